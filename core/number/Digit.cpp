@@ -1,0 +1,25 @@
+#include "Digit.h"
+
+namespace egd {
+
+Digit makeDigit(std::optional<double> z, double n) {
+    Digit d;
+    d.z = z;
+    d.n = n;
+    return d;
+}
+
+Digit copyDigit(const Digit& source) { return source; }
+
+std::optional<double> digitValue(const Digit& digit) {
+    if (!digit.z)
+        return std::nullopt;
+    double v = *digit.z / digit.n;
+    for (const auto& c : digit.zConstants)
+        v *= c.value;
+    for (const auto& c : digit.nConstants)
+        v /= c.value;
+    return v;
+}
+
+} // namespace egd
