@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+namespace egd {
+
+// The number texts of the solution steps. Every form starts from the shortest decimal digits
+// that read back as the same double, so a typed 0.1 is never shown as 0.1000000000000000055.
+class NumberFormatter {
+public:
+    // At most `decimals` fraction digits, rounded half to even on the shortest decimal text,
+    // trailing zeros dropped, no grouping, "." as the mark: 1/3 -> 0.3333333333 at 10.
+    // A value that rounds to zero is "0"; NaN is "NaN"; infinities are "\infty" and "-\infty".
+    static std::string decimal(double x, int decimals);
+
+    // The printf conversion "%g" (six significant digits).
+    static std::string printfG(double x);
+
+    // The default textual form of a float: shortest round-trip digits, whole numbers keep ".0"
+    // (2.0, 0.5, 14.206699082890461); exponent form beyond 2^54 and below 1e-4 (1e+16, 1e-05);
+    // "inf", "-inf", "nan" for the special values.
+    static std::string description(double x);
+
+    // printf with the given format and arguments; an over-long result is never truncated.
+    static std::string cFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
+};
+
+} // namespace egd
