@@ -8,6 +8,13 @@
 
 namespace egd {
 
+// The quantity a request solved for, named as the user asked for it ("a", "r", "p", "N0", "N(t)",
+// "t"), and its value: for a missing rate the rate, not the factor.
+struct SolvedQuantity {
+    std::string symbol;
+    double value = 0.0;
+};
+
 // What one calculation request returns: an input error (code and offending field ids), or the
 // solution steps, the first step's LaTeX and the chart steps.
 struct CalculationOutcome {
@@ -16,6 +23,7 @@ struct CalculationOutcome {
     std::optional<std::vector<SolutionStep>> solutionSteps;
     std::optional<std::string> latexString;
     std::optional<std::vector<ChartStep>> chartSteps;
+    std::optional<SolvedQuantity> solved; // absent on an input error and when nothing was missing
 
     bool succeeded() const { return !errorCode.has_value(); }
 };
