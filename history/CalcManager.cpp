@@ -1,0 +1,191 @@
+#include "CalcManager.h"
+
+#include "KeyValueStore.h"
+#include "output/TarnStringOutput.h"
+
+#include <QDebug>
+
+namespace egd {
+namespace {
+
+QString key(const char* name)
+{
+    return QString::fromLatin1(name);
+}
+
+} // namespace
+
+CalcManager& CalcManager::shared()
+{
+    static CalcManager manager(KeyValueStore::shared());
+    return manager;
+}
+
+CalcManager::CalcManager(KeyValueStore& store, QObject* parent)
+    : QObject(parent), m_store(store)
+{
+    m_calculations = loadCalculations();
+    auto readRecord = [this](const char* name) -> std::optional<Calculation> {
+        const QVariant stored = m_store.value(key(name));
+        if (!stored.isValid())
+            return std::nullopt;
+        if (stored.metaType().id() != QMetaType::QVariantMap) {
+            qWarning().noquote() << "Stored" << name << "is not a dictionary; ignored";
+            return std::nullopt;
+        }
+        return Calculation::calculationFromDictionary(stored.toMap());
+    };
+    m_current = readRecord(currentCalculationKey);
+    m_selected = readRecord(currentSelectedCalculationKey);
+}
+
+std::optional<Calculation> CalcManager::calculationAt(int position) const
+{
+    if (position < 0 || position >= m_calculations.size())
+        return std::nullopt;
+    return m_calculations.at(position);
+}
+
+void CalcManager::setCurrentCalculation(const std::optional<Calculation>& calculation)
+{
+    m_current = calculation;
+    storeRecord(currentCalculationKey, calculation);
+}
+
+void CalcManager::setCurrentSelectedCalculation(const std::optional<Calculation>& calculation)
+{
+    m_selected = calculation;
+    storeRecord(currentSelectedCalculationKey, calculation);
+}
+
+void CalcManager::storeRecord(const char* name, const std::optional<Calculation>& calculation)
+{
+    if (calculation)
+        m_store.setValue(key(name), calculation->dictionaryRepresentation());
+    else
+        m_store.remove(key(name));
+}
+
+QList<Calculation> CalcManager::loadCalculations()
+{
+    const QVariant stored = m_store.value(key(calculationsKey));
+    QList<Calculation> list;
+    m_stored.clear();
+    if (stored.metaType().id() == QMetaType::QVariantList) {
+        const QVariantList items = stored.toList();
+        list.reserve(items.size());
+        m_stored.reserve(items.size());
+        int skipped = 0;
+        for (const QVariant& item : items) {
+            // A stray non-dictionary entry costs only itself, not the whole history.
+            if (item.metaType().id() != QMetaType::QVariantMap) {
+                ++skipped;
+                continue;
+            }
+            list.append(Calculation::calculationFromDictionary(item.toMap()));
+            m_stored.append(list.constLast().dictionaryRepresentation());
+        }
+        if (skipped > 0)
+            qWarning().noquote() << "Stored history:" << skipped
+                                 << "entries are not dictionaries; skipped";
+    } else if (stored.isValid()) {
+        qWarning().noquote() << "Stored history is not an array; starting with an empty one";
+    }
+    if (list.isEmpty())
+        m_store.setValue(key(calculationsKey), QVariantList());
+    return list;
+}
+
+void CalcManager::saveCalculations()
+{
+    m_store.setValue(key(calculationsKey), m_stored);
+}
+
+void CalcManager::addCalculation(const Calculation& calculation, bool replaceExisting)
+{
+    const auto existing = std::find_if(m_calculations.cbegin(), m_calculations.cend(),
+                                       [&](const Calculation& c) {
+                                           return c._latexString == calculation._latexString;
+                                       });
+    if (existing != m_calculations.cend()) {
+        if (!replaceExisting)
+            return;
+        // Removal and insertion go to disk as one write, so a crash between them cannot lose
+        // the calculation.
+        const qsizetype position = existing - m_calculations.cbegin();
+        m_calculations.removeAt(position);
+        m_stored.removeAt(position);
+    }
+    m_calculations.prepend(calculation);
+    m_stored.prepend(calculation.dictionaryRepresentation());
+    saveCalculations();
+    emit calculationsChanged();
+}
+
+void CalcManager::deleteCalculation(int position)
+{
+    if (position < 0 || position >= m_calculations.size()) {
+        qWarning().noquote() << "deleteCalculation: position" << position
+                             << "is outside the history of" << m_calculations.size();
+        return;
+    }
+    m_calculations.removeAt(position);
+    m_stored.removeAt(position);
+    saveCalculations();
+    emit calculationsChanged();
+}
+
+void CalcManager::moveCalculation(int from, int to)
+{
+    const int size = int(m_calculations.size());
+    if (from < 0 || from >= size || to < 0 || to >= size) {
+        qWarning().noquote() << "moveCalculation: positions" << from << "and" << to
+                             << "must lie inside the history of" << size;
+        return;
+    }
+    m_calculations.move(from, to);
+    m_stored.move(from, to);
+    saveCalculations();
+    emit calculationsChanged();
+}
+
+void CalcManager::clearCalculations()
+{
+    m_calculations.clear();
+    m_stored.clear();
+    m_store.setValue(key(calculationsKey), QVariantList());
+    emit calculationsChanged();
+}
+
+void CalcManager::checkHistoryDataBaseVersion()
+{
+    const qint64 stored = m_store.integerValue(key(lastHistoryDataBaseVersionKey), 0);
+    if (stored < historyDataBaseVersion) {
+        clearCalculations();
+        m_store.setValue(key(lastHistoryDataBaseVersionKey), qint64(historyDataBaseVersion));
+    }
+}
+
+Calculation CalcManager::exampleCalculation()
+{
+    Calculation example;
+    example._latexString = QString::fromStdString(TarnStringOutput::cleanLatex(
+        R"(N\left(t\right) = 1000 \cdot a^{5} \quad  a = 1 + \frac{20}{100})"));
+    example.inputParameters = {
+        {QStringLiteral("n0TextField"), QStringLiteral("1000")},
+        {QStringLiteral("tTextField"), QStringLiteral("5")},
+        {QStringLiteral("arpTextField"), QStringLiteral("20")},
+    };
+    example.setupParameter = {
+        {QStringLiteral("inputCalculationSelection"), qint64(2)},
+        {QStringLiteral("appKey"), QStringLiteral("EGD")},
+    };
+    return example;
+}
+
+void CalcManager::addExampleCalculation()
+{
+    addCalculation(exampleCalculation(), false);
+}
+
+} // namespace egd

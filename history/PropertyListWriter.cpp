@@ -1,0 +1,251 @@
+#include "PropertyListWriter.h"
+
+#include <QDateTime>
+#include <QMetaType>
+
+#include <cmath>
+#include <limits>
+
+namespace egd {
+namespace {
+
+// XML 1.0 cannot carry most control characters, not even as character references.
+bool isXmlCharacter(char16_t c)
+{
+    if (c < 0x20)
+        return c == u'\t' || c == u'\n' || c == u'\r';
+    return c != 0xFFFE && c != 0xFFFF;
+}
+
+bool isXmlText(const QString& text)
+{
+    const qsizetype size = text.size();
+    const QChar* data = text.constData();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = data[i].unicode();
+        if (QChar::isHighSurrogate(c)) {
+            if (i + 1 >= size || !QChar::isLowSurrogate(data[i + 1].unicode()))
+                return false;
+            ++i;
+        } else if (QChar::isLowSurrogate(c) || !isXmlCharacter(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void appendText(QByteArray& out, const QString& text)
+{
+    bool plain = true;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'&' || u == u'<' || u == u'>' || u == u'\r') {
+            plain = false;
+            break;
+        }
+    }
+    if (plain) {
+        out += text.toUtf8();
+        return;
+    }
+    QString escaped;
+    escaped.reserve(text.size() + 16);
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case u'&': escaped += QLatin1String("&amp;"); break;
+        case u'<': escaped += QLatin1String("&lt;"); break;
+        case u'>': escaped += QLatin1String("&gt;"); break;
+        // A literal CR would come back as LF after XML line-end normalisation.
+        case u'\r': escaped += QLatin1String("&#13;"); break;
+        default: escaped += c;
+        }
+    }
+    out += escaped.toUtf8();
+}
+
+void indent(QByteArray& out, int depth)
+{
+    out.append(depth, '\t');
+}
+
+void appendSimple(QByteArray& out, int depth, const char* tag, const QByteArray& body)
+{
+    indent(out, depth);
+    out += '<';
+    out += tag;
+    out += '>';
+    out += body;
+    out += "</";
+    out += tag;
+    out += ">\n";
+}
+
+QByteArray realText(double d)
+{
+    if (std::isnan(d))
+        return "nan";
+    if (std::isinf(d))
+        return d > 0 ? "+infinity" : "-infinity";
+    return QByteArray::number(d, 'g', std::numeric_limits<double>::max_digits10);
+}
+
+void appendValue(QByteArray& out, const QVariant& value, int depth)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::QVariantMap: {
+        const QVariantMap map = value.toMap();
+        if (map.isEmpty()) {
+            indent(out, depth);
+            out += "<dict/>\n";
+            return;
+        }
+        indent(out, depth);
+        out += "<dict>\n";
+        for (auto it = map.cbegin(); it != map.cend(); ++it) {
+            indent(out, depth + 1);
+            out += "<key>";
+            appendText(out, it.key());
+            out += "</key>\n";
+            appendValue(out, it.value(), depth + 1);
+        }
+        indent(out, depth);
+        out += "</dict>\n";
+        return;
+    }
+    case QMetaType::QVariantHash: {
+        QVariantMap sorted;
+        const QVariantHash hash = value.toHash();
+        for (auto it = hash.cbegin(); it != hash.cend(); ++it)
+            sorted.insert(it.key(), it.value());
+        appendValue(out, sorted, depth);
+        return;
+    }
+    case QMetaType::QVariantList:
+    case QMetaType::QStringList: {
+        const QVariantList list = value.toList();
+        indent(out, depth);
+        if (list.isEmpty()) {
+            out += "<array/>\n";
+            return;
+        }
+        out += "<array>\n";
+        for (const QVariant& item : list)
+            appendValue(out, item, depth + 1);
+        indent(out, depth);
+        out += "</array>\n";
+        return;
+    }
+    case QMetaType::QString: {
+        indent(out, depth);
+        out += "<string>";
+        appendText(out, value.toString());
+        out += "</string>\n";
+        return;
+    }
+    case QMetaType::Bool:
+        indent(out, depth);
+        out += value.toBool() ? "<true/>\n" : "<false/>\n";
+        return;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        appendSimple(out, depth, "integer", QByteArray::number(value.toLongLong()));
+        return;
+    case QMetaType::ULongLong:
+        appendSimple(out, depth, "integer", QByteArray::number(value.toULongLong()));
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        appendSimple(out, depth, "real", realText(value.toDouble()));
+        return;
+    case QMetaType::QDateTime:
+        appendSimple(out, depth, "date",
+                     value.toDateTime().toUTC().toString(Qt::ISODateWithMs).toLatin1());
+        return;
+    case QMetaType::QByteArray:
+        appendSimple(out, depth, "data", value.toByteArray().toBase64());
+        return;
+    default:
+        appendSimple(out, depth, "string", QByteArray());
+    }
+}
+
+} // namespace
+
+bool PropertyListWriter::isRepresentable(const QVariant& value, QString* reason)
+{
+    auto fail = [reason](const QString& why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    switch (value.metaType().id()) {
+    case QMetaType::QVariantMap: {
+        const QVariantMap map = value.toMap();
+        for (auto it = map.cbegin(); it != map.cend(); ++it) {
+            if (!isXmlText(it.key()))
+                return fail(QStringLiteral("a dictionary key holds a character XML cannot carry"));
+            if (!isRepresentable(it.value(), reason))
+                return false;
+        }
+        return true;
+    }
+    case QMetaType::QVariantHash: {
+        const QVariantHash hash = value.toHash();
+        for (auto it = hash.cbegin(); it != hash.cend(); ++it) {
+            if (!isXmlText(it.key()))
+                return fail(QStringLiteral("a dictionary key holds a character XML cannot carry"));
+            if (!isRepresentable(it.value(), reason))
+                return false;
+        }
+        return true;
+    }
+    case QMetaType::QVariantList: {
+        const QVariantList list = value.toList();
+        for (const QVariant& item : list)
+            if (!isRepresentable(item, reason))
+                return false;
+        return true;
+    }
+    case QMetaType::QStringList: {
+        const QStringList list = value.toStringList();
+        for (const QString& item : list)
+            if (!isXmlText(item))
+                return fail(QStringLiteral("a string holds a character XML cannot carry"));
+        return true;
+    }
+    case QMetaType::QString:
+        return isXmlText(value.toString())
+            || fail(QStringLiteral("a string holds a character XML cannot carry"));
+    case QMetaType::ULongLong:
+        return value.toULongLong() <= quint64(std::numeric_limits<qint64>::max())
+            || fail(QStringLiteral("an integer does not fit 64 signed bits"));
+    case QMetaType::QDateTime:
+        return value.toDateTime().isValid() || fail(QStringLiteral("an invalid date"));
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::QByteArray:
+        return true;
+    default:
+        return fail(QStringLiteral("values of type %1 cannot be stored")
+                        .arg(QString::fromLatin1(value.metaType().name()
+                                                     ? value.metaType().name()
+                                                     : "invalid")));
+    }
+}
+
+QByteArray PropertyListWriter::document(const QVariant& root)
+{
+    QByteArray out;
+    out.reserve(4096);
+    out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n";
+    appendValue(out, root, 0);
+    out += "</plist>\n";
+    return out;
+}
+
+} // namespace egd

@@ -1,0 +1,22 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+namespace egd {
+
+// Writes values as an XML property list: maps as <dict>, lists as <array>, strings, integers,
+// reals, booleans, dates (ISO 8601, UTC) and byte arrays as <data>.
+class PropertyListWriter {
+public:
+    // Whether `value` can be written and read back unchanged. Fills `reason` when it cannot:
+    // an unsupported type, or a string with a character XML cannot carry (most control
+    // characters, unpaired surrogates).
+    static bool isRepresentable(const QVariant& value, QString* reason = nullptr);
+
+    // The whole document with `root` as its only value. The caller checks isRepresentable
+    // first; an unrepresentable value inside is written as an empty string.
+    static QByteArray document(const QVariant& root);
+};
+
+} // namespace egd
