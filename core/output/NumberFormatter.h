@@ -12,6 +12,10 @@ public:
     // A value that rounds to zero is "0"; NaN is "NaN"; infinities are "\infty" and "-\infty".
     static std::string decimal(double x, int decimals);
 
+    // The shortest round-trip digits in positional notation, never an exponent, whole numbers
+    // without a point: 1.5, 2, 0.00001, -1234567. Empty for NaN and infinities.
+    static std::string positional(double x);
+
     // The printf conversion "%g" (six significant digits).
     static std::string printfG(double x);
 

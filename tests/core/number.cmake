@@ -1,0 +1,8 @@
+# Tests of the number, text and output layers of the core.
+target_sources(test_core_number PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/NumberFormatterTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LocalizedStringTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarnStringOutputTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarnMathOperationTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TarnInputManagerTest.cpp
+)
