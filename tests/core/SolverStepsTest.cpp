@@ -29,6 +29,8 @@ struct ChainCase {
     double value;
 };
 
+void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.name; }
+
 class SolverSteps : public ::testing::TestWithParam<ChainCase> {};
 
 TEST_P(SolverSteps, ExactStepListAndResult) {
