@@ -1,0 +1,72 @@
+#pragma once
+// An OpenType math font read through HarfBuzz: glyph lookup (with script-size alternates),
+// glyph metrics, italic correction, cut-in kerning and the stretchy glyph constructions.
+// All values are in font design units. Lookups are cached, so an instance must not be used
+// from two threads at the same time.
+#include "font/MathConstants.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+struct hb_font_t;
+
+namespace egd::math {
+
+struct GlyphMetrics {
+    double advance = 0;
+    double height = 0; // ink above the baseline (never negative)
+    double depth = 0;  // ink below the baseline (never negative)
+    double italicCorrection = 0;
+};
+
+struct GlyphVariant {
+    uint32_t glyph = 0;
+    double advance = 0; // size in the direction of growth
+};
+
+struct GlyphPart {
+    uint32_t glyph = 0;
+    double startConnector = 0;
+    double endConnector = 0;
+    double fullAdvance = 0;
+    bool extender = false;
+};
+
+// The four corners of the MathKernInfo table.
+enum class KernCorner { TopRight, TopLeft, BottomRight, BottomLeft };
+
+class MathFont {
+public:
+    // Null when the data is not a font or has no MATH table. The data is copied.
+    static std::unique_ptr<MathFont> fromData(const char* data, std::size_t size);
+    ~MathFont();
+    MathFont(const MathFont&) = delete;
+    MathFont& operator=(const MathFont&) = delete;
+
+    const MathConstants& constants() const { return constants_; }
+    int unitsPerEm() const { return unitsPerEm_; }
+
+    // The glyph for a character; scriptLevel 1 and 2 pick the script-size alternates. 0 when missing.
+    uint32_t glyph(char32_t codePoint, int scriptLevel = 0) const;
+    const GlyphMetrics& metrics(uint32_t glyph) const;
+    double kerning(uint32_t glyph, KernCorner corner, double correctionHeight) const;
+    std::vector<GlyphVariant> verticalVariants(uint32_t glyph) const;
+    std::vector<GlyphPart> verticalAssembly(uint32_t glyph) const;
+    double minConnectorOverlap() const { return minConnectorOverlap_; }
+
+private:
+    MathFont() = default;
+
+    hb_font_t* font_ = nullptr;
+    int unitsPerEm_ = 1000;
+    MathConstants constants_;
+    double minConnectorOverlap_ = 0;
+    mutable std::unordered_map<uint64_t, uint32_t> glyphCache_;
+    mutable std::vector<GlyphMetrics> metrics_;
+    mutable std::vector<bool> metricsKnown_;
+};
+
+} // namespace egd::math

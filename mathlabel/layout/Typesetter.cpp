@@ -1,0 +1,244 @@
+// Lists, spacing, lines and simple atoms. Fractions, radicals, delimiters, operators and
+// scripts are in TypesetterConstructs.cpp.
+#include "layout/Typesetter.h"
+
+#include <algorithm>
+
+namespace egd::math {
+namespace {
+
+// TeX's inter-atom spacing (the TeXbook, chapter 18): 1 thin, 2 medium, 3 thick; negative
+// entries apply only in display and text style.
+constexpr int8_t kSpacing[8][8] = {
+    //  Ord Op  Bin Rel Open Close Punct Inner
+    {0, 1, -2, -3, 0, 0, 0, -1},      // Ord
+    {1, 1, 0, -3, 0, 0, 0, -1},       // Op
+    {-2, -2, 0, 0, -2, 0, 0, -2},     // Bin
+    {-3, -3, 0, 0, -3, 0, 0, -3},     // Rel
+    {0, 0, 0, 0, 0, 0, 0, 0},         // Open
+    {0, 1, -2, -3, 0, 0, 0, -1},      // Close
+    {-1, -1, 0, -1, -1, -1, -1, -1},  // Punct
+    {-1, 1, -2, -3, -1, 0, -1, -1},   // Inner
+};
+constexpr double kMuPerSpacing[4] = {0, 3, 4, 5};
+
+bool isNoad(const Atom& a) {
+    return a.kind != AtomKind::Space && a.kind != AtomKind::Style && a.kind != AtomKind::LineBreak;
+}
+
+bool leavesBinary(AtomClass c) {
+    return c == AtomClass::Bin || c == AtomClass::Op || c == AtomClass::Rel || c == AtomClass::Open ||
+           c == AtomClass::Punct;
+}
+
+} // namespace
+
+void fitToChildren(Box& group) {
+    double height = 0;
+    double depth = 0;
+    for (const Box& child : group.children) {
+        height = std::max(height, child.height - child.shift);
+        depth = std::max(depth, child.depth + child.shift);
+    }
+    group.height = height;
+    group.depth = depth;
+}
+
+double Typesetter::scale(MathStyle style) const {
+    const auto& c = font_.constants();
+    if (style.level == 2)
+        return c.scriptPercentScaleDown / 100.0;
+    if (style.level == 3)
+        return c.scriptScriptPercentScaleDown / 100.0;
+    return 1.0;
+}
+
+Formula Typesetter::typeset(const MathList& list, MathStyle style) const {
+    std::vector<Item> items;
+    items.reserve(list.size());
+    flatten(list, false, 0, items);
+    std::vector<Box> lines;
+    std::vector<Item> line;
+    for (const Item& item : items) {
+        if (item.atom->kind == AtomKind::LineBreak) {
+            lines.push_back(layoutItems(line, style));
+            line.clear();
+        } else {
+            line.push_back(item);
+        }
+    }
+    lines.push_back(layoutItems(line, style));
+    Formula formula;
+    formula.unitsPerEm = font_.unitsPerEm();
+    formula.box = lines.size() == 1 ? std::move(lines.front()) : stackLines(std::move(lines));
+    return formula;
+}
+
+// A colour switch does not start a new atom in TeX, so its atoms join the enclosing list and
+// keep their spacing with their neighbours.
+void Typesetter::flatten(const MathList& list, bool hasColor, uint32_t color, std::vector<Item>& out) {
+    for (const Atom& atom : list) {
+        if (atom.kind == AtomKind::Group && atom.hasColor && !atom.hasSup && !atom.hasSub)
+            flatten(atom.body, true, atom.color, out);
+        else
+            out.push_back({&atom, hasColor, color});
+    }
+}
+
+Box Typesetter::layoutList(const MathList& list, MathStyle style) const {
+    std::vector<Item> items;
+    items.reserve(list.size());
+    flatten(list, false, 0, items);
+    return layoutItems(items, style);
+}
+
+Box Typesetter::layoutItems(const std::vector<Item>& items, MathStyle style) const {
+    // Effective classes: a binary operator without a left operand, or before a relation,
+    // closing or punctuation, is an ordinary symbol (TeX's rules 5 and 6).
+    std::vector<AtomClass> classes(items.size(), AtomClass::Ord);
+    int previous = -1;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Atom& atom = *items[i].atom;
+        if (!isNoad(atom))
+            continue;
+        AtomClass cls = atom.cls;
+        if (cls == AtomClass::Bin && (previous < 0 || leavesBinary(classes[previous])))
+            cls = AtomClass::Ord;
+        if ((cls == AtomClass::Rel || cls == AtomClass::Close || cls == AtomClass::Punct) && previous >= 0 &&
+            classes[previous] == AtomClass::Bin)
+            classes[previous] = AtomClass::Ord;
+        classes[i] = cls;
+        previous = static_cast<int>(i);
+    }
+    if (previous >= 0 && classes[previous] == AtomClass::Bin)
+        classes[previous] = AtomClass::Ord;
+
+    Box group;
+    group.children.reserve(items.size());
+    double x = 0;
+    int last = -1;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Atom& atom = *items[i].atom;
+        if (atom.kind == AtomKind::Style) {
+            style = MathStyle{atom.styleLevel, false};
+            continue;
+        }
+        if (atom.kind == AtomKind::LineBreak)
+            continue;
+        if (atom.kind == AtomKind::Space) {
+            x += atom.muSpace ? atom.space * em(style) / 18.0 : atom.space * font_.unitsPerEm();
+            continue;
+        }
+        if (last >= 0) {
+            const int8_t entry = kSpacing[static_cast<int>(classes[last])][static_cast<int>(classes[i])];
+            if (entry > 0 || (entry < 0 && !style.isScript()))
+                x += kMuPerSpacing[entry < 0 ? -entry : entry] * em(style) / 18.0;
+        }
+        Box box = layoutAtom(atom, style);
+        if (items[i].hasColor && !box.hasColor) {
+            box.hasColor = true;
+            box.color = items[i].color;
+        }
+        box.x = x;
+        x += box.width;
+        group.children.push_back(std::move(box));
+        last = static_cast<int>(i);
+    }
+    group.width = std::max(0.0, x);
+    fitToChildren(group);
+    return group;
+}
+
+Box Typesetter::stackLines(std::vector<Box> lines) const {
+    // TeX's \baselineskip of 1.2 em, or \lineskip of 0.1 em between lines that would touch.
+    const double baselineSkip = 1.2 * font_.unitsPerEm();
+    const double lineSkip = 0.1 * font_.unitsPerEm();
+    Box group;
+    double baseline = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        Box& line = lines[i];
+        if (i > 0) {
+            const Box& above = group.children.back();
+            baseline += std::max(baselineSkip, above.depth + lineSkip + line.height);
+        }
+        line.role = BoxRole::Line;
+        line.shift = baseline;
+        group.width = std::max(group.width, line.width);
+        group.children.push_back(std::move(line));
+    }
+    fitToChildren(group);
+    return group;
+}
+
+Box Typesetter::glyphBox(uint32_t glyph, double scale) const {
+    const GlyphMetrics& m = font_.metrics(glyph);
+    Box box;
+    box.kind = BoxKind::Glyph;
+    box.glyph = glyph;
+    box.scale = scale;
+    box.width = m.advance * scale;
+    box.height = m.height * scale;
+    box.depth = m.depth * scale;
+    return box;
+}
+
+Box Typesetter::textBox(const std::u32string& text, MathStyle style) const {
+    const double s = scale(style);
+    Box group;
+    group.children.reserve(text.size());
+    double x = 0;
+    for (char32_t c : text) {
+        if (c == ' ' || c == '\t' || c == '\n') {
+            x += font_.unitsPerEm() * s / 3.0; // an interword space
+            continue;
+        }
+        Box glyph = glyphBox(font_.glyph(c, 0), s);
+        glyph.x = x;
+        x += glyph.width;
+        group.children.push_back(std::move(glyph));
+    }
+    group.width = x;
+    fitToChildren(group);
+    return group;
+}
+
+Box Typesetter::layoutAtom(const Atom& atom, MathStyle style) const {
+    Box nucleus;
+    double italicCorrection = 0;
+    uint32_t baseGlyph = 0;
+    switch (atom.kind) {
+    case AtomKind::Symbol:
+        baseGlyph = font_.glyph(atom.codePoint, style.scriptLevel());
+        nucleus = glyphBox(baseGlyph, scale(style));
+        italicCorrection = font_.metrics(baseGlyph).italicCorrection * scale(style);
+        break;
+    case AtomKind::Text:
+    case AtomKind::Error:
+        nucleus = textBox(atom.text, style);
+        if (atom.kind == AtomKind::Error)
+            nucleus.role = BoxRole::Error;
+        break;
+    case AtomKind::Group: nucleus = layoutList(atom.body, style); break;
+    case AtomKind::Fraction: nucleus = fraction(atom, style); break;
+    case AtomKind::Radical: nucleus = radical(atom, style); break;
+    case AtomKind::Delimited: nucleus = delimited(atom, style); break;
+    case AtomKind::LargeOp: nucleus = largeOperator(atom, style, italicCorrection); break;
+    case AtomKind::Space:
+    case AtomKind::Style:
+    case AtomKind::LineBreak: break;
+    }
+    if (atom.hasColor) {
+        nucleus.hasColor = true;
+        nucleus.color = atom.color;
+    }
+    const bool takesLimits = atom.cls == AtomClass::Op &&
+                             (atom.limits == Limits::Above || (atom.limits == Limits::Auto && style.isDisplay()));
+    if ((atom.hasSup || atom.hasSub) && takesLimits)
+        return limits(std::move(nucleus), atom, style, italicCorrection);
+    if (atom.hasSup || atom.hasSub)
+        return scripts(std::move(nucleus), atom, style, italicCorrection, baseGlyph);
+    nucleus.width += italicCorrection;
+    return nucleus;
+}
+
+} // namespace egd::math

@@ -1,0 +1,52 @@
+#pragma once
+// Turns atoms into boxes with the rules of TeX's appendix G, taking every dimension from the
+// font's MATH table. Uses the font's caches: one Typesetter (or its font) per thread.
+#include "font/MathFont.h"
+#include "layout/Formula.h"
+#include "layout/MathStyle.h"
+#include "parse/Atom.h"
+
+namespace egd::math {
+
+class Typesetter {
+public:
+    explicit Typesetter(const MathFont& font) : font_(font) {}
+
+    // The whole formula; \\ at the outermost level starts a new line (lines left-aligned).
+    Formula typeset(const MathList& list, MathStyle style = {}) const;
+
+private:
+    struct Item {
+        const Atom* atom;
+        bool hasColor;
+        uint32_t color;
+    };
+
+    static void flatten(const MathList& list, bool hasColor, uint32_t color, std::vector<Item>& out);
+    Box layoutList(const MathList& list, MathStyle style) const;
+    Box layoutItems(const std::vector<Item>& items, MathStyle style) const;
+    Box layoutAtom(const Atom& atom, MathStyle style) const;
+    Box stackLines(std::vector<Box> lines) const;
+
+    Box glyphBox(uint32_t glyph, double scale) const;
+    Box textBox(const std::u32string& text, MathStyle style) const;
+    Box fraction(const Atom& atom, MathStyle style) const;
+    Box radical(const Atom& atom, MathStyle style) const;
+    Box delimited(const Atom& atom, MathStyle style) const;
+    Box largeOperator(const Atom& atom, MathStyle style, double& italicCorrection) const;
+    Box limits(Box nucleus, const Atom& atom, MathStyle style, double italicCorrection) const;
+    Box scripts(Box nucleus, const Atom& atom, MathStyle style, double italicCorrection, uint32_t baseGlyph) const;
+    // A delimiter of at least `size` (height + depth) centred on the axis; 0 is the null delimiter.
+    Box delimiter(char32_t codePoint, double size, MathStyle style) const;
+    Box stretchVertical(uint32_t glyph, double size, double scale) const;
+
+    double scale(MathStyle style) const;
+    double em(MathStyle style) const { return font_.unitsPerEm() * scale(style); }
+
+    const MathFont& font_;
+};
+
+// Sets width-independent extents of a group from its children: height and depth.
+void fitToChildren(Box& group);
+
+} // namespace egd::math

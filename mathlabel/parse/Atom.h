@@ -1,0 +1,54 @@
+#pragma once
+// The parsed form of a formula: a list of atoms, each with optional scripts. Built by
+// LatexParser, read by Typesetter.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace egd::math {
+
+// TeX's atom classes; they decide the spacing between neighbours.
+enum class AtomClass : uint8_t { Ord, Op, Bin, Rel, Open, Close, Punct, Inner };
+
+enum class AtomKind : uint8_t {
+    Symbol,    // one character, already mapped to its math alphabet (codePoint)
+    Text,      // an upright run (\text, operator names); blanks are kept
+    Group,     // a braced list (body); with hasColor, a colour switch over body
+    Fraction,  // body over denominator; \binom when hasRule is false and delimiters are set
+    Radical,   // body is the radicand, degree the optional index
+    Delimited, // \left leftDelimiter body \right rightDelimiter (0 means the null delimiter)
+    LargeOp,   // \sum, \prod, \int …: codePoint
+    Space,     // an explicit space of `space` em (muSpace: in math units, scaled with the style)
+    Style,     // \displaystyle … : style for the rest of the list (styleLevel 0..3)
+    LineBreak, // \\ at the outermost level
+    Error,     // input that could not be read: shown literally (text) in red
+};
+
+enum class Limits : uint8_t { Auto, Above, Beside };
+
+struct Atom;
+using MathList = std::vector<Atom>;
+
+struct Atom {
+    AtomKind kind = AtomKind::Symbol;
+    AtomClass cls = AtomClass::Ord;
+    Limits limits = Limits::Auto;
+    bool hasRule = true;
+    bool hasColor = false;
+    bool muSpace = false;
+    bool hasSup = false;
+    bool hasSub = false;
+    uint8_t styleLevel = 0;
+    char32_t codePoint = 0;
+    char32_t leftDelimiter = 0;
+    char32_t rightDelimiter = 0;
+    uint32_t color = 0; // 0xAARRGGBB
+    double space = 0;
+    std::u32string text;
+    MathList body;
+    MathList denominator; // also the radical's degree
+    MathList sup;
+    MathList sub;
+};
+
+} // namespace egd::math

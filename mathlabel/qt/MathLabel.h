@@ -1,0 +1,61 @@
+#pragma once
+// A QML item that shows one LaTeX formula (import Egd.Math 1.0, type MathLabel). Its implicit
+// size is the formula's plus the insets; the formula is drawn at the left inset and centred
+// vertically between the top and bottom insets.
+#include <QColor>
+#include <QQuickPaintedItem>
+#include <QString>
+
+namespace egd {
+
+class MathLabel : public QQuickPaintedItem {
+    Q_OBJECT
+    Q_PROPERTY(QString latex READ latex WRITE setLatex NOTIFY latexChanged)
+    Q_PROPERTY(qreal fontSize READ fontSize WRITE setFontSize NOTIFY fontSizeChanged)
+    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY textColorChanged)
+    Q_PROPERTY(qreal leftInset READ leftInset WRITE setLeftInset NOTIFY insetsChanged)
+    Q_PROPERTY(qreal topInset READ topInset WRITE setTopInset NOTIFY insetsChanged)
+    Q_PROPERTY(qreal rightInset READ rightInset WRITE setRightInset NOTIFY insetsChanged)
+    Q_PROPERTY(qreal bottomInset READ bottomInset WRITE setBottomInset NOTIFY insetsChanged)
+
+public:
+    explicit MathLabel(QQuickItem* parent = nullptr);
+
+    QString latex() const { return latex_; }
+    void setLatex(const QString& latex);
+    qreal fontSize() const { return fontSize_; }
+    void setFontSize(qreal size);
+    QColor textColor() const { return textColor_; }
+    void setTextColor(const QColor& color);
+    qreal leftInset() const { return insets_[0]; }
+    void setLeftInset(qreal inset) { setInset(0, inset); }
+    qreal topInset() const { return insets_[1]; }
+    void setTopInset(qreal inset) { setInset(1, inset); }
+    qreal rightInset() const { return insets_[2]; }
+    void setRightInset(qreal inset) { setInset(2, inset); }
+    qreal bottomInset() const { return insets_[3]; }
+    void setBottomInset(qreal inset) { setInset(3, inset); }
+
+    void paint(QPainter* painter) override;
+
+signals:
+    void latexChanged();
+    void fontSizeChanged();
+    void textColorChanged();
+    void insetsChanged();
+
+private:
+    void setInset(int index, qreal inset);
+    void relayout();
+
+    QString latex_;
+    qreal fontSize_ = 20;
+    QColor textColor_ = Qt::black;
+    qreal insets_[4] = {0, 0, 0, 0}; // left, top, right, bottom
+    QSizeF formulaSize_;
+};
+
+// Registers MathLabel with QML under "Egd.Math" 1.0.
+void registerMathLabel();
+
+} // namespace egd

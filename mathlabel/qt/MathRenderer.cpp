@@ -1,0 +1,177 @@
+#include "qt/MathRenderer.h"
+
+#include "font/MathFont.h"
+#include "layout/LayoutCache.h"
+#include "layout/Typesetter.h"
+#include "paint/BoxPainter.h"
+#include "parse/LatexParser.h"
+#include "qt/QtMathPainter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QMutexLocker>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <QtDebug>
+
+#include <algorithm>
+#include <cmath>
+
+namespace egd {
+namespace {
+
+QByteArray bundledFont() {
+    QFile file(QStringLiteral(":/egd/fonts/latinmodern-math.otf"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning("MathRenderer: the bundled math font is missing from the resources");
+        return {};
+    }
+    return file.readAll();
+}
+
+qreal sanitizedSize(qreal fontSize) {
+    return std::isfinite(fontSize) ? std::clamp<qreal>(fontSize, 1, 2048) : 16;
+}
+
+} // namespace
+
+MathRenderer::MathRenderer() : MathRenderer(bundledFont()) {}
+
+MathRenderer::MathRenderer(const QByteArray& fontData)
+    : fontData_(fontData),
+      font_(math::MathFont::fromData(fontData.constData(), static_cast<std::size_t>(fontData.size()))),
+      cache_(std::make_unique<math::LayoutCache>()) {
+    if (!font_ && !fontData.isEmpty())
+        qWarning("MathRenderer: the font has no OpenType MATH table");
+}
+
+MathRenderer::~MathRenderer() = default;
+
+MathRenderer& MathRenderer::shared() {
+    static MathRenderer instance;
+    return instance;
+}
+
+std::shared_ptr<const math::Formula> MathRenderer::layout(const QString& latex) {
+    const QByteArray utf8 = latex.toUtf8();
+    const std::string key(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    QMutexLocker lock(&mutex_);
+    if (auto cached = cache_->find(key))
+        return cached;
+    auto formula = std::make_shared<math::Formula>();
+    if (font_) {
+        const math::MathList atoms = math::LatexParser().parse(key);
+        *formula = math::Typesetter(*font_).typeset(atoms);
+    }
+    cache_->insert(key, formula);
+    return formula;
+}
+
+MathRenderer::Metrics MathRenderer::metrics(const QString& latex, qreal fontSize) {
+    const auto formula = layout(latex);
+    const qreal unit = formula->pixelsPerUnit(sanitizedSize(fontSize));
+    return {formula->box.width * unit, formula->box.height * unit, formula->box.depth * unit};
+}
+
+QSizeF MathRenderer::measure(const QString& latex, qreal fontSize) {
+    const Metrics m = metrics(latex, fontSize);
+    return {m.width, m.ascent + m.descent};
+}
+
+void MathRenderer::paint(QPainter* painter, QPointF topLeft, const QString& latex, qreal fontSize,
+                         const QColor& color) {
+    if (!painter || !font_)
+        return;
+    const auto formula = layout(latex);
+    math::QtMathPainter backend(painter, fontData_);
+    painter->save();
+    math::BoxPainter::paint(*formula, backend, topLeft.x(), topLeft.y(), sanitizedSize(fontSize), color.rgba());
+    painter->restore();
+}
+
+qreal MathRenderer::margin(qreal fontSize) { return std::ceil(0.1 * fontSize) + 1; }
+
+QImage MathRenderer::renderImage(const QString& latex, qreal fontSize, const QColor& color, const QColor& background,
+                                 qreal devicePixelRatio) {
+    fontSize = sanitizedSize(fontSize);
+    const qreal ratio = std::isfinite(devicePixelRatio) ? std::clamp<qreal>(devicePixelRatio, 0.25, 8) : 1;
+    const QSizeF size = measure(latex, fontSize);
+    const qreal pad = margin(fontSize);
+    const int width = std::clamp(static_cast<int>(std::ceil((size.width() + 2 * pad) * ratio)), 1, kMaxImageSide);
+    const int height = std::clamp(static_cast<int>(std::ceil((size.height() + 2 * pad) * ratio)), 1, kMaxImageSide);
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.setDevicePixelRatio(ratio);
+    image.fill(background);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paint(&painter, QPointF(pad, pad), latex, fontSize, color);
+    return image;
+}
+
+bool MathRenderer::writeFile(const QString& path, const QString& latex, qreal fontSize, const QColor& color,
+                             const QColor& background, QString* error) {
+    const auto fail = [&](const QString& message) {
+        if (error)
+            *error = message;
+        return false;
+    };
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix != QLatin1String("png") && suffix != QLatin1String("svg") && suffix != QLatin1String("pdf"))
+        return fail(QStringLiteral("unsupported file type '%1' (use .png, .svg or .pdf)").arg(suffix));
+    if (!font_)
+        return fail(QStringLiteral("the math font could not be loaded"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+
+    fontSize = sanitizedSize(fontSize);
+    bool ok = true;
+    if (suffix == QLatin1String("png")) {
+        QImageWriter writer(&file, "png");
+        ok = writer.write(renderImage(latex, fontSize, color, background));
+        if (!ok)
+            return fail(QStringLiteral("cannot write %1: %2").arg(path, writer.errorString()));
+    } else {
+        const QSizeF size = measure(latex, fontSize);
+        const qreal pad = margin(fontSize);
+        const QSizeF page(std::min<qreal>(size.width() + 2 * pad, kMaxImageSide),
+                          std::min<qreal>(size.height() + 2 * pad, kMaxImageSide));
+        const auto draw = [&](QPainter& painter) {
+            if (background.alpha() > 0)
+                painter.fillRect(QRectF(QPointF(0, 0), page), background);
+            const auto formula = layout(latex);
+            math::QtMathPainter backend(&painter, fontData_, math::QtMathPainter::GlyphMode::Outlines);
+            math::BoxPainter::paint(*formula, backend, pad, pad, fontSize, color.rgba());
+        };
+        if (suffix == QLatin1String("svg")) {
+            QSvgGenerator svg;
+            svg.setOutputDevice(&file);
+            svg.setSize(page.toSize());
+            svg.setViewBox(QRectF(QPointF(0, 0), page));
+            svg.setResolution(72);
+            QPainter painter(&svg);
+            painter.setRenderHint(QPainter::Antialiasing);
+            draw(painter);
+            ok = painter.end();
+        } else {
+            QPdfWriter pdf(&file);
+            pdf.setResolution(72); // one pixel is one point
+            pdf.setPageSize(QPageSize(page, QPageSize::Point));
+            pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+            QPainter painter(&pdf);
+            draw(painter);
+            ok = painter.end();
+        }
+    }
+    file.close();
+    if (!ok || file.error() != QFileDevice::NoError)
+        return fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    return true;
+}
+
+} // namespace egd

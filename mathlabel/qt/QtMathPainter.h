@@ -1,0 +1,42 @@
+#pragma once
+// The Qt backend of MathPainter: glyphs as QGlyphRuns (images) or as filled outlines (SVG and
+// PDF, so the output does not depend on the reader having the font), rules as rectangles.
+#include "paint/MathPainter.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QRectF>
+#include <QVector>
+
+class QPainter;
+
+namespace egd::math {
+
+class QtMathPainter : public MathPainter {
+public:
+    enum class GlyphMode { Runs, Outlines };
+
+    QtMathPainter(QPainter* painter, const QByteArray& fontData, GlyphMode mode = GlyphMode::Runs);
+
+    void drawGlyph(uint32_t glyph, double x, double y, double pixelSize, uint32_t color) override;
+    void fillRect(double x, double y, double width, double height, uint32_t color) override;
+    bool isVisible(double x, double y, double width, double height) const override;
+    void flush() override;
+
+private:
+    QRawFont rawFont(double pixelSize);
+
+    QPainter* painter_;
+    QByteArray fontData_;
+    GlyphMode mode_;
+    QRectF visible_;
+    // The glyphs waiting to be drawn in one run: same size and colour.
+    double runSize_ = 0;
+    uint32_t runColor_ = 0;
+    QVector<quint32> runGlyphs_;
+    QVector<QPointF> runPositions_;
+};
+
+} // namespace egd::math
