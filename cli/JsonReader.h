@@ -1,0 +1,277 @@
+#pragma once
+// A small strict JSON reader for one batch line. Header-only: the command links no JSON library.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace egd::cli::json {
+
+struct Value {
+    enum class Type { null, boolean, number, string, array, object };
+    Type type = Type::null;
+    bool boolean = false;
+    std::string text; // a string's contents, or a number as written
+    std::vector<Value> items;
+    std::vector<std::pair<std::string, Value>> members;
+
+    // The member of that name; with a repeated name the last one counts.
+    const Value* find(std::string_view key) const {
+        for (auto it = members.rbegin(); it != members.rend(); ++it)
+            if (it->first == key)
+                return &it->second;
+        return nullptr;
+    }
+};
+
+struct ParseResult {
+    std::optional<Value> value;
+    std::string error; // what went wrong and at which byte offset, when value is absent
+};
+
+class Reader {
+public:
+    // Nesting deeper than this is refused rather than risking the stack on hostile input.
+    static constexpr int kMaxDepth = 64;
+
+    static ParseResult parse(std::string_view text) {
+        Reader reader(text);
+        Value value;
+        if (!reader.parseValue(value, 0))
+            return {std::nullopt, reader.error_};
+        reader.skipBlanks();
+        if (reader.pos_ != text.size())
+            return {std::nullopt, reader.failure("unexpected text after the value")};
+        return {std::move(value), {}};
+    }
+
+private:
+    explicit Reader(std::string_view text) : text_(text) {}
+
+    std::string failure(const char* what) {
+        error_ = std::string(what) + " at byte " + std::to_string(pos_);
+        return error_;
+    }
+    bool fail(const char* what) {
+        failure(what);
+        return false;
+    }
+
+    void skipBlanks() {
+        while (pos_ < text_.size() &&
+               (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\n' || text_[pos_] == '\r'))
+            ++pos_;
+    }
+
+    bool consumeWord(std::string_view word) {
+        if (text_.substr(pos_, word.size()) != word)
+            return fail("invalid literal");
+        pos_ += word.size();
+        return true;
+    }
+
+    bool parseValue(Value& out, int depth) {
+        if (depth > kMaxDepth)
+            return fail("nesting too deep");
+        skipBlanks();
+        if (pos_ >= text_.size())
+            return fail("unexpected end");
+        switch (text_[pos_]) {
+        case '{': return parseObject(out, depth);
+        case '[': return parseArray(out, depth);
+        case '"': out.type = Value::Type::string; return parseString(out.text);
+        case 't': out.type = Value::Type::boolean; out.boolean = true; return consumeWord("true");
+        case 'f': out.type = Value::Type::boolean; return consumeWord("false");
+        case 'n': out.type = Value::Type::null; return consumeWord("null");
+        default: out.type = Value::Type::number; return parseNumber(out.text);
+        }
+    }
+
+    bool parseObject(Value& out, int depth) {
+        out.type = Value::Type::object;
+        ++pos_;
+        skipBlanks();
+        if (pos_ < text_.size() && text_[pos_] == '}') {
+            ++pos_;
+            return true;
+        }
+        while (true) {
+            skipBlanks();
+            if (pos_ >= text_.size() || text_[pos_] != '"')
+                return fail("expected a member name");
+            std::string key;
+            if (!parseString(key))
+                return false;
+            skipBlanks();
+            if (pos_ >= text_.size() || text_[pos_] != ':')
+                return fail("expected ':'");
+            ++pos_;
+            Value member;
+            if (!parseValue(member, depth + 1))
+                return false;
+            out.members.emplace_back(std::move(key), std::move(member));
+            skipBlanks();
+            if (pos_ < text_.size() && text_[pos_] == ',') {
+                ++pos_;
+                continue;
+            }
+            if (pos_ < text_.size() && text_[pos_] == '}') {
+                ++pos_;
+                return true;
+            }
+            return fail("expected ',' or '}'");
+        }
+    }
+
+    bool parseArray(Value& out, int depth) {
+        out.type = Value::Type::array;
+        ++pos_;
+        skipBlanks();
+        if (pos_ < text_.size() && text_[pos_] == ']') {
+            ++pos_;
+            return true;
+        }
+        while (true) {
+            Value item;
+            if (!parseValue(item, depth + 1))
+                return false;
+            out.items.push_back(std::move(item));
+            skipBlanks();
+            if (pos_ < text_.size() && text_[pos_] == ',') {
+                ++pos_;
+                continue;
+            }
+            if (pos_ < text_.size() && text_[pos_] == ']') {
+                ++pos_;
+                return true;
+            }
+            return fail("expected ',' or ']'");
+        }
+    }
+
+    static void appendUtf8(std::string& out, std::uint32_t cp) {
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+
+    std::optional<std::uint32_t> parseHex4() {
+        if (pos_ + 4 > text_.size())
+            return std::nullopt;
+        std::uint32_t v = 0;
+        for (int k = 0; k < 4; ++k) {
+            const char c = text_[pos_++];
+            v <<= 4;
+            if (c >= '0' && c <= '9')
+                v |= std::uint32_t(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                v |= std::uint32_t(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                v |= std::uint32_t(c - 'A' + 10);
+            else
+                return std::nullopt;
+        }
+        return v;
+    }
+
+    // Raw bytes pass through as they are (the input reader copes with any bytes); escapes are
+    // decoded, a lone surrogate becomes U+FFFD.
+    bool parseString(std::string& out) {
+        ++pos_;
+        while (pos_ < text_.size()) {
+            const char c = text_[pos_];
+            if (c == '"') {
+                ++pos_;
+                return true;
+            }
+            if (static_cast<unsigned char>(c) < 0x20)
+                return fail("control character in a string");
+            if (c != '\\') {
+                out += c;
+                ++pos_;
+                continue;
+            }
+            if (++pos_ >= text_.size())
+                break;
+            const char e = text_[pos_++];
+            switch (e) {
+            case '"': out += '"'; break;
+            case '\\': out += '\\'; break;
+            case '/': out += '/'; break;
+            case 'b': out += '\b'; break;
+            case 'f': out += '\f'; break;
+            case 'n': out += '\n'; break;
+            case 'r': out += '\r'; break;
+            case 't': out += '\t'; break;
+            case 'u': {
+                auto cp = parseHex4();
+                if (!cp)
+                    return fail("invalid \\u escape");
+                if (*cp >= 0xD800 && *cp <= 0xDBFF && text_.substr(pos_, 2) == "\\u") {
+                    const std::size_t save = pos_;
+                    pos_ += 2;
+                    auto low = parseHex4();
+                    if (low && *low >= 0xDC00 && *low <= 0xDFFF)
+                        cp = 0x10000 + ((*cp - 0xD800) << 10) + (*low - 0xDC00);
+                    else
+                        pos_ = save;
+                }
+                appendUtf8(out, (*cp >= 0xD800 && *cp <= 0xDFFF) ? 0xFFFD : *cp);
+                break;
+            }
+            default: return fail("invalid escape");
+            }
+        }
+        return fail("unterminated string");
+    }
+
+    bool parseNumber(std::string& out) {
+        const std::size_t start = pos_;
+        const auto digits = [&] {
+            const std::size_t from = pos_;
+            while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9')
+                ++pos_;
+            return pos_ > from;
+        };
+        if (pos_ < text_.size() && text_[pos_] == '-')
+            ++pos_;
+        if (pos_ < text_.size() && text_[pos_] == '0')
+            ++pos_;
+        else if (!digits())
+            return fail("invalid value");
+        if (pos_ < text_.size() && text_[pos_] == '.') {
+            ++pos_;
+            if (!digits())
+                return fail("invalid number");
+        }
+        if (pos_ < text_.size() && (text_[pos_] == 'e' || text_[pos_] == 'E')) {
+            ++pos_;
+            if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-'))
+                ++pos_;
+            if (!digits())
+                return fail("invalid number");
+        }
+        out.assign(text_.substr(start, pos_ - start));
+        return true;
+    }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    std::string error_;
+};
+
+} // namespace egd::cli::json

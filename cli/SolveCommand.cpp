@@ -1,0 +1,292 @@
+// `egd solve`: one calculation from options, or many from JSON Lines.
+#include "Command.h"
+#include "JsonReader.h"
+#include "SolveOutput.h"
+#include "output/TarnMathOperation.h"
+#include "solver/TarnCalculation.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#ifndef EGD_VERSION
+#define EGD_VERSION "0.0.0"
+#endif
+
+namespace egd::cli {
+namespace {
+
+constexpr std::array<const char*, 4> kFieldIds = {"arpTextField", "n0TextField", "nTTextField",
+                                                  "tTextField"};
+// Batch keys of the four fields, in field order.
+constexpr std::array<const char*, 4> kBatchKeys = {"growth", "n0", "nt", "t"};
+// A batch line longer than this is refused unread, so one endless line cannot exhaust memory.
+constexpr std::size_t kMaxLineBytes = 1 << 20;
+
+constexpr const char* kUsage =
+    "usage: egd solve --mode factor|rate|percentage|0|1|2 [--growth TEXT] [--n0 TEXT]\n"
+    "                 [--nt TEXT] [--t TEXT] [--format text|latex|json]\n"
+    "       egd solve --batch FILE|- [--format json]\n"
+    "\n"
+    "Solves N(t) = N0 * a^t for the one quantity left out. --growth is the factor a, the rate r\n"
+    "(a = 1 + r) or the percentage p (a = 1 + p/100), as --mode says. Texts are typed as on the\n"
+    "keypad: 3/4, 2.5, 2π, e.\n"
+    "\n"
+    "  --format text   numbered steps with their LaTeX, then the result (default)\n"
+    "  --format latex  one cleaned LaTeX line per step\n"
+    "  --format json   one JSON object\n"
+    "  --batch FILE    JSON Lines in ({\"mode\", \"growth\", \"n0\", \"nt\", \"t\"}), JSON Lines out;\n"
+    "                  '-' reads standard input\n"
+    "\n"
+    "exit codes: 0 solved, 2 input error (reported in the output), 64 usage error\n";
+
+enum class Format { text, latex, json };
+
+struct Request {
+    int mode = 0;
+    std::array<std::optional<std::string>, 4> fields;
+};
+
+std::optional<int> parseMode(std::string_view text) {
+    static constexpr std::array<std::array<const char*, 2>, 3> kNames = {
+        {{"factor", "0"}, {"rate", "1"}, {"percentage", "2"}}};
+    for (int mode = 0; mode < 3; ++mode)
+        if (text == kNames[mode][0] || text == kNames[mode][1])
+            return mode;
+    return std::nullopt;
+}
+
+// Control characters of an argument would break the one-line message.
+std::string printable(std::string_view text) {
+    std::string out;
+    for (char c : text.substr(0, 200))
+        out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? '?' : c;
+    return out;
+}
+
+int usageError(const std::string& message) {
+    std::fprintf(stderr, "egd solve: %s (try 'egd solve --help')\n", message.c_str());
+    return kExitUsage;
+}
+
+CalculationOutcome solve(const Request& request) {
+    const auto& f = request.fields;
+    CalculationOutcome outcome = TarnCalculation().runCalculation(
+        f[0], kFieldIds[0], f[1], kFieldIds[1], f[2], kFieldIds[2], f[3], kFieldIds[3], request.mode);
+    // Fraction mode is per request, as the calculate screen clears it after each one.
+    TarnMathOperation::shared().withFraction = false;
+    return outcome;
+}
+
+void writeAll(std::FILE* stream, const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+// A batch line that is not a problem: an error object in the usual shape, with a message.
+void appendLineError(std::string& out, const char* code, const std::string& message) {
+    CalculationOutcome outcome;
+    outcome.errorCode = code;
+    outcome.errorIds = std::vector<std::string>{};
+    appendJson(out, outcome, message);
+}
+
+// Reads one batch line into a request, or writes its error object and returns none.
+std::optional<Request> readBatchLine(std::string_view line, std::string& out) {
+    const auto parsed = json::Reader::parse(line);
+    if (!parsed.value) {
+        appendLineError(out, "invalidBatchLine", "not JSON: " + parsed.error);
+        return std::nullopt;
+    }
+    const json::Value& problem = *parsed.value;
+    if (problem.type != json::Value::Type::object) {
+        appendLineError(out, "invalidBatchLine", "a line must hold one JSON object");
+        return std::nullopt;
+    }
+    Request request;
+    const json::Value* mode = problem.find("mode");
+    const bool modeIsText = mode && (mode->type == json::Value::Type::string ||
+                                     mode->type == json::Value::Type::number);
+    const auto parsedMode = modeIsText ? parseMode(mode->text) : std::nullopt;
+    if (!parsedMode) {
+        appendLineError(out, "invalidMode", "\"mode\" must be factor, rate, percentage, 0, 1 or 2");
+        return std::nullopt;
+    }
+    request.mode = *parsedMode;
+    for (std::size_t i = 0; i < kBatchKeys.size(); ++i) {
+        const json::Value* field = problem.find(kBatchKeys[i]);
+        if (!field || field->type == json::Value::Type::null)
+            continue;
+        if (field->type != json::Value::Type::string && field->type != json::Value::Type::number) {
+            appendLineError(out, "invalidBatchLine",
+                            std::string("\"") + kBatchKeys[i] + "\" must be a string or a number");
+            return std::nullopt;
+        }
+        request.fields[i] = field->text;
+    }
+    return request;
+}
+
+int runBatch(const std::string& path) {
+    std::FILE* in = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
+    if (!in)
+        return usageError("cannot open '" + printable(path) + "': " + std::strerror(errno));
+
+    bool allSolved = true;
+    std::string out;
+    std::string line;
+    bool lineTooLong = false;
+    std::size_t lineNumber = 0;
+    const auto finishLine = [&] {
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (lineTooLong) {
+            appendLineError(out, "invalidBatchLine",
+                            "line " + std::to_string(lineNumber) + " is longer than " +
+                                std::to_string(kMaxLineBytes) + " bytes");
+            out += '\n';
+            allSolved = false;
+        } else if (line.find_first_not_of(" \t") != std::string::npos) {
+            if (const auto request = readBatchLine(line, out)) {
+                const CalculationOutcome outcome = solve(*request);
+                allSolved = allSolved && outcome.succeeded();
+                appendJson(out, outcome);
+            } else {
+                allSolved = false;
+            }
+            out += '\n';
+        }
+        line.clear();
+        lineTooLong = false;
+        if (out.size() >= (1 << 16)) {
+            writeAll(stdout, out);
+            out.clear();
+        }
+    };
+
+    char buffer[1 << 16];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
+        std::string_view chunk(buffer, got);
+        while (!chunk.empty()) {
+            const std::size_t end = chunk.find('\n');
+            const std::string_view piece = chunk.substr(0, end);
+            if (!lineTooLong && line.size() + piece.size() <= kMaxLineBytes)
+                line.append(piece);
+            else {
+                lineTooLong = true;
+                line.clear();
+            }
+            if (end == std::string_view::npos)
+                break;
+            finishLine();
+            chunk.remove_prefix(end + 1);
+        }
+    }
+    if (!line.empty() || lineTooLong)
+        finishLine();
+    const bool readFailed = std::ferror(in);
+    if (in != stdin)
+        std::fclose(in);
+    writeAll(stdout, out);
+    std::fflush(stdout);
+    if (readFailed)
+        return usageError("cannot read '" + printable(path) + "'");
+    return allSolved ? kExitOk : kExitInputError;
+}
+
+int run(int argc, char** argv) {
+    std::optional<std::string> modeText, batchPath, formatText;
+    Request request;
+    bool anyField = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return kExitOk;
+        }
+        if (arg == "--version") {
+            std::puts("egd " EGD_VERSION);
+            return kExitOk;
+        }
+        std::string_view name = arg, value;
+        bool inlineValue = false;
+        if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+            inlineValue = true;
+        }
+        static constexpr std::array<const char*, 4> kFieldOptions = {"--growth", "--n0", "--nt", "--t"};
+        const bool known = name == "--mode" || name == "--format" || name == "--batch" ||
+                           std::find(kFieldOptions.begin(), kFieldOptions.end(), name) != kFieldOptions.end();
+        if (!known)
+            return usageError("unknown option '" + printable(arg) + "'");
+        if (!inlineValue) {
+            if (i + 1 >= argc)
+                return usageError("option '" + std::string(name) + "' needs a value");
+            value = argv[++i];
+        }
+        if (name == "--mode")
+            modeText = std::string(value);
+        else if (name == "--format")
+            formatText = std::string(value);
+        else if (name == "--batch")
+            batchPath = std::string(value);
+        else
+            for (std::size_t f = 0; f < kFieldOptions.size(); ++f)
+                if (name == kFieldOptions[f]) {
+                    request.fields[f] = std::string(value);
+                    anyField = true;
+                }
+    }
+
+    Format format = Format::text;
+    if (formatText) {
+        if (*formatText == "text")
+            format = Format::text;
+        else if (*formatText == "latex")
+            format = Format::latex;
+        else if (*formatText == "json")
+            format = Format::json;
+        else
+            return usageError("unknown format '" + printable(*formatText) + "' (text, latex or json)");
+    }
+
+    if (batchPath) {
+        if (modeText || anyField)
+            return usageError("--batch takes the problems from its lines, not from options");
+        if (formatText && format != Format::json)
+            return usageError("--batch writes JSON Lines only");
+        return runBatch(*batchPath);
+    }
+
+    if (!modeText)
+        return usageError("missing --mode");
+    const auto mode = parseMode(*modeText);
+    if (!mode)
+        return usageError("unknown mode '" + printable(*modeText) + "' (factor, rate, percentage, 0, 1 or 2)");
+    request.mode = *mode;
+
+    const CalculationOutcome outcome = solve(request);
+    std::string out;
+    switch (format) {
+    case Format::text: appendText(out, outcome); break;
+    case Format::latex: appendLatex(out, outcome); break;
+    case Format::json:
+        appendJson(out, outcome);
+        out += '\n';
+        break;
+    }
+    writeAll(stdout, out);
+    return outcome.succeeded() ? kExitOk : kExitInputError;
+}
+
+const CommandRegistration registration("solve", "solve N(t) = N0 * a^t for the missing quantity", run);
+
+} // namespace
+} // namespace egd::cli
