@@ -11,7 +11,8 @@ namespace egd::LocalizedString {
 using TextLookup = std::function<std::string(const std::string& key, const std::string& comment)>;
 
 // Replaces the lookup (an empty function restores the default, which returns the key) and
-// forgets every kept member. References handed out earlier stay valid and show the new text.
+// forgets every kept member. References handed out earlier stay valid and show the new text
+// once the member has been read again.
 void setTextLookup(TextLookup lookup);
 
 // One lookup through the current table; a key without a translation comes back as the key.

@@ -1,1 +1,76 @@
+#include "output/NumberFormatter.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+using egd::NumberFormatter;
+
+namespace {
+
+struct DecimalCase {
+    double x;
+    int decimals;
+    const char* expected;
+};
+
+class DecimalFormat : public testing::TestWithParam<DecimalCase> {};
+
+TEST_P(DecimalFormat, RoundsShortestDigitsHalfToEven) {
+    const DecimalCase& c = GetParam();
+    EXPECT_EQ(NumberFormatter::decimal(c.x, c.decimals), c.expected) << "x = " << c.x;
+}
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DecimalFormat,
+    testing::Values(DecimalCase{1.0 / 3.0, 10, "0.3333333333"},
+                    DecimalCase{1234567.5, 10, "1234567.5"},
+                    DecimalCase{0.1, 10, "0.1"}, // no binary noise from the exact expansion
+                    DecimalCase{1.148698354997035, 10, "1.148698355"},
+                    DecimalCase{14.869835499703501, 10, "14.8698354997"},
+                    DecimalCase{2.5, 0, "2"}, DecimalCase{3.5, 0, "4"},
+                    DecimalCase{0.125, 2, "0.12"}, DecimalCase{0.375, 2, "0.38"},
+                    DecimalCase{0.1251, 2, "0.13"},
+                    DecimalCase{9.99999999995, 10, "10"}, // carry into the whole part
+                    DecimalCase{-2.5, 10, "-2.5"}, DecimalCase{2.0, 10, "2"},
+                    DecimalCase{1e-11, 10, "0"}, DecimalCase{-1e-11, 10, "0"},
+                    DecimalCase{5e-324, 10, "0"},
+                    DecimalCase{1e21, 10, "1000000000000000000000"},
+                    DecimalCase{-1234567.25, 1, "-1234567.2"},
+                    DecimalCase{std::nan(""), 10, "NaN"}, DecimalCase{kInf, 10, "\\infty"},
+                    DecimalCase{-kInf, 10, "-\\infty"}, DecimalCase{0.5, -3, "0"}));
+
+TEST(NumberFormatter, DescriptionIsShortestRoundTripWithPointZero) {
+    const std::pair<double, const char*> cases[] = {
+        {2.0, "2.0"},
+        {3.0, "3.0"},
+        {0.5, "0.5"},
+        {14.206699082890461, "14.206699082890461"},
+        {-0.0, "-0.0"},
+        {1e15, "1000000000000000.0"},
+        {1e17, "1e+17"},
+        {0.0001, "0.0001"},
+        {0.00001, "1e-05"},
+        {std::nan(""), "nan"},
+        {kInf, "inf"},
+        {-kInf, "-inf"},
+    };
+    for (const auto& [x, expected] : cases)
+        EXPECT_EQ(NumberFormatter::description(x), expected) << x;
+}
+
+TEST(NumberFormatter, PrintfPiecesMatchPrintf) {
+    EXPECT_EQ(NumberFormatter::printfG(1234567.0), "1.23457e+06");
+    EXPECT_EQ(NumberFormatter::printfG(0.5), "0.5");
+    EXPECT_EQ(NumberFormatter::positional(0.00001), "0.00001");
+    EXPECT_EQ(NumberFormatter::positional(1.2345678), "1.2345678");
+    EXPECT_EQ(NumberFormatter::positional(-3.0), "-3");
+    const std::string longText(5000, 'x');
+    EXPECT_EQ(NumberFormatter::cFormat("[%s]", longText.c_str()), "[" + longText + "]");
+}
+
+} // namespace
