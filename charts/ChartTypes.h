@@ -1,0 +1,14 @@
+#pragma once
+#include <chart/ChartData.h>
+
+#include <QMetaType>
+
+Q_DECLARE_METATYPE(egd::ChartStep)
+
+namespace egd {
+
+// Registers the chart row under `import Egd.Charts 1.0` (ChartTableViewCell) and the chart step
+// type, which QML passes around as an opaque value (QVariant::fromValue(ChartStep)).
+void registerChartTypes();
+
+} // namespace egd

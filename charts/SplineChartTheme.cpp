@@ -1,0 +1,27 @@
+#include "SplineChartTheme.h"
+
+#include <QRegularExpression>
+
+namespace egd {
+
+SplineChartTheme SplineChartTheme::standard(bool dark)
+{
+    SplineChartTheme theme;
+    theme.dark = dark;
+    theme.gray = QStringLiteral("#8e8e93");
+    theme.background = dark ? QStringLiteral("#000000") : QStringLiteral("#ffffff");
+    theme.label = dark ? QStringLiteral("#ffffff") : QStringLiteral("#000000");
+    // The theme pink (0.93 / 0.25 / 0.48), at 70 % brightness in the dark appearance.
+    theme.defaultSeries = dark ? QStringLiteral("#a62c55") : QStringLiteral("#ed3f7a");
+    return theme;
+}
+
+QColor SplineChartTheme::color(const QString &hex, const QColor &fallback)
+{
+    static const QRegularExpression pattern(QStringLiteral("^#[0-9a-fA-F]{6}$"));
+    if (!pattern.match(hex).hasMatch())
+        return fallback;
+    return QColor(hex);
+}
+
+} // namespace egd
