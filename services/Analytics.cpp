@@ -1,0 +1,78 @@
+#include "Analytics.h"
+
+#include "AnalyticsUploader.h"
+#include "KeyValueStore.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <QThread>
+
+namespace egd {
+
+Analytics& Analytics::shared()
+{
+    // Never destroyed: network objects must not outlive the application object at exit.
+    static Analytics* analytics = new Analytics(
+        KeyValueStore::shared(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return *analytics;
+}
+
+Analytics::Analytics(KeyValueStore& settings, const QString& dataFolder, QObject* parent)
+    : QObject(parent), m_settings(settings), m_log(dataFolder),
+      m_uploader(new AnalyticsUploader([this] { return isEnabled() ? endpoint() : QUrl(); }, this))
+{
+}
+
+bool Analytics::isEnabled() const
+{
+    return m_settings.boolValue(QString::fromLatin1(enabledKey), true);
+}
+
+QUrl Analytics::endpoint() const
+{
+    const QString address = m_settings.stringValue(QString::fromLatin1(endpointKey)).trimmed();
+    if (address.isEmpty())
+        return {};
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty()
+        || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
+        static bool warned = false;
+        if (!std::exchange(warned, true))
+            qWarning().noquote() << "Analytics: analyticsEndpoint is not an http(s) address:"
+                                 << address;
+        return {};
+    }
+    return url;
+}
+
+void Analytics::logEvent(const QString& name, const QVariantMap& parameters)
+{
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(
+            this, [this, name, parameters] { logEvent(name, parameters); },
+            Qt::QueuedConnection);
+        return;
+    }
+    if (!isEnabled())
+        return;
+    QJsonObject event{
+        {QStringLiteral("event"), name},
+        {QStringLiteral("time"),
+         QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)},
+    };
+    if (!parameters.isEmpty())
+        event.insert(QStringLiteral("parameters"), QJsonObject::fromVariantMap(parameters));
+    m_log.append(QJsonDocument(event).toJson(QJsonDocument::Compact));
+    if (!endpoint().isEmpty())
+        m_uploader->enqueue(event);
+}
+
+void logEvent(const QString& name, const QVariantMap& parameters)
+{
+    Analytics::shared().logEvent(name, parameters);
+}
+
+} // namespace egd

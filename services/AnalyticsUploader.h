@@ -1,0 +1,62 @@
+#pragma once
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+#include <functional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QTimer;
+
+namespace egd {
+
+// Sends analytics events in batches by HTTP POST, body {"events": [...]}, to the address that
+// `endpoint` gives at the time of sending (an empty address drops what is queued: sending is
+// off). A failed batch (no connection, timeout, 408, 429 or 5xx) is retried after a delay that
+// doubles from initialRetryDelay up to maximumRetryDelay; other HTTP errors drop the batch.
+class AnalyticsUploader : public QObject {
+    Q_OBJECT
+public:
+    using EndpointProvider = std::function<QUrl()>;
+    static constexpr int maximumQueued = 1000; // the oldest events give way beyond this
+
+    explicit AnalyticsUploader(EndpointProvider endpoint, QObject* parent = nullptr);
+    ~AnalyticsUploader() override;
+
+    void setBatchSize(int events) { m_batchSize = qMax(1, events); }
+    void setFlushDelay(int milliseconds) { m_flushDelayMs = milliseconds; }
+    void setRetryDelays(int initialMilliseconds, int maximumMilliseconds);
+    void setTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
+
+    void enqueue(const QJsonObject& event);
+    qsizetype queuedCount() const { return m_queue.size(); }
+
+signals:
+    void batchDelivered(int events);
+
+private:
+    void schedule();
+    void send();
+    void onFinished();
+
+    EndpointProvider m_endpoint;
+    QNetworkAccessManager* m_network;
+    QTimer* m_timer;    // flush delay or retry delay
+    QTimer* m_deadline; // request timeout
+    QPointer<QNetworkReply> m_reply;
+    QList<QJsonObject> m_queue;
+    qsizetype m_inFlight = 0;
+    int m_attempt = 0;
+    bool m_timedOut = false;
+    int m_batchSize = 20;
+    int m_flushDelayMs = 30'000;
+    int m_initialRetryMs = 2'000;
+    int m_maximumRetryMs = 300'000;
+    int m_timeoutMs = 10'000;
+};
+
+} // namespace egd

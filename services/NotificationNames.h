@@ -1,0 +1,12 @@
+#pragma once
+
+// Names posted on the NotificationCenter. Observers re-read their source; no payload is sent.
+namespace egd::NotificationName {
+
+inline constexpr char didLoadMenu[] = "didLoadMenu";
+inline constexpr char didLoadTarnAds[] = "didLoadTarnAds";
+inline constexpr char didLoadOffers[] = "didLoadOffers";
+inline constexpr char didLoadVideoTutorialsData[] = "didLoadVideoTutorialsData";
+inline constexpr char clearCurrentCalculation[] = "ClearCurrentCalculationNotification";
+
+} // namespace egd::NotificationName

@@ -1,0 +1,205 @@
+#include "RemoteConfigClient.h"
+
+#include "KeyValueStore.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QStringDecoder>
+#include <QTimer>
+
+namespace egd {
+namespace {
+
+QString key(const char* name)
+{
+    return QString::fromLatin1(name);
+}
+
+} // namespace
+
+const QStringList& RemoteConfigClient::knownKeys()
+{
+    static const QStringList keys = {QStringLiteral("apps"), QStringLiteral("ads"),
+                                     QStringLiteral("offers"), QStringLiteral("videoTutorials")};
+    return keys;
+}
+
+RemoteConfigClient& RemoteConfigClient::shared()
+{
+    // Never destroyed: network objects must not outlive the application object at exit.
+    static RemoteConfigClient* client = new RemoteConfigClient(KeyValueStore::shared());
+    return *client;
+}
+
+RemoteConfigClient::RemoteConfigClient(KeyValueStore& store, QObject* parent)
+    : QObject(parent), m_store(store), m_network(new QNetworkAccessManager(this)),
+      m_deadline(new QTimer(this))
+{
+    m_deadline->setSingleShot(true);
+    connect(m_deadline, &QTimer::timeout, this, [this] {
+        if (m_reply) {
+            m_timedOut = true;
+            m_reply->abort();
+        }
+    });
+}
+
+RemoteConfigClient::~RemoteConfigClient()
+{
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+    }
+}
+
+QByteArray RemoteConfigClient::value(const QString& name) const
+{
+    const QVariant text = m_store.value(key(activatedKey)).toMap().value(name);
+    return text.metaType().id() == QMetaType::QString ? text.toString().toUtf8() : QByteArray();
+}
+
+void RemoteConfigClient::fetch(qint64 expirationSeconds, FetchCompletion completion)
+{
+    const bool busy = !m_waiting.isEmpty();
+    m_waiting.append(std::move(completion));
+    if (busy)
+        return;
+
+    auto finishLater = [this](FetchStatus status, const QString& error) {
+        QMetaObject::invokeMethod(
+            this, [this, status, error] { finishRequest(status, error); }, Qt::QueuedConnection);
+    };
+
+    const QVariant last = m_store.value(key(lastFetchKey));
+    if (last.metaType().id() == QMetaType::QDateTime && m_store.contains(key(fetchedKey))) {
+        const qint64 age = last.toDateTime().secsTo(QDateTime::currentDateTimeUtc());
+        // A clock set back makes the age negative; that fetch is not trusted as fresh.
+        if (age >= 0 && age < expirationSeconds) {
+            finishLater(FetchStatus::Success, {});
+            return;
+        }
+    }
+
+    const QString address = m_store.stringValue(key(urlKey)).trimmed();
+    if (address.isEmpty()) {
+        finishLater(FetchStatus::Failure,
+                    QStringLiteral("remoteConfigUrl is not set; nothing is fetched"));
+        return;
+    }
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty()
+        || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
+        finishLater(FetchStatus::Failure,
+                    QStringLiteral("remoteConfigUrl is not an http(s) address: %1").arg(address));
+        return;
+    }
+
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                         QNetworkRequest::AlwaysNetwork);
+    m_timedOut = false;
+    m_tooLarge = false;
+    m_reply = m_network->get(request);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
+        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > maximumDocumentSize) {
+            m_tooLarge = true;
+            m_reply->abort();
+        }
+    });
+    connect(m_reply, &QNetworkReply::readyRead, this, [this] {
+        if (m_reply->bytesAvailable() > maximumDocumentSize) {
+            m_tooLarge = true;
+            m_reply->abort();
+        }
+    });
+    connect(m_reply, &QNetworkReply::finished, this, &RemoteConfigClient::onReplyFinished);
+    m_deadline->start(m_timeoutMs);
+}
+
+void RemoteConfigClient::onReplyFinished()
+{
+    QNetworkReply* reply = m_reply;
+    if (!reply)
+        return;
+    m_deadline->stop();
+    reply->deleteLater();
+    m_reply = nullptr;
+
+    const int httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (m_timedOut) {
+        finishRequest(FetchStatus::Failure,
+                      QStringLiteral("no complete answer within %1 ms").arg(m_timeoutMs));
+    } else if (m_tooLarge) {
+        finishRequest(FetchStatus::Failure,
+                      QStringLiteral("the document is larger than %1 bytes").arg(maximumDocumentSize));
+    } else if (reply->error() != QNetworkReply::NoError) {
+        finishRequest(FetchStatus::Failure, reply->errorString());
+    } else if (httpStatus != 200) {
+        finishRequest(FetchStatus::Failure, QStringLiteral("HTTP status %1").arg(httpStatus));
+    } else {
+        const QByteArray body = reply->readAll();
+        const QString error = body.size() > maximumDocumentSize
+            ? QStringLiteral("the document is larger than %1 bytes").arg(maximumDocumentSize)
+            : storeDocument(body);
+        finishRequest(error.isEmpty() ? FetchStatus::Success : FetchStatus::Failure, error);
+    }
+}
+
+QString RemoteConfigClient::storeDocument(const QByteArray& body)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    (void)QString(utf8(body));
+    if (utf8.hasError())
+        return QStringLiteral("the document is not valid UTF-8");
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        return QStringLiteral("the document is not JSON: %1").arg(parseError.errorString());
+    if (!document.isObject())
+        return QStringLiteral("the document is not a JSON object");
+    const QJsonObject object = document.object();
+    QVariantMap values;
+    for (const QString& name : knownKeys()) {
+        const QJsonValue text = object.value(name);
+        if (text.isUndefined())
+            continue;
+        if (!text.isString())
+            return QStringLiteral("the value of \"%1\" is not a JSON text in a string").arg(name);
+        values.insert(name, text.toString());
+    }
+    if (!m_store.setValue(key(fetchedKey), values)
+        || !m_store.setValue(key(lastFetchKey), QDateTime::currentDateTimeUtc()))
+        return QStringLiteral("the fetched values could not be stored");
+    return {};
+}
+
+void RemoteConfigClient::finishRequest(FetchStatus status, const QString& error)
+{
+    const QList<FetchCompletion> waiting = std::exchange(m_waiting, {});
+    for (const FetchCompletion& completion : waiting)
+        if (completion)
+            completion(status, error);
+}
+
+void RemoteConfigClient::activate(ActivateCompletion completion)
+{
+    const QVariant fetched = m_store.value(key(fetchedKey));
+    const QVariant activated = m_store.value(key(activatedKey));
+    bool changed = false;
+    if (fetched.metaType().id() == QMetaType::QVariantMap && fetched != activated)
+        changed = m_store.setValue(key(activatedKey), fetched);
+    QMetaObject::invokeMethod(
+        this,
+        [completion = std::move(completion), changed] {
+            if (completion)
+                completion(changed);
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace egd

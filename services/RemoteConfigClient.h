@@ -1,0 +1,80 @@
+#pragma once
+#include <QByteArray>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QTimer;
+
+namespace egd {
+
+class KeyValueStore;
+
+// Our remote-configuration client. It fetches one JSON document from the URL in the setting
+// "remoteConfigUrl" (no built-in value: without it nothing is fetched), keeps the fetched values
+// apart until activate() makes them current, and keeps both in the key-value store so the
+// activated values survive a restart. The document maps each key to its JSON text as a string
+// (see README). Completions run on the client's thread, always after fetch()/activate() return.
+class RemoteConfigClient : public QObject {
+    Q_OBJECT
+public:
+    enum class FetchStatus { Success, Failure };
+    // `error` is empty when there is none.
+    using FetchCompletion = std::function<void(FetchStatus status, const QString& error)>;
+    using ActivateCompletion = std::function<void(bool changed)>;
+
+    static constexpr const char* urlKey = "remoteConfigUrl";
+    static constexpr const char* activatedKey = "remoteConfigActivated";
+    static constexpr const char* fetchedKey = "remoteConfigFetched";
+    static constexpr const char* lastFetchKey = "remoteConfigLastFetchAt";
+    static constexpr int defaultTimeoutMs = 10'000;
+    static constexpr qint64 maximumDocumentSize = 4 * 1024 * 1024;
+
+    // The keys taken from a document; others are ignored.
+    static const QStringList& knownKeys();
+
+    static RemoteConfigClient& shared();
+    explicit RemoteConfigClient(KeyValueStore& store, QObject* parent = nullptr);
+    ~RemoteConfigClient() override;
+
+    // Used by fetch() without an expiration.
+    void setMinimumFetchInterval(qint64 seconds) { m_minimumFetchInterval = seconds; }
+    // The whole request, connection to last byte, must finish within this time.
+    void setTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
+
+    // The activated value of `key` as raw bytes; empty when it never was fetched.
+    QByteArray value(const QString& key) const;
+
+    // Fetches unless the last successful fetch is younger than `expirationSeconds`; then the
+    // values already fetched serve. A failed fetch changes nothing. Calls made while a request
+    // runs wait for that request.
+    void fetch(qint64 expirationSeconds, FetchCompletion completion);
+    void fetch(FetchCompletion completion) { fetch(m_minimumFetchInterval, std::move(completion)); }
+
+    // Makes the fetched values current; `changed` tells whether they differ from before.
+    void activate(ActivateCompletion completion);
+
+private:
+    void finishRequest(FetchStatus status, const QString& error);
+    void onReplyFinished();
+    QString storeDocument(const QByteArray& body);
+
+    KeyValueStore& m_store;
+    QNetworkAccessManager* m_network = nullptr;
+    QPointer<QNetworkReply> m_reply;
+    QTimer* m_deadline = nullptr;
+    bool m_timedOut = false;
+    bool m_tooLarge = false;
+    QList<FetchCompletion> m_waiting;
+    qint64 m_minimumFetchInterval = 0;
+    int m_timeoutMs = defaultTimeoutMs;
+};
+
+} // namespace egd
