@@ -139,8 +139,10 @@ Box Typesetter::delimited(const Atom& atom, MathStyle style) const {
     const double axis = font_.constants().axisHeight * s;
     Box body = layoutList(atom.body, style);
     const double half = std::max(body.height - axis, body.depth + axis);
-    const double size =
-        std::max(2 * half * kDelimiterFactor, 2 * half - kDelimiterShortfall * font_.unitsPerEm() * s);
+    // TeX's rule 19 lets a delimiter fall short of its content by up to a tenth; a label shows
+    // no more than one formula, so the delimiters are never shorter than what they enclose.
+    const double size = std::max({2 * half * kDelimiterFactor, 2 * half - kDelimiterShortfall * font_.unitsPerEm() * s,
+                                  body.height + body.depth});
     Box left = delimiter(atom.leftDelimiter, size, style);
     Box right = delimiter(atom.rightDelimiter, size, style);
     left.role = BoxRole::LeftDelimiter;
