@@ -1,0 +1,25 @@
+#include "AppDelegate.h"
+#include "AppResources.h"
+#include "registerUiTypes.h"
+
+#include <QApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+
+int main(int argc, char* argv[])
+{
+    // Qt Charts draws through the widget layer, so the app needs a QApplication.
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("egd"));
+    QApplication::setApplicationName(QStringLiteral("egd-app"));
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    egd::AppResources::installFonts();
+    egd::AppResources::installTranslations(app);
+
+    QQmlApplicationEngine engine;
+    egd::registerUiTypes(engine);
+    egd::AppDelegate delegate;
+    if (!delegate.didFinishLaunching(engine))
+        return 1;
+    return QApplication::exec();
+}

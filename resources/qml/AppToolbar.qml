@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Egd.Ui 1.0
+
+// Menu button, title and the trailing button of the page shown, on the light accent colour.
+Rectangle {
+    id: bar
+    required property AppToolbarController controller
+    signal menuButtonClicked()
+
+    implicitHeight: 56
+    color: TarnColor.accentLight
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 4
+        anchors.rightMargin: 8
+        spacing: 4
+
+        ToolButton {
+            objectName: "menuButton"
+            Accessible.name: "menuButton"
+            icon.source: "qrc:/images/menu.svg"
+            icon.color: TarnColor.darkText
+            icon.width: 24
+            icon.height: 24
+            onClicked: bar.menuButtonClicked()
+        }
+        Label {
+            objectName: "toolbarTitle"
+            Layout.fillWidth: true
+            text: bar.controller ? bar.controller.title : ""
+            color: TarnColor.darkText
+            horizontalAlignment: Text.AlignLeft
+            elide: Text.ElideRight
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 12
+            font.family: "Lato"
+            font.weight: Font.Black
+            font.pixelSize: 20
+        }
+        Label {
+            visible: text.length > 0
+            text: bar.controller ? bar.controller.detail : ""
+            color: TarnColor.darkText
+            font.pixelSize: 13
+        }
+        ToolButton {
+            objectName: bar.controller ? bar.controller.trailingButtonIdentifier : ""
+            Accessible.name: objectName
+            visible: bar.controller && bar.controller.trailingButtonTitle.length > 0
+            text: bar.controller ? bar.controller.trailingButtonTitle : ""
+            font.family: "Lato"
+            font.weight: Font.Medium
+            font.pixelSize: 14
+            font.capitalization: Font.MixedCase
+            palette.buttonText: TarnColor.darkText
+            contentItem: Label {
+                text: parent.text
+                font: parent.font
+                color: TarnColor.darkText
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+            onClicked: bar.controller.trailingButtonTriggered()
+        }
+    }
+}

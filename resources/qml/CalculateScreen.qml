@@ -1,0 +1,172 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Egd.Ui 1.0
+
+// Page 0: the four fields of the growth law, the growth mode with its picture, the keypad.
+// Every rule lives in the CalculateViewController; this page lays it out and forwards events.
+FocusScope {
+    id: screen
+    objectName: "calculateScreen"
+    required property CalculateViewController controller
+    property AppPageTabBarController tabs
+    property AppToolbarController toolbar
+
+    readonly property bool compact: height < 640
+    function forwardKey(event) {
+        return screen.controller.handleKey(event.key, event.text, event.modifiers)
+    }
+
+    focus: true
+    Keys.onPressed: (event) => { event.accepted = screen.forwardKey(event) }
+
+    Component.onCompleted: {
+        controller.viewDidLoad()
+        if (visible) {
+            controller.viewWillAppear()
+            controller.viewDidAppear()
+        }
+        forceActiveFocus()
+    }
+    onVisibleChanged: {
+        if (visible) {
+            controller.viewWillAppear()
+            controller.viewDidAppear()
+        } else {
+            controller.viewWillDisappear()
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: TarnColor.background
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 14
+        anchors.topMargin: 10
+        spacing: screen.compact ? 6 : 10
+
+        Label {
+            objectName: "fillInLabel"
+            Layout.fillWidth: true
+            text: screen.controller.fillInText
+            color: TarnColor.label
+            font.family: "Lato"
+            font.pixelSize: 15
+            font.weight: Font.Medium
+            elide: Text.ElideRight
+        }
+
+        // The growth mode: factor a, rate r or percentage p.
+        Rectangle {
+            id: segments
+            objectName: "segmentedControl"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 34
+            radius: 8
+            color: TarnColor.dark ? Qt.lighter(TarnColor.background, 1.8) : "#efece7"
+            Row {
+                anchors.fill: parent
+                anchors.margins: 2
+                Repeater {
+                    model: [qsTrId("segmentFactor"), qsTrId("segmentRate"), qsTrId("segmentPercentage")]
+                    delegate: AbstractButton {
+                        id: segment
+                        required property int index
+                        required property string modelData
+                        objectName: "segment" + index
+                        width: parent.width / 3
+                        height: parent.height
+                        focusPolicy: Qt.NoFocus
+                        checked: screen.controller.selectedMode === index
+                        onClicked: screen.controller.segmentedControlValueChanged(index)
+                        background: Rectangle {
+                            radius: 7
+                            color: segment.checked ? TarnColor.accentLight : "transparent"
+                        }
+                        contentItem: Text {
+                            text: segment.modelData
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            font.family: "Lato"
+                            font.pixelSize: 14
+                            font.weight: segment.checked ? Font.Bold : Font.Medium
+                            color: segment.checked ? TarnColor.darkText : TarnColor.label
+                        }
+                    }
+                }
+            }
+        }
+
+        // The picture of the selected mode, with the manual button beside it.
+        Item {
+            Layout.fillWidth: true
+            Layout.preferredHeight: screen.compact ? 64 : Math.min(110, screen.height * 0.14)
+            Image {
+                id: modeImage
+                objectName: "modeImageView"
+                anchors.fill: parent
+                anchors.rightMargin: 52
+                fillMode: Image.PreserveAspectFit
+                source: screen.controller.modeImageName.length > 0
+                        ? "qrc:/images/" + screen.controller.modeImageName + ".svg" : ""
+                sourceSize.height: height * 2
+                smooth: true
+            }
+            RoundButton {
+                id: manualButton
+                objectName: "manualButton"
+                Accessible.name: qsTrId("Assistance")
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                width: 46
+                height: 46
+                focusPolicy: Qt.NoFocus
+                icon.source: "qrc:/images/manual_button.svg"
+                icon.color: TarnColor.darkText
+                background: Rectangle {
+                    radius: width / 2
+                    color: TarnColor.accentLight
+                    opacity: manualButton.down ? 0.7 : 1
+                }
+                onClicked: screen.controller.tappedManualButton()
+            }
+        }
+
+        // The four fields in screen order.
+        GridLayout {
+            Layout.fillWidth: true
+            columns: 2
+            rowSpacing: screen.compact ? 2 : 6
+            columnSpacing: 10
+            Repeater {
+                model: [screen.controller.n0TextField, screen.controller.nTTextField,
+                        screen.controller.tTextField, screen.controller.arpTextField]
+                delegate: FloatingLabelField {
+                    required property var modelData
+                    field: modelData
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 10
+                    beginEditing: function(caret) {
+                        return screen.controller.textFieldShouldBeginEditing(field, caret)
+                    }
+                    keyHandler: screen.forwardKey
+                }
+            }
+        }
+
+        Keypad {
+            objectName: "keypad"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.topMargin: 4
+            Layout.minimumHeight: 150
+            keys: screen.controller.keypadKeys
+            busy: screen.controller.calculating
+            onKeyPressed: (title) => screen.controller.tappedKeypadButtonWithValue(title)
+            onDeletePressed: screen.controller.tappedDeleteButton()
+            onCalculatePressed: screen.controller.tappedCalculateButton()
+        }
+    }
+}

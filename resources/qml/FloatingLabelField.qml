@@ -1,0 +1,135 @@
+import QtQuick
+import QtQuick.Controls
+import Egd.Ui 1.0
+
+// A field whose placeholder floats above the text once there is text. It only draws an
+// InputField's state: the text, caret and selection belong to the controller, which the
+// keypad and the physical keys go through; clicks and arrow keys move the caret here and are
+// handed back.
+Item {
+    id: root
+    required property InputField field
+    // Asked to begin editing at a caret position; answers whether the field took the focus.
+    property var beginEditing: function(caret) { return false }
+    // A physical key: answers whether the screen used it.
+    property var keyHandler: function(event) { return false }
+
+    readonly property bool floated: root.field.text.length > 0
+    readonly property color stateColor: root.field.fieldState === InputField.Missing ? TarnColor.fieldMissing
+                                       : root.field.fieldState === InputField.Wrong ? TarnColor.fieldWrong
+                                       : TarnColor.fieldNormal
+
+    implicitHeight: 58
+    implicitWidth: 150
+    activeFocusOnTab: false
+
+    function syncFromField() {
+        input.syncing = true
+        if (input.text !== root.field.text)
+            input.text = root.field.text
+        input.select(root.field.selectionStart, root.field.selectionEnd)
+        input.syncing = false
+    }
+    Component.onCompleted: syncFromField()
+
+    Connections {
+        target: root.field
+        function onTextChanged() { root.syncFromField() }
+        function onSelectionChanged() {
+            root.syncFromField()
+            if (root.field.editing && !input.activeFocus)
+                input.forceActiveFocus()
+        }
+    }
+
+    Rectangle {
+        id: box
+        anchors.fill: parent
+        anchors.topMargin: 8
+        radius: 6
+        color: root.field.enabled ? TarnColor.fieldBackground : TarnColor.fieldDisabled
+        border.width: root.field.editing || root.field.fieldState !== InputField.Normal ? 2 : 1
+        border.color: root.field.fieldState !== InputField.Normal ? root.stateColor
+                    : root.field.editing ? TarnColor.accentDark : root.stateColor
+
+        TextInput {
+            id: input
+            objectName: root.field.identifier
+            property bool syncing: false
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
+            anchors.leftMargin: 12
+            anchors.rightMargin: 12
+            verticalAlignment: TextInput.AlignVCenter
+            readOnly: true
+            selectByMouse: true
+            enabled: root.field.enabled || root.field.editing
+            clip: true
+            font.family: "Lato"
+            font.pixelSize: 20
+            color: root.field.enabled ? TarnColor.label : TarnColor.secondaryGray
+            selectionColor: TarnColor.accentLight
+            selectedTextColor: TarnColor.darkText
+            cursorVisible: root.field.editing
+            cursorDelegate: Rectangle {
+                width: 2
+                color: TarnColor.accentDark
+                visible: input.cursorVisible
+                SequentialAnimation on opacity {
+                    running: input.cursorVisible
+                    loops: Animation.Infinite
+                    NumberAnimation { to: 0; duration: 500; easing.type: Easing.InQuad }
+                    NumberAnimation { to: 1; duration: 500; easing.type: Easing.OutQuad }
+                }
+            }
+            Accessible.name: root.field.placeholder
+
+            onActiveFocusChanged: {
+                if (activeFocus && !root.field.editing && !root.beginEditing(cursorPosition))
+                    focus = false
+            }
+            onSelectionStartChanged: if (!syncing && activeFocus) root.field.select(selectionStart, selectionEnd)
+            onSelectionEndChanged: if (!syncing && activeFocus) root.field.select(selectionStart, selectionEnd)
+            onCursorPositionChanged: if (!syncing && activeFocus) root.field.select(selectionStart, selectionEnd)
+            Keys.onPressed: (event) => { event.accepted = root.keyHandler(event) }
+        }
+
+        // The placeholder inside the empty field.
+        Text {
+            anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
+            visible: !root.floated
+            text: root.field.placeholder
+            font.family: "Lato"
+            font.pixelSize: 20
+            font.italic: true
+            color: root.field.enabled ? TarnColor.secondaryGray : Qt.alpha(TarnColor.secondaryGray, 0.6)
+        }
+    }
+
+    // The floated placeholder, 12 points above the text line, in the small font.
+    Rectangle {
+        visible: root.floated
+        x: 8
+        y: box.y - height / 2
+        width: floatedLabel.implicitWidth + 8
+        height: floatedLabel.implicitHeight
+        color: box.color
+        Text {
+            id: floatedLabel
+            anchors.centerIn: parent
+            text: root.field.placeholder
+            font.family: "Lato"
+            font.pixelSize: 13
+            font.weight: Font.Medium
+            color: root.field.editing ? TarnColor.accentDark
+                 : root.field.fieldState !== InputField.Normal ? root.stateColor
+                 : (TarnColor.dark ? TarnColor.accentLight : TarnColor.secondaryGray)
+        }
+    }
+
+    MouseArea {
+        // A tap on a field that is not being edited focuses it with the caret at the end.
+        anchors.fill: box
+        enabled: !root.field.editing
+        onClicked: root.beginEditing(-1)
+    }
+}

@@ -1,0 +1,106 @@
+import QtQuick
+import QtQuick.Controls
+import Egd.Ui 1.0
+
+// The manual as a sheet over the app: heading, close button and the zoomable picture.
+Popup {
+    id: sheet
+    property alias imageName: manual.imageName
+
+    parent: Overlay.overlay
+    x: 0
+    y: Math.round(parent.height * 0.04)
+    width: parent.width
+    height: parent.height - y
+    modal: true
+    focus: true
+    padding: 0
+    closePolicy: Popup.CloseOnEscape
+    onClosed: destroy()
+
+    ManualViewController {
+        id: manual
+        onCloseRequested: sheet.close()
+    }
+
+    background: Rectangle {
+        color: TarnColor.background
+        radius: 12
+    }
+
+    Item {
+        anchors.fill: parent
+
+        Label {
+            id: heading
+            objectName: "manualHeading"
+            anchors { left: parent.left; right: closeButton.left; top: parent.top; margins: 16 }
+            text: manual.heading
+            color: TarnColor.label
+            font.weight: Font.Black
+            font.pixelSize: 22
+            elide: Text.ElideRight
+        }
+        ToolButton {
+            id: closeButton
+            objectName: manual.closeButtonIdentifier
+            Accessible.name: manual.closeButtonIdentifier
+            anchors { right: parent.right; top: parent.top; margins: 6 }
+            icon.source: "qrc:/images/close.svg"
+            icon.color: TarnColor.label
+            onClicked: manual.closeButtonPressed()
+        }
+
+        Flickable {
+            id: flick
+            objectName: "manualScroll"
+            anchors { left: parent.left; right: parent.right; top: heading.bottom; bottom: parent.bottom; topMargin: 12 }
+            clip: true
+            contentWidth: Math.max(width, picture.width)
+            contentHeight: Math.max(height, picture.height)
+            boundsBehavior: Flickable.StopAtBounds
+
+            // Keeps the point under the fingers or the pointer in place while zooming.
+            function zoomAround(factor, point) {
+                const before = manual.zoomScale
+                const after = manual.zoomBy(factor)
+                if (before === after)
+                    return
+                const ratio = after / before
+                contentX = Math.max(0, (contentX + point.x) * ratio - point.x)
+                contentY = Math.max(0, (contentY + point.y) * ratio - point.y)
+            }
+
+            Image {
+                id: picture
+                objectName: "manualImage"
+                source: manual.imageSource
+                readonly property real baseWidth: flick.width - 24
+                x: Math.max(12, (flick.width - width) / 2)
+                width: baseWidth * manual.zoomScale
+                height: sourceSize.width > 0 ? width * sourceSize.height / sourceSize.width : 0
+                sourceSize.width: 1200
+                fillMode: Image.PreserveAspectFit
+                smooth: true
+                mipmap: true
+            }
+
+            PinchArea {
+                width: flick.contentWidth
+                height: flick.contentHeight
+                property real lastScale: 1
+                onPinchStarted: lastScale = 1
+                onPinchUpdated: (pinch) => {
+                    flick.zoomAround(pinch.scale / lastScale, Qt.point(pinch.center.x - flick.contentX, pinch.center.y - flick.contentY))
+                    lastScale = pinch.scale
+                }
+            }
+        }
+        WheelHandler {
+            target: null
+            parent: flick
+            acceptedModifiers: Qt.ControlModifier
+            onWheel: (event) => flick.zoomAround(Math.pow(1.2, event.angleDelta.y / 120), Qt.point(point.position.x, point.position.y))
+        }
+    }
+}

@@ -1,0 +1,32 @@
+import QtQuick
+import QtQuick.Controls
+import Egd.Ui 1.0
+
+// The drawer's left panel: the app name on the dark accent bar; the menu rows go below it.
+Rectangle {
+    id: panel
+    property MenuToolbarController toolbar
+    color: TarnColor.background
+
+    Rectangle {
+        id: bar
+        width: parent.width
+        height: panel.toolbar ? panel.toolbar.height : 90
+        color: TarnColor.accentDark
+        Label {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 14; leftMargin: 8; rightMargin: 8 }
+            text: panel.toolbar ? panel.toolbar.title : ""
+            color: TarnColor.darkText
+            font.weight: Font.Black
+            font.pixelSize: 20
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 12
+            elide: Text.ElideRight
+        }
+    }
+
+    Item {
+        objectName: "menuRows"
+        anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
+    }
+}

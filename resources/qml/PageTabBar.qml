@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Controls
+import Egd.Ui 1.0
+
+// Tabs on the orange bar with a pink selection line along the bottom edge.
+Rectangle {
+    id: root
+    required property AppPageTabBarController tabs
+    implicitHeight: 44
+    color: TarnColor.tabOrange
+
+    Row {
+        anchors.fill: parent
+        Repeater {
+            model: 2
+            delegate: AbstractButton {
+                id: tab
+                required property int index
+                objectName: "tab" + index
+                width: root.width / 2
+                height: root.height
+                enabled: root.tabs && root.tabs.tabEnabled[index] === true
+                onClicked: root.tabs.select(index)
+                contentItem: Label {
+                    text: root.tabs ? root.tabs.tabTitles[tab.index] : ""
+                    color: root.tabs && root.tabs.tabEnabled[tab.index] ? TarnColor.darkText : TarnColor.secondaryGray
+                    font.family: "Lato"
+                    font.weight: Font.Medium
+                    font.pixelSize: 14
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                background: Item {}
+            }
+        }
+    }
+    Rectangle {
+        objectName: "selectionLine"
+        height: 3
+        width: root.width / 2
+        y: root.height - height
+        x: root.tabs ? root.tabs.selectedIndex * width : 0
+        color: TarnColor.pink
+        Behavior on x { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
+    }
+}

@@ -1,0 +1,86 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Egd.Ui 1.0
+
+// A toolbar container around the two-page tab container. On a wide window the pages stand
+// side by side instead of behind tabs.
+Item {
+    id: stack
+    required property AppToolbarController controller
+    property bool wide: false
+    readonly property AppPageTabBarController tabs: controller ? controller.pageTabBarController : null
+    signal menuButtonClicked()
+
+    AppToolbar {
+        id: toolbar
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        controller: stack.controller
+        onMenuButtonClicked: stack.menuButtonClicked()
+    }
+
+    Rectangle {
+        // The container's own backdrop, seen between and behind the pages.
+        anchors { left: parent.left; right: parent.right; top: toolbar.bottom; bottom: parent.bottom }
+        color: TarnColor.dark ? "#263238" : "#eceff1"
+    }
+
+    PageTabBar {
+        id: tabBar
+        visible: !stack.wide
+        anchors { left: parent.left; right: parent.right; top: toolbar.bottom }
+        tabs: stack.tabs
+    }
+
+    Item {
+        id: pages
+        objectName: "pages"
+        anchors {
+            left: parent.left; right: parent.right; bottom: parent.bottom
+            top: stack.wide ? toolbar.bottom : tabBar.bottom
+        }
+        clip: true
+
+        Loader {
+            id: calculatePage
+            objectName: "calculatePage"
+            x: 0
+            y: 0
+            width: stack.wide ? Math.round(pages.width * 0.45) : pages.width
+            height: pages.height
+            visible: stack.wide || stack.tabs.selectedIndex === 0
+            Component.onCompleted: setSource("CalculateScreen.qml", {
+                controller: stack.tabs.calculateViewController,
+                tabs: stack.tabs,
+                toolbar: stack.controller
+            })
+        }
+        Label {
+            anchors.centerIn: calculatePage
+            visible: calculatePage.status === Loader.Error
+            text: qsTrId("Calculate Title")
+        }
+
+        Rectangle {
+            // Separates the two pages on a wide window.
+            visible: stack.wide
+            x: calculatePage.width
+            width: 1
+            height: pages.height
+            color: TarnColor.secondaryGray
+            opacity: 0.4
+        }
+
+        SolutionScreen {
+            id: solutionPage
+            objectName: "solutionPage"
+            x: stack.wide ? calculatePage.width + 1 : 0
+            width: stack.wide ? pages.width - calculatePage.width - 1 : pages.width
+            height: pages.height
+            visible: stack.wide || stack.tabs.selectedIndex === 1
+            controller: stack.tabs.solutionViewController
+            wideHeader: stack.wide
+            headerTitle: stack.tabs.tabTitles[1]
+        }
+    }
+}

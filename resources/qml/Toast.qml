@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Controls
+import Egd.Ui 1.0
+
+// Short messages near the bottom edge: held for a moment, then faded out and removed.
+Item {
+    id: layer
+    // Let touches through to the screen below.
+    enabled: false
+
+    function show(text) {
+        toastComponent.createObject(layer, {text: text})
+    }
+
+    Component {
+        id: toastComponent
+        Rectangle {
+            id: toast
+            property alias text: label.text
+            readonly property rect frame: ViewManager.toastRect(layer.width, layer.height, measure.contentHeight)
+            x: frame.x
+            y: frame.y
+            width: frame.width
+            height: frame.height
+            radius: 10
+            clip: true
+            color: Qt.rgba(TarnColor.label.r, TarnColor.label.g, TarnColor.label.b, 0.8)
+
+            Text {
+                id: measure
+                visible: false
+                width: toast.width
+                text: label.text
+                font: label.font
+                wrapMode: Text.Wrap
+            }
+            Text {
+                id: label
+                anchors.fill: parent
+                objectName: "toastLabel"
+                color: TarnColor.groupedBackground
+                font.family: "Lato"
+                font.pixelSize: 14
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+            SequentialAnimation on opacity {
+                running: true
+                PauseAnimation { duration: ViewManager.toastHoldMs }
+                NumberAnimation { to: 0; duration: ViewManager.toastFadeMs; easing.type: Easing.OutQuad }
+                ScriptAction { script: toast.destroy() }
+            }
+        }
+    }
+}

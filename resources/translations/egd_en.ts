@@ -1,0 +1,172 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name></name>
+    <message id="AppName">
+        <source>AppName</source>
+        <extracomment>The app&apos;s display name</extracomment>
+        <translation>Growth &amp; Decay</translation>
+    </message>
+    <message id="Assistance">
+        <source>Assistance</source>
+        <extracomment>Assistance</extracomment>
+        <translation>How to use</translation>
+    </message>
+    <message id="Result">
+        <source>Result</source>
+        <extracomment>The final result in solution view</extracomment>
+        <translation>Result</translation>
+    </message>
+    <message id="Input">
+        <source>Input</source>
+        <extracomment>Pagebar title for main calculate view</extracomment>
+        <translation>Input</translation>
+    </message>
+    <message id="Calculate Title">
+        <source>Calculate Title</source>
+        <extracomment>Toolbar title for calculate view</extracomment>
+        <translation>Growth &amp; Decay</translation>
+    </message>
+    <message id="Clear">
+        <source>Clear</source>
+        <extracomment>Clear</extracomment>
+        <translation>Clear</translation>
+    </message>
+    <message id="noSolutionYet">
+        <source>noSolutionYet</source>
+        <extracomment>Shown on the result page before the first calculation</extracomment>
+        <translation>Fill in three of the four quantities and press Calculate to see the solution here.</translation>
+    </message>
+    <message id="Fill in your given numbers:">
+        <source>Fill in your given numbers:</source>
+        <extracomment>Fill in your given numbers:</extracomment>
+        <translation>Fill in three of the four quantities:</translation>
+    </message>
+    <message id="Your Input">
+        <source>Your Input</source>
+        <extracomment>The input title in solution view</extracomment>
+        <translation>Your input</translation>
+    </message>
+    <message id="Expand">
+        <source>Expand</source>
+        <extracomment>Expand</extracomment>
+        <translation>Expand</translation>
+    </message>
+    <message id="Modified Input">
+        <source>Modified Input</source>
+        <extracomment>Modified Input</extracomment>
+        <translation>Modified input</translation>
+    </message>
+    <message id="recommendedVideoIfUnclear">
+        <source>recommendedVideoIfUnclear</source>
+        <extracomment>Recommended video if unclear</extracomment>
+        <translation>Recommended video if anything is unclear</translation>
+    </message>
+    <message id="Cancel">
+        <source>Cancel</source>
+        <extracomment>Cancel</extracomment>
+        <translation>Cancel</translation>
+    </message>
+    <message id="Addition">
+        <source>Addition</source>
+        <extracomment>to add/ to sum</extracomment>
+        <translation>Add</translation>
+    </message>
+    <message id="Subtraction">
+        <source>Subtraction</source>
+        <extracomment>to subtract</extracomment>
+        <translation>Subtract</translation>
+    </message>
+    <message id="Multiplication">
+        <source>Multiplication</source>
+        <extracomment>to multiply</extracomment>
+        <translation>Multiply</translation>
+    </message>
+    <message id="Division">
+        <source>Division</source>
+        <extracomment>to devide</extracomment>
+        <translation>Divide</translation>
+    </message>
+    <message id="Rate">
+        <source>Rate</source>
+        <extracomment>Rate</extracomment>
+        <translation>Rate</translation>
+    </message>
+    <message id="Send">
+        <source>Send</source>
+        <extracomment>Send</extracomment>
+        <translation>Send</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <extracomment>Close</extracomment>
+        <translation>Close</translation>
+    </message>
+    <message id="Thanks">
+        <source>Thanks</source>
+        <extracomment>Thanks</extracomment>
+        <translation>Thank you!</translation>
+    </message>
+    <message id="Cancel (math)">
+        <source>Cancel (math)</source>
+        <extracomment>Cancel (math)</extracomment>
+        <translation>Cancel the fraction</translation>
+    </message>
+    <message id="Extract a root">
+        <source>Extract a root</source>
+        <extracomment>Extract a root</extracomment>
+        <translation>Extract a root</translation>
+    </message>
+    <message id="Calculate power">
+        <source>Calculate power</source>
+        <extracomment>Calculate power</extracomment>
+        <translation>Calculate the power</translation>
+    </message>
+    <message id="Calculate logarithm">
+        <source>Calculate logarithm</source>
+        <extracomment>Calculate logarithm</extracomment>
+        <translation>Calculate the logarithm</translation>
+    </message>
+    <message id="Choosen Formula">
+        <source>Choosen Formula</source>
+        <extracomment>Choosen Formula</extracomment>
+        <translation>Chosen formula</translation>
+    </message>
+    <message id="notEnoughInputValues">
+        <source>notEnoughInputValues</source>
+        <extracomment>notEnoughInputValues</extracomment>
+        <translation>Please fill in three of the four fields.</translation>
+    </message>
+    <message id="inputParameterError">
+        <source>inputParameterError</source>
+        <extracomment>inputParameterError</extracomment>
+        <translation>This is not a number. Please check the marked field.</translation>
+    </message>
+    <message id="fractionIncomplete">
+        <source>fractionIncomplete</source>
+        <extracomment>fractionIncomplete</extracomment>
+        <translation>A fraction needs a number on both sides of the /.</translation>
+    </message>
+    <message id="inputZeroInDenominator">
+        <source>inputZeroInDenominator</source>
+        <extracomment>inputZeroInDenominator</extracomment>
+        <translation>The denominator of a fraction must not be zero.</translation>
+    </message>
+    <message id="toManyNaturalConstantsInSubstring">
+        <source>toManyNaturalConstantsInSubstring</source>
+        <extracomment>toManyNaturalConstantsInSubstring</extracomment>
+        <translation>Use at most one constant (π or e) in each number.</translation>
+    </message>
+    <message id="naturalConstantInWrongPositionOfSubstring">
+        <source>naturalConstantInWrongPositionOfSubstring</source>
+        <extracomment>naturalConstantInWrongPositionOfSubstring</extracomment>
+        <translation>A constant or variable must stand at the end of a number, as in 2π.</translation>
+    </message>
+    <message id="toManyVariablesInSubstring">
+        <source>toManyVariablesInSubstring</source>
+        <extracomment>toManyVariablesInSubstring</extracomment>
+        <translation>A number may contain at most one variable.</translation>
+    </message>
+</context>
+</TS>

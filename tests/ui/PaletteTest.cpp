@@ -1,0 +1,170 @@
+#include "ColorManager.h"
+#include "TarnColor.h"
+#include "ViewManager.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using egd::Appearance;
+using egd::ColorManager;
+using egd::TarnColor;
+
+Q_DECLARE_METATYPE(TarnColor::Role)
+
+class PaletteTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void hexString_data();
+    void hexString();
+    void brandColoursMatchTheirHexText_data();
+    void brandColoursMatchTheirHexText();
+    void darkenedInDark_data();
+    void darkenedInDark();
+    void darkenedLeavesLightAlone();
+    void coloursAreFixedOnFirstUse();
+    void tagStyles_data();
+    void tagStyles();
+    void toastGrowsUpwardFromAboveTheBottom();
+    void loadingOverlayIsOneAndQueued();
+};
+
+void PaletteTest::hexString_data()
+{
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QString>("hex");
+    QTest::newRow("pink from components") << QColor::fromRgbF(0.93f, 0.25f, 0.48f) << "#ed3f7a";
+    QTest::newRow("black") << QColor(Qt::black) << "#000000";
+    QTest::newRow("white") << QColor(Qt::white) << "#ffffff";
+    QTest::newRow("round trip of its own text") << QColor(QStringLiteral("#ed3f7a")) << "#ed3f7a";
+    QTest::newRow("round trip, odd channels") << QColor(QStringLiteral("#01fe7f")) << "#01fe7f";
+    QTest::newRow("alpha ignored") << QColor(255, 0, 0, 10) << "#ff0000";
+    QTest::newRow("hsv colour converts") << QColor::fromHsv(0, 255, 255) << "#ff0000";
+    QTest::newRow("no colour") << QColor() << "";
+}
+
+void PaletteTest::hexString()
+{
+    QFETCH(QColor, color);
+    QFETCH(QString, hex);
+    QCOMPARE(ColorManager::hexString(color), hex);
+}
+
+void PaletteTest::brandColoursMatchTheirHexText_data()
+{
+    QTest::addColumn<TarnColor::Role>("role");
+    QTest::addColumn<QString>("hex");
+    QTest::newRow("accentDark") << TarnColor::Role::accentDark << "#c46000";
+    QTest::newRow("accentLight") << TarnColor::Role::accentLight << "#ffbf44";
+    QTest::newRow("tabOrange") << TarnColor::Role::tabOrange << "#ff8e00";
+    QTest::newRow("pink") << TarnColor::Role::pink << "#ed3f7a";
+    QTest::newRow("purple") << TarnColor::Role::purple << "#b5004f";
+}
+
+void PaletteTest::brandColoursMatchTheirHexText()
+{
+    QFETCH(TarnColor::Role, role);
+    QFETCH(QString, hex);
+    const QColor light = TarnColor::make(role, Appearance::light);
+    QCOMPARE(ColorManager::hexString(light), hex);
+
+    const QColor dark = TarnColor::make(role, Appearance::dark);
+    QCOMPARE(dark.hsvHueF(), light.hsvHueF());
+    QVERIFY(qAbs(dark.valueF() - 0.7 * light.valueF()) < 1e-3);
+}
+
+void PaletteTest::darkenedInDark_data()
+{
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<double>("brightness");
+    QTest::newRow("70 percent") << QColor::fromRgbF(1.0f, 0.5f, 0.0f) << 0.7 << 0.7;
+    QTest::newRow("black stays black") << QColor(Qt::black) << 0.7 << 0.0;
+    QTest::newRow("negative factor gives 0") << QColor(Qt::white) << -2.0 << 0.0;
+    QTest::newRow("factor above 1 is capped") << QColor::fromRgbF(0.8f, 0.8f, 0.8f) << 2.0 << 1.0;
+}
+
+void PaletteTest::darkenedInDark()
+{
+    QFETCH(QColor, color);
+    QFETCH(double, factor);
+    QFETCH(double, brightness);
+    const QColor result = ColorManager::darkened(color, factor, Appearance::dark);
+    QVERIFY(result.isValid());
+    QVERIFY(qAbs(result.valueF() - brightness) < 1e-3);
+    QCOMPARE(result.alphaF(), color.alphaF());
+}
+
+void PaletteTest::darkenedLeavesLightAlone()
+{
+    const QColor color(12, 34, 56, 78);
+    QCOMPARE(ColorManager::darkened(color, 0.7, Appearance::light), color);
+}
+
+void PaletteTest::coloursAreFixedOnFirstUse()
+{
+    Appearance current = Appearance::dark;
+    TarnColor palette([&current] { return current; });
+    const QColor darkAccent = palette.accentDark();
+    current = Appearance::light;
+    QCOMPARE(palette.accentDark(), darkAccent);
+    QVERIFY(palette.isDark());
+    // A colour first asked for now takes the appearance of now.
+    QCOMPARE(palette.label(), QColor(Qt::black));
+}
+
+void PaletteTest::tagStyles_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<int>("tag");
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<double>("opacity");
+    const QString unchanged = QStringLiteral("#123456");
+    QTest::newRow("101 light") << false << 101 << "#c46000" << 1.0;
+    QTest::newRow("104 light") << false << 104 << "#ed3f7a" << 1.0;
+    QTest::newRow("105 light") << false << 105 << "#b5004f" << 1.0;
+    QTest::newRow("200 light") << false << 200 << unchanged << 0.5;
+    QTest::newRow("200 dark") << true << 200 << unchanged << 0.3;
+    QTest::newRow("other tag") << false << 7 << unchanged << 1.0;
+}
+
+void PaletteTest::tagStyles()
+{
+    QFETCH(bool, dark);
+    QFETCH(int, tag);
+    QFETCH(QString, background);
+    QFETCH(double, opacity);
+    TarnColor palette([dark] { return dark ? Appearance::dark : Appearance::light; });
+    ColorManager manager(palette);
+    QCOMPARE(ColorManager::hexString(manager.tagBackground(tag, QColor(QStringLiteral("#123456")))), background);
+    QCOMPARE(manager.tagOpacity(tag), opacity);
+    QCOMPARE(manager.shadowsEnabled(), !dark);
+    QCOMPARE(manager.buttonTint(), palette.darkText());
+}
+
+void PaletteTest::toastGrowsUpwardFromAboveTheBottom()
+{
+    const QRectF oneLine = egd::ViewManager::toastRect(400, 800, 17);
+    const QRectF threeLines = egd::ViewManager::toastRect(400, 800, 51);
+    QCOMPARE(oneLine.width(), 360.0);
+    QCOMPARE(oneLine.x(), 20.0);
+    QCOMPARE(oneLine.bottom(), 720.0);
+    QCOMPARE(threeLines.bottom(), 720.0);
+    QCOMPARE(threeLines.height(), 71.0);
+}
+
+void PaletteTest::loadingOverlayIsOneAndQueued()
+{
+    egd::ViewManager manager;
+    QSignalSpy changes(&manager, &egd::ViewManager::loadingOverlayVisibleChanged);
+    manager.showLoadingOverlay();
+    manager.showLoadingOverlay();
+    QVERIFY(!manager.loadingOverlayVisible());
+    QTRY_VERIFY(manager.loadingOverlayVisible());
+    manager.hideLoadingOverlay();
+    QTRY_VERIFY(!manager.loadingOverlayVisible());
+    QCOMPARE(changes.count(), 2);
+}
+
+QTEST_GUILESS_MAIN(PaletteTest)
+#include "PaletteTest.moc"

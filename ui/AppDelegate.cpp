@@ -1,0 +1,165 @@
+#include "AppDelegate.h"
+
+#include "AppPageTabBarController.h"
+#include "AppToolbarController.h"
+#include "LaunchSettings.h"
+#include "MenuToolbarController.h"
+#include "isCalculating.h"
+
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QQmlApplicationEngine>
+
+#ifdef EGD_HAVE_SERVICES
+#include "RemoteConfigManager.h"
+#include "logEvent.h"
+#endif
+#ifdef EGD_HAVE_HISTORY
+#include "CalcManager.h"
+#endif
+
+Q_LOGGING_CATEGORY(lcApp, "egd.app")
+
+namespace egd {
+
+namespace {
+AppDelegate* installedDelegate = nullptr;
+
+void logAnalyticsEvent(const char* name)
+{
+#ifdef EGD_HAVE_SERVICES
+    logEvent(QString::fromLatin1(name), {});
+#else
+    qCDebug(lcApp) << "event" << name;
+#endif
+}
+} // namespace
+
+AppDelegate::AppDelegate(const QString& settingsFolder, QObject* parent)
+    : QObject(parent),
+      settings_(std::make_unique<LaunchSettings>(settingsFolder)),
+      menuToolbarController_(new MenuToolbarController(this))
+{
+}
+
+AppDelegate::~AppDelegate()
+{
+    if (installedDelegate == this)
+        installedDelegate = nullptr;
+}
+
+AppDelegate* AppDelegate::installed()
+{
+    return installedDelegate;
+}
+
+void AppDelegate::prepareLaunch()
+{
+    if (!settings_->contains(QString::fromLatin1(firstAppStartKey)))
+        settings_->setValue(QString::fromLatin1(firstAppStartKey), QDateTime::currentDateTime());
+
+#ifdef EGD_HAVE_SERVICES
+    RemoteConfigManager::shared().loadAll();
+#endif
+#ifdef EGD_HAVE_HISTORY
+    CalcManager::shared().checkHistoryDataBaseVersion();
+    CalcManager::shared().addExampleCalculation();
+#endif
+    appToolbarController();
+}
+
+bool AppDelegate::didFinishLaunching(QQmlApplicationEngine& engine, const QUrl& mainQml)
+{
+    prepareLaunch();
+
+    installedDelegate = this;
+    engine.setInitialProperties({{QStringLiteral("appDelegate"), QVariant::fromValue(this)}});
+    engine.load(mainQml);
+    if (engine.rootObjects().isEmpty()) {
+        qCWarning(lcApp) << "the main window could not be created from" << mainQml;
+        return false;
+    }
+    windowShown_ = true;
+
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive)
+                applicationDidBecomeActive();
+        });
+        if (QGuiApplication::applicationState() == Qt::ApplicationActive)
+            applicationDidBecomeActive();
+    }
+
+    checkOnboardingAndConsent();
+    return true;
+}
+
+void AppDelegate::checkOnboardingAndConsent()
+{
+    // The onboarding pages and the consent prompt are not part of this build yet: the flags
+    // are honoured and the requests announced, so both plug in here.
+    bool onboardingShown = false;
+    if (!settings_->boolValue(QString::fromLatin1(onboardingFinishedKey))) {
+        qCInfo(lcApp) << "onboarding due";
+        onboardingShown = true;
+        emit onboardingRequested();
+    }
+    if (!settings_->boolValue(QString::fromLatin1(consentAcceptedKey))) {
+        qCInfo(lcApp) << "consent prompt due";
+        emit consentRequested(onboardingShown);
+    }
+}
+
+void AppDelegate::applicationDidBecomeActive()
+{
+    fetchRemoteConfig();
+}
+
+void AppDelegate::fetchRemoteConfig()
+{
+#ifdef EGD_HAVE_SERVICES
+    RemoteConfigManager::shared().fetchRemoteConfig(remoteConfigExpirationSeconds);
+#endif
+}
+
+AppToolbarController* AppDelegate::appToolbarController()
+{
+    if (!appToolbarController_)
+        appToolbarController_ = new AppToolbarController(this);
+    return appToolbarController_;
+}
+
+void AppDelegate::setDrawerOpen(bool open)
+{
+    if (drawerOpen_ == open)
+        return;
+    drawerOpen_ = open;
+    emit drawerOpenChanged();
+}
+
+void AppDelegate::handleMenuButton()
+{
+    logAnalyticsEvent("tapped_menu_button");
+    if (isCalculating())
+        return;
+    setDrawerOpen(true);
+}
+
+void AppDelegate::openCalculator()
+{
+    AppToolbarController* previous = appToolbarController_;
+    appToolbarController_ = new AppToolbarController(this);
+    emit appToolbarControllerChanged();
+    // The QML of the old stack may still be bound to it until the next event loop turn.
+    if (previous)
+        previous->deleteLater();
+    setDrawerOpen(false);
+}
+
+void AppDelegate::setTabTitle(QObject* screen, const QString& title, bool enabled)
+{
+    appToolbarController()->pageTabBarController()->setTabTitle(screen, title, enabled);
+}
+
+} // namespace egd

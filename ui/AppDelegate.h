@@ -1,0 +1,79 @@
+#pragma once
+#include "AppToolbarController.h"
+#include "MenuToolbarController.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+#include <memory>
+
+class QQmlApplicationEngine;
+
+namespace egd {
+
+class LaunchSettings;
+
+// Starts the app and owns the navigation: the drawer with the side menu and, as its main area,
+// a screen stack (toolbar container around the calculate/solution tab container) that
+// openCalculator replaces with a fresh one.
+class AppDelegate : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(egd::AppToolbarController* appToolbarController READ appToolbarController NOTIFY appToolbarControllerChanged)
+    Q_PROPERTY(egd::MenuToolbarController* menuToolbarController READ menuToolbarController CONSTANT)
+    Q_PROPERTY(bool drawerOpen READ drawerOpen WRITE setDrawerOpen NOTIFY drawerOpenChanged)
+
+public:
+    static constexpr int remoteConfigExpirationSeconds = 21600;
+    static constexpr const char* firstAppStartKey = "firstAppStartAt";
+    static constexpr const char* onboardingFinishedKey = "isOnboardingFinished";
+    static constexpr const char* consentAcceptedKey = "isDsgvoAccepted";
+
+    // settingsFolder: where the key-value store lives; empty for the platform's folder.
+    explicit AppDelegate(const QString& settingsFolder = {}, QObject* parent = nullptr);
+    ~AppDelegate() override;
+
+    // The delegate that owns the window, if any: the side menu and the history reach the
+    // drawer through it.
+    static AppDelegate* installed();
+
+    // The whole start-up: prepareLaunch, the window from mainQml, then onboarding and consent
+    // when due. False when the window could not be created.
+    bool didFinishLaunching(QQmlApplicationEngine& engine, const QUrl& mainQml = QUrl(QStringLiteral("qrc:/qml/Main.qml")));
+    // Start-up up to the window: first start date, remote configuration, history, screen stack.
+    void prepareLaunch();
+    // Shows onboarding and the consent prompt while their stored flags say they are due.
+    void checkOnboardingAndConsent();
+    // Each time the app becomes active the remote configuration is fetched again.
+    void applicationDidBecomeActive();
+
+    // Created on first use; replaced by openCalculator.
+    AppToolbarController* appToolbarController();
+    MenuToolbarController* menuToolbarController() const { return menuToolbarController_; }
+
+    bool drawerOpen() const { return drawerOpen_; }
+    void setDrawerOpen(bool open);
+
+    Q_INVOKABLE void handleMenuButton();
+    // A new screen stack replaces the drawer's main area; the drawer then closes.
+    Q_INVOKABLE void openCalculator();
+    // Sets the tab title of `screen` in the current stack.
+    Q_INVOKABLE void setTabTitle(QObject* screen, const QString& title, bool enabled);
+
+signals:
+    void appToolbarControllerChanged();
+    void drawerOpenChanged();
+    void onboardingRequested();
+    void consentRequested(bool overOnboarding);
+
+private:
+    void fetchRemoteConfig();
+
+    std::unique_ptr<LaunchSettings> settings_;
+    QPointer<AppToolbarController> appToolbarController_;
+    MenuToolbarController* menuToolbarController_;
+    bool drawerOpen_ = false;
+    bool windowShown_ = false;
+};
+
+} // namespace egd

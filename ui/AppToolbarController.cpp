@@ -1,0 +1,35 @@
+#include "AppToolbarController.h"
+
+#include "AppPageTabBarController.h"
+
+namespace egd {
+
+AppToolbarController::AppToolbarController(QObject* parent)
+    : QObject(parent), pageTabBarController_(new AppPageTabBarController(this))
+{
+}
+
+void AppToolbarController::setTitle(const QString& title)
+{
+    if (title_ == title)
+        return;
+    title_ = title;
+    emit toolbarChanged();
+}
+
+void AppToolbarController::setDetail(const QString& detail)
+{
+    if (detail_ == detail)
+        return;
+    detail_ = detail;
+    emit toolbarChanged();
+}
+
+void AppToolbarController::setTrailingButton(const QString& title, const QString& identifier)
+{
+    trailingButtonTitle_ = title;
+    trailingButtonIdentifier_ = title.isEmpty() ? QString() : identifier;
+    emit toolbarChanged();
+}
+
+} // namespace egd

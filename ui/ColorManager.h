@@ -1,0 +1,44 @@
+#pragma once
+#include "TarnColor.h"
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+namespace egd {
+
+// Styling rules shared by the screens: colours by view tag, shadows, colour texts.
+// QML items carry their tag as a plain int property and ask for their look here.
+class ColorManager : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool shadowsEnabled READ shadowsEnabled CONSTANT)
+
+public:
+    explicit ColorManager(TarnColor& palette, QObject* parent = nullptr);
+    static ColorManager& shared();
+
+    // "#rrggbb" in lower case, each channel truncated from [0,1] x 255; "" for an invalid colour.
+    Q_INVOKABLE static QString hexString(const QColor& color);
+    // In dark appearance: same hue, saturation and alpha, brightness x factor (never below 0).
+    static QColor darkened(const QColor& color, double factor, Appearance appearance);
+    Q_INVOKABLE QColor darkened(const QColor& color, double factor) const;
+
+    // Background of a view with this tag; `current` for tags without a colour.
+    Q_INVOKABLE QColor tagBackground(int tag, const QColor& current) const;
+    // Opacity of a view with this tag (tag 200 is see-through).
+    Q_INVOKABLE qreal tagOpacity(int tag) const;
+    // Buttons, flat buttons and their icons.
+    Q_INVOKABLE QColor buttonTint() const { return palette_.darkText(); }
+    // Views get a small drop shadow only in light appearance.
+    bool shadowsEnabled() const { return !palette_.isDark(); }
+    // Shadow of chart and video cards: color, opacity, offsetY, radius.
+    Q_INVOKABLE QVariantMap cardShadow() const;
+    // Shadow of plain views (light appearance only): color, opacity, offsetY, radius.
+    Q_INVOKABLE QVariantMap viewShadow() const;
+
+private:
+    TarnColor& palette_;
+};
+
+} // namespace egd

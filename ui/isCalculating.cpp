@@ -1,0 +1,12 @@
+#include "isCalculating.h"
+
+namespace egd {
+
+namespace {
+bool calculating = false;
+}
+
+bool isCalculating() { return calculating; }
+void setCalculating(bool value) { calculating = value; }
+
+} // namespace egd
