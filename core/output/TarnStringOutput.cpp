@@ -2,6 +2,7 @@
 
 #include "NumberFormatter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace egd {
@@ -201,9 +202,12 @@ std::optional<std::string> TarnStringOutput::fractionExpansionLatex(const Digit&
 std::string TarnStringOutput::cleanLatex(std::string_view input) {
     static const char* const kRoman[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"};
     std::string text(input);
-    // Every pass but the last changes the text and no rule grows it without bound; the cap only
-    // guards against a pathological stored text.
-    const std::size_t maxPasses = 2 * text.size() + 16;
+    // Every pass but the last changes the text, and a pass removes at most one ".0", so a step
+    // text settles in a few passes. The cap bounds the work on a pathological stored text (many
+    // thousand ".0"), which is then left partly cleaned rather than hanging the caller.
+    constexpr std::size_t kWorkBudget = std::size_t{1} << 22; // characters scanned, roughly
+    const std::size_t maxPasses =
+        std::min(2 * text.size() + 16, std::max<std::size_t>(8, kWorkBudget / (text.size() + 1)));
     for (std::size_t pass = 0; pass < maxPasses; ++pass) {
         const std::string before = text;
 
