@@ -32,14 +32,15 @@ ChartAxisScale ChartAxisScale::fit(double minimum, double maximum, int tickCount
     const long double magnitude = std::pow(10.0L, std::floor(std::log10(rough)));
     long double step = 10 * magnitude;
     for (long double multiple : std::array<long double, 4>{1, 2, 2.5, 5}) {
-        if (multiple * magnitude >= rough) {
+        if (multiple * magnitude >= rough * (1 - 1e-12L)) { // powers of ten are inexact
             step = multiple * magnitude;
             break;
         }
     }
 
-    const long double first = std::floor(minimum / step) * step;
-    const long double last = std::ceil(maximum / step) * step;
+    // The slack keeps a bound that is a whole step (up to rounding) from getting one more step.
+    const long double first = std::floor(minimum / step + 1e-9L) * step;
+    const long double last = std::ceil(maximum / step - 1e-9L) * step;
     constexpr long double top = std::numeric_limits<double>::max();
     scale.min = static_cast<double>(std::max(first, -top));
     scale.max = static_cast<double>(std::min(last, top));

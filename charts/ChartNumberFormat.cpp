@@ -62,10 +62,12 @@ QString ChartNumberFormat::shortestText(double value)
 QString ChartNumberFormat::axisLabel(double value)
 {
     constexpr double factor = 100.0;
+    constexpr double exactIntegers = 9007199254740992.0; // 2^53
     const double scaled = value * factor;
-    // Near the end of the double range the scaled value overflows; such a tick has no decimals to
-    // round anyway, and "Infinity" would be a wrong label.
-    const double rounded = std::isfinite(scaled) ? roundHalfUp(scaled) / factor : value;
+    // Multiplying by 100 and dividing back only reproduces the value while the scaled value is an
+    // exact integer; beyond that it writes 1e21 as 999999999999999900000 (and overflows near the end
+    // of the double range), and such values have no hundredths to round anyway.
+    const double rounded = std::fabs(scaled) < exactIntegers ? roundHalfUp(scaled) / factor : value;
     return shortestText(rounded);
 }
 
