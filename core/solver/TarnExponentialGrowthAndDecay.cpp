@@ -34,6 +34,8 @@ CalculationOutcome TarnExponentialGrowthAndDecay::solveRequest(
         {summary}, true, false, false, FormatMode::formula, "", "", 3, false, {});
     allInputs = std::move(read.inputs);
     solved.reset();
+    growthMode = mode;
+    isGrowthFactor = false;
 
     CalculationOutcome outcome;
     if (!allInputs) {
@@ -80,6 +82,7 @@ void TarnExponentialGrowthAndDecay::solveMissingQuantity(int mode) {
     if (const Case prefix = kPrefix[mode][missing])
         (this->*prefix)();
     (this->*kCase[mode][missing])();
+    isGrowthFactor = true;
 }
 
 std::vector<ChartStep> TarnExponentialGrowthAndDecay::makeGrowthChartData() const {
@@ -91,7 +94,13 @@ std::vector<ChartStep> TarnExponentialGrowthAndDecay::makeGrowthChartData() cons
     // Only an unknown mode leaves a quantity unsolved; there is no curve to draw then.
     if (!a || !n0 || !t)
         return {};
-    auto points = GrowthCurveSampling::sample(*a, *n0, *t);
+    double factor = *a;
+    // Drawing a typed rate of 0.05 as the factor would show a decay instead of 5 % growth.
+    if (!isGrowthFactor && growthMode == 1)
+        factor = 1 + *a;
+    else if (!isGrowthFactor && growthMode == 2)
+        factor = 1 + *a / 100;
+    auto points = GrowthCurveSampling::sample(factor, *n0, *t);
     if (!points)
         return {};
     auto data = std::make_shared<CommonSplineChartData>();

@@ -31,6 +31,10 @@ public:
     std::optional<std::vector<Digit>> allInputs;
     // The quantity solved for and its value as the user asked for it; absent until a case ran.
     std::optional<SolvedQuantity> solved;
+    // The growth mode of the request. Until a case has run, index 0 holds the growth as typed,
+    // which in modes 1 and 2 is a rate or a percentage rather than the factor.
+    int growthMode = 0;
+    bool isGrowthFactor = false;
 
     // Texts absent count as empty. Does not empty the step list (the dispatcher does).
     CalculationOutcome solveRequest(std::optional<std::string> text0, std::string id0,
@@ -53,7 +57,8 @@ public:
     void percentageToFactorDecimal();
 
     // The growth curve of a, N0 and t at indices 0, 1 and 3: one chart step with one curve, or
-    // none when the curve overflows or t is not finite.
+    // none when the curve overflows or t is not finite. A rate or percentage that no case turned
+    // into the factor (nothing was missing) is converted for the curve.
     std::vector<ChartStep> makeGrowthChartData() const;
 
 private:

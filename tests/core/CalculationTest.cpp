@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,14 @@ TEST(Calculation, NothingMissingOrUnknownModeSolvesNothing) {
     EXPECT_EQ(*full.latexString, "");
     ASSERT_EQ(full.solutionSteps->size(), 1u);
     EXPECT_FALSE(full.solved);
-    ASSERT_EQ(full.chartSteps->size(), 1u); // the curve of the given values
+    ASSERT_EQ(full.chartSteps->size(), 1u);
+    // The curve of the given values, with the rate turned into the factor 1.05.
+    const auto& curve = static_cast<const CommonSplineChartData&>(*full.chartSteps->front()[0]);
+    ASSERT_EQ(curve.dataSet.size(), 30u);
+    EXPECT_DOUBLE_EQ(curve.dataSet[10][1], 105.0);
+    const auto percentage = calculate(2, {"5", "100", "200", "3"});
+    EXPECT_DOUBLE_EQ(static_cast<const CommonSplineChartData&>(*percentage.chartSteps->front()[0]).dataSet[20][1],
+                     100 * std::pow(1.05, 2.0));
 
     const auto unknown = calculate(7, {"2", "100", "800", ""});
     ASSERT_TRUE(unknown.succeeded());
