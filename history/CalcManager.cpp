@@ -82,8 +82,9 @@ QList<Calculation> CalcManager::loadCalculations()
                 ++skipped;
                 continue;
             }
-            list.append(Calculation::calculationFromDictionary(item.toMap()));
-            m_stored.append(list.constLast().dictionaryRepresentation());
+            bool exact = false;
+            list.append(Calculation::calculationFromDictionary(item.toMap(), &exact));
+            m_stored.append(exact ? item : QVariant(list.constLast().dictionaryRepresentation()));
         }
         if (skipped > 0)
             qWarning().noquote() << "Stored history:" << skipped

@@ -37,8 +37,9 @@ QVariantMap Calculation::dictionaryRepresentation() const
     };
 }
 
-Calculation Calculation::calculationFromDictionary(const QVariantMap& dictionary)
+Calculation Calculation::calculationFromDictionary(const QVariantMap& dictionary, bool* exact)
 {
+    bool cleaned = false;
     Calculation record;
     QStringList defaulted;
 
@@ -63,6 +64,7 @@ Calculation Calculation::calculationFromDictionary(const QVariantMap& dictionary
         const QByteArray utf8 = latex.toString().toUtf8();
         record._latexString = QString::fromStdString(
             TarnStringOutput::cleanLatex(std::string_view(utf8.constData(), utf8.size())));
+        cleaned = record._latexString != latex.toString();
     } else {
         defaulted << kLatexString;
     }
@@ -91,6 +93,8 @@ Calculation Calculation::calculationFromDictionary(const QVariantMap& dictionary
     else
         defaulted << kSetupParameter;
 
+    if (exact)
+        *exact = defaulted.isEmpty() && !cleaned && dictionary.size() == 4;
     if (!defaulted.isEmpty())
         qWarning().noquote() << "Stored calculation: missing or unreadable"
                              << defaulted.join(QStringLiteral(", ")) << "- using defaults";

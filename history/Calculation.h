@@ -23,7 +23,10 @@ struct Calculation {
 
     // Reads a stored dictionary. Missing or mistyped entries take their defaults (with one
     // diagnostic line); a record is never rejected. The summary is passed through cleanLatex.
-    static Calculation calculationFromDictionary(const QVariantMap& dictionary);
+    // `exact` tells whether dictionaryRepresentation() of the result equals `dictionary`, so a
+    // caller may keep the stored form instead of building it again.
+    static Calculation calculationFromDictionary(const QVariantMap& dictionary,
+                                                 bool* exact = nullptr);
 
     friend bool operator==(const Calculation&, const Calculation&) = default;
 };

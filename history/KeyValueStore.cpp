@@ -127,6 +127,7 @@ bool KeyValueStore::setValue(const QString& key, const QVariant& value)
         return false;
     }
     QMutexLocker lock(&m_mutex);
+    reopenAfterFailure();
     const QVariant previous = m_settings->value(key);
     m_settings->setValue(key, value);
     if (commit(key))
@@ -135,13 +136,13 @@ bool KeyValueStore::setValue(const QString& key, const QVariant& value)
         m_settings->setValue(key, previous);
     else
         m_settings->remove(key);
-    m_settings = openSettings(m_settings->fileName()); // clears the sticky error status
     return false;
 }
 
 bool KeyValueStore::remove(const QString& key)
 {
     QMutexLocker lock(&m_mutex);
+    reopenAfterFailure();
     const QVariant previous = m_settings->value(key);
     if (!previous.isValid())
         return true;
@@ -149,8 +150,14 @@ bool KeyValueStore::remove(const QString& key)
     if (commit(key))
         return true;
     m_settings->setValue(key, previous);
-    m_settings = openSettings(m_settings->fileName());
     return false;
+}
+
+void KeyValueStore::reopenAfterFailure()
+{
+    // QSettings keeps the first error for good; a fresh object tells whether writing works again.
+    if (std::exchange(m_failed, false))
+        m_settings = openSettings(m_settings->fileName());
 }
 
 bool KeyValueStore::commit(const QString& key)
@@ -158,6 +165,7 @@ bool KeyValueStore::commit(const QString& key)
     m_settings->sync();
     if (m_settings->status() == QSettings::NoError)
         return true;
+    m_failed = true;
     qWarning().noquote() << "Key-value store: could not write" << key << "to"
                          << m_settings->fileName();
     return false;

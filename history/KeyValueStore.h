@@ -46,9 +46,11 @@ public:
 
 private:
     bool commit(const QString& key);
+    void reopenAfterFailure();
 
     mutable QMutex m_mutex;
     std::unique_ptr<QSettings> m_settings;
+    bool m_failed = false;
 };
 
 } // namespace egd

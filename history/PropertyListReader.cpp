@@ -1,107 +1,312 @@
 #include "PropertyListReader.h"
 
 #include <QDateTime>
-#include <QXmlStreamReader>
+#include <QStringDecoder>
 
+#include <cstring>
 #include <limits>
 
 namespace egd {
 namespace {
 
+// A small XML reader for the property-list subset: elements without attributes (except on
+// <plist>), character and entity references, CDATA, comments, the XML declaration and a
+// DOCTYPE without internal subset (so no entity can expand). It is several times faster than a
+// general XML reader on the large history documents and rejects anything else as malformed.
 class Parser {
 public:
-    explicit Parser(const QByteArray& xml) : m_reader(xml) {}
+    explicit Parser(const QByteArray& xml)
+        : m_begin(xml.constData()), m_p(xml.constData()), m_end(xml.constData() + xml.size())
+    {
+    }
 
     std::optional<QVariant> document()
     {
-        if (!m_reader.readNextStartElement())
-            return fail(QStringLiteral("no root element"));
-        if (m_reader.name() != QLatin1String("plist"))
-            return fail(QStringLiteral("the root element is not <plist>"));
-        if (!m_reader.readNextStartElement())
-            return fail(QStringLiteral("the property list holds no value"));
-        std::optional<QVariant> root = value(1);
-        if (!root)
+        if (m_end - m_p >= 3 && std::memcmp(m_p, "\xEF\xBB\xBF", 3) == 0)
+            m_p += 3;
+        if (!skipMisc(true))
             return std::nullopt;
-        if (m_reader.readNextStartElement())
-            return fail(QStringLiteral("more than one value in <plist>"));
-        while (!m_reader.atEnd())
-            m_reader.readNext();
-        if (m_reader.hasError())
-            return fail(m_reader.errorString());
-        return root;
+        Tag root;
+        if (!openTag(root) || root.name != "plist" || root.closed)
+            return fail("the root element is not <plist>");
+        Tag tag;
+        if (!skipMisc(false) || !openTag(tag))
+            return fail("the property list holds no value");
+        std::optional<QVariant> value = this->value(tag, 1);
+        if (!value)
+            return std::nullopt;
+        if (!skipMisc(false) || !closeTag("plist"))
+            return fail("more than one value in <plist>");
+        if (!skipMisc(false) || m_p != m_end)
+            return fail("content after </plist>");
+        return value;
     }
 
     QString error() const { return m_error; }
 
 private:
-    std::optional<QVariant> fail(const QString& why)
+    struct Tag {
+        QByteArray name;
+        bool closed = false; // <name/>
+    };
+
+    std::optional<QVariant> fail(const char* why)
     {
-        if (m_error.isEmpty()) {
-            const QString where = QStringLiteral(" (line %1, column %2)")
-                                      .arg(m_reader.lineNumber())
-                                      .arg(m_reader.columnNumber());
-            m_error = (m_reader.hasError() ? m_reader.errorString() : why) + where;
-        }
+        if (m_error.isEmpty())
+            m_error = QStringLiteral("%1 (at byte %2)").arg(QLatin1String(why)).arg(m_p - m_begin);
         return std::nullopt;
     }
 
-    std::optional<QString> text()
+    bool failed(const char* why)
     {
-        QString body = m_reader.readElementText();
-        if (m_reader.hasError())
+        fail(why);
+        return false;
+    }
+
+    bool startsWith(const char* text) const
+    {
+        const size_t n = std::strlen(text);
+        return size_t(m_end - m_p) >= n && std::memcmp(m_p, text, n) == 0;
+    }
+
+    bool skipPast(const char* terminator)
+    {
+        const size_t n = std::strlen(terminator);
+        for (; size_t(m_end - m_p) >= n; ++m_p) {
+            if (std::memcmp(m_p, terminator, n) == 0) {
+                m_p += n;
+                return true;
+            }
+        }
+        m_p = m_end;
+        return false;
+    }
+
+    static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+    // White space, comments and (in the prolog) the declaration and DOCTYPE.
+    bool skipMisc(bool prolog)
+    {
+        for (;;) {
+            while (m_p < m_end && isSpace(*m_p))
+                ++m_p;
+            if (startsWith("<!--")) {
+                if (!skipPast("-->"))
+                    return failed("unterminated comment");
+            } else if (prolog && startsWith("<?")) {
+                if (!skipPast("?>"))
+                    return failed("unterminated declaration");
+            } else if (prolog && startsWith("<!DOCTYPE")) {
+                const char* start = m_p;
+                if (!skipPast(">"))
+                    return failed("unterminated DOCTYPE");
+                if (std::memchr(start, '[', size_t(m_p - start)))
+                    return failed("DOCTYPE with an internal subset");
+            } else {
+                return true;
+            }
+        }
+    }
+
+    bool openTag(Tag& tag)
+    {
+        if (m_p >= m_end || *m_p != '<' || m_end - m_p < 2 || m_p[1] == '/')
+            return failed("expected a start tag");
+        ++m_p;
+        const char* name = m_p;
+        while (m_p < m_end && !isSpace(*m_p) && *m_p != '>' && *m_p != '/')
+            ++m_p;
+        tag.name = QByteArray(name, m_p - name);
+        if (tag.name.isEmpty())
+            return failed("a tag without a name");
+        // Attributes are skipped; a quoted value may hold '>' or '/'.
+        char quote = 0;
+        for (; m_p < m_end; ++m_p) {
+            const char c = *m_p;
+            if (quote) {
+                if (c == quote)
+                    quote = 0;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '>') {
+                tag.closed = m_p > name && m_p[-1] == '/';
+                ++m_p;
+                return true;
+            }
+        }
+        return failed("unterminated start tag");
+    }
+
+    bool closeTag(const QByteArray& name)
+    {
+        if (!startsWith("</"))
+            return failed("expected an end tag");
+        m_p += 2;
+        if (size_t(m_end - m_p) < size_t(name.size())
+            || std::memcmp(m_p, name.constData(), size_t(name.size())) != 0)
+            return failed("mismatched end tag");
+        m_p += name.size();
+        while (m_p < m_end && isSpace(*m_p))
+            ++m_p;
+        if (m_p >= m_end || *m_p != '>')
+            return failed("malformed end tag");
+        ++m_p;
+        return true;
+    }
+
+    static bool isXmlCharacter(uint c)
+    {
+        if (c < 0x20)
+            return c == '\t' || c == '\n' || c == '\r';
+        return (c < 0xD800) || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+    }
+
+    bool appendUtf8(QString& out, const char* from, const char* to)
+    {
+        if (from == to)
+            return true;
+        bool ascii = true;
+        for (const char* c = from; c < to; ++c) {
+            if (uchar(*c) >= 0x80) {
+                ascii = false;
+                break;
+            }
+        }
+        if (ascii) {
+            out += QLatin1String(from, to - from);
+        } else {
+            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            QString decoded = utf8(QByteArrayView(from, to - from));
+            if (utf8.hasError())
+                return failed("text that is not UTF-8");
+            out += decoded;
+        }
+        return true;
+    }
+
+    // Character data up to the next '<' that is not CDATA, with references resolved and line
+    // ends normalised. Element content is not allowed inside.
+    bool text(QString& out)
+    {
+        const char* run = m_p;
+        while (m_p < m_end) {
+            const char c = *m_p;
+            if (c == '<') {
+                if (!startsWith("<![CDATA["))
+                    break;
+                if (!appendUtf8(out, run, m_p))
+                    return false;
+                m_p += 9;
+                const char* data = m_p;
+                if (!skipPast("]]>"))
+                    return failed("unterminated CDATA");
+                if (!appendUtf8(out, data, m_p - 3))
+                    return false;
+                run = m_p;
+            } else if (c == '&') {
+                if (!appendUtf8(out, run, m_p) || !reference(out))
+                    return false;
+                run = m_p;
+            } else if (c == '\r') {
+                if (!appendUtf8(out, run, m_p))
+                    return false;
+                out += QLatin1Char('\n');
+                ++m_p;
+                if (m_p < m_end && *m_p == '\n')
+                    ++m_p;
+                run = m_p;
+            } else if (uchar(c) < 0x20 && c != '\t' && c != '\n') {
+                return failed("a control character in text");
+            } else {
+                ++m_p;
+            }
+        }
+        return appendUtf8(out, run, m_p);
+    }
+
+    bool reference(QString& out)
+    {
+        const char* semicolon = m_p;
+        while (semicolon < m_end && *semicolon != ';' && semicolon - m_p < 12)
+            ++semicolon;
+        if (semicolon >= m_end || *semicolon != ';')
+            return failed("malformed reference");
+        const QByteArray name(m_p + 1, semicolon - m_p - 1);
+        m_p = semicolon + 1;
+        if (name == "amp") out += QLatin1Char('&');
+        else if (name == "lt") out += QLatin1Char('<');
+        else if (name == "gt") out += QLatin1Char('>');
+        else if (name == "quot") out += QLatin1Char('"');
+        else if (name == "apos") out += QLatin1Char('\'');
+        else if (name.startsWith('#')) {
+            bool ok = false;
+            const uint code = name.startsWith("#x") ? name.mid(2).toUInt(&ok, 16)
+                                                     : name.mid(1).toUInt(&ok, 10);
+            if (!ok || !isXmlCharacter(code))
+                return failed("a character reference to no valid character");
+            const char32_t codePoint = code;
+            out += QString::fromUcs4(&codePoint, 1);
+        } else {
+            return failed("an unknown entity");
+        }
+        return true;
+    }
+
+    // The text content of a simple element whose start tag was read.
+    std::optional<QString> simpleBody(const Tag& tag)
+    {
+        QString body;
+        if (tag.closed)
+            return body;
+        if (!text(body) || !closeTag(tag.name))
             return std::nullopt;
         return body;
     }
 
-    // The reader stands on the start element of a value.
-    std::optional<QVariant> value(int depth)
+    std::optional<QVariant> value(const Tag& tag, int depth)
     {
         if (depth > PropertyListReader::maximumDepth)
-            return fail(QStringLiteral("values nested too deeply"));
-        const QStringView tag = m_reader.name();
-        if (tag == QLatin1String("dict"))
-            return dictionary(depth);
-        if (tag == QLatin1String("array"))
-            return array(depth);
-        if (tag == QLatin1String("true") || tag == QLatin1String("false")) {
-            const bool flag = tag == QLatin1String("true");
-            const std::optional<QString> body = text();
+            return fail("values nested too deeply");
+        if (tag.name == "dict")
+            return dictionary(tag, depth);
+        if (tag.name == "array")
+            return array(tag, depth);
+        if (tag.name == "true" || tag.name == "false") {
+            const std::optional<QString> body = simpleBody(tag);
             if (!body || !body->trimmed().isEmpty())
-                return fail(QStringLiteral("a boolean element with content"));
-            return QVariant(flag);
+                return fail("a boolean element with content");
+            return QVariant(tag.name == "true");
         }
-        const QString name = tag.toString();
-        const std::optional<QString> body = text();
+        const std::optional<QString> body = simpleBody(tag);
         if (!body)
-            return fail(QString());
-        if (name == QLatin1String("string"))
+            return std::nullopt;
+        if (tag.name == "string")
             return QVariant(*body);
-        if (name == QLatin1String("integer")) {
+        if (tag.name == "integer") {
             bool ok = false;
             const qint64 number = body->trimmed().toLongLong(&ok);
             if (!ok)
-                return fail(QStringLiteral("not an integer: %1").arg(body->left(40)));
+                return fail("not an integer");
             return QVariant(number);
         }
-        if (name == QLatin1String("real"))
+        if (tag.name == "real")
             return real(body->trimmed());
-        if (name == QLatin1String("date")) {
-            QDateTime date = QDateTime::fromString(body->trimmed(), Qt::ISODateWithMs);
+        if (tag.name == "date") {
+            const QDateTime date = QDateTime::fromString(body->trimmed(), Qt::ISODateWithMs);
             if (!date.isValid())
-                return fail(QStringLiteral("not a date: %1").arg(body->left(40)));
+                return fail("not a date");
             return QVariant(date.toUTC());
         }
-        if (name == QLatin1String("data")) {
+        if (tag.name == "data") {
             QByteArray base64 = body->toLatin1();
             base64.replace(' ', "").replace('\n', "").replace('\t', "").replace('\r', "");
             auto decoded = QByteArray::fromBase64Encoding(
                 base64, QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
             if (!decoded)
-                return fail(QStringLiteral("invalid base64 in <data>"));
+                return fail("invalid base64 in <data>");
             return QVariant(*decoded);
         }
-        return fail(QStringLiteral("unknown element <%1>").arg(name));
+        return fail("an unknown element");
     }
 
     std::optional<QVariant> real(const QString& body)
@@ -115,46 +320,70 @@ private:
         bool ok = false;
         const double number = body.toDouble(&ok);
         if (!ok)
-            return fail(QStringLiteral("not a real number: %1").arg(body.left(40)));
+            return fail("not a real number");
         return QVariant(number);
     }
 
-    std::optional<QVariant> dictionary(int depth)
+    // Between the children of a container only white space and comments may stand.
+    bool atEndOf(const QByteArray& name, bool& end)
     {
-        QVariantMap map;
-        while (m_reader.readNextStartElement()) {
-            if (m_reader.name() != QLatin1String("key"))
-                return fail(QStringLiteral("a dictionary entry without <key>"));
-            const std::optional<QString> key = text();
-            if (!key)
-                return fail(QString());
-            if (!m_reader.readNextStartElement())
-                return fail(QStringLiteral("the key \"%1\" has no value").arg(key->left(40)));
-            std::optional<QVariant> item = value(depth + 1);
-            if (!item)
-                return std::nullopt;
-            map.insert(*key, *item);
-        }
-        if (m_reader.hasError())
-            return fail(QString());
-        return QVariant(map);
+        if (!skipMisc(false))
+            return false;
+        end = startsWith("</");
+        return !end || closeTag(name);
     }
 
-    std::optional<QVariant> array(int depth)
+    std::optional<QVariant> dictionary(const Tag& tag, int depth)
+    {
+        QVariantMap map;
+        if (tag.closed)
+            return QVariant(map);
+        for (;;) {
+            bool end = false;
+            if (!atEndOf(tag.name, end))
+                return std::nullopt;
+            if (end)
+                return QVariant(map);
+            Tag keyTag;
+            if (!openTag(keyTag) || keyTag.name != "key")
+                return fail("a dictionary entry without <key>");
+            std::optional<QString> key = simpleBody(keyTag);
+            if (!key)
+                return std::nullopt;
+            Tag valueTag;
+            if (!skipMisc(false) || !openTag(valueTag))
+                return fail("a key without a value");
+            std::optional<QVariant> item = value(valueTag, depth + 1);
+            if (!item)
+                return std::nullopt;
+            map.insert(*key, std::move(*item));
+        }
+    }
+
+    std::optional<QVariant> array(const Tag& tag, int depth)
     {
         QVariantList list;
-        while (m_reader.readNextStartElement()) {
-            std::optional<QVariant> item = value(depth + 1);
+        if (tag.closed)
+            return QVariant(list);
+        for (;;) {
+            bool end = false;
+            if (!atEndOf(tag.name, end))
+                return std::nullopt;
+            if (end)
+                return QVariant(list);
+            Tag itemTag;
+            if (!openTag(itemTag))
+                return std::nullopt;
+            std::optional<QVariant> item = value(itemTag, depth + 1);
             if (!item)
                 return std::nullopt;
             list.append(std::move(*item));
         }
-        if (m_reader.hasError())
-            return fail(QString());
-        return QVariant(list);
     }
 
-    QXmlStreamReader m_reader;
+    const char* m_begin;
+    const char* m_p;
+    const char* m_end;
     QString m_error;
 };
 

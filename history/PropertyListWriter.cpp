@@ -36,41 +36,35 @@ bool isXmlText(const QString& text)
 
 void appendText(QByteArray& out, const QString& text)
 {
-    bool plain = true;
+    // Most texts are plain ASCII: copy them byte by byte without a temporary buffer.
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char* to = out.data() + start;
     for (QChar c : text) {
         const char16_t u = c.unicode();
-        if (u == u'&' || u == u'<' || u == u'>' || u == u'\r') {
-            plain = false;
-            break;
+        if (u >= 0x80 || u == u'&' || u == u'<' || u == u'>' || u == u'\r') {
+            out.resize(start);
+            QString escaped;
+            escaped.reserve(text.size() + 16);
+            for (QChar e : text) {
+                switch (e.unicode()) {
+                case u'&': escaped += QLatin1String("&amp;"); break;
+                case u'<': escaped += QLatin1String("&lt;"); break;
+                case u'>': escaped += QLatin1String("&gt;"); break;
+                // A literal CR would come back as LF after XML line-end normalisation.
+                case u'\r': escaped += QLatin1String("&#13;"); break;
+                default: escaped += e;
+                }
+            }
+            out += escaped.toUtf8();
+            return;
         }
+        *to++ = char(u);
     }
-    if (plain) {
-        out += text.toUtf8();
-        return;
-    }
-    QString escaped;
-    escaped.reserve(text.size() + 16);
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case u'&': escaped += QLatin1String("&amp;"); break;
-        case u'<': escaped += QLatin1String("&lt;"); break;
-        case u'>': escaped += QLatin1String("&gt;"); break;
-        // A literal CR would come back as LF after XML line-end normalisation.
-        case u'\r': escaped += QLatin1String("&#13;"); break;
-        default: escaped += c;
-        }
-    }
-    out += escaped.toUtf8();
 }
 
-void indent(QByteArray& out, int depth)
+void appendSimple(QByteArray& out, const char* tag, const QByteArray& body)
 {
-    out.append(depth, '\t');
-}
-
-void appendSimple(QByteArray& out, int depth, const char* tag, const QByteArray& body)
-{
-    indent(out, depth);
     out += '<';
     out += tag;
     out += '>';
@@ -89,26 +83,22 @@ QByteArray realText(double d)
     return QByteArray::number(d, 'g', std::numeric_limits<double>::max_digits10);
 }
 
-void appendValue(QByteArray& out, const QVariant& value, int depth)
+void appendValue(QByteArray& out, const QVariant& value)
 {
     switch (value.metaType().id()) {
     case QMetaType::QVariantMap: {
         const QVariantMap map = value.toMap();
         if (map.isEmpty()) {
-            indent(out, depth);
             out += "<dict/>\n";
             return;
         }
-        indent(out, depth);
         out += "<dict>\n";
         for (auto it = map.cbegin(); it != map.cend(); ++it) {
-            indent(out, depth + 1);
             out += "<key>";
             appendText(out, it.key());
             out += "</key>\n";
-            appendValue(out, it.value(), depth + 1);
+            appendValue(out, it.value());
         }
-        indent(out, depth);
         out += "</dict>\n";
         return;
     }
@@ -117,56 +107,52 @@ void appendValue(QByteArray& out, const QVariant& value, int depth)
         const QVariantHash hash = value.toHash();
         for (auto it = hash.cbegin(); it != hash.cend(); ++it)
             sorted.insert(it.key(), it.value());
-        appendValue(out, sorted, depth);
+        appendValue(out, sorted);
         return;
     }
     case QMetaType::QVariantList:
     case QMetaType::QStringList: {
         const QVariantList list = value.toList();
-        indent(out, depth);
         if (list.isEmpty()) {
             out += "<array/>\n";
             return;
         }
         out += "<array>\n";
         for (const QVariant& item : list)
-            appendValue(out, item, depth + 1);
-        indent(out, depth);
+            appendValue(out, item);
         out += "</array>\n";
         return;
     }
     case QMetaType::QString: {
-        indent(out, depth);
         out += "<string>";
         appendText(out, value.toString());
         out += "</string>\n";
         return;
     }
     case QMetaType::Bool:
-        indent(out, depth);
         out += value.toBool() ? "<true/>\n" : "<false/>\n";
         return;
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
-        appendSimple(out, depth, "integer", QByteArray::number(value.toLongLong()));
+        appendSimple(out, "integer", QByteArray::number(value.toLongLong()));
         return;
     case QMetaType::ULongLong:
-        appendSimple(out, depth, "integer", QByteArray::number(value.toULongLong()));
+        appendSimple(out, "integer", QByteArray::number(value.toULongLong()));
         return;
     case QMetaType::Double:
     case QMetaType::Float:
-        appendSimple(out, depth, "real", realText(value.toDouble()));
+        appendSimple(out, "real", realText(value.toDouble()));
         return;
     case QMetaType::QDateTime:
-        appendSimple(out, depth, "date",
+        appendSimple(out, "date",
                      value.toDateTime().toUTC().toString(Qt::ISODateWithMs).toLatin1());
         return;
     case QMetaType::QByteArray:
-        appendSimple(out, depth, "data", value.toByteArray().toBase64());
+        appendSimple(out, "data", value.toByteArray().toBase64());
         return;
     default:
-        appendSimple(out, depth, "string", QByteArray());
+        appendSimple(out, "string", QByteArray());
     }
 }
 
@@ -243,7 +229,7 @@ QByteArray PropertyListWriter::document(const QVariant& root)
     QByteArray out;
     out.reserve(4096);
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n";
-    appendValue(out, root, 0);
+    appendValue(out, root);
     out += "</plist>\n";
     return out;
 }

@@ -5,7 +5,8 @@
 
 namespace egd {
 
-// Writes values as an XML property list: maps as <dict>, lists as <array>, strings, integers,
+// Writes values as an XML property list, one element per line without indentation (the history
+// can be large): maps as <dict>, lists as <array>, strings, integers,
 // reals, booleans, dates (ISO 8601, UTC) and byte arrays as <data>.
 class PropertyListWriter {
 public:

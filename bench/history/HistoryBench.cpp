@@ -1,0 +1,87 @@
+// History store timings on a history of 10,000 records: one addCalculation (targets: at most
+// 50 ms) and creating the store from disk (at most 100 ms).
+#include "CalcManager.h"
+#include "KeyValueStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int historySize = 10'000;
+
+egd::Calculation record(int i)
+{
+    egd::Calculation c;
+    c._latexString = QStringLiteral(R"(N\left(t\right) = %1 \cdot a^{5} \quad  a = 1 + \frac{20}{100})")
+                         .arg(1000 + i);
+    c.inputParameters = {{QStringLiteral("n0TextField"), QString::number(1000 + i)},
+                         {QStringLiteral("nTTextField"), QString()},
+                         {QStringLiteral("tTextField"), QStringLiteral("5")},
+                         {QStringLiteral("arpTextField"), QStringLiteral("20")}};
+    c.setupParameter = {{QStringLiteral("inputCalculationSelection"), qint64(2)},
+                        {QStringLiteral("appKey"), QStringLiteral("EGD")}};
+    return c;
+}
+
+// A store folder holding `historySize` records.
+void fillHistory(const QString& folder)
+{
+    egd::KeyValueStore store(folder);
+    QVariantList stored;
+    stored.reserve(historySize);
+    for (int i = historySize - 1; i >= 0; --i)
+        stored.append(record(i).dictionaryRepresentation());
+    store.setValue(QStringLiteral("Calculations"), stored);
+}
+
+void BM_AddCalculation(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    fillHistory(dir.path());
+    egd::KeyValueStore store(dir.path());
+    egd::CalcManager manager(store);
+    int next = historySize;
+    for (auto _ : state)
+        manager.addCalculation(record(next++), true);
+    state.counters["records"] = double(manager.count());
+}
+BENCHMARK(BM_AddCalculation)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+void BM_CreateStore(benchmark::State& state)
+{
+    QTemporaryDir source;
+    fillHistory(source.path());
+    const QString file = QDir(source.path()).filePath(QString::fromLatin1(egd::KeyValueStore::fileName));
+    int loaded = 0;
+    for (auto _ : state) {
+        // A fresh folder each time, so nothing read before is reused.
+        state.PauseTiming();
+        auto folder = std::make_unique<QTemporaryDir>();
+        QFile::copy(file, QDir(folder->path()).filePath(QString::fromLatin1(egd::KeyValueStore::fileName)));
+        state.ResumeTiming();
+        egd::KeyValueStore store(folder->path());
+        egd::CalcManager manager(store);
+        loaded = manager.count();
+        benchmark::DoNotOptimize(loaded);
+    }
+    state.counters["records"] = loaded;
+}
+BENCHMARK(BM_CreateStore)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

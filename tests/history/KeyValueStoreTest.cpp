@@ -1,0 +1,147 @@
+#include "KeyValueStore.h"
+#include "PropertyListReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using egd::KeyValueStore;
+
+namespace {
+
+// What a new process would find on disk: the file read from scratch.
+QVariantMap onDisk(const QString& folder)
+{
+    QFile file(QDir(folder).filePath(QString::fromLatin1(KeyValueStore::fileName)));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return egd::PropertyListReader::read(file.readAll()).value_or(QVariant()).toMap();
+}
+
+} // namespace
+
+class KeyValueStoreTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyWriteIsOnDiskWithItsType_data();
+    void everyWriteIsOnDiskWithItsType();
+    void removeIsOnDisk();
+    void typedReadsFallBackOnOtherTypes();
+    void unstorableValueLeavesStoreUnchanged();
+    void failedWriteReportsFailureAndKeepsPreviousValue();
+    void unreadableFileIsKeptAsideAndStoreStartsEmpty();
+};
+
+void KeyValueStoreTest::everyWriteIsOnDiskWithItsType_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("list of maps") << QVariant(QVariantList{
+        QVariantMap{{QStringLiteral("n0TextField"), QStringLiteral("1000")}}, QVariantMap()});
+    QTest::newRow("map") << QVariant(QVariantMap{{QStringLiteral("appKey"), QStringLiteral("EGD")},
+                                                 {QStringLiteral("mode"), qint64(2)}});
+    QTest::newRow("string") << QVariant(QStringLiteral("https://example.org/config.json"));
+    QTest::newRow("integer") << QVariant(qint64(-1));
+    QTest::newRow("bool") << QVariant(true);
+    QTest::newRow("date") << QVariant(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC));
+}
+
+void KeyValueStoreTest::everyWriteIsOnDiskWithItsType()
+{
+    QFETCH(QVariant, value);
+    QTemporaryDir dir;
+    KeyValueStore store(dir.path());
+    QVERIFY(store.setValue(QStringLiteral("key"), value));
+
+    QCOMPARE(onDisk(dir.path()).value(QStringLiteral("key")), value);
+    const KeyValueStore reopened(dir.path());
+    QCOMPARE(reopened.value(QStringLiteral("key")).metaType(), value.metaType());
+    QCOMPARE(reopened.value(QStringLiteral("key")), value);
+}
+
+void KeyValueStoreTest::removeIsOnDisk()
+{
+    QTemporaryDir dir;
+    KeyValueStore store(dir.path());
+    QVERIFY(store.setValue(QStringLiteral("a"), true));
+    QVERIFY(store.setValue(QStringLiteral("b"), true));
+    QVERIFY(store.remove(QStringLiteral("a")));
+    QVERIFY(store.remove(QStringLiteral("never there")));
+    QCOMPARE(onDisk(dir.path()), (QVariantMap{{QStringLiteral("b"), true}}));
+}
+
+void KeyValueStoreTest::typedReadsFallBackOnOtherTypes()
+{
+    QTemporaryDir dir;
+    KeyValueStore store(dir.path());
+    QVERIFY(store.setValue(QStringLiteral("text"), QStringLiteral("1")));
+    QVERIFY(store.setValue(QStringLiteral("number"), qint64(5)));
+    QCOMPARE(store.integerValue(QStringLiteral("text"), 7), 7);
+    QCOMPARE(store.integerValue(QStringLiteral("number"), 7), 5);
+    QCOMPARE(store.boolValue(QStringLiteral("number"), true), true);
+    QCOMPARE(store.boolValue(QStringLiteral("absent")), false);
+    QCOMPARE(store.stringValue(QStringLiteral("number"), QStringLiteral("x")), QStringLiteral("x"));
+}
+
+void KeyValueStoreTest::unstorableValueLeavesStoreUnchanged()
+{
+    QTemporaryDir dir;
+    KeyValueStore store(dir.path());
+    QVERIFY(store.setValue(QStringLiteral("key"), QStringLiteral("before")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not storing key")));
+    QVERIFY(!store.setValue(QStringLiteral("key"), QStringLiteral("bad \x01 text")));
+    QCOMPARE(store.value(QStringLiteral("key")).toString(), QStringLiteral("before"));
+    // A refused value must not block the writes after it.
+    QVERIFY(store.setValue(QStringLiteral("other"), true));
+    QCOMPARE(onDisk(dir.path()).value(QStringLiteral("key")).toString(), QStringLiteral("before"));
+    QCOMPARE(onDisk(dir.path()).value(QStringLiteral("other")), QVariant(true));
+}
+
+void KeyValueStoreTest::failedWriteReportsFailureAndKeepsPreviousValue()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("store"));
+    KeyValueStore store(folder);
+    QVERIFY(store.setValue(QStringLiteral("key"), qint64(1)));
+    // The file's folder vanishes and a plain file takes its name: nothing can be written.
+    QVERIFY(QDir(folder).removeRecursively());
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not write key")));
+    QVERIFY(!store.setValue(QStringLiteral("key"), qint64(2)));
+    QCOMPARE(store.value(QStringLiteral("key")), QVariant(qint64(1)));
+
+    // Writable again: the next write succeeds and the refused value never appears.
+    QVERIFY(QFile::remove(folder));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(store.setValue(QStringLiteral("other"), true));
+    QCOMPARE(onDisk(folder).value(QStringLiteral("key")), QVariant(qint64(1)));
+}
+
+void KeyValueStoreTest::unreadableFileIsKeptAsideAndStoreStartsEmpty()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString::fromLatin1(KeyValueStore::fileName));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<plist><dict><key>Calculations</key><array><dict>");
+    file.close();
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("unreadable")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("started empty")));
+    KeyValueStore store(dir.path());
+    QVERIFY(!store.contains(QStringLiteral("Calculations")));
+    QVERIFY(store.setValue(QStringLiteral("key"), true));
+    const QStringList aside =
+        QDir(dir.path()).entryList({QStringLiteral("settings.plist.unreadable-*")}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QFile kept(dir.filePath(aside.first()));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QVERIFY(kept.readAll().startsWith("<plist><dict><key>Calculations"));
+}
+
+QTEST_GUILESS_MAIN(KeyValueStoreTest)
+#include "KeyValueStoreTest.moc"

@@ -1,0 +1,164 @@
+#include "PropertyListReader.h"
+#include "PropertyListWriter.h"
+
+#include <QDateTime>
+#include <QTest>
+
+#include <cmath>
+
+using egd::PropertyListReader;
+using egd::PropertyListWriter;
+
+class PropertyListTest : public QObject {
+    Q_OBJECT
+private slots:
+    void roundTripKeepsValueAndType_data();
+    void roundTripKeepsValueAndType();
+    void nonFiniteRealsRoundTrip();
+    void malformedDocumentsAreRejected_data();
+    void malformedDocumentsAreRejected();
+    void foreignButValidDocumentsAreRead();
+    void unrepresentableValuesAreRefused_data();
+    void unrepresentableValuesAreRefused();
+};
+
+void PropertyListTest::roundTripKeepsValueAndType_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("plain string") << QVariant(QStringLiteral("N = 1000"));
+    QTest::newRow("markup characters") << QVariant(QStringLiteral("a < b && c > d </string>"));
+    QTest::newRow("LaTeX backslashes") << QVariant(QStringLiteral(R"(\frac{20}{100} \quad  a)"));
+    QTest::newRow("line ends and tabs") << QVariant(QStringLiteral("a\r\nb\rc\n\td"));
+    QTest::newRow("non-ASCII and astral") << QVariant(QStringLiteral("π · ü 😀 §appname"));
+    QTest::newRow("surrounding blanks") << QVariant(QStringLiteral("  padded  "));
+    QTest::newRow("empty string") << QVariant(QString());
+    QTest::newRow("integer") << QVariant(qint64(-9007199254740993));
+    QTest::newRow("real") << QVariant(0.1);
+    QTest::newRow("true") << QVariant(true);
+    QTest::newRow("false") << QVariant(false);
+    QTest::newRow("date with milliseconds")
+        << QVariant(QDateTime(QDate(2026, 12, 16), QTime(12, 0, 1, 250), Qt::UTC));
+    QTest::newRow("data") << QVariant(QByteArray("\x00\x01\xff binary", 10));
+    QTest::newRow("empty containers")
+        << QVariant(QVariantMap{{QStringLiteral("list"), QVariantList()},
+                                {QStringLiteral("map"), QVariantMap()}});
+    QTest::newRow("nested record") << QVariant(QVariantMap{
+        {QStringLiteral("_latexString"), QStringLiteral("x")},
+        {QStringLiteral("inputParameters"), QVariantMap{{QStringLiteral("n0TextField"), QString()}}},
+        {QStringLiteral("setupParameter"),
+         QVariantMap{{QStringLiteral("inputCalculationSelection"), qint64(2)}}},
+        {QStringLiteral("solutionSteps"),
+         QVariantList{QVariantMap{{QStringLiteral("title"), QStringLiteral("t")}}}},
+    });
+}
+
+void PropertyListTest::roundTripKeepsValueAndType()
+{
+    QFETCH(QVariant, value);
+    QVERIFY(PropertyListWriter::isRepresentable(value));
+    QString error;
+    const std::optional<QVariant> back =
+        PropertyListReader::read(PropertyListWriter::document(value), &error);
+    QVERIFY2(back.has_value(), qPrintable(error));
+    QCOMPARE(back->metaType(), value.metaType());
+    QCOMPARE(*back, value);
+}
+
+void PropertyListTest::nonFiniteRealsRoundTrip()
+{
+    const QVariantList values{qInf(), -qInf(), qQNaN()};
+    const auto back = PropertyListReader::read(PropertyListWriter::document(values));
+    QVERIFY(back);
+    const QVariantList list = back->toList();
+    QCOMPARE(list.at(0).toDouble(), qInf());
+    QCOMPARE(list.at(1).toDouble(), -qInf());
+    QVERIFY(std::isnan(list.at(2).toDouble()));
+}
+
+void PropertyListTest::malformedDocumentsAreRejected_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    const QByteArray good = PropertyListWriter::document(
+        QVariantMap{{QStringLiteral("Calculations"), QVariantList{QStringLiteral("a")}}});
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n garbage");
+    QTest::newRow("truncated") << good.left(good.size() / 2);
+    QTest::newRow("missing end") << good.left(good.size() - 9);
+    QTest::newRow("other root") << QByteArray("<html><string>a</string></html>");
+    QTest::newRow("no value") << QByteArray("<plist></plist>");
+    QTest::newRow("two values") << QByteArray("<plist><true/><false/></plist>");
+    QTest::newRow("trailing content") << good + "<plist/>";
+    QTest::newRow("mismatched tags") << QByteArray("<plist><string>a</integer></plist>");
+    QTest::newRow("dict value without key")
+        << QByteArray("<plist><dict><string>a</string></dict></plist>");
+    QTest::newRow("key without value") << QByteArray("<plist><dict><key>a</key></dict></plist>");
+    QTest::newRow("element inside string")
+        << QByteArray("<plist><string>a<b/></string></plist>");
+    QTest::newRow("unknown element") << QByteArray("<plist><set/></plist>");
+    QTest::newRow("bad integer") << QByteArray("<plist><integer>12abc</integer></plist>");
+    QTest::newRow("integer overflow")
+        << QByteArray("<plist><integer>99999999999999999999</integer></plist>");
+    QTest::newRow("bad date") << QByteArray("<plist><date>yesterday</date></plist>");
+    QTest::newRow("bad base64") << QByteArray("<plist><data>@@@</data></plist>");
+    QTest::newRow("unknown entity") << QByteArray("<plist><string>&bomb;</string></plist>");
+    QTest::newRow("reference to NUL") << QByteArray("<plist><string>&#0;</string></plist>");
+    QTest::newRow("raw control character") << QByteArray("<plist><string>a\x01</string></plist>");
+    QTest::newRow("invalid UTF-8") << QByteArray("<plist><string>\xff\xfe</string></plist>");
+    QTest::newRow("entity declarations")
+        << QByteArray("<!DOCTYPE plist [<!ENTITY a \"aaaa\">]><plist><string>&a;</string></plist>");
+    QTest::newRow("nested too deeply")
+        << QByteArray("<plist>") + QByteArray("<array>").repeated(100000) + "</plist>";
+}
+
+void PropertyListTest::malformedDocumentsAreRejected()
+{
+    QFETCH(QByteArray, xml);
+    QString error;
+    QVERIFY(!PropertyListReader::read(xml, &error));
+    QVERIFY(!error.isEmpty());
+}
+
+void PropertyListTest::foreignButValidDocumentsAreRead()
+{
+    // Written by another tool: BOM, declaration, DOCTYPE, comments, indentation, CDATA, references.
+    const QByteArray xml =
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<!DOCTYPE plist PUBLIC \"-//X//DTD PLIST 1.0//EN\" \"http://example.org/p.dtd\">\n"
+        "<!-- comment -->\n<plist version=\"1.0\">\n  <dict>\n    <key>a</key> <!-- c -->\n"
+        "    <string><![CDATA[<raw> & ]]>&#x3C0;&#960;&quot;</string>\n"
+        "    <key>b</key>\n    <array>\n      <integer> 7 </integer>\n"
+        "      <data>\n AAEC\n </data>\n    </array>\n  </dict>\n</plist>\n";
+    QString error;
+    const auto back = PropertyListReader::read(xml, &error);
+    QVERIFY2(back, qPrintable(error));
+    const QVariantMap map = back->toMap();
+    QCOMPARE(map.value(QStringLiteral("a")).toString(), QStringLiteral("<raw> & ππ\""));
+    const QVariantList list = map.value(QStringLiteral("b")).toList();
+    QCOMPARE(list.at(0), QVariant(qint64(7)));
+    QCOMPARE(list.at(1), QVariant(QByteArray("\x00\x01\x02", 3)));
+}
+
+void PropertyListTest::unrepresentableValuesAreRefused_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("invalid") << QVariant();
+    QTest::newRow("unsupported type") << QVariant(QPoint(1, 2));
+    QTest::newRow("control character") << QVariant(QStringLiteral("a\x01"));
+    QTest::newRow("lone surrogate") << QVariant(QString(QChar(0xD800)));
+    QTest::newRow("deep in a list")
+        << QVariant(QVariantList{QVariantMap{{QStringLiteral("k"), QStringLiteral("\x02")}}});
+    QTest::newRow("in a key") << QVariant(QVariantMap{{QStringLiteral("\x03"), true}});
+    QTest::newRow("invalid date") << QVariant(QDateTime());
+    QTest::newRow("huge unsigned") << QVariant(quint64(1) << 63);
+}
+
+void PropertyListTest::unrepresentableValuesAreRefused()
+{
+    QFETCH(QVariant, value);
+    QString reason;
+    QVERIFY(!PropertyListWriter::isRepresentable(value, &reason));
+    QVERIFY(!reason.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(PropertyListTest)
+#include "PropertyListTest.moc"
