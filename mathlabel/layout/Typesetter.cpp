@@ -150,9 +150,9 @@ Box Typesetter::layoutItems(const std::vector<Item>& items, MathStyle style) con
 }
 
 Box Typesetter::stackLines(std::vector<Box> lines) const {
-    // TeX's \baselineskip of 1.2 em, or \lineskip of 0.1 em between lines that would touch.
+    // A \baselineskip of 1.2 em, or 0.3 em (TeX's \jot) between lines that would come closer.
     const double baselineSkip = 1.2 * font_.unitsPerEm();
-    const double lineSkip = 0.1 * font_.unitsPerEm();
+    const double lineSkip = 0.3 * font_.unitsPerEm();
     Box group;
     double baseline = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {

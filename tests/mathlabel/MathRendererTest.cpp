@@ -1,0 +1,211 @@
+// The Qt side of the typesetter: measuring, painting, files, reference renders and egd render.
+#include "qt/MathRenderer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+// The bounding rectangle of the pixels that differ from the background.
+QRect inkRect(const QImage& image, QRgb background) {
+    QRect rect;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background)
+                rect |= QRect(x, y, 1, 1);
+    return rect;
+}
+
+} // namespace
+
+class MathRendererTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY2(egd::MathRenderer::shared().isValid(), "bundled math font did not load"); }
+
+    void sizesScaleWithTheFontSize_data() {
+        QTest::addColumn<QString>("latex");
+        QTest::newRow("fraction") << "a = 1 + \\frac{20}{100}";
+        QTest::newRow("root") << "\\sqrt[5]{\\frac{2488.32}{1000}} = 1.2";
+        QTest::newRow("lines") << "a \\\\ b";
+    }
+    void sizesScaleWithTheFontSize() {
+        QFETCH(QString, latex);
+        auto& r = egd::MathRenderer::shared();
+        const QSizeF small = r.measure(latex, 20);
+        const QSizeF large = r.measure(latex, 40);
+        QVERIFY(small.width() > 0 && small.height() > 0);
+        QCOMPARE(large, small * 2);
+    }
+
+    void emptyAndNonsenseSizes() {
+        auto& r = egd::MathRenderer::shared();
+        QCOMPARE(r.measure(QString(), 20), QSizeF(0, 0));
+        // Sizes outside reason are clamped instead of producing infinite or empty images.
+        QVERIFY(std::isfinite(r.measure("x", std::nan("")).width()));
+        QVERIFY(!r.renderImage("x", -5, Qt::black).isNull());
+        QVERIFY(!r.renderImage("x", 1e9, Qt::black).isNull());
+    }
+
+    void paintsInTheGivenColourAtTheGivenPlace() {
+        auto& r = egd::MathRenderer::shared();
+        QImage image(300, 120, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            r.paint(&painter, QPointF(40, 30), "x_1 + \\color{red} y", 32, Qt::blue);
+        }
+        const QRect ink = inkRect(image, qRgb(255, 255, 255));
+        const QSizeF size = r.measure("x_1 + \\color{red} y", 32);
+        QVERIFY2(ink.left() >= 38 && ink.left() <= 44, qPrintable(QString::number(ink.left())));
+        QVERIFY(ink.top() >= 28 && ink.bottom() <= 30 + size.height() + 2);
+        bool blue = false;
+        bool red = false;
+        for (int y = ink.top(); y <= ink.bottom(); ++y)
+            for (int x = ink.left(); x <= ink.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                blue |= c.blue() > 200 && c.red() < 60;
+                red |= c.red() > 200 && c.blue() < 60 && c.green() < 60;
+            }
+        QVERIFY(blue);
+        QVERIFY2(red, "\\color switches the colour");
+    }
+
+    void imageHasMarginAndBackground() {
+        const QImage image = egd::MathRenderer::shared().renderImage("\\frac{6}{5}", 30, Qt::black);
+        QVERIFY(!image.isNull());
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+        const QRect ink = inkRect(image, image.pixel(0, 0));
+        QVERIFY(ink.left() > 0 && ink.top() > 0 && ink.right() < image.width() - 1 && ink.bottom() < image.height() - 1);
+    }
+
+    void writesEachFormat_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("magic");
+        QTest::newRow("png") << "f.png" << QByteArray("\x89PNG");
+        QTest::newRow("svg") << "f.SVG" << QByteArray("<?xml");
+        QTest::newRow("pdf") << "f.pdf" << QByteArray("%PDF");
+    }
+    void writesEachFormat() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, magic);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QString error;
+        QVERIFY2(egd::MathRenderer::shared().writeFile(path, "a^{5} = \\sqrt{2}", 24, Qt::black, Qt::white, &error),
+                 qPrintable(error));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray data = file.readAll();
+        QVERIFY(data.startsWith(magic));
+        if (magic.startsWith("<?xml"))
+            QVERIFY2(data.contains("<path"), "glyphs are written as outlines");
+    }
+
+    void reportsFilesItCannotWrite_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no such folder") << "/nonexistent-folder/f.png" << "cannot write";
+        QTest::newRow("folder") << QDir::tempPath() + "/.png" << "cannot write";
+        QTest::newRow("unknown type") << QDir::tempPath() + "/egd-render-test.txt" << "unsupported";
+    }
+    void reportsFilesItCannotWrite() {
+        QFETCH(QString, path);
+        QFETCH(QString, message);
+        if (path.endsWith("/.png"))
+            QDir().mkpath(path); // a folder where the file should go
+        QString error;
+        QVERIFY(!egd::MathRenderer::shared().writeFile(path, "x", 20, Qt::black, Qt::white, &error));
+        QVERIFY2(error.contains(message), qPrintable(error));
+        if (path.endsWith(".txt"))
+            QVERIFY(!QFile::exists(path));
+        if (path.endsWith("/.png"))
+            QDir(path).removeRecursively();
+    }
+
+    // A few renders compared with stored ones; EGD_UPDATE_REFERENCES=1 rewrites them.
+    void matchesReferenceRenders_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("latex");
+        QTest::newRow("summary") << "summary" << "N\\left(t\\right) = 1000 \\cdot a^{5} \\quad  a = 1 + \\frac{20}{100}";
+        QTest::newRow("root") << "root" << "\\sqrt[5]{\\frac{311.04}{125}} = \\sqrt[5]{a^{5}}";
+        QTest::newRow("logarithm") << "logarithm" << "t = \\frac{\\ln\\left(\\frac{N\\left(t\\right)}{N_0}\\right)}{\\ln\\left(a\\right)}";
+        QTest::newRow("operators") << "operators" << "\\sum_{i=1}^{n} \\binom{n}{i} \\ne \\left\\{ x \\mid x^2 \\le \\pi \\right\\}";
+    }
+    void matchesReferenceRenders() {
+        QFETCH(QString, name);
+        QFETCH(QString, latex);
+        const QImage image = egd::MathRenderer::shared()
+                                 .renderImage(latex, 32, Qt::black, Qt::white)
+                                 .convertToFormat(QImage::Format_Grayscale8);
+        const QString path = QStringLiteral(EGD_REFERENCE_DIR "/%1.png").arg(name);
+        if (qEnvironmentVariableIntValue("EGD_UPDATE_REFERENCES")) {
+            QVERIFY(image.save(path));
+            QSKIP("reference rewritten");
+        }
+        const QImage reference = QImage(path).convertToFormat(QImage::Format_Grayscale8);
+        QVERIFY2(!reference.isNull(), qPrintable("missing " + path));
+        QVERIFY(std::abs(reference.width() - image.width()) <= 1 && std::abs(reference.height() - image.height()) <= 1);
+        // Tolerance for rasteriser differences: few pixels may differ clearly.
+        const int w = std::min(reference.width(), image.width());
+        const int h = std::min(reference.height(), image.height());
+        int differing = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                differing += std::abs(qGray(reference.pixel(x, y)) - qGray(image.pixel(x, y))) > 96;
+        QVERIFY2(differing <= w * h / 100, qPrintable(QString("%1 of %2 pixels differ").arg(differing).arg(w * h)));
+    }
+
+#ifdef EGD_BINARY
+    void renderCommand_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("withoutDisplay");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        const QString out = QDir::tempPath() + "/egd-render-command-test.png";
+        QTest::newRow("png") << QStringList{"render", "--latex", "\\frac{1}{2}", "-o", out} << false << 0 << "";
+        QTest::newRow("headless") << QStringList{"render", "--latex", "x", "--size", "20", "--color", "#336699",
+                                                 "--background", "transparent", "-o", out}
+                                  << true << 0 << "";
+        QTest::newRow("cannot write") << QStringList{"render", "--latex", "x", "-o", "/nonexistent-folder/x.png"}
+                                      << true << 2 << "cannot write";
+        QTest::newRow("no output") << QStringList{"render", "--latex", "x"} << true << 64 << "-o FILE is required";
+        QTest::newRow("bad colour") << QStringList{"render", "--latex", "x", "--color", "nope", "-o", out} << true << 64
+                                    << "not a colour";
+        QTest::newRow("bad size") << QStringList{"render", "--latex", "x", "--size", "0", "-o", out} << true << 64
+                                  << "--size";
+        QTest::newRow("help without display") << QStringList{"--help"} << true << 0 << "";
+    }
+    void renderCommand() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, withoutDisplay);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (withoutDisplay) {
+            for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+                env.remove(name);
+        }
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(EGD_BINARY), arguments);
+        QVERIFY(process.waitForFinished(30000));
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QCOMPARE(process.exitCode(), exitCode);
+        QVERIFY2(err.contains(message), qPrintable(err));
+        if (exitCode == 0 && arguments.contains("-o"))
+            QVERIFY(!QImage(arguments.last()).isNull());
+    }
+#endif
+};
+
+QTEST_MAIN(MathRendererTest)
+#include "MathRendererTest.moc"
