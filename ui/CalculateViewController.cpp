@@ -1,0 +1,517 @@
+#include "CalculateViewController.h"
+
+#include "AppPageTabBarController.h"
+#include "AppToolbarController.h"
+#include "CalcManager.h"
+#include "ErrorManager.h"
+#include "InputField.h"
+#include "KeypadKey.h"
+#include "SolutionViewController.h"
+#include "TextFieldManager.h"
+#include "UiText.h"
+#include "ViewManager.h"
+#include "isCalculating.h"
+#include "output/TarnMathOperation.h"
+#include "output/TarnStringOutput.h"
+#include "solver/TarnCalculation.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <algorithm>
+
+#ifdef EGD_HAVE_SERVICES
+#include "NotificationCenter.h"
+#include "Analytics.h"
+#endif
+
+namespace egd {
+
+namespace {
+
+struct ModeRow {
+    const char* imageName;
+    const char* placeholder;
+};
+const ModeRow modeRows[] = {{"egd_ui_a", "a"}, {"egd_ui_b", "r"}, {"egd_ui_c", "p"}};
+
+QString toQString(const std::string& text) { return QString::fromStdString(text); }
+
+const QString clearButtonIdentifier = QStringLiteral("toolbarRemoveButton");
+
+void logScreenEvent(const QString& name, const QVariantMap& parameters)
+{
+#ifdef EGD_HAVE_SERVICES
+    logEvent(name, parameters);
+#else
+    Q_UNUSED(name);
+    Q_UNUSED(parameters);
+#endif
+}
+
+QVariantList stepMaps(const std::vector<SolutionStep>& steps)
+{
+    QVariantList list;
+    list.reserve(qsizetype(steps.size()));
+    for (const SolutionStep& step : steps) {
+        list.append(QVariantMap{{QStringLiteral("title"), toQString(step.title)},
+                                {QStringLiteral("latexString"), toQString(step.latexString)}});
+    }
+    return list;
+}
+
+} // namespace
+
+CalculateViewController::CalculateViewController(QObject* parent)
+    : CalculateViewController(Collaborators{}, parent)
+{
+}
+
+CalculateViewController::CalculateViewController(const Collaborators& collaborators, QObject* parent)
+    : QObject(parent), m_with(collaborators)
+{
+    if (!m_with.calcManager)
+        m_with.calcManager = &CalcManager::shared();
+    if (!m_with.errorManager)
+        m_with.errorManager = &ErrorManager::shared();
+    if (!m_with.textFieldManager)
+        m_with.textFieldManager = &TextFieldManager::shared();
+    if (!m_with.outputHelper)
+        m_with.outputHelper = &TarnStringOutput::shared();
+    if (!m_with.basicOperationHelper)
+        m_with.basicOperationHelper = &TarnMathOperation::shared();
+
+    // The fields in the order the page shows them: N0, N(t), t, then the growth.
+    m_n0 = new InputField(QStringLiteral("n0TextField"), this);
+    m_nT = new InputField(QStringLiteral("nTTextField"), this);
+    m_t = new InputField(QStringLiteral("tTextField"), this);
+    m_arp = new InputField(QStringLiteral("arpTextField"), this);
+    m_n0->setPlaceholder(QStringLiteral("N₀"));
+    m_nT->setPlaceholder(QStringLiteral("N(t)"));
+    m_t->setPlaceholder(QStringLiteral("t"));
+    m_arp->setPlaceholder(QString::fromLatin1(modeRows[0].placeholder));
+}
+
+CalculateViewController::~CalculateViewController() = default;
+
+QString CalculateViewController::modeImageName() const
+{
+    if (m_selectedMode < 0 || m_selectedMode > 2)
+        return {};
+    return QString::fromLatin1(modeRows[m_selectedMode].imageName);
+}
+
+QVariantList CalculateViewController::keypadKeys() const { return KeypadKey::model(); }
+
+bool CalculateViewController::calculating() const { return isCalculating(); }
+
+AppPageTabBarController* CalculateViewController::tabContainer() const
+{
+    return qobject_cast<AppPageTabBarController*>(parent());
+}
+
+AppToolbarController* CalculateViewController::toolbarController() const
+{
+    AppPageTabBarController* tabs = tabContainer();
+    return tabs ? qobject_cast<AppToolbarController*>(tabs->parent()) : nullptr;
+}
+
+void CalculateViewController::prepareToolbar()
+{
+    AppToolbarController* toolbar = toolbarController();
+    if (!toolbar)
+        return;
+    toolbar->setTitle(m_toolbarTitle);
+    toolbar->setTrailingButton(m_clearTitle, clearButtonIdentifier);
+    connect(toolbar, &AppToolbarController::trailingButtonTriggered, this,
+            &CalculateViewController::toolbarButtonTriggered, Qt::UniqueConnection);
+}
+
+void CalculateViewController::toolbarButtonTriggered()
+{
+    // The solution page puts its own button there while it is shown.
+    AppToolbarController* toolbar = toolbarController();
+    if (toolbar && toolbar->trailingButtonIdentifier() == clearButtonIdentifier)
+        handleClearAllButton();
+}
+
+// ---- entry points
+
+void CalculateViewController::tappedKeypadButtonWithValue(const QString& title) { insertKeypadValue(title); }
+
+void CalculateViewController::tappedDeleteButton() { deleteBackward(); }
+
+void CalculateViewController::tappedCalculateButton()
+{
+    if (!isCalculating())
+        calculate();
+}
+
+void CalculateViewController::tappedManualButton() { ViewManager::shared().showManual(QStringLiteral("egd_info")); }
+
+void CalculateViewController::handleClearAllButton() { clearAll(); }
+
+void CalculateViewController::segmentedControlValueChanged(int index) { applyMode(index); }
+
+bool CalculateViewController::textFieldShouldBeginEditing(InputField* field, int caret)
+{
+    if (!field || !m_allFields.contains(field) || !field->isEnabled())
+        return false;
+    setCurrentTextField(field);
+    field->setCaret(caret < 0 ? int(field->text().size()) : caret);
+    return true;
+}
+
+bool CalculateViewController::handleKey(int key, const QString& text, int modifiers)
+{
+    const auto mods = Qt::KeyboardModifiers(modifiers);
+    if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (key) {
+    case Qt::Key_Backspace:
+        deleteBackward();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        tappedCalculateButton();
+        return true;
+    case Qt::Key_Tab:
+        moveFocus(mods & Qt::ShiftModifier ? -1 : 1);
+        return true;
+    case Qt::Key_Backtab:
+        moveFocus(-1);
+        return true;
+    default:
+        break;
+    }
+    if (const KeypadKey* keypadKey = KeypadKey::forKeyText(text)) {
+        insertKeypadValue(keypadKey->title);
+        return true;
+    }
+    return false;
+}
+
+// ---- lifecycle
+
+void CalculateViewController::viewDidLoad()
+{
+    if (const auto selected = m_with.calcManager->currentSelectedCalculation()) {
+        const auto mode = selected->setupParameter.value(QStringLiteral("inputCalculationSelection"));
+        bool isInt = false;
+        const int index = mode.toInt(&isInt);
+        if (mode.isValid() && isInt)
+            applyMode(index);
+    }
+    m_fillInText = localizedText(QStringLiteral("Fill in your given numbers:"),
+                                 QStringLiteral("Fill in your given numbers:"));
+    collectTextFields();
+    m_tabTitle = localizedText(QStringLiteral("Input"), QStringLiteral("Pagebar title for main calculate view"));
+    if (AppPageTabBarController* tabs = tabContainer())
+        tabs->setTabTitle(this, m_tabTitle, true);
+    configureTextFields();
+    restoreInput();
+    emit textsChanged();
+    m_loaded = true;
+    // A desktop user closes the window without leaving the screen; keep the input all the same.
+    if (QCoreApplication::instance())
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+                &CalculateViewController::storeCurrentInput, Qt::UniqueConnection);
+}
+
+void CalculateViewController::viewWillAppear()
+{
+    m_clearTitle = localizedText(QStringLiteral("Clear"), QStringLiteral("Clear"));
+    m_toolbarTitle = localizedText(QStringLiteral("Calculate Title"),
+                                   QStringLiteral("Toolbar title for calculate view"));
+    emit textsChanged();
+    prepareToolbar();
+    updateFields();
+}
+
+void CalculateViewController::viewDidAppear() {}
+
+void CalculateViewController::viewWillDisappear()
+{
+    if (m_loaded)
+        storeCurrentInput();
+}
+
+void CalculateViewController::collectTextFields()
+{
+    m_allFields = {m_n0, m_nT, m_t, m_arp};
+    m_allIds.clear();
+    for (InputField* field : m_allFields)
+        m_allIds.append(field->identifier());
+    std::sort(m_allIds.begin(), m_allIds.end()); // by UTF-16 code: "0" before "T"
+}
+
+void CalculateViewController::configureTextFields()
+{
+    m_with.errorManager->allFields.clear();
+    m_with.textFieldManager->allFields.clear();
+    for (InputField* field : m_allFields) {
+        m_with.errorManager->allFields.append(field);
+        m_with.textFieldManager->allFields.append(field);
+        field->setFieldState(InputField::Normal);
+    }
+    m_with.textFieldManager->requiredAmountOfFields = requiredAmountOfTextFields;
+}
+
+void CalculateViewController::restoreInput()
+{
+    std::optional<Calculation> source = m_with.calcManager->currentSelectedCalculation();
+    if (source) {
+        m_with.calcManager->setCurrentSelectedCalculation(std::nullopt);
+    } else {
+        source = m_with.calcManager->currentCalculation();
+    }
+    if (!source)
+        return;
+    for (InputField* field : m_allFields) {
+        const auto it = source->inputParameters.constFind(field->identifier());
+        field->setText(it == source->inputParameters.constEnd() ? QString() : it.value());
+    }
+}
+
+// ---- mode and editing
+
+void CalculateViewController::applyMode(int index)
+{
+    if (m_selectedMode != index) {
+        m_selectedMode = index;
+        emit selectedModeChanged();
+    }
+    if (index >= 0 && index <= 2)
+        m_arp->setPlaceholder(QString::fromLatin1(modeRows[index].placeholder));
+    updateFields();
+}
+
+void CalculateViewController::setCurrentTextField(InputField* field)
+{
+    if (m_current == field)
+        return;
+    if (m_current)
+        m_current->endEditing();
+    m_current = field;
+    if (field)
+        field->beginEditing();
+    emit currentTextFieldChanged();
+}
+
+void CalculateViewController::moveFocus(int step)
+{
+    // Tab order is screen order; the greyed field of the missing quantity is skipped.
+    const int count = int(m_allFields.size());
+    if (count == 0)
+        return;
+    int index = m_current ? int(m_allFields.indexOf(m_current.data())) : (step > 0 ? -1 : count);
+    for (int tries = 0; tries < count; ++tries) {
+        index = ((index + step) % count + count) % count;
+        InputField* candidate = m_allFields.at(index);
+        if (candidate->isEnabled() && !candidate->isHidden()) {
+            textFieldShouldBeginEditing(candidate);
+            return;
+        }
+    }
+}
+
+void CalculateViewController::setTextOnFieldsWithIdentifier(const QString& identifier, const QString& text)
+{
+    for (InputField* field : m_allFields) {
+        if (field->identifier() == identifier)
+            field->setText(text);
+    }
+}
+
+void CalculateViewController::insertKeypadValue(const QString& title)
+{
+    InputField* field = m_current;
+    if (isCalculating() || !field || !field->isEditing())
+        return;
+
+    const int caret = field->selectionStart();
+    QString text = field->text();
+    text.remove(caret, field->selectionEnd() - caret);
+
+    int delta = 1;
+    if (title == QLatin1String("-")) {
+        // The sign key toggles the sign wherever the caret stands.
+        if (text.contains(QLatin1Char('-'))) {
+            text.remove(QLatin1Char('-'));
+            delta = -1;
+        } else {
+            text.insert(0, QLatin1Char('-'));
+        }
+    } else {
+        text.insert(caret, title);
+    }
+    setTextOnFieldsWithIdentifier(field->identifier(), text);
+    field->setCaret(std::clamp(caret + delta, 0, int(text.size())));
+    updateFields();
+}
+
+void CalculateViewController::deleteBackward()
+{
+    InputField* field = m_current;
+    if (isCalculating() || !field || field->text().isEmpty() || !field->isEditing())
+        return;
+    int start = field->selectionStart();
+    const int end = field->selectionEnd();
+    if (start == 0 && end == 0)
+        return;
+
+    QString text = field->text();
+    if (start == end) {
+        start -= 1;
+        // Never leave half of a surrogate pair behind (restored texts may hold any character).
+        if (start > 0 && text.at(start).isLowSurrogate() && text.at(start - 1).isHighSurrogate())
+            start -= 1;
+    }
+    text.remove(start, end - start);
+    setTextOnFieldsWithIdentifier(field->identifier(), text);
+    field->setCaret(start);
+    updateFields();
+}
+
+void CalculateViewController::updateFields() { m_with.textFieldManager->updateFields(); }
+
+// ---- calculation
+
+void CalculateViewController::setCalculating(bool calculating)
+{
+    if (isCalculating() == calculating)
+        return;
+    egd::setCalculating(calculating);
+    emit calculatingChanged();
+}
+
+void CalculateViewController::resetFieldStates()
+{
+    for (const QPointer<InputField>& field : m_with.errorManager->allFields) {
+        if (field)
+            field->setFieldState(InputField::Normal);
+    }
+}
+
+void CalculateViewController::resetSharedCalculationState()
+{
+    m_with.basicOperationHelper->withFraction = false;
+    m_with.outputHelper->solutionSteps.clear();
+    m_with.outputHelper->solutionStepCounter = 0;
+}
+
+void CalculateViewController::calculate()
+{
+    setCalculating(true);
+    resetFieldStates();
+
+    QStringList inputs;
+    for (const QString& identifier : m_allIds) {
+        QString text;
+        for (InputField* field : m_allFields) {
+            if (field->identifier() == identifier && !field->isHidden()) {
+                text = field->text();
+                break;
+            }
+        }
+        inputs.append(text);
+    }
+    if (inputs.size() != 4) {
+        setCalculating(false);
+        return;
+    }
+
+    TarnCalculation calculation;
+    const CalculationOutcome outcome = calculation.runCalculation(
+        inputs[0].toStdString(), m_allIds[0].toStdString(), inputs[1].toStdString(),
+        m_allIds[1].toStdString(), inputs[2].toStdString(), m_allIds[2].toStdString(),
+        inputs[3].toStdString(), m_allIds[3].toStdString(), m_selectedMode);
+
+    if (outcome.errorCode) {
+        QStringList errorIds;
+        for (const std::string& id : outcome.errorIds.value_or(std::vector<std::string>{}))
+            errorIds.append(toQString(id));
+        QList<InputField*> marked;
+        for (InputField* field : m_allFields) {
+            if (errorIds.contains(field->identifier()))
+                marked.append(field);
+        }
+        m_with.errorManager->showError(toQString(*outcome.errorCode), marked);
+        setCalculating(false);
+        return;
+    }
+
+    Calculation record;
+    record._latexString = toQString(TarnStringOutput::cleanLatex(outcome.latexString.value_or(std::string())));
+    for (int i = 0; i < 4; ++i)
+        record.inputParameters.insert(m_allIds[i], inputs[i]);
+    record.setupParameter = {{QStringLiteral("inputCalculationSelection"), m_selectedMode},
+                             {QStringLiteral("appKey"), QStringLiteral("EGD")}};
+    m_with.calcManager->addCalculation(record, true);
+
+    const std::vector<SolutionStep>& solution = m_with.outputHelper->solutionSteps;
+    showSolution(solution, outcome.chartSteps.value_or(std::vector<ChartStep>{}), QStringLiteral("egd_info"));
+    const QVariantList steps = stepMaps(solution);
+    logScreenEvent(QStringLiteral("tarn_calculate"),
+             {{QStringLiteral("solutionSteps"), steps},
+              {QStringLiteral("solutionStepsCount"), int(steps.size())}});
+
+    setCalculating(false);
+    resetSharedCalculationState();
+}
+
+bool CalculateViewController::showSolution(const std::vector<SolutionStep>& steps,
+                                           const std::vector<ChartStep>& chartSteps,
+                                           const QString& manualImageName)
+{
+    AppPageTabBarController* tabs = tabContainer();
+    if (!tabs)
+        return false;
+    auto* solution = qobject_cast<SolutionViewController*>(tabs->page(1));
+    if (!solution || steps.empty())
+        return false;
+    solution->setSolutionSteps(steps);
+    solution->setChartSteps(chartSteps);
+    solution->setManualImageName(manualImageName);
+    emit solutionShown();
+    tabs->select(1);
+    return true;
+}
+
+void CalculateViewController::clearAll()
+{
+    logScreenEvent(QStringLiteral("tapped_clear"), {});
+    resetFieldStates();
+    if (isCalculating())
+        return;
+
+    AppPageTabBarController* tabs = tabContainer();
+    if (auto* solution = tabs ? qobject_cast<SolutionViewController*>(tabs->page(1)) : nullptr)
+        solution->clearSolution();
+#ifdef EGD_HAVE_SERVICES
+    else
+        NotificationCenter::shared().post(QStringLiteral("ClearCurrentCalculationNotification"));
+#endif
+
+    for (InputField* field : m_allFields)
+        field->setText(QString(QLatin1String("")));
+    resetSharedCalculationState();
+    updateFields();
+    m_with.calcManager->setCurrentCalculation(std::nullopt);
+    m_with.calcManager->setCurrentSelectedCalculation(std::nullopt);
+    if (tabs)
+        tabs->select(0);
+}
+
+void CalculateViewController::storeCurrentInput()
+{
+    Calculation record;
+    for (InputField* field : m_allFields) {
+        if (!field->text().isEmpty() && !field->identifier().isEmpty())
+            record.inputParameters.insert(field->identifier(), field->text());
+    }
+    m_with.calcManager->setCurrentCalculation(record);
+}
+
+} // namespace egd

@@ -1,0 +1,73 @@
+#include "ErrorManager.h"
+
+#include "InputField.h"
+#include "UiText.h"
+#include "ViewManager.h"
+
+#include <QDebug>
+#include <QVariantMap>
+
+#ifdef EGD_HAVE_SERVICES
+#include "Analytics.h"
+#endif
+
+namespace egd {
+
+namespace {
+const QString notEnoughInputValues = QStringLiteral("notEnoughInputValues");
+const QChar sectionSign(0x00A7);
+}
+
+ErrorManager::ErrorManager(QObject* parent) : QObject(parent) {}
+
+ErrorManager& ErrorManager::shared()
+{
+    static ErrorManager instance;
+    return instance;
+}
+
+void ErrorManager::showError(const QString& message, const QList<InputField*>& fields)
+{
+#ifdef EGD_HAVE_SERVICES
+    logEvent(QStringLiteral("tarn_got_error"), {{QStringLiteral("error_case"), message}});
+#endif
+
+    InputField::FieldState state = InputField::Wrong;
+    if (message == notEnoughInputValues) {
+        qInfo().noquote() << "INPUT: NOT ENOUGH INPUT VALUES";
+        state = InputField::Missing;
+    } else {
+        qInfo().noquote() << "INPUT ERROR: " + message;
+    }
+    for (InputField* field : fields) {
+        if (field)
+            field->setFieldState(state);
+    }
+    showErrorMessage(message);
+}
+
+QString ErrorManager::messageText(const QString& message)
+{
+    const QStringList pieces = message.split(sectionSign, Qt::SkipEmptyParts);
+    if (pieces.isEmpty())
+        return {};
+    QString text = localizedText(pieces.at(0), pieces.at(0));
+    if (pieces.size() == 2) {
+        text.replace(QStringLiteral("%0"), pieces.at(1));
+    } else if (pieces.size() == 3) {
+        text.replace(QStringLiteral("%0"), pieces.at(1));
+        text.replace(QStringLiteral("%1"), pieces.at(2));
+    }
+    return text;
+}
+
+void ErrorManager::showErrorMessage(const QString& message)
+{
+    const QString text = messageText(message);
+    if (text.isEmpty())
+        return;
+    emit messageShown(text);
+    ViewManager::shared().showToast(text);
+}
+
+} // namespace egd
