@@ -13,7 +13,7 @@ constexpr int maxTicks = 60;
 
 } // namespace
 
-ChartAxisScale ChartAxisScale::fit(double minimum, double maximum, int tickCount)
+ChartAxisScale ChartAxisScale::fit(double minimum, double maximum, int tickCount, bool widen)
 {
     ChartAxisScale scale;
     if (!(minimum <= maximum) || !std::isfinite(minimum) || !std::isfinite(maximum)) {
@@ -39,21 +39,22 @@ ChartAxisScale ChartAxisScale::fit(double minimum, double maximum, int tickCount
     }
 
     // The slack keeps a bound that is a whole step (up to rounding) from getting one more step.
-    const long double first = std::floor(minimum / step + 1e-9L) * step;
-    const long double last = std::ceil(maximum / step - 1e-9L) * step;
+    constexpr long double slack = 1e-9L;
+    const long double first = widen ? std::floor(minimum / step + slack) * step : std::ceil(minimum / step - slack) * step;
+    const long double last = widen ? std::ceil(maximum / step - slack) * step : std::floor(maximum / step + slack) * step;
     constexpr long double top = std::numeric_limits<double>::max();
-    scale.min = static_cast<double>(std::max(first, -top));
-    scale.max = static_cast<double>(std::min(last, top));
+    scale.min = widen ? static_cast<double>(std::max(first, -top)) : minimum;
+    scale.max = widen ? static_cast<double>(std::min(last, top)) : maximum;
     scale.interval = static_cast<double>(step);
 
     for (int i = 0; i <= maxTicks; ++i) {
         const long double tick = first + i * step;
-        if (tick > last + step * 1e-9L)
+        if (tick > last + step * slack)
             break;
         if (tick < -top || tick > top)
             continue;
-        // Snap values like 0.30000000000000004 to the step grid so labels stay clean.
-        const long double snapped = std::abs(tick) < step * 1e-9L ? 0.0L : tick;
+        // A tick at zero can come out as a rounding residue such as 1e-17.
+        const long double snapped = std::abs(tick) < step * slack ? 0.0L : tick;
         scale.ticks.push_back(static_cast<double>(snapped));
     }
     return scale;

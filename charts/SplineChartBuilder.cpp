@@ -189,8 +189,10 @@ void SplineChartBuilder::fitAxes(QChart *chart, QSizeF size) const
     const int xCount = std::max(1, static_cast<int>(std::lround((size.width() - axisSpace) / xPixelsPerTick)));
     const int yCount = std::max(1, static_cast<int>(std::lround((size.height() - axisSpace) / yPixelsPerTick)));
     const bool hasPoints = m_xMin <= m_xMax;
-    // With no points the axes still show, over 0 to 1.
-    const auto xScale = ChartAxisScale::fit(hasPoints ? m_xMin : 0.0, hasPoints ? m_xMax : 1.0, xCount);
+    // With no points the axes still show, over 0 to 1. The time axis spans exactly the sampled times
+    // so the curve reaches the right edge; the value axis ends on ticks.
+    const auto xScale = ChartAxisScale::fit(hasPoints ? m_xMin : 0.0, hasPoints ? m_xMax : 1.0, xCount,
+                                            !hasPoints || m_xMin == m_xMax);
     const auto yScale = ChartAxisScale::fit(hasPoints ? m_yMin : 0.0, hasPoints ? m_yMax : 1.0, yCount);
 
     auto *xGrid = findAxis<QValueAxis>(chart, Qt::Horizontal);

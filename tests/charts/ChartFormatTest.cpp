@@ -100,6 +100,15 @@ private slots:
         QVERIFY(qFuzzyCompare(scale.ticks.back(), last));
     }
 
+    // Without widening the axis spans the data and the ticks stay inside it.
+    void axisScaleOnData()
+    {
+        const auto scale = ChartAxisScale::fit(0.3, 11.9, 5, false);
+        QCOMPARE(scale.min, 0.3);
+        QCOMPARE(scale.max, 11.9);
+        QCOMPARE(scale.ticks, (std::vector<double>{2.5, 5, 7.5, 10}));
+    }
+
     // A curve that runs to the end of the double range on both sides must give finite ticks.
     void axisScaleOfHugeSpan()
     {

@@ -185,7 +185,9 @@ private slots:
             QCOMPARE(grid->min(), labels->min());
             QCOMPARE(grid->max(), labels->max());
         }
-        QCOMPARE(visibleLabels(labelAxis(chart, Qt::Horizontal)), (QStringList{"0", "1", "2", "3", "4", "5"}));
+        // The time axis ends at the last sample, the value axis on a tick.
+        QCOMPARE(gridAxis(chart, Qt::Horizontal)->max(), 4.9);
+        QCOMPARE(visibleLabels(labelAxis(chart, Qt::Horizontal)), (QStringList{"0", "1", "2", "3", "4"}));
         // Axis labels carry no thousands separators.
         QCOMPARE(visibleLabels(labelAxis(chart, Qt::Vertical)),
                  (QStringList{"1000", "1250", "1500", "1750", "2000", "2250", "2500"}));
