@@ -21,6 +21,7 @@ constexpr int8_t kSpacing[8][8] = {
     {-1, 1, -2, -3, -1, 0, -1, -1},   // Inner
 };
 constexpr double kMuPerSpacing[4] = {0, 3, 4, 5};
+constexpr uint32_t kErrorColor = 0xFFCC0000;
 
 bool isNoad(const Atom& a) {
     return a.kind != AtomKind::Space && a.kind != AtomKind::Style && a.kind != AtomKind::LineBreak;
@@ -192,7 +193,10 @@ Box Typesetter::textBox(const std::u32string& text, MathStyle style) const {
             x += font_.unitsPerEm() * s / 3.0; // an interword space
             continue;
         }
-        Box glyph = glyphBox(font_.glyph(c, 0), s);
+        uint32_t id = font_.glyph(c, 0);
+        if (id == 0)
+            id = font_.glyph('?', 0);
+        Box glyph = glyphBox(id, s);
         glyph.x = x;
         x += glyph.width;
         group.children.push_back(std::move(glyph));
@@ -209,6 +213,13 @@ Box Typesetter::layoutAtom(const Atom& atom, MathStyle style) const {
     switch (atom.kind) {
     case AtomKind::Symbol:
         baseGlyph = font_.glyph(atom.codePoint, style.scriptLevel());
+        if (baseGlyph == 0) { // a character the font lacks shows as an error
+            nucleus = textBox(U"?", style);
+            nucleus.role = BoxRole::Error;
+            nucleus.hasColor = true;
+            nucleus.color = kErrorColor;
+            break;
+        }
         nucleus = glyphBox(baseGlyph, scale(style));
         italicCorrection = font_.metrics(baseGlyph).italicCorrection * scale(style);
         break;
@@ -237,7 +248,8 @@ Box Typesetter::layoutAtom(const Atom& atom, MathStyle style) const {
         return limits(std::move(nucleus), atom, style, italicCorrection);
     if (atom.hasSup || atom.hasSub)
         return scripts(std::move(nucleus), atom, style, italicCorrection, baseGlyph);
-    nucleus.width += italicCorrection;
+    if (atom.kind != AtomKind::LargeOp)
+        nucleus.width += italicCorrection;
     return nucleus;
 }
 

@@ -321,21 +321,26 @@ Box Typesetter::scripts(Box nucleus, const Atom& atom, MathStyle style, double i
             subKern = std::max(kern(KernCorner::BottomRight, sub.height - down), kern(KernCorner::BottomRight, -d));
     }
 
+    // A letter's advance stops short of its slant: the superscript moves out by the italic
+    // correction. A large operator's advance covers its ink: the subscript moves in instead.
+    const bool largeOperator = atom.kind == AtomKind::LargeOp;
+    const double supShift = largeOperator ? 0 : italicCorrection;
+    const double subShift = largeOperator ? -italicCorrection : 0;
     Box group;
     nucleus.role = BoxRole::Nucleus;
     const double base = nucleus.width;
-    double width = base + (atom.hasSub ? 0 : italicCorrection);
+    double width = base + (atom.hasSub ? 0 : supShift);
     group.children.push_back(std::move(nucleus));
     if (atom.hasSup) {
         sup.role = BoxRole::Superscript;
-        sup.x = base + italicCorrection + supKern;
+        sup.x = base + supShift + supKern;
         sup.shift = -up;
         width = std::max(width, sup.x + sup.width);
         group.children.push_back(std::move(sup));
     }
     if (atom.hasSub) {
         sub.role = BoxRole::Subscript;
-        sub.x = base + subKern;
+        sub.x = base + subShift + subKern;
         sub.shift = down;
         width = std::max(width, sub.x + sub.width);
         group.children.push_back(std::move(sub));

@@ -161,7 +161,7 @@ bool MathRenderer::writeFile(const QString& path, const QString& latex, qreal fo
         } else {
             QPdfWriter pdf(&file);
             pdf.setResolution(72); // one pixel is one point
-            pdf.setPageSize(QPageSize(page, QPageSize::Point));
+            pdf.setPageSize(QPageSize(page, QPageSize::Point, QString(), QPageSize::ExactMatch));
             pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
             QPainter painter(&pdf);
             draw(painter);
