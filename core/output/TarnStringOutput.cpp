@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <string_view>
 
 namespace egd {
 namespace {
@@ -121,6 +123,14 @@ std::string TarnStringOutput::digitLatex(const Digit& digit, const std::string& 
 
 namespace {
 
+// Joins pieces without the literal + string chains that GCC 12 misreads as overlapping copies.
+std::string concat(std::initializer_list<std::string_view> pieces) {
+    std::string out;
+    for (auto piece : pieces)
+        out += piece;
+    return out;
+}
+
 // The number and its constants, before the variable and unit.
 std::string numberBody(const std::vector<NaturalConstant>& constants, int decimals,
                        bool allowInfinity, bool bareNegative, double x) {
@@ -135,10 +145,10 @@ std::string numberBody(const std::vector<NaturalConstant>& constants, int decima
     const std::string f = NumberFormatter::decimal(x, decimals);
     if (x < 0 && !bareNegative) {
         if (c.empty())
-            return "(" + f + ")";
+            return concat({"(", f, ")"});
         if (x == -1.0)
-            return "(-" + c + ")";
-        return "(" + f + c + ")";
+            return concat({"(-", c, ")"});
+        return concat({"(", f, c, ")"});
     }
     if (c.empty())
         return f;
