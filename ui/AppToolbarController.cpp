@@ -32,4 +32,24 @@ void AppToolbarController::setTrailingButton(const QString& title, const QString
     emit toolbarChanged();
 }
 
+void AppToolbarController::setTrailingItems(const QVariantList& items)
+{
+    trailingItems_ = items;
+    emit toolbarChanged();
+}
+
+void AppToolbarController::setContent(QObject* screen)
+{
+    if (content_ == screen)
+        return;
+    QObject* previous = content_;
+    content_ = screen;
+    if (screen)
+        screen->setParent(this);
+    emit contentChanged();
+    // The QML of the old screen may still be bound to it until the next event loop turn.
+    if (previous)
+        previous->deleteLater();
+}
+
 } // namespace egd

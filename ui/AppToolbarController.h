@@ -2,7 +2,9 @@
 #include "AppPageTabBarController.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QVariantList>
 
 namespace egd {
 
@@ -15,6 +17,8 @@ class AppToolbarController : public QObject {
     Q_PROPERTY(QString detail READ detail WRITE setDetail NOTIFY toolbarChanged)
     Q_PROPERTY(QString trailingButtonTitle READ trailingButtonTitle NOTIFY toolbarChanged)
     Q_PROPERTY(QString trailingButtonIdentifier READ trailingButtonIdentifier NOTIFY toolbarChanged)
+    Q_PROPERTY(QVariantList trailingItems READ trailingItems NOTIFY toolbarChanged)
+    Q_PROPERTY(QObject* content READ content NOTIFY contentChanged)
 
 public:
     explicit AppToolbarController(QObject* parent = nullptr);
@@ -33,10 +37,22 @@ public:
     QString trailingButtonTitle() const { return trailingButtonTitle_; }
     QString trailingButtonIdentifier() const { return trailingButtonIdentifier_; }
 
+    // Icon buttons after the trailing button: [{identifier, icon (URL), tint (colour)}].
+    void setTrailingItems(const QVariantList& items);
+    QVariantList trailingItems() const { return trailingItems_; }
+
+    // A screen shown in place of the tab container (the history); null shows the tabs. The
+    // container takes ownership and releases the screen it replaces.
+    void setContent(QObject* screen);
+    QObject* content() const { return content_; }
+
 signals:
     void toolbarChanged();
     // The trailing button was pressed; the page that set it reacts.
     void trailingButtonTriggered();
+    // One of the trailing icon buttons was pressed.
+    void trailingItemTriggered(const QString& identifier);
+    void contentChanged();
     // The toolbar's menu button was pressed.
     void menuButtonTriggered();
 
@@ -46,6 +62,8 @@ private:
     QString detail_;
     QString trailingButtonTitle_;
     QString trailingButtonIdentifier_;
+    QVariantList trailingItems_;
+    QPointer<QObject> content_;
 };
 
 } // namespace egd

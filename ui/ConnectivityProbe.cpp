@@ -1,0 +1,81 @@
+#include "ConnectivityProbe.h"
+
+#include "KeyValueStore.h"
+
+#include <QDebug>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+
+#include <memory>
+#include <utility>
+
+namespace egd {
+
+ConnectivityProbe& ConnectivityProbe::shared()
+{
+    // Never destroyed: network objects must not outlive the application object at exit.
+    static auto* probe = new ConnectivityProbe(
+        [] { return KeyValueStore::shared().stringValue(QString::fromLatin1(probeUrlKey)); });
+    return *probe;
+}
+
+ConnectivityProbe::ConnectivityProbe(AddressSource probeAddress, QObject* parent)
+    : QObject(parent), probeAddress_(std::move(probeAddress)), network_(new QNetworkAccessManager(this))
+{
+}
+
+QUrl ConnectivityProbe::probeUrl() const
+{
+    const QString address = probeAddress_ ? probeAddress_().trimmed() : QString();
+    if (address.isEmpty())
+        return {};
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty()
+        || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
+        qWarning().noquote() << "connectivityProbeUrl is not an http(s) address:" << address.left(200);
+        return {};
+    }
+    return url;
+}
+
+void ConnectivityProbe::check(QObject* context, Completion completion)
+{
+    QPointer<QObject> guard(context);
+    const bool guarded = context != nullptr;
+    auto finish = [guard, guarded, completion = std::move(completion)](bool online) {
+        if (guarded && !guard)
+            return;
+        if (completion)
+            completion(online);
+    };
+
+    const QUrl url = probeUrl();
+    if (url.isEmpty()) {
+        QMetaObject::invokeMethod(this, [finish] { finish(false); }, Qt::QueuedConnection);
+        return;
+    }
+
+    QNetworkRequest request(url);
+    request.setTransferTimeout(timeoutMs_);
+    QNetworkReply* reply = network_->get(request);
+    // The body is of no interest: the first answer decides, and the transfer stops there.
+    auto decided = std::make_shared<bool>(false);
+    auto decide = [reply, decided, finish](bool online) {
+        if (std::exchange(*decided, true))
+            return;
+        finish(online);
+        reply->abort();
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, this, [reply, decide] {
+        if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+            decide(true);
+    });
+    connect(reply, &QNetworkReply::finished, this, [reply, decide] {
+        decide(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid());
+        reply->deleteLater();
+    });
+}
+
+} // namespace egd

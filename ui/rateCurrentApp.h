@@ -1,0 +1,18 @@
+#pragma once
+#include "EventLogger.h"
+
+#include <QObject>
+
+namespace egd {
+
+class LinkOpener;
+class RemoteConfigManager;
+
+// Opens the running app's review page from the catalogue and logs "Tapped Rating in Menu".
+// When the catalogue does not know the running app, the "noInternet" alert is shown on
+// `presenter`; a review link that cannot be opened is skipped silently.
+void rateCurrentApp(QObject* presenter);
+void rateCurrentApp(QObject* presenter, RemoteConfigManager& remoteConfig, LinkOpener& links,
+                    const EventLogger& logEvent);
+
+} // namespace egd
