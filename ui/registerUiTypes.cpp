@@ -1,11 +1,14 @@
 #include "registerUiTypes.h"
 
+#include "AlertPresenter.h"
 #include "AppDelegate.h"
 #include "AppPageTabBarController.h"
 #include "AppToolbarController.h"
 #include "CalculateViewController.h"
 #include "ColorManager.h"
+#include "HistoryTableViewController.h"
 #include "InputField.h"
+#include "LeftViewController.h"
 #include "ManualViewController.h"
 #include "MenuToolbarController.h"
 #include "SolutionViewController.h"
@@ -16,7 +19,7 @@
 #include <QQmlEngine>
 
 #ifdef EGD_HAVE_MATHLABEL
-#include "registerMathLabel.h"
+#include "qt/MathLabel.h"
 #endif
 
 namespace egd {
@@ -40,6 +43,10 @@ void registerUiTypes(QQmlEngine& engine)
         qmlRegisterUncreatableType<InputField>(uri, 1, 0, "InputField", byController);
         AppPageTabBarController::setCalculatePageFactory([](AppPageTabBarController* tabs) { return new CalculateViewController(tabs); });
         qmlRegisterType<ManualViewController>(uri, 1, 0, "ManualViewController");
+        qmlRegisterUncreatableType<HistoryTableViewController>(uri, 1, 0, "HistoryTableViewController", byController);
+        qmlRegisterType<LeftViewController>(uri, 1, 0, "LeftViewController");
+        qmlRegisterUncreatableType<AlertController>(uri, 1, 0, "AlertController", byController);
+        qmlRegisterSingletonInstance(uri, 1, 0, "AlertPresenter", &AlertPresenter::shared());
         qmlRegisterSingletonInstance(uri, 1, 0, "TarnColor", &TarnColor::shared());
         qmlRegisterSingletonInstance(uri, 1, 0, "ColorManager", &ColorManager::shared());
         qmlRegisterSingletonInstance(uri, 1, 0, "ViewManager", &ViewManager::shared());
@@ -50,7 +57,8 @@ void registerUiTypes(QQmlEngine& engine)
     }
     // Singletons are shared between engines; no engine may delete them.
     for (QObject* shared : {static_cast<QObject*>(&TarnColor::shared()), static_cast<QObject*>(&ColorManager::shared()),
-                            static_cast<QObject*>(&ViewManager::shared()), static_cast<QObject*>(&WindowHelper::shared())})
+                            static_cast<QObject*>(&ViewManager::shared()), static_cast<QObject*>(&WindowHelper::shared()),
+                            static_cast<QObject*>(&AlertPresenter::shared())})
         QQmlEngine::setObjectOwnership(shared, QQmlEngine::CppOwnership);
     Q_UNUSED(engine);
 }
