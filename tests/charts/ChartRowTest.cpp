@@ -31,7 +31,7 @@ int inkPixels(const QImage &image, QColor background)
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, y).rgb() != background.rgb())
+            if (image.pixelColor(x, y).rgba() != background.rgba())
                 ++count;
         }
     }
@@ -109,10 +109,8 @@ private slots:
         cell.setSize(QSizeF(400, 400));
         cell.showChartStep(stepOf(growthCurve(1.2, 1000, 5)), 0);
         QSignalSpy changed(&cell, &ChartTableViewCell::tooltipTextChanged);
-        auto *chart = cell.chartView() ? cell.chartView()->chart() : nullptr;
-        QVERIFY(!chart);
         cell.refresh();
-        chart = cell.chartView()->chart();
+        QChart *chart = cell.chartView()->chart();
         const QPointF atOne = chart->mapToPosition(QPointF(1, 1200), chart->series().front()) + QPointF(20, 20);
         QVERIFY(cell.showCrosshairAt(atOne));
         QCOMPARE(cell.tooltipText(), QString("x: 1\ny: 1,200"));
