@@ -1,0 +1,179 @@
+#include "Analytics.h"
+#include "AnalyticsEvents.h"
+#include "AnalyticsUploader.h"
+#include "KeyValueStore.h"
+#include "LocalHttpServer.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace egd;
+
+namespace {
+
+QList<QJsonObject> lines(const QString& path)
+{
+    QFile file(path);
+    QList<QJsonObject> result;
+    if (!file.open(QIODevice::ReadOnly))
+        return result;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (!line.isEmpty())
+            result << QJsonDocument::fromJson(line).object();
+    return result;
+}
+
+QStringList sentEvents(const LocalHttpServer& server)
+{
+    QStringList names;
+    for (const auto& request : server.requests())
+        if (request.method == "POST")
+            for (const QJsonValue& e : QJsonDocument::fromJson(request.body)["events"].toArray())
+                names << e["event"].toString();
+    return names;
+}
+
+} // namespace
+
+class AnalyticsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void eventsAreLoggedAsJsonLines();
+    void disabledLogsAndSendsNothing();
+    void logRotatesKeepingTwoFiles();
+    void batchesArePostedWithRetryAndBackOff_data();
+    void batchesArePostedWithRetryAndBackOff();
+    void loggingFromAnotherThreadIsKept();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<KeyValueStore> m_store;
+};
+
+void AnalyticsTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_store = std::make_unique<KeyValueStore>(m_dir->filePath("config"));
+}
+
+void AnalyticsTest::eventsAreLoggedAsJsonLines()
+{
+    Analytics analytics(*m_store, m_dir->filePath("data"));
+    const QVariantList steps{QVariantMap{{"title", "Your Input"}, {"latexString", "a = 2"}}};
+    analytics.logEvent(AnalyticsEvent::tarnCalculate,
+                       {{AnalyticsParameter::solutionSteps, steps}, {AnalyticsParameter::solutionStepsCount, 1}});
+    analytics.logEvent(AnalyticsEvent::tappedClear);
+
+    const QList<QJsonObject> logged = lines(analytics.log().filePath());
+    QCOMPARE(logged.size(), 2);
+    QCOMPARE(logged[0]["event"].toString(), QStringLiteral("tarn_calculate"));
+    QCOMPARE(logged[0]["parameters"]["solutionSteps"][0]["title"].toString(), QStringLiteral("Your Input"));
+    QCOMPARE(logged[0]["parameters"]["solutionStepsCount"].toInt(), 1);
+    QVERIFY(QDateTime::fromString(logged[0]["time"].toString(), Qt::ISODateWithMs).isValid());
+    QCOMPARE(logged[1]["event"].toString(), QStringLiteral("tapped_clear"));
+    QVERIFY(!logged[1].contains("parameters"));
+}
+
+void AnalyticsTest::disabledLogsAndSendsNothing()
+{
+    LocalHttpServer server;
+    QVERIFY(server.start());
+    server.route("/events", {200, "{}"});
+    QVERIFY(m_store->setValue(Analytics::endpointKey, server.url("/events").toString()));
+    QVERIFY(m_store->setValue(Analytics::enabledKey, false));
+    Analytics analytics(*m_store, m_dir->filePath("data"));
+    analytics.uploader().setBatchSize(1);
+    analytics.logEvent(AnalyticsEvent::tappedMenuButton);
+    QTest::qWait(200);
+    QVERIFY(!QFile::exists(analytics.log().filePath()));
+    QVERIFY(server.requests().isEmpty());
+}
+
+void AnalyticsTest::logRotatesKeepingTwoFiles()
+{
+    Analytics analytics(*m_store, m_dir->filePath("data"));
+    const QVariantMap big{{"error_case", QString(100 * 1024, QLatin1Char('x'))}};
+    for (int i = 0; i < 25; ++i)
+        analytics.logEvent(AnalyticsEvent::tarnGotError, big);
+    QFile current(analytics.log().filePath());
+    QFile previous(analytics.log().previousFilePath());
+    QVERIFY(current.exists() && previous.exists());
+    QVERIFY(current.size() <= AnalyticsLog::rotationSize);
+    QVERIFY(previous.size() <= AnalyticsLog::rotationSize);
+    QVERIFY(previous.size() > AnalyticsLog::rotationSize - 110 * 1024);
+    QCOMPARE(QDir(m_dir->filePath("data")).entryList(QDir::Files).size(), 2);
+    // Every line is whole: rotation never splits one.
+    QCOMPARE(lines(current.fileName()).size() + lines(previous.fileName()).size(),
+             int(current.size() / (100 * 1024)) + int(previous.size() / (100 * 1024)));
+}
+
+void AnalyticsTest::batchesArePostedWithRetryAndBackOff_data()
+{
+    QTest::addColumn<QList<int>>("statuses"); // answers of the server, in order
+    QTest::addColumn<int>("posts");
+    QTest::addColumn<int>("delivered");       // events that reach a 2xx answer
+    QTest::newRow("accepted") << QList<int>{200} << 2 << 4;
+    QTest::newRow("server error, then accepted") << QList<int>{500, 503, 200} << 4 << 4;
+    QTest::newRow("too many requests, then accepted") << QList<int>{429, 204} << 3 << 4;
+    QTest::newRow("refused for good") << QList<int>{400} << 2 << 0;
+}
+
+void AnalyticsTest::batchesArePostedWithRetryAndBackOff()
+{
+    QFETCH(QList<int>, statuses);
+    QFETCH(int, posts);
+    QFETCH(int, delivered);
+    LocalHttpServer server;
+    QVERIFY(server.start());
+    QList<LocalHttpServer::Response> script;
+    for (int status : statuses)
+        script << LocalHttpServer::Response{status, "{}"};
+    server.route("/events", script);
+    QVERIFY(m_store->setValue(Analytics::endpointKey, server.url("/events").toString()));
+
+    Analytics analytics(*m_store, m_dir->filePath("data"));
+    analytics.uploader().setBatchSize(2);
+    analytics.uploader().setFlushDelay(50);
+    analytics.uploader().setRetryDelays(20, 80);
+    QSignalSpy spy(&analytics.uploader(), &AnalyticsUploader::batchDelivered);
+    for (int status : statuses)
+        if (status >= 300)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Analytics: .*"));
+    for (const char* name : {"a", "b", "c", "d"})
+        analytics.logEvent(QString::fromLatin1(name));
+
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), posts, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(analytics.uploader().queuedCount(), 0, 10000);
+    int count = 0;
+    for (const QList<QVariant>& signal : spy)
+        count += signal.first().toInt();
+    QCOMPARE(count, delivered);
+    if (delivered > 0) {
+        QStringList names = sentEvents(server);
+        names.removeDuplicates();
+        QCOMPARE(names, (QStringList{"a", "b", "c", "d"}));
+    }
+}
+
+void AnalyticsTest::loggingFromAnotherThreadIsKept()
+{
+    Analytics analytics(*m_store, m_dir->filePath("data"));
+    QThread* worker = QThread::create([&analytics] {
+        for (int i = 0; i < 5; ++i)
+            analytics.logEvent(AnalyticsEvent::tappedRateApp);
+    });
+    worker->start();
+    QVERIFY(worker->wait(5000));
+    delete worker;
+    QTRY_COMPARE(lines(analytics.log().filePath()).size(), 5);
+}
+
+QTEST_GUILESS_MAIN(AnalyticsTest)
+#include "AnalyticsTest.moc"

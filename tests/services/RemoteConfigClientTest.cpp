@@ -1,0 +1,202 @@
+#include "KeyValueStore.h"
+#include "LocalHttpServer.h"
+#include "RemoteConfigClient.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(LocalHttpServer::Response)
+
+using egd::KeyValueStore;
+using egd::RemoteConfigClient;
+using Status = RemoteConfigClient::FetchStatus;
+
+namespace {
+
+struct Outcome {
+    Status status = Status::Failure;
+    QString error;
+    bool done = false;
+};
+
+Outcome fetchAndWait(RemoteConfigClient& client, qint64 expiration)
+{
+    Outcome outcome;
+    client.fetch(expiration, [&outcome](Status status, const QString& error) {
+        outcome = {status, error, true};
+    });
+    if (!QTest::qWaitFor([&] { return outcome.done; }, 20000))
+        outcome.error = QStringLiteral("no completion");
+    return outcome;
+}
+
+bool activateAndWait(RemoteConfigClient& client)
+{
+    bool done = false;
+    bool changed = false;
+    client.activate([&](bool c) {
+        changed = c;
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, 5000))
+        qWarning("activation did not complete");
+    return changed;
+}
+
+QByteArray document(const QString& ads)
+{
+    return QJsonDocument(QJsonObject{{QStringLiteral("apps"), QStringLiteral(R"({"apps":[]})")},
+                                     {QStringLiteral("ads"), ads},
+                                     {QStringLiteral("unknown"), 5}})
+        .toJson();
+}
+
+} // namespace
+
+class RemoteConfigClientTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void fetchActivatesAndSurvivesRestart();
+    void badAnswersKeepPreviousValues_data();
+    void badAnswersKeepPreviousValues();
+    void freshFetchIsServedFromCache();
+    void withoutAddressNothingIsFetched_data();
+    void withoutAddressNothingIsFetched();
+    void concurrentFetchesShareOneRequest();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<LocalHttpServer> m_server;
+    std::unique_ptr<KeyValueStore> m_store;
+};
+
+void RemoteConfigClientTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_server = std::make_unique<LocalHttpServer>();
+    QVERIFY(m_server->start());
+    m_store = std::make_unique<KeyValueStore>(m_dir->path());
+    QVERIFY(m_store->setValue(QString::fromLatin1(RemoteConfigClient::urlKey),
+                              m_server->url(QStringLiteral("/config")).toString()));
+}
+
+void RemoteConfigClientTest::fetchActivatesAndSurvivesRestart()
+{
+    m_server->route("/config", {200, document(QStringLiteral(R"({"k":[]})"))});
+    {
+        RemoteConfigClient client(*m_store);
+        QVERIFY(client.value(QStringLiteral("ads")).isEmpty());
+        const Outcome outcome = fetchAndWait(client, 0);
+        QCOMPARE(outcome.status, Status::Success);
+        QCOMPARE(outcome.error, QString());
+        // Fetched values wait for activation.
+        QVERIFY(client.value(QStringLiteral("ads")).isEmpty());
+        QVERIFY(activateAndWait(client));
+        QVERIFY(!activateAndWait(client));
+        QCOMPARE(client.value(QStringLiteral("ads")), QByteArray(R"({"k":[]})"));
+        QVERIFY(client.value(QStringLiteral("offers")).isEmpty());
+        QVERIFY(client.value(QStringLiteral("unknown")).isEmpty());
+    }
+    m_server->stop();
+    KeyValueStore reopened(m_dir->path());
+    RemoteConfigClient restarted(reopened);
+    QCOMPARE(restarted.value(QStringLiteral("apps")), QByteArray(R"({"apps":[]})"));
+}
+
+void RemoteConfigClientTest::badAnswersKeepPreviousValues_data()
+{
+    QTest::addColumn<LocalHttpServer::Response>("response");
+    QTest::addColumn<QString>("error");
+    const QByteArray huge = "{\"ads\":\"" + QByteArray(RemoteConfigClient::maximumDocumentSize, 'x') + "\"}";
+    QTest::newRow("garbage") << LocalHttpServer::Response{200, "\x01\x02 garbage <html>"} << "not JSON";
+    QTest::newRow("server error") << LocalHttpServer::Response{500, document(QStringLiteral("{}"))} << "server replied";
+    QTest::newRow("not found") << LocalHttpServer::Response{404, "{}"} << "server replied";
+    QTest::newRow("slower than the timeout")
+        << LocalHttpServer::Response{200, document(QStringLiteral("{}")), 3000} << "within 300 ms";
+    QTest::newRow("over the size limit") << LocalHttpServer::Response{200, huge} << "larger than";
+    QTest::newRow("over the size limit, no length")
+        << LocalHttpServer::Response{200, huge, 0, false} << "larger than";
+    QTest::newRow("invalid UTF-8")
+        << LocalHttpServer::Response{200, "{\"ads\":\"{\\\"k\\\":[]}\xff\"}"} << "UTF-8";
+    QTest::newRow("value is not a JSON text")
+        << LocalHttpServer::Response{200, R"({"ads":{"k":[]}})"} << "not a JSON text";
+    QTest::newRow("not an object") << LocalHttpServer::Response{200, "[1,2]"} << "not a JSON object";
+}
+
+void RemoteConfigClientTest::badAnswersKeepPreviousValues()
+{
+    QFETCH(LocalHttpServer::Response, response);
+    QFETCH(QString, error);
+    const QByteArray good = document(QStringLiteral(R"({"good":[]})"));
+    m_server->route("/config", {{200, good}, response});
+    RemoteConfigClient client(*m_store);
+    client.setTimeout(300);
+    QCOMPARE(fetchAndWait(client, 0).status, Status::Success);
+    activateAndWait(client);
+
+    const Outcome outcome = fetchAndWait(client, 0);
+    QCOMPARE(outcome.status, Status::Failure);
+    QVERIFY2(outcome.error.contains(error), qPrintable(outcome.error));
+    QVERIFY(!activateAndWait(client));
+    QCOMPARE(client.value(QStringLiteral("ads")), QByteArray(R"({"good":[]})"));
+}
+
+void RemoteConfigClientTest::freshFetchIsServedFromCache()
+{
+    m_server->route("/config", {{200, document(QStringLiteral("{}"))},
+                                {200, document(QStringLiteral(R"({"new":[]})"))}});
+    RemoteConfigClient client(*m_store);
+    QCOMPARE(fetchAndWait(client, 21600).status, Status::Success);
+    QCOMPARE(fetchAndWait(client, 21600).status, Status::Success);
+    QCOMPARE(m_server->count("/config"), 1);
+    // A new process within the expiration does not go to the network either.
+    RemoteConfigClient restarted(*m_store);
+    QCOMPARE(fetchAndWait(restarted, 21600).status, Status::Success);
+    QCOMPARE(m_server->count("/config"), 1);
+    // Expired: fetched again.
+    QCOMPARE(fetchAndWait(client, 0).status, Status::Success);
+    QCOMPARE(m_server->count("/config"), 2);
+    activateAndWait(client);
+    QCOMPARE(client.value(QStringLiteral("ads")), QByteArray(R"({"new":[]})"));
+}
+
+void RemoteConfigClientTest::withoutAddressNothingIsFetched_data()
+{
+    QTest::addColumn<QVariant>("address");
+    QTest::newRow("not set") << QVariant();
+    QTest::newRow("blank") << QVariant(QStringLiteral("  "));
+    QTest::newRow("a local file") << QVariant(QStringLiteral("file:///etc/passwd"));
+    QTest::newRow("not a URL") << QVariant(QStringLiteral("http://exa mple.org/"));
+}
+
+void RemoteConfigClientTest::withoutAddressNothingIsFetched()
+{
+    QFETCH(QVariant, address);
+    if (address.isValid())
+        QVERIFY(m_store->setValue(QString::fromLatin1(RemoteConfigClient::urlKey), address));
+    else
+        QVERIFY(m_store->remove(QString::fromLatin1(RemoteConfigClient::urlKey)));
+    RemoteConfigClient client(*m_store);
+    const Outcome outcome = fetchAndWait(client, 0);
+    QCOMPARE(outcome.status, Status::Failure);
+    QVERIFY(outcome.error.contains(QLatin1String("remoteConfigUrl")));
+    QVERIFY(m_server->requests().isEmpty());
+}
+
+void RemoteConfigClientTest::concurrentFetchesShareOneRequest()
+{
+    m_server->route("/config", {200, document(QStringLiteral("{}")), 200});
+    RemoteConfigClient client(*m_store);
+    int completions = 0;
+    for (int i = 0; i < 3; ++i)
+        client.fetch(0, [&](Status status, const QString&) { completions += status == Status::Success; });
+    QTRY_COMPARE_WITH_TIMEOUT(completions, 3, 10000);
+    QCOMPARE(m_server->count("/config"), 1);
+}
+
+QTEST_GUILESS_MAIN(RemoteConfigClientTest)
+#include "RemoteConfigClientTest.moc"
