@@ -1,5 +1,6 @@
 #include "qt/MathLabel.h"
 
+#include "layout/Formula.h"
 #include "qt/MathRenderer.h"
 
 #include <QPainter>
@@ -47,7 +48,14 @@ void MathLabel::setInset(int index, qreal inset) {
 }
 
 void MathLabel::relayout() {
-    formulaSize_ = latex_.isEmpty() ? QSizeF() : MathRenderer::shared().measure(latex_, fontSize_);
+    auto& renderer = MathRenderer::shared();
+    formula_ = latex_.isEmpty() ? nullptr : renderer.layout(latex_);
+    if (formula_) {
+        const auto m = MathRenderer::metrics(*formula_, fontSize_);
+        formulaSize_ = QSizeF(m.width, m.ascent + m.descent);
+    } else {
+        formulaSize_ = QSizeF();
+    }
     // The item is painted into one texture: a formula of thousands of symbols is cut rather
     // than asking for an image the graphics stack cannot allocate.
     const qreal limit = MathRenderer::kMaxImageSide;
@@ -57,12 +65,12 @@ void MathLabel::relayout() {
 }
 
 void MathLabel::paint(QPainter* painter) {
-    if (latex_.isEmpty())
+    if (!formula_)
         return;
     const qreal available = height() - insets_[1] - insets_[3];
     const qreal top = insets_[1] + std::max<qreal>(0, (available - formulaSize_.height()) / 2);
     painter->setRenderHint(QPainter::Antialiasing);
-    MathRenderer::shared().paint(painter, QPointF(insets_[0], top), latex_, fontSize_, textColor_);
+    MathRenderer::shared().paint(painter, QPointF(insets_[0], top), *formula_, fontSize_, textColor_);
 }
 
 void registerMathLabel() {

@@ -6,8 +6,14 @@
 #include <QQuickPaintedItem>
 #include <QString>
 
-namespace egd {
+#include <memory>
 
+namespace egd {
+namespace math {
+struct Formula;
+}
+
+// fontSize is in pixels; textColor may be translucent.
 class MathLabel : public QQuickPaintedItem {
     Q_OBJECT
     Q_PROPERTY(QString latex READ latex WRITE setLatex NOTIFY latexChanged)
@@ -53,6 +59,8 @@ private:
     QColor textColor_ = Qt::black;
     qreal insets_[4] = {0, 0, 0, 0}; // left, top, right, bottom
     QSizeF formulaSize_;
+    // Kept so that painting never typesets again; read by paint() while the GUI thread waits.
+    std::shared_ptr<const math::Formula> formula_;
 };
 
 // Registers MathLabel with QML under "Egd.Math" 1.0.

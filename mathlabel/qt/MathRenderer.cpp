@@ -71,9 +71,12 @@ std::shared_ptr<const math::Formula> MathRenderer::layout(const QString& latex) 
 }
 
 MathRenderer::Metrics MathRenderer::metrics(const QString& latex, qreal fontSize) {
-    const auto formula = layout(latex);
-    const qreal unit = formula->pixelsPerUnit(sanitizedSize(fontSize));
-    return {formula->box.width * unit, formula->box.height * unit, formula->box.depth * unit};
+    return metrics(*layout(latex), fontSize);
+}
+
+MathRenderer::Metrics MathRenderer::metrics(const math::Formula& formula, qreal fontSize) {
+    const qreal unit = formula.pixelsPerUnit(sanitizedSize(fontSize));
+    return {formula.box.width * unit, formula.box.height * unit, formula.box.depth * unit};
 }
 
 QSizeF MathRenderer::measure(const QString& latex, qreal fontSize) {
@@ -83,12 +86,17 @@ QSizeF MathRenderer::measure(const QString& latex, qreal fontSize) {
 
 void MathRenderer::paint(QPainter* painter, QPointF topLeft, const QString& latex, qreal fontSize,
                          const QColor& color) {
+    if (painter && font_)
+        paint(painter, topLeft, *layout(latex), fontSize, color);
+}
+
+void MathRenderer::paint(QPainter* painter, QPointF topLeft, const math::Formula& formula, qreal fontSize,
+                         const QColor& color) {
     if (!painter || !font_)
         return;
-    const auto formula = layout(latex);
     math::QtMathPainter backend(painter, fontData_);
     painter->save();
-    math::BoxPainter::paint(*formula, backend, topLeft.x(), topLeft.y(), sanitizedSize(fontSize), color.rgba());
+    math::BoxPainter::paint(formula, backend, topLeft.x(), topLeft.y(), sanitizedSize(fontSize), color.rgba());
     painter->restore();
 }
 

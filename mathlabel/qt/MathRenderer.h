@@ -49,8 +49,11 @@ public:
     bool isValid() const { return font_ != nullptr; }
 
     Metrics metrics(const QString& latex, qreal fontSize);
+    static Metrics metrics(const math::Formula& formula, qreal fontSize);
     QSizeF measure(const QString& latex, qreal fontSize);
     void paint(QPainter* painter, QPointF topLeft, const QString& latex, qreal fontSize, const QColor& color);
+    // Paints a formula from layout(), for holders of texts too long to be cached.
+    void paint(QPainter* painter, QPointF topLeft, const math::Formula& formula, qreal fontSize, const QColor& color);
     // The formula on `background`, with a margin of about a tenth of the size for glyph ink that
     // reaches past the boxes. Very large formulas are cut at kMaxImageSide pixels.
     QImage renderImage(const QString& latex, qreal fontSize, const QColor& color,
