@@ -5,6 +5,8 @@
 
 #include <cstring>
 #include <limits>
+#include <string_view>
+#include <unordered_map>
 
 namespace egd {
 namespace {
@@ -46,7 +48,7 @@ public:
 
 private:
     struct Tag {
-        QByteArray name;
+        QByteArrayView name; // points into the document
         bool closed = false; // <name/>
     };
 
@@ -116,7 +118,7 @@ private:
         const char* name = m_p;
         while (m_p < m_end && !isSpace(*m_p) && *m_p != '>' && *m_p != '/')
             ++m_p;
-        tag.name = QByteArray(name, m_p - name);
+        tag.name = QByteArrayView(name, m_p - name);
         if (tag.name.isEmpty())
             return failed("a tag without a name");
         // Attributes are skipped; a quoted value may hold '>' or '/'.
@@ -137,7 +139,7 @@ private:
         return failed("unterminated start tag");
     }
 
-    bool closeTag(const QByteArray& name)
+    bool closeTag(QByteArrayView name)
     {
         if (!startsWith("</"))
             return failed("expected an end tag");
@@ -258,9 +260,43 @@ private:
         QString body;
         if (tag.closed)
             return body;
-        if (!text(body) || !closeTag(tag.name))
+        if (!plainText(body) && !text(body))
+            return std::nullopt;
+        if (!closeTag(tag.name))
             return std::nullopt;
         return body;
+    }
+
+    // Fast path for the common body: short ASCII without references, line ends or CDATA.
+    // Keys and small values repeat in every record, so they share one QString each.
+    bool plainText(QString& out)
+    {
+        const void* found = std::memchr(m_p, '<', size_t(m_end - m_p));
+        if (!found)
+            return false;
+        const char* stop = static_cast<const char*>(found);
+        if (m_end - stop < 2 || stop[1] != '/')
+            return false;
+        for (const char* c = m_p; c < stop; ++c) {
+            const uchar u = uchar(*c);
+            if (u >= 0x80 || u == '&' || (u < 0x20 && u != '\t' && u != '\n'))
+                return false;
+        }
+        const std::string_view view(m_p, size_t(stop - m_p));
+        m_p = stop;
+        if (view.size() > 32) {
+            out = QString::fromLatin1(view.data(), qsizetype(view.size()));
+            return true;
+        }
+        const auto it = m_interned.find(view);
+        if (it != m_interned.end()) {
+            out = it->second;
+            return true;
+        }
+        out = QString::fromLatin1(view.data(), qsizetype(view.size()));
+        if (m_interned.size() < 4096)
+            m_interned.emplace(view, out);
+        return true;
     }
 
     std::optional<QVariant> value(const Tag& tag, int depth)
@@ -325,7 +361,7 @@ private:
     }
 
     // Between the children of a container only white space and comments may stand.
-    bool atEndOf(const QByteArray& name, bool& end)
+    bool atEndOf(QByteArrayView name, bool& end)
     {
         if (!skipMisc(false))
             return false;
@@ -385,6 +421,7 @@ private:
     const char* m_p;
     const char* m_end;
     QString m_error;
+    std::unordered_map<std::string_view, QString> m_interned;
 };
 
 } // namespace

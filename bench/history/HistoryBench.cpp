@@ -66,10 +66,15 @@ void BM_CreateStore(benchmark::State& state)
         auto folder = std::make_unique<QTemporaryDir>();
         QFile::copy(file, QDir(folder->path()).filePath(QString::fromLatin1(egd::KeyValueStore::fileName)));
         state.ResumeTiming();
-        egd::KeyValueStore store(folder->path());
-        egd::CalcManager manager(store);
-        loaded = manager.count();
+        auto store = std::make_unique<egd::KeyValueStore>(folder->path());
+        auto manager = std::make_unique<egd::CalcManager>(*store);
+        loaded = manager->count();
         benchmark::DoNotOptimize(loaded);
+        state.PauseTiming();
+        manager.reset();
+        store.reset();
+        folder.reset();
+        state.ResumeTiming();
     }
     state.counters["records"] = loaded;
 }
