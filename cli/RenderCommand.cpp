@@ -42,12 +42,6 @@ bool parseColor(const char* text, QColor& color) {
     return color.isValid();
 }
 
-bool hasDisplay() {
-    const char* display = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (display && *display) || (wayland && *wayland);
-}
-
 int runRender(int argc, char** argv) {
     QString latex;
     QString output;
@@ -89,8 +83,9 @@ int runRender(int argc, char** argv) {
     if (output.isEmpty())
         return usageError("-o FILE is required");
 
-    // Fonts need a GUI application; without a display the offscreen platform serves.
-    if (!hasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // Fonts need a GUI application, but rendering to a file never needs a screen: the
+    // offscreen platform also spares us a stale DISPLAY that would abort the start.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int appArgc = 1;
     char appName[] = "egd";

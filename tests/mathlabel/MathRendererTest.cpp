@@ -167,33 +167,36 @@ private slots:
 #ifdef EGD_BINARY
     void renderCommand_data() {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<bool>("withoutDisplay");
+        QTest::addColumn<QString>("display"); // "inherit", "" for none, or a DISPLAY value
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("message");
         const QString out = QDir::tempPath() + "/egd-render-command-test.png";
-        QTest::newRow("png") << QStringList{"render", "--latex", "\\frac{1}{2}", "-o", out} << false << 0 << "";
+        QTest::newRow("png") << QStringList{"render", "--latex", "\\frac{1}{2}", "-o", out} << "inherit" << 0 << "";
         QTest::newRow("headless") << QStringList{"render", "--latex", "x", "--size", "20", "--color", "#336699",
                                                  "--background", "transparent", "-o", out}
-                                  << true << 0 << "";
+                                  << "" << 0 << "";
+        QTest::newRow("stale display") << QStringList{"render", "--latex", "x", "-o", out} << ":99" << 0 << "";
         QTest::newRow("cannot write") << QStringList{"render", "--latex", "x", "-o", "/nonexistent-folder/x.png"}
-                                      << true << 2 << "cannot write";
-        QTest::newRow("no output") << QStringList{"render", "--latex", "x"} << true << 64 << "-o FILE is required";
-        QTest::newRow("bad colour") << QStringList{"render", "--latex", "x", "--color", "nope", "-o", out} << true << 64
+                                      << "" << 2 << "cannot write";
+        QTest::newRow("no output") << QStringList{"render", "--latex", "x"} << "" << 64 << "-o FILE is required";
+        QTest::newRow("bad colour") << QStringList{"render", "--latex", "x", "--color", "nope", "-o", out} << "" << 64
                                     << "not a colour";
-        QTest::newRow("bad size") << QStringList{"render", "--latex", "x", "--size", "0", "-o", out} << true << 64
+        QTest::newRow("bad size") << QStringList{"render", "--latex", "x", "--size", "0", "-o", out} << "" << 64
                                   << "--size";
-        QTest::newRow("help without display") << QStringList{"--help"} << true << 0 << "";
+        QTest::newRow("help without display") << QStringList{"--help"} << "" << 0 << "";
     }
     void renderCommand() {
         QFETCH(QStringList, arguments);
-        QFETCH(bool, withoutDisplay);
+        QFETCH(QString, display);
         QFETCH(int, exitCode);
         QFETCH(QString, message);
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        if (withoutDisplay) {
+        if (display != "inherit") {
             for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
                 env.remove(name);
+            if (!display.isEmpty())
+                env.insert("DISPLAY", display);
         }
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(EGD_BINARY), arguments);
