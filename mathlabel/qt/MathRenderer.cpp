@@ -161,7 +161,7 @@ bool MathRenderer::writeFile(const QString& path, const QString& latex, qreal fo
             svg.setOutputDevice(&file);
             svg.setSize(page.toSize());
             svg.setViewBox(QRectF(QPointF(0, 0), page));
-            svg.setResolution(72);
+            svg.setResolution(96); // CSS pixels, so the file shows at the size of the PNG
             QPainter painter(&svg);
             painter.setRenderHint(QPainter::Antialiasing);
             draw(painter);
