@@ -3,7 +3,6 @@
 #include "SplineChartCrosshair.h"
 
 #include <QChart>
-#include <QGraphicsDropShadowEffect>
 #include <QPainter>
 #include <QXYSeries>
 
@@ -50,22 +49,35 @@ void SplineChartView::drawSplineChart(QList<SplineChartSeries> series, const QSt
         SplineChartOptions::make(std::move(series), yAxisTitle, chartTitle, colors, theme));
     m_chart = m_builder->build(m_frame.size(), animated);
     m_scene.addItem(m_chart);
-    applyCardShadow();
 
     m_crosshair = new SplineChartCrosshair(m_builder->options(), m_builder->seriesColor(0));
     m_scene.addItem(m_crosshair);
 }
 
-void SplineChartView::applyCardShadow()
+void SplineChartView::paintCardShadow(QPainter *painter) const
 {
+    // The card is an opaque rectangle, so its shadow is a blurred rectangle below it: rings of
+    // falling opacity out to twice the shadow radius. A graphics effect would blur the whole
+    // rendered chart and cost several times the chart itself.
     const auto &theme = m_builder->options().theme;
-    auto *shadow = new QGraphicsDropShadowEffect;
     QColor color = SplineChartTheme::color(theme.label, theme.dark ? Qt::white : Qt::black);
-    color.setAlphaF(0.5f);
-    shadow->setColor(color);
-    shadow->setOffset(theme.dark ? QPointF(0, 0) : QPointF(0, 1.5));
-    shadow->setBlurRadius(theme.dark ? 2.0 : 4.0); // twice the shadow radius: Qt blurs by diameter
-    m_chart->setGraphicsEffect(shadow);
+    const qreal opacity = 0.5;
+    const qreal radius = theme.dark ? 1.0 : 2.0;
+    const QPointF offset = theme.dark ? QPointF(0, 0) : QPointF(0, 1.5);
+    const int rings = static_cast<int>(radius * 4);
+    const QRectF card = m_frame.translated(offset);
+
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    // Each ring adds its share over those outside it, so the opacity grows toward the card edge,
+    // where a blurred edge has half the shadow's opacity.
+    color.setAlphaF(static_cast<float>(1.0 - std::pow(1.0 - opacity / 2, 1.0 / rings)));
+    painter->setBrush(color);
+    for (int i = rings; i >= 1; --i) {
+        const qreal spread = 2 * radius * i / rings;
+        painter->drawRoundedRect(card.adjusted(-spread, -spread, spread, spread), spread, spread);
+    }
+    painter->restore();
 }
 
 void SplineChartView::setFrame(QRectF frame)
@@ -82,6 +94,8 @@ void SplineChartView::setFrame(QRectF frame)
 
 void SplineChartView::render(QPainter *painter) const
 {
+    if (m_chart)
+        paintCardShadow(painter);
     const QRectF source = m_scene.sceneRect();
     const QRectF target = source.translated(m_frame.topLeft());
     const_cast<QGraphicsScene &>(m_scene).render(painter, target, source, Qt::IgnoreAspectRatio);

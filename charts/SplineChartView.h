@@ -51,7 +51,7 @@ public:
     QGraphicsScene *scene() { return &m_scene; }
 
 private:
-    void applyCardShadow();
+    void paintCardShadow(QPainter *painter) const;
 
     QRectF m_frame;
     QGraphicsScene m_scene;
