@@ -1,5 +1,6 @@
 #include "parse/LatexParser.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace egd::math {
@@ -227,12 +228,13 @@ LatexParser::Stop LatexParser::parseCommand(MathList& out, Stop until, int depth
             if (!atEnd())
                 ++pos_;
         }
-        const std::u32string spec = readRawArgument();
-        const std::string narrow(spec.begin(), spec.end());
+        const std::u32string colorText = readRawArgument();
+        const bool ascii = std::all_of(colorText.begin(), colorText.end(), [](char32_t c) { return c < 0x80; });
         const bool modelOk = model.empty() || model == U"[HTML" || model == U"[html";
-        const auto color = modelOk && spec.size() == narrow.size() ? colorByName(narrow) : std::nullopt;
+        const auto color = modelOk && ascii ? colorByName(std::string(colorText.begin(), colorText.end())) : std::nullopt;
         if (!color)
-            out.push_back(errorAtom(commandText(name) + model + (model.empty() ? U"" : U"]") + U"{" + spec + U"}"));
+            out.push_back(
+                errorAtom(commandText(name) + model + (model.empty() ? U"" : U"]") + U"{" + colorText + U"}"));
         Atom group;
         group.kind = AtomKind::Group;
         group.hasColor = color.has_value();

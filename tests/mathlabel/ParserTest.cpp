@@ -54,7 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"\\left( a \\right\\foo", "delim ERR"},
                       ParseCase{"{\\left( a } b", "group sym"},        // brace closes the open \left
                       ParseCase{"\\left( {a \\right) b", "delim sym"}, // \right closes the open brace
-                      ParseCase{"\\color{nocolour} x", "ERR sym"}, ParseCase{"x^", "sym^"},
+                      ParseCase{"\\color{nocolour} x", "ERR sym"},
+                      ParseCase{"\\color{\u0172ed} x", "ERR sym"}, // not "red" by truncation
+                      ParseCase{"x^", "sym^"},
                       ParseCase{"^2", "group^"}, ParseCase{"x^2^3", "sym^ group^"}, ParseCase{"\\", "ERR"},
                       ParseCase{"a & b # c", "sym ERR sym ERR sym"}, ParseCase{"", ""},
                       ParseCase{"\xff\xfe x", "sym sym sym"}));
