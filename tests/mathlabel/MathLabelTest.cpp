@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSGRendererInterface>
 #include <QtTest>
 
 #include <memory>
@@ -80,6 +83,34 @@ private slots:
         QImage image(800, int(label.implicitHeight()) + 1, QImage::Format_ARGB32);
         QPainter painter(&image);
         label.paint(&painter); // draws only what the 800 pixels show
+    }
+
+    void drawnInAQuickScene() {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); // headless: no GPU
+        QQuickView view;
+        view.setColor(Qt::white);
+        QQmlComponent component(view.engine());
+        component.setData("import QtQuick\nimport Egd.Math 1.0\n"
+                          "Rectangle { width: 300; height: 100; color: 'white'\n"
+                          "  MathLabel { latex: 'a^{5} = \\\\frac{6}{5}'; fontSize: 32; textColor: 'black';"
+                          " width: implicitWidth; height: implicitHeight; leftInset: 20 } }",
+                          QUrl());
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto* item = qobject_cast<QQuickItem*>(root.get());
+        item->setParentItem(view.contentItem());
+        view.resize(300, 100);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QImage image = view.grabWindow();
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < 20 && x < image.width(); ++x)
+                QVERIFY2(qGray(image.pixel(x, y)) > 200, "nothing drawn inside the left inset");
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 20; x < image.width(); ++x)
+                dark += qGray(image.pixel(x, y)) < 100;
+        QVERIFY2(dark > 50, "the formula appears in the scene");
     }
 
     void createdFromQml() {
