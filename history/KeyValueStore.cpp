@@ -53,10 +53,10 @@ KeyValueStore& KeyValueStore::shared()
     return store;
 }
 
-KeyValueStore::KeyValueStore(const QString& folder)
+KeyValueStore::KeyValueStore(const QString& folder, const QString& fileName)
 {
     QDir().mkpath(folder);
-    const QString path = QDir(folder).filePath(QString::fromLatin1(fileName));
+    const QString path = QDir(folder).filePath(fileName);
     m_settings = openSettings(path);
     if (m_settings->status() == QSettings::FormatError) {
         // Keep the damaged file for inspection instead of overwriting it with the next write,

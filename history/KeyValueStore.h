@@ -21,13 +21,14 @@ public:
     // then the organisation and application names of QCoreApplication).
     static KeyValueStore& shared();
 
-    // A store in `folder` (created when missing), for tests and tools.
-    explicit KeyValueStore(const QString& folder);
+    // A store in `folder` (created when missing), in the file `fileName` there.
+    explicit KeyValueStore(const QString& folder,
+                           const QString& fileName = QString::fromLatin1(defaultFileName));
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
-    static constexpr const char* fileName = "settings.plist";
+    static constexpr const char* defaultFileName = "settings.plist";
 
     QString filePath() const;
 

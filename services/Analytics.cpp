@@ -3,6 +3,7 @@
 #include "AnalyticsUploader.h"
 #include "KeyValueStore.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QJsonDocument>
@@ -15,8 +16,15 @@ namespace egd {
 Analytics& Analytics::shared()
 {
     // Never destroyed: network objects must not outlive the application object at exit.
-    static Analytics* analytics = new Analytics(
-        KeyValueStore::shared(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    static Analytics* analytics = [] {
+        auto* created = new Analytics(
+            KeyValueStore::shared(),
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        // Whichever thread logs first, the uploader's timers and network live on the main thread.
+        if (QCoreApplication::instance())
+            created->moveToThread(QCoreApplication::instance()->thread());
+        return created;
+    }();
     return *analytics;
 }
 

@@ -2,12 +2,14 @@
 
 #include "KeyValueStore.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTimer>
 
@@ -31,12 +33,21 @@ const QStringList& RemoteConfigClient::knownKeys()
 RemoteConfigClient& RemoteConfigClient::shared()
 {
     // Never destroyed: network objects must not outlive the application object at exit.
-    static RemoteConfigClient* client = new RemoteConfigClient(KeyValueStore::shared());
+    static RemoteConfigClient* client = [] {
+        static KeyValueStore cache(
+            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+            QStringLiteral("remote-config.plist"));
+        auto* created = new RemoteConfigClient(KeyValueStore::shared(), &cache);
+        if (QCoreApplication::instance())
+            created->moveToThread(QCoreApplication::instance()->thread());
+        return created;
+    }();
     return *client;
 }
 
-RemoteConfigClient::RemoteConfigClient(KeyValueStore& store, QObject* parent)
-    : QObject(parent), m_store(store), m_network(new QNetworkAccessManager(this)),
+RemoteConfigClient::RemoteConfigClient(KeyValueStore& settings, KeyValueStore* cache,
+                                       QObject* parent)
+    : QObject(parent), m_settings(settings), m_store(cache ? *cache : settings), m_network(new QNetworkAccessManager(this)),
       m_deadline(new QTimer(this))
 {
     m_deadline->setSingleShot(true);
@@ -84,7 +95,7 @@ void RemoteConfigClient::fetch(qint64 expirationSeconds, FetchCompletion complet
         }
     }
 
-    const QString address = m_store.stringValue(key(urlKey)).trimmed();
+    const QString address = m_settings.stringValue(key(urlKey)).trimmed();
     if (address.isEmpty()) {
         finishLater(FetchStatus::Failure,
                     QStringLiteral("remoteConfigUrl is not set; nothing is fetched"));

@@ -19,8 +19,8 @@ class KeyValueStore;
 
 // Our remote-configuration client. It fetches one JSON document from the URL in the setting
 // "remoteConfigUrl" (no built-in value: without it nothing is fetched), keeps the fetched values
-// apart until activate() makes them current, and keeps both in the key-value store so the
-// activated values survive a restart. The document maps each key to its JSON text as a string
+// apart until activate() makes them current, and keeps both in a cache store so the activated
+// values survive a restart. The document maps each key to its JSON text as a string
 // (see README). Completions run on the client's thread, always after fetch()/activate() return.
 class RemoteConfigClient : public QObject {
     Q_OBJECT
@@ -41,7 +41,10 @@ public:
     static const QStringList& knownKeys();
 
     static RemoteConfigClient& shared();
-    explicit RemoteConfigClient(KeyValueStore& store, QObject* parent = nullptr);
+    // `settings` holds "remoteConfigUrl"; `cache` (the settings store when null) keeps the
+    // documents, which may be large, apart from the settings written on every user action.
+    explicit RemoteConfigClient(KeyValueStore& settings, KeyValueStore* cache = nullptr,
+                                QObject* parent = nullptr);
     ~RemoteConfigClient() override;
 
     // Used by fetch() without an expiration.
@@ -66,6 +69,7 @@ private:
     void onReplyFinished();
     QString storeDocument(const QByteArray& body);
 
+    KeyValueStore& m_settings;
     KeyValueStore& m_store;
     QNetworkAccessManager* m_network = nullptr;
     QPointer<QNetworkReply> m_reply;

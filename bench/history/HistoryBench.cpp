@@ -58,13 +58,13 @@ void BM_CreateStore(benchmark::State& state)
 {
     QTemporaryDir source;
     fillHistory(source.path());
-    const QString file = QDir(source.path()).filePath(QString::fromLatin1(egd::KeyValueStore::fileName));
+    const QString file = QDir(source.path()).filePath(QString::fromLatin1(egd::KeyValueStore::defaultFileName));
     int loaded = 0;
     for (auto _ : state) {
         // A fresh folder each time, so nothing read before is reused.
         state.PauseTiming();
         auto folder = std::make_unique<QTemporaryDir>();
-        QFile::copy(file, QDir(folder->path()).filePath(QString::fromLatin1(egd::KeyValueStore::fileName)));
+        QFile::copy(file, QDir(folder->path()).filePath(QString::fromLatin1(egd::KeyValueStore::defaultFileName)));
         state.ResumeTiming();
         auto store = std::make_unique<egd::KeyValueStore>(folder->path());
         auto manager = std::make_unique<egd::CalcManager>(*store);

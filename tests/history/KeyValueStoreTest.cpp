@@ -14,7 +14,7 @@ namespace {
 // What a new process would find on disk: the file read from scratch.
 QVariantMap onDisk(const QString& folder)
 {
-    QFile file(QDir(folder).filePath(QString::fromLatin1(KeyValueStore::fileName)));
+    QFile file(QDir(folder).filePath(QString::fromLatin1(KeyValueStore::defaultFileName)));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return egd::PropertyListReader::read(file.readAll()).value_or(QVariant()).toMap();
@@ -124,7 +124,7 @@ void KeyValueStoreTest::failedWriteReportsFailureAndKeepsPreviousValue()
 void KeyValueStoreTest::unreadableFileIsKeptAsideAndStoreStartsEmpty()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QString::fromLatin1(KeyValueStore::fileName));
+    const QString path = dir.filePath(QString::fromLatin1(KeyValueStore::defaultFileName));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("<plist><dict><key>Calculations</key><array><dict>");

@@ -87,8 +87,10 @@ void RemoteConfigClientTest::init()
 void RemoteConfigClientTest::fetchActivatesAndSurvivesRestart()
 {
     m_server->route("/config", {200, document(QStringLiteral(R"({"k":[]})"))});
+    const QString cacheFile = QStringLiteral("remote-config.plist");
     {
-        RemoteConfigClient client(*m_store);
+        KeyValueStore cache(m_dir->path(), cacheFile);
+        RemoteConfigClient client(*m_store, &cache);
         QVERIFY(client.value(QStringLiteral("ads")).isEmpty());
         const Outcome outcome = fetchAndWait(client, 0);
         QCOMPARE(outcome.status, Status::Success);
@@ -103,7 +105,10 @@ void RemoteConfigClientTest::fetchActivatesAndSurvivesRestart()
     }
     m_server->stop();
     KeyValueStore reopened(m_dir->path());
-    RemoteConfigClient restarted(reopened);
+    KeyValueStore cache(m_dir->path(), cacheFile);
+    RemoteConfigClient restarted(reopened, &cache);
+    // The documents stay out of the settings written on every user action.
+    QVERIFY(!reopened.contains(QString::fromLatin1(RemoteConfigClient::activatedKey)));
     QCOMPARE(restarted.value(QStringLiteral("apps")), QByteArray(R"({"apps":[]})"));
 }
 
