@@ -1,6 +1,7 @@
 // `egd solve`: one calculation from options, or many from JSON Lines.
 #include "Command.h"
 #include "JsonReader.h"
+#include "SolveImage.h"
 #include "SolveOutput.h"
 #include "output/TarnMathOperation.h"
 #include "solver/TarnCalculation.h"
@@ -31,6 +32,7 @@ constexpr std::size_t kMaxLineBytes = 1 << 20;
 constexpr const char* kUsage =
     "usage: egd solve --mode factor|rate|percentage|0|1|2 [--growth TEXT] [--n0 TEXT]\n"
     "                 [--nt TEXT] [--t TEXT] [--format text|latex|json]\n"
+    "                 [--image FILE.png [--appearance light|dark]]\n"
     "       egd solve --batch FILE|- [--format json]\n"
     "\n"
     "Solves N(t) = N0 * a^t for the one quantity left out. --growth is the factor a, the rate r\n"
@@ -40,6 +42,8 @@ constexpr const char* kUsage =
     "  --format text   numbered steps with their LaTeX, then the result (default)\n"
     "  --format latex  one cleaned LaTeX line per step\n"
     "  --format json   one JSON object\n"
+    "  --image FILE    also draws the solution as one tall PNG image, as the app shares it\n"
+    "  --appearance A  light (default) or dark colours for --image\n"
     "  --batch FILE    JSON Lines in ({\"mode\", \"growth\", \"n0\", \"nt\", \"t\"}), JSON Lines out;\n"
     "                  '-' reads standard input\n"
     "\n"
@@ -201,7 +205,7 @@ int runBatch(const std::string& path) {
 }
 
 int run(int argc, char** argv) {
-    std::optional<std::string> modeText, batchPath, formatText;
+    std::optional<std::string> modeText, batchPath, formatText, imagePath, appearanceText;
     Request request;
     bool anyField = false;
     for (int i = 1; i < argc; ++i) {
@@ -222,7 +226,8 @@ int run(int argc, char** argv) {
             inlineValue = true;
         }
         static constexpr std::array<const char*, 4> kFieldOptions = {"--growth", "--n0", "--nt", "--t"};
-        const bool known = name == "--mode" || name == "--format" || name == "--batch" ||
+        const bool known = name == "--mode" || name == "--format" || name == "--batch" || name == "--image" ||
+                           name == "--appearance" ||
                            std::find(kFieldOptions.begin(), kFieldOptions.end(), name) != kFieldOptions.end();
         if (!known)
             return usageError("unknown option '" + printable(arg) + "'");
@@ -237,6 +242,10 @@ int run(int argc, char** argv) {
             formatText = std::string(value);
         else if (name == "--batch")
             batchPath = std::string(value);
+        else if (name == "--image")
+            imagePath = std::string(value);
+        else if (name == "--appearance")
+            appearanceText = std::string(value);
         else
             for (std::size_t f = 0; f < kFieldOptions.size(); ++f)
                 if (name == kFieldOptions[f]) {
@@ -257,7 +266,18 @@ int run(int argc, char** argv) {
             return usageError("unknown format '" + printable(*formatText) + "' (text, latex or json)");
     }
 
+    if (appearanceText && !imagePath)
+        return usageError("--appearance goes with --image");
+    if (appearanceText && *appearanceText != "light" && *appearanceText != "dark")
+        return usageError("unknown appearance '" + printable(*appearanceText) + "' (light or dark)");
+    if (imagePath && imagePath->empty())
+        return usageError("--image needs a file name");
+    if (imagePath && !solveImageWriter())
+        return usageError("--image is not available in this build");
+
     if (batchPath) {
+        if (imagePath)
+            return usageError("--image draws one solution, not a batch");
         if (modeText || anyField)
             return usageError("--batch takes the problems from its lines, not from options");
         if (formatText && format != Format::json)
@@ -283,7 +303,13 @@ int run(int argc, char** argv) {
         break;
     }
     writeAll(stdout, out);
-    return outcome.succeeded() ? kExitOk : kExitInputError;
+    if (!outcome.succeeded())
+        return kExitInputError;
+    if (imagePath) {
+        std::fflush(stdout);
+        return solveImageWriter()(outcome, *imagePath, appearanceText && *appearanceText == "dark");
+    }
+    return kExitOk;
 }
 
 const CommandRegistration registration("solve", "solve N(t) = N0 * a^t for the missing quantity", run);

@@ -11,12 +11,17 @@
 #include "LeftViewController.h"
 #include "ManualViewController.h"
 #include "MenuToolbarController.h"
+#include "SolutionTableModel.h"
 #include "SolutionViewController.h"
 #include "TarnColor.h"
 #include "ViewManager.h"
 #include "WindowHelper.h"
 
 #include <QQmlEngine>
+
+#ifdef EGD_HAVE_CHARTS
+#include "ChartTypes.h"
+#endif
 
 #ifdef EGD_HAVE_MATHLABEL
 #include "qt/MathLabel.h"
@@ -39,6 +44,10 @@ void registerUiTypes(QQmlEngine& engine)
         qmlRegisterUncreatableType<AppPageTabBarController>(uri, 1, 0, "AppPageTabBarController", byController);
         qmlRegisterUncreatableType<MenuToolbarController>(uri, 1, 0, "MenuToolbarController", byController);
         qmlRegisterUncreatableType<SolutionViewController>(uri, 1, 0, "SolutionViewController", byController);
+        qmlRegisterUncreatableType<SolutionTableModel>(uri, 1, 0, "SolutionTableModel", byController);
+#ifdef EGD_HAVE_CHARTS
+        registerChartTypes();
+#endif
         qmlRegisterUncreatableType<CalculateViewController>(uri, 1, 0, "CalculateViewController", byController);
         qmlRegisterUncreatableType<InputField>(uri, 1, 0, "InputField", byController);
         AppPageTabBarController::setCalculatePageFactory([](AppPageTabBarController* tabs) { return new CalculateViewController(tabs); });

@@ -1,14 +1,25 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
 import Egd.Ui 1.0
 
-// Page 1: the steps of the last solution. The full solution screen (math labels, chart and
-// video rows, sharing) replaces this list.
+// Page 1: the last solution as a table (numbered steps, then the chart rows), with the share
+// and manual buttons floating over its lower right corner.
 Item {
     id: screen
     property SolutionViewController controller
     property bool wideHeader: false
     property string headerTitle: ""
+
+    onVisibleChanged: if (visible && controller) controller.viewWillAppear()
+    Component.onCompleted: if (visible && controller) controller.viewWillAppear()
+
+    Binding {
+        target: screen.controller
+        property: "referenceWidth"
+        value: list.width
+        when: screen.controller !== null && list.width > 0
+    }
 
     Rectangle {
         id: header
@@ -25,44 +36,50 @@ Item {
         }
     }
 
+    Rectangle {
+        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
+        color: TarnColor.background
+    }
+
     ListView {
         id: list
         objectName: "solutionList"
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
         clip: true
-        spacing: 8
-        topMargin: 12
-        bottomMargin: 12
-        model: screen.controller ? screen.controller.solutionSteps : []
-        delegate: Rectangle {
-            required property var modelData
+        boundsBehavior: Flickable.StopAtBounds
+        model: screen.controller ? screen.controller.tableModel : null
+        // Lets the last row scroll clear of the floating buttons.
+        footer: Item { width: list.width; height: list.height / 4 }
+        ScrollBar.vertical: ScrollBar {}
+
+        delegate: Loader {
+            id: rowLoader
+            required property var model
             required property int index
-            x: 12
-            width: list.width - 24
-            height: column.implicitHeight + 20
-            radius: 8
-            color: TarnColor.background
-            Column {
-                id: column
-                x: 12
-                y: 10
-                width: parent.width - 24
-                spacing: 4
-                Label {
-                    width: parent.width
-                    text: (index + 1) + ". " + modelData.title
-                    font.weight: Font.Medium
-                    color: TarnColor.label
-                    wrapMode: Text.Wrap
+            width: ListView.view.width
+            height: item ? item.height : 0
+            Component.onCompleted: {
+                if (model.kind === "step") {
+                    setSource("SolutionStepRow.qml", {
+                        width: Qt.binding(() => rowLoader.width),
+                        stepNumber: model.stepNumber,
+                        title: model.title,
+                        titleBold: model.titleBold,
+                        latex: model.latex,
+                        estimatedHeight: model.rowHeight
+                    })
+                } else if (model.kind === "chart") {
+                    setSource("SolutionChartRow.qml", {chartData: model.chartData})
                 }
-                Label {
-                    width: parent.width
-                    text: modelData.latexString
-                    color: TarnColor.label
-                    wrapMode: Text.WrapAnywhere
-                    font.family: "monospace"
-                    font.pixelSize: 13
-                }
+                // The video row joins with the tutorial videos.
+            }
+        }
+
+        Connections {
+            target: screen.controller
+            function onSolutionChanged() {
+                if (!screen.controller.hasSolution)
+                    list.positionViewAtBeginning()
             }
         }
     }
@@ -75,5 +92,90 @@ Item {
         wrapMode: Text.Wrap
         text: qsTrId("noSolutionYet")
         color: TarnColor.secondaryGray
+    }
+
+    Column {
+        anchors { right: parent.right; bottom: parent.bottom; margins: 16 }
+        spacing: 12
+
+        RoundButton {
+            id: manualButton
+            objectName: "manualButton"
+            Accessible.name: qsTrId("Assistance")
+            visible: screen.controller !== null && screen.controller.manualButtonVisible
+            width: 50
+            height: 50
+            focusPolicy: Qt.NoFocus
+            icon.source: "qrc:/images/manual_button.svg"
+            icon.color: TarnColor.darkText
+            background: Rectangle {
+                radius: width / 2
+                color: TarnColor.accentLight
+                opacity: manualButton.down ? 0.7 : 1
+            }
+            onClicked: screen.controller.manualButtonPressed()
+        }
+
+        RoundButton {
+            id: shareButton
+            objectName: "shareButton"
+            Accessible.name: qsTrId("shareButtonTitle")
+            visible: screen.controller !== null && screen.controller.hasSolution
+            enabled: screen.controller !== null && !screen.controller.sharing
+            width: 50
+            height: 50
+            focusPolicy: Qt.NoFocus
+            icon.source: "qrc:/images/share.svg"
+            icon.color: "white"
+            background: Rectangle {
+                radius: width / 2
+                color: TarnColor.pink
+                opacity: shareButton.down ? 0.7 : 1
+            }
+            onClicked: screen.controller.tappedShareButton()
+        }
+    }
+
+    Dialog {
+        id: qualityAlert
+        objectName: "sharingImageQualityAlert"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(parent ? parent.width - 48 : 320, 360)
+        modal: true
+        closePolicy: Popup.NoAutoClose
+        standardButtons: Dialog.Ok
+        property alias message: alertMessage.text
+        Label {
+            id: alertMessage
+            width: qualityAlert.availableWidth
+            wrapMode: Text.Wrap
+        }
+        // OK is its only way out; the controller waits for it before offering the image.
+        onClosed: if (screen.controller) screen.controller.shareAlertDismissed()
+    }
+
+    FileDialog {
+        id: saveDialog
+        objectName: "shareSaveDialog"
+        title: qsTrId("shareImageSaveTitle")
+        fileMode: FileDialog.SaveFile
+        nameFilters: ["PNG (*.png)"]
+        defaultSuffix: "png"
+        onAccepted: screen.controller.saveShareImage(selectedFile)
+    }
+
+    Connections {
+        target: screen.controller
+        function onShareAlertRequested(title, message) {
+            qualityAlert.title = title
+            qualityAlert.message = message
+            qualityAlert.open()
+        }
+        function onShareSheetRequested(folder, suggestedFile) {
+            saveDialog.currentFolder = folder
+            saveDialog.selectedFile = suggestedFile
+            saveDialog.open()
+        }
     }
 }

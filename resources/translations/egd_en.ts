@@ -38,6 +38,36 @@
         <extracomment>Shown on the result page before the first calculation</extracomment>
         <translation>Fill in three of the four quantities and press Calculate to see the solution here.</translation>
     </message>
+    <message id="sharingImageQualityTitle">
+        <source>sharingImageQualityTitle</source>
+        <extracomment>Title of the alert shown while the share image is made</extracomment>
+        <translation>Share solution</translation>
+    </message>
+    <message id="sharingImageQualityText">
+        <source>sharingImageQualityText</source>
+        <extracomment>Message of the alert shown while the share image is made</extracomment>
+        <translation>Your solution is being drawn as one image with every step and the chart. Tap OK to save it; it is also copied to the clipboard.</translation>
+    </message>
+    <message id="shareButtonTitle">
+        <source>shareButtonTitle</source>
+        <extracomment>Accessible name of the share button on the result page</extracomment>
+        <translation>Share</translation>
+    </message>
+    <message id="shareImageSaveTitle">
+        <source>shareImageSaveTitle</source>
+        <extracomment>Title of the dialog that saves the share image</extracomment>
+        <translation>Save the solution as an image</translation>
+    </message>
+    <message id="shareImageSaved">
+        <source>shareImageSaved</source>
+        <extracomment>Toast after the share image was saved; it is on the clipboard too</extracomment>
+        <translation>Image saved and copied to the clipboard</translation>
+    </message>
+    <message id="shareImageSaveFailed">
+        <source>shareImageSaveFailed</source>
+        <extracomment>Toast when the share image cannot be saved</extracomment>
+        <translation>The image could not be saved</translation>
+    </message>
     <message id="Fill in your given numbers:">
         <source>Fill in your given numbers:</source>
         <extracomment>Fill in your given numbers:</extracomment>

@@ -1,0 +1,150 @@
+// The share image: its height is the sum of its rows, every row carries ink, a formula taller
+// or wider than the estimate is never cut, and a huge solution still fits into one image.
+#include "ShareImageRenderer.h"
+#include "SolutionStepCell.h"
+#include "output/TarnMathOperation.h"
+#include "qt/MathRenderer.h"
+#include "solver/TarnCalculation.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <cmath>
+
+using namespace egd;
+
+namespace {
+
+CalculationOutcome solved(const char* growth, const char* n0, const char* nt, const char* t, int mode)
+{
+    const auto text = [](const char* value) { return value ? std::optional<std::string>(value) : std::nullopt; };
+    CalculationOutcome outcome = TarnCalculation().runCalculation(text(growth), "arpTextField", text(n0), "n0TextField",
+                                                                  text(nt), "nTTextField", text(t), "tTextField", mode);
+    TarnMathOperation::shared().withFraction = false;
+    return outcome;
+}
+
+// Pixels of a band of rows (in points) that differ clearly from the background.
+int inkPixels(const QImage& image, qreal top, qreal height, QColor background)
+{
+    const qreal scale = image.devicePixelRatio();
+    int count = 0;
+    const int from = int(std::floor(top * scale));
+    const int to = std::min(image.height(), int(std::ceil((top + height) * scale)));
+    for (int y = from; y < to; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = QColor::fromRgba(line[x]);
+            if (std::abs(pixel.lightness() - background.lightness()) > 60)
+                ++count;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+class ShareImageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (!MathRenderer::shared().isValid())
+            QSKIP("the math font could not be loaded");
+    }
+
+    void rowsOfAKnownCalculation_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("light") << false << 1.0;
+        QTest::newRow("dark, twice the pixels") << true << 2.0;
+    }
+
+    void rowsOfAKnownCalculation()
+    {
+        QFETCH(bool, dark);
+        QFETCH(qreal, scale);
+        const CalculationOutcome outcome = solved("1.2", "1000", nullptr, "5", 0);
+        QVERIFY(outcome.succeeded());
+        const std::vector<SolutionStep>& steps = *outcome.solutionSteps;
+        const std::vector<ChartStep>& charts = *outcome.chartSteps;
+        QVERIFY(steps.size() >= 3);
+        QCOMPARE(charts.size(), std::size_t(1));
+
+        const ShareImageStyle style = ShareImageStyle::standard(dark);
+        const ShareImageRenderer renderer(style, 390, scale);
+        const QImage image = renderer.render(steps, charts);
+        QVERIFY(!image.isNull());
+
+        qreal expected = ShareImageRenderer::headerHeight + ShareImageRenderer::footerHeight;
+        std::vector<qreal> rows;
+        for (const SolutionStep& step : steps) {
+            const qreal row = renderer.stepRowHeight(step);
+            QVERIFY2(row >= SolutionStepCell::stepRowHeight(step), step.latexString.c_str());
+            rows.push_back(row);
+        }
+        rows.push_back(renderer.chartRowHeight(charts.front()));
+        QCOMPARE(rows.back(), 390.0); // the growth curve's square chart
+        for (qreal row : rows)
+            expected += row;
+        QCOMPARE(image.height(), int(std::ceil(expected * scale)));
+        QVERIFY(image.width() >= int(390 * scale));
+        QCOMPARE(image.pixelColor(image.width() - 1, image.height() - 1).rgb(), style.background.rgb());
+
+        // Every row, the chart included, has something drawn in it.
+        qreal top = ShareImageRenderer::headerHeight;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            QVERIFY2(inkPixels(image, top, rows[i], style.background) > 20, qPrintable(QString::number(i)));
+            top += rows[i];
+        }
+    }
+
+    void formulaIsNeverCut_data()
+    {
+        QTest::addColumn<QString>("latex");
+        QTest::newRow("tall: nested fractions")
+            << "\\frac{\\frac{\\frac{\\frac{1}{2}}{3}}{4}}{\\frac{5}{\\frac{6}{\\frac{7}{8}}}}";
+        QTest::newRow("wide: long sum")
+            << "x = 1 + 2 + 3 + 4 + 5 + 6 + 7 + 8 + 9 + 10 + 11 + 12 + 13 + 14 + 15 + 16 + 17 + 18 + 19 + 20";
+    }
+
+    void formulaIsNeverCut()
+    {
+        QFETCH(QString, latex);
+        const SolutionStep step{"Result#bold", latex.toStdString()};
+        const ShareImageRenderer renderer(ShareImageStyle::standard(false), 390, 1.0);
+        const QSizeF formula = MathRenderer::shared().measure(SolutionStepCell::displayLatex(step),
+                                                              SolutionStepCell::formulaFontSize);
+        QVERIFY(renderer.stepRowHeight(step) >= SolutionStepCell::titleTopWithTitle + formula.height() +
+                                                    SolutionStepCell::formulaBottomInset);
+        QVERIFY(renderer.contentWidth({step}) >= SolutionStepCell::formulaLeftInset + formula.width());
+
+        const QImage image = renderer.render({step}, {});
+        QCOMPARE(image.width(), int(renderer.contentWidth({step})));
+        // Below the header nothing touches the right edge: the formula ends inside the image.
+        const QImage rightEdge = image.copy(image.width() - 2, 0, 2, image.height());
+        QCOMPARE(inkPixels(rightEdge, ShareImageRenderer::headerHeight, image.height(), Qt::white), 0);
+    }
+
+    void nothingToShare()
+    {
+        const ShareImageRenderer renderer;
+        QVERIFY(renderer.render({}, {}).isNull());
+    }
+
+    // A solution too tall for the pixel limit is drawn at a lower scale instead of failing.
+    void hugeSolutionFitsTheLimit()
+    {
+        const std::vector<SolutionStep> steps(160, SolutionStep{"Step", "\\frac{\\frac{1}{2}}{\\frac{3}{4}} \\\\ x"});
+        const ShareImageRenderer renderer(ShareImageStyle::standard(false), 390, 2.0);
+        const QImage image = renderer.render(steps, {});
+        QVERIFY(!image.isNull());
+        QVERIFY(image.height() <= ShareImageRenderer::maxImageSide);
+        QVERIFY(image.height() > ShareImageRenderer::maxImageSide / 2);
+    }
+};
+
+QTEST_MAIN(ShareImageTest)
+#include "ShareImageTest.moc"

@@ -1,0 +1,236 @@
+#include "ShareImageRenderer.h"
+
+#if __has_include("qt/MathRenderer.h") && __has_include("ChartImage.h")
+
+#include "SolutionStepCell.h"
+
+#include "ChartImage.h"
+#include "ChartManager.h"
+#include "qt/MathRenderer.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace egd {
+
+namespace {
+
+// Glyph ink may reach a little past the formula's boxes.
+constexpr qreal formulaInkPadding = 4;
+// Keeps a formula of absurd width from making an image of absurd width.
+constexpr qreal maxContentWidth = 8192;
+constexpr qreal numberGutterX = 14;
+
+QFont titleFont(bool bold)
+{
+    QFont font(QStringLiteral("Lato"));
+    font.setPixelSize(int(SolutionStepCell::titleFontSize));
+    font.setWeight(bold ? QFont::ExtraBold : QFont::Normal);
+    return font;
+}
+
+QFont numberFont()
+{
+    QFont font(QStringLiteral("Lato"));
+    font.setPixelSize(int(SolutionStepCell::titleFontSize));
+    font.setWeight(QFont::Medium);
+    return font;
+}
+
+QString translatedOr(const char* id, const char* english)
+{
+    const QString text = qtTrId(id);
+    return text.isEmpty() || text == QLatin1String(id) ? QString::fromUtf8(english) : text;
+}
+
+qreal titleWrapWidth(qreal width)
+{
+    return std::max<qreal>(40, width - SolutionStepCell::formulaLeftInset - 16);
+}
+
+} // namespace
+
+ShareImageStyle ShareImageStyle::standard(bool dark)
+{
+    ShareImageStyle style;
+    style.dark = dark;
+    style.background = dark ? QColor(0, 0, 0) : QColor(255, 255, 255);
+    style.text = dark ? QColor(255, 255, 255) : QColor(0, 0, 0);
+    style.secondaryText = QColor(142, 142, 147);
+    // The tab bar's orange, dimmed to 70 % in the dark appearance as the palette does.
+    style.headerBackground = dark ? QColor::fromRgbF(0.70, 0.392, 0.0) : QColor::fromRgbF(1.0, 0.56, 0.0);
+    style.headerText = QColor::fromRgbF(0.1, 0.1, 0.1);
+    style.chartTheme = SplineChartTheme::standard(dark);
+    return style;
+}
+
+ShareImageTexts ShareImageTexts::standard()
+{
+    //: Toolbar title for calculate view
+    const QString header = translatedOr("Calculate Title", "Growth & Decay");
+    //: The app's display name
+    const QString footer = translatedOr("AppName", "Growth & Decay");
+    return {header, footer};
+}
+
+ShareImageRenderer::ShareImageRenderer(ShareImageStyle style, qreal width, qreal scale)
+    : style_(std::move(style)),
+      width_(std::isfinite(width) && width >= 1 ? std::round(std::min(width, maxContentWidth)) : defaultWidth),
+      scale_(std::isfinite(scale) && scale > 0 ? std::min<qreal>(scale, 8) : 1)
+{
+    style_.chartTheme.background = style_.background.name();
+}
+
+qreal ShareImageRenderer::titleHeight(const QString& title) const
+{
+    if (title.isEmpty())
+        return 0;
+    const SolutionStepCell::Title shown = SolutionStepCell::showTitle(title);
+    const QFontMetricsF metrics(titleFont(shown.bold));
+    return metrics.boundingRect(QRectF(0, 0, titleWrapWidth(width_), 1e6), Qt::TextWordWrap, shown.text).height();
+}
+
+qreal ShareImageRenderer::stepRowHeight(const SolutionStep& step) const
+{
+    const qreal estimated = SolutionStepCell::stepRowHeight(step);
+    const QString title = QString::fromStdString(step.title);
+    const qreal top = title.isEmpty() ? SolutionStepCell::titleTopWithoutTitle : SolutionStepCell::titleTopWithTitle;
+    const QString latex = SolutionStepCell::displayLatex(step);
+    const qreal formula = latex.isEmpty() ? 0
+        : MathRenderer::shared().measure(latex, SolutionStepCell::formulaFontSize).height() + 2 * formulaInkPadding;
+    const qreal needed = top + titleHeight(title) + SolutionStepCell::formulaTopInset + formula +
+                         SolutionStepCell::formulaBottomInset;
+    return std::ceil(std::max(estimated, needed));
+}
+
+qreal ShareImageRenderer::chartRowHeight(const ChartStep& chart) const
+{
+    return std::ceil(ChartManager::rowHeight(chart, width_));
+}
+
+qreal ShareImageRenderer::contentWidth(const std::vector<SolutionStep>& steps) const
+{
+    qreal width = width_;
+    for (const SolutionStep& step : steps) {
+        const QString latex = SolutionStepCell::displayLatex(step);
+        if (latex.isEmpty())
+            continue;
+        const qreal formula = MathRenderer::shared().measure(latex, SolutionStepCell::formulaFontSize).width();
+        width = std::max(width, SolutionStepCell::formulaLeftInset + formula + SolutionStepCell::formulaRightInset);
+    }
+    return std::ceil(std::min(width, maxContentWidth));
+}
+
+qreal ShareImageRenderer::contentHeight(const std::vector<SolutionStep>& steps,
+                                        const std::vector<ChartStep>& charts) const
+{
+    qreal height = headerHeight + footerHeight;
+    for (const SolutionStep& step : steps)
+        height += stepRowHeight(step);
+    for (const ChartStep& chart : charts)
+        height += chartRowHeight(chart);
+    return height;
+}
+
+void ShareImageRenderer::paintStepRow(QPainter& painter, qreal top, qreal rowHeight, int number,
+                                      const SolutionStep& step) const
+{
+    const QString title = QString::fromStdString(step.title);
+    const SolutionStepCell::Title shown = SolutionStepCell::showTitle(title);
+    const qreal titleTop = top + (title.isEmpty() ? SolutionStepCell::titleTopWithoutTitle
+                                                  : SolutionStepCell::titleTopWithTitle);
+    const qreal titleH = titleHeight(title);
+    const qreal formulaTop = titleTop + titleH + SolutionStepCell::formulaTopInset;
+    const qreal formulaAreaHeight = top + rowHeight - SolutionStepCell::formulaBottomInset - formulaTop;
+
+    const QString latex = SolutionStepCell::displayLatex(step);
+    const QSizeF formula = latex.isEmpty() ? QSizeF()
+                                           : MathRenderer::shared().measure(latex, SolutionStepCell::formulaFontSize);
+    const qreal formulaY = formulaTop + std::max<qreal>(0, (formulaAreaHeight - formula.height()) / 2);
+
+    // The number sits beside the title, or beside the formula when the step has no title.
+    painter.setFont(numberFont());
+    painter.setPen(style_.secondaryText);
+    const QFontMetricsF numberMetrics(painter.font());
+    const qreal numberY = title.isEmpty() ? formulaY + (formula.height() - numberMetrics.height()) / 2 : titleTop;
+    painter.drawText(QRectF(numberGutterX, numberY, SolutionStepCell::formulaLeftInset - numberGutterX - 6,
+                            numberMetrics.height()),
+                     Qt::AlignLeft | Qt::AlignTop, QString::number(number) + QLatin1Char('.'));
+
+    if (!title.isEmpty()) {
+        painter.setFont(titleFont(shown.bold));
+        painter.setPen(style_.text);
+        painter.drawText(QRectF(SolutionStepCell::formulaLeftInset, titleTop, titleWrapWidth(width_), titleH),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, shown.text);
+    }
+    if (!latex.isEmpty())
+        MathRenderer::shared().paint(&painter, QPointF(SolutionStepCell::formulaLeftInset, formulaY), latex,
+                                     SolutionStepCell::formulaFontSize, style_.text);
+}
+
+QImage ShareImageRenderer::render(const std::vector<SolutionStep>& steps, const std::vector<ChartStep>& charts,
+                                  const ShareImageTexts& texts) const
+{
+    if (steps.empty())
+        return {};
+    const qreal width = contentWidth(steps);
+    std::vector<qreal> stepHeights;
+    stepHeights.reserve(steps.size());
+    for (const SolutionStep& step : steps)
+        stepHeights.push_back(stepRowHeight(step));
+    const qreal height = contentHeight(steps, charts);
+
+    const qreal scale = std::min({scale_, maxImageSide / width, maxImageSide / height});
+    QImage image(QSize(int(std::ceil(width * scale)), int(std::ceil(height * scale))),
+                 QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
+    image.setDevicePixelRatio(scale);
+    image.fill(style_.background);
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+
+    painter.fillRect(QRectF(0, 0, width, headerHeight), style_.headerBackground);
+    QFont headerFont(QStringLiteral("Lato"));
+    headerFont.setPixelSize(18);
+    headerFont.setWeight(QFont::ExtraBold);
+    painter.setFont(headerFont);
+    painter.setPen(style_.headerText);
+    painter.drawText(QRectF(16, 0, width_ - 32, headerHeight), Qt::AlignCenter, texts.header);
+
+    qreal y = headerHeight;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        paintStepRow(painter, y, stepHeights[i], int(i) + 1, steps[i]);
+        y += stepHeights[i];
+    }
+    for (const ChartStep& chart : charts) {
+        const qreal rowHeight = chartRowHeight(chart);
+        if (rowHeight <= 0)
+            continue;
+        const QImage chartImage =
+            renderChartImage(chart, QSize(int(width_), int(rowHeight)), style_.chartTheme, scale);
+        if (!chartImage.isNull())
+            painter.drawImage(QPointF(0, y), chartImage);
+        y += rowHeight;
+    }
+
+    QFont footerFont(QStringLiteral("Lato"));
+    footerFont.setPixelSize(13);
+    painter.setFont(footerFont);
+    painter.setPen(style_.secondaryText);
+    painter.drawText(QRectF(16, y, width_ - 32, footerHeight), Qt::AlignCenter, texts.footer);
+    painter.end();
+    return image;
+}
+
+} // namespace egd
+
+#endif
