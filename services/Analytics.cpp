@@ -8,10 +8,56 @@
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QAssociativeIterable>
+#include <QSequentialIterable>
 #include <QStandardPaths>
 #include <QThread>
 
 namespace egd {
+namespace {
+
+// Typed containers (QMap<QString, QString>, QList<QVariantMap>, ...) would reach JSON as null;
+// they are turned into plain lists and maps first.
+QVariant plain(const QVariant& value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::UnknownType:
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+    case QMetaType::QStringList:
+        return value;
+    case QMetaType::QVariantMap: {
+        QVariantMap map = value.toMap();
+        for (auto it = map.begin(); it != map.end(); ++it)
+            *it = plain(*it);
+        return map;
+    }
+    case QMetaType::QVariantList: {
+        QVariantList list = value.toList();
+        for (QVariant& item : list)
+            item = plain(item);
+        return list;
+    }
+    default:
+        break;
+    }
+    if (QMetaType::canView(value.metaType(), QMetaType::fromType<QAssociativeIterable>())) {
+        const QAssociativeIterable iterable = value.value<QAssociativeIterable>();
+        QVariantMap map;
+        for (auto it = iterable.begin(); it != iterable.end(); ++it)
+            map.insert(it.key().toString(), plain(it.value()));
+        return map;
+    }
+    if (QMetaType::canView(value.metaType(), QMetaType::fromType<QSequentialIterable>())) {
+        QVariantList list;
+        for (const QVariant& item : value.value<QSequentialIterable>())
+            list.append(plain(item));
+        return list;
+    }
+    return value;
+}
+
+} // namespace
 
 Analytics& Analytics::shared()
 {
@@ -72,7 +118,8 @@ void Analytics::logEvent(const QString& name, const QVariantMap& parameters)
          QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)},
     };
     if (!parameters.isEmpty())
-        event.insert(QStringLiteral("parameters"), QJsonObject::fromVariantMap(parameters));
+        event.insert(QStringLiteral("parameters"),
+                     QJsonObject::fromVariantMap(plain(parameters).toMap()));
     m_log.append(QJsonDocument(event).toJson(QJsonDocument::Compact));
     if (!endpoint().isEmpty())
         m_uploader->enqueue(event);

@@ -70,15 +70,23 @@ void AnalyticsTest::eventsAreLoggedAsJsonLines()
     analytics.logEvent(AnalyticsEvent::tarnCalculate,
                        {{AnalyticsParameter::solutionSteps, steps}, {AnalyticsParameter::solutionStepsCount, 1}});
     analytics.logEvent(AnalyticsEvent::tappedClear);
+    // Typed containers as the screens hold them stay structured too.
+    analytics.logEvent(AnalyticsEvent::tappedHistoryItem,
+                       {{AnalyticsParameter::calcParameters,
+                         QVariant::fromValue(QMap<QString, QString>{{"n0TextField", "1000"}})},
+                        {AnalyticsParameter::solutionSteps,
+                         QVariant::fromValue(QList<QVariantMap>{{{"title", "t"}}})}});
 
     const QList<QJsonObject> logged = lines(analytics.log().filePath());
-    QCOMPARE(logged.size(), 2);
+    QCOMPARE(logged.size(), 3);
     QCOMPARE(logged[0]["event"].toString(), QStringLiteral("tarn_calculate"));
     QCOMPARE(logged[0]["parameters"]["solutionSteps"][0]["title"].toString(), QStringLiteral("Your Input"));
     QCOMPARE(logged[0]["parameters"]["solutionStepsCount"].toInt(), 1);
     QVERIFY(QDateTime::fromString(logged[0]["time"].toString(), Qt::ISODateWithMs).isValid());
     QCOMPARE(logged[1]["event"].toString(), QStringLiteral("tapped_clear"));
     QVERIFY(!logged[1].contains("parameters"));
+    QCOMPARE(logged[2]["parameters"]["calc_parameters"]["n0TextField"].toString(), QStringLiteral("1000"));
+    QCOMPARE(logged[2]["parameters"]["solutionSteps"][0]["title"].toString(), QStringLiteral("t"));
 }
 
 void AnalyticsTest::disabledLogsAndSendsNothing()
