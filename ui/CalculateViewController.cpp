@@ -1,11 +1,14 @@
 #include "CalculateViewController.h"
 
+#include "Analytics.h"
 #include "AppPageTabBarController.h"
 #include "AppToolbarController.h"
 #include "CalcManager.h"
 #include "ErrorManager.h"
 #include "InputField.h"
 #include "KeypadKey.h"
+#include "NotificationCenter.h"
+#include "NotificationNames.h"
 #include "SolutionViewController.h"
 #include "TextFieldManager.h"
 #include "UiText.h"
@@ -21,11 +24,6 @@
 
 #include <algorithm>
 
-#ifdef EGD_HAVE_SERVICES
-#include "NotificationCenter.h"
-#include "Analytics.h"
-#endif
-
 namespace egd {
 
 namespace {
@@ -39,16 +37,6 @@ const ModeRow modeRows[] = {{"egd_ui_a", "a"}, {"egd_ui_b", "r"}, {"egd_ui_c", "
 QString toQString(const std::string& text) { return QString::fromStdString(text); }
 
 const QString clearButtonIdentifier = QStringLiteral("toolbarRemoveButton");
-
-void logScreenEvent(const QString& name, const QVariantMap& parameters)
-{
-#ifdef EGD_HAVE_SERVICES
-    logEvent(name, parameters);
-#else
-    Q_UNUSED(name);
-    Q_UNUSED(parameters);
-#endif
-}
 
 QVariantList stepMaps(const std::vector<SolutionStep>& steps)
 {
@@ -453,7 +441,7 @@ void CalculateViewController::calculate()
     const std::vector<SolutionStep>& solution = m_with.outputHelper->solutionSteps;
     showSolution(solution, outcome.chartSteps.value_or(std::vector<ChartStep>{}), QStringLiteral("egd_info"));
     const QVariantList steps = stepMaps(solution);
-    logScreenEvent(QStringLiteral("tarn_calculate"),
+    logEvent(QStringLiteral("tarn_calculate"),
              {{QStringLiteral("solutionSteps"), steps},
               {QStringLiteral("solutionStepsCount"), int(steps.size())}});
 
@@ -481,7 +469,7 @@ bool CalculateViewController::showSolution(const std::vector<SolutionStep>& step
 
 void CalculateViewController::clearAll()
 {
-    logScreenEvent(QStringLiteral("tapped_clear"), {});
+    logEvent(QStringLiteral("tapped_clear"), {});
     resetFieldStates();
     if (isCalculating())
         return;
@@ -489,10 +477,8 @@ void CalculateViewController::clearAll()
     AppPageTabBarController* tabs = tabContainer();
     if (auto* solution = tabs ? qobject_cast<SolutionViewController*>(tabs->page(1)) : nullptr)
         solution->clearSolution();
-#ifdef EGD_HAVE_SERVICES
     else
-        NotificationCenter::shared().post(QStringLiteral("ClearCurrentCalculationNotification"));
-#endif
+        NotificationCenter::shared().post(QString::fromLatin1(NotificationName::clearCurrentCalculation));
 
     for (InputField* field : m_allFields)
         field->setText(QString(QLatin1String("")));

@@ -1,15 +1,12 @@
 #include "ErrorManager.h"
 
+#include "Analytics.h"
 #include "InputField.h"
 #include "UiText.h"
 #include "ViewManager.h"
 
 #include <QDebug>
 #include <QVariantMap>
-
-#ifdef EGD_HAVE_SERVICES
-#include "Analytics.h"
-#endif
 
 namespace egd {
 
@@ -28,9 +25,7 @@ ErrorManager& ErrorManager::shared()
 
 void ErrorManager::showError(const QString& message, const QList<InputField*>& fields)
 {
-#ifdef EGD_HAVE_SERVICES
     logEvent(QStringLiteral("tarn_got_error"), {{QStringLiteral("error_case"), message}});
-#endif
 
     InputField::FieldState state = InputField::Wrong;
     if (message == notEnoughInputValues) {

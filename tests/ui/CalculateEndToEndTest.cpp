@@ -19,10 +19,19 @@ class CalculateEndToEndTest : public QObject {
 private:
     QQuickWindow* m_window = nullptr;
 
-    QQuickItem* item(const QString& name)
+    // By the item tree: pages made by loaders are not QObject children of the window's items.
+    static QQuickItem* find(QQuickItem* root, const QString& name)
     {
-        return m_window->contentItem()->findChild<QQuickItem*>(name);
+        if (root->objectName() == name)
+            return root;
+        for (QQuickItem* child : root->childItems()) {
+            if (QQuickItem* found = find(child, name))
+                return found;
+        }
+        return nullptr;
     }
+
+    QQuickItem* item(const QString& name) { return find(m_window->contentItem(), name); }
 
     bool tap(const QString& name)
     {
@@ -51,9 +60,9 @@ private slots:
         // Past the first-start screens, straight to the calculator.
         egd::KeyValueStore::shared().setValue(QStringLiteral("isOnboardingFinished"), true);
         egd::KeyValueStore::shared().setValue(QStringLiteral("isDsgvoAccepted"), true);
+        egd::AppDelegate delegate; // outlives the engine, whose bindings read it
         QQmlApplicationEngine engine;
         egd::registerUiTypes(engine);
-        egd::AppDelegate delegate;
         QVERIFY(delegate.didFinishLaunching(engine));
         QVERIFY(!engine.rootObjects().isEmpty());
         m_window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());

@@ -1,5 +1,6 @@
 // The calculate screen's rules, driven through its controller without a window, against a real
 // history store in a temporary settings folder.
+#include "Analytics.h"
 #include "AppPageTabBarController.h"
 #include "CalcManager.h"
 #include "CalculateViewController.h"
@@ -13,7 +14,11 @@
 #include "output/TarnStringOutput.h"
 #include "text/LocalizedString.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,7 +41,7 @@ private:
         CalculateViewController* screen = nullptr;
     };
 
-    QTemporaryDir m_folder;
+    std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<Stack> m_stack;
 
     CalculateViewController& screen() { return *m_stack->screen; }
@@ -47,7 +52,7 @@ private:
     {
         m_stack.reset();
         m_stack = std::make_unique<Stack>();
-        m_stack->store = std::make_unique<KeyValueStore>(m_folder.path());
+        m_stack->store = std::make_unique<KeyValueStore>(m_folder->path());
         m_stack->history = std::make_unique<CalcManager>(*m_stack->store);
         Stack* stack = m_stack.get();
         AppPageTabBarController::setCalculatePageFactory([stack](AppPageTabBarController* tabs) {
@@ -90,17 +95,20 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_folder.isValid()); }
-
     void init()
     {
-        QFile::remove(m_folder.filePath(QString::fromLatin1(KeyValueStore::fileName)));
+        m_folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_folder->isValid());
         LocalizedString::setTextLookup({});
         setCalculating(false);
         restart();
     }
 
-    void cleanup() { m_stack.reset(); }
+    void cleanup()
+    {
+        m_stack.reset();
+        m_folder.reset();
+    }
 
     void keypadEditsAtTheCaret_data()
     {
@@ -480,6 +488,35 @@ private slots:
         QVERIFY(!field("nTTextField")->isEnabled());
         QVERIFY(!history().currentSelectedCalculation());
         QVERIFY(!m_stack->store->contains(CalcManager::currentSelectedCalculationKey));
+    }
+
+    void analyticsEvents()
+    {
+        QFile log(Analytics::shared().log().filePath());
+        log.remove();
+        field("n0TextField")->setText("100");
+        screen().tappedCalculateButton();
+        field("arpTextField")->setText("2");
+        field("tTextField")->setText("3");
+        screen().tappedCalculateButton();
+        screen().handleClearAllButton();
+
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QList<QJsonObject> events;
+        for (const QByteArray& line : log.readAll().split('\n')) {
+            if (!line.isEmpty())
+                events.append(QJsonDocument::fromJson(line).object());
+        }
+        QCOMPARE(events.size(), 3);
+        QCOMPARE(events[0]["event"].toString(), QStringLiteral("tarn_got_error"));
+        QCOMPARE(events[0]["parameters"].toObject()["error_case"].toString(), QStringLiteral("notEnoughInputValues"));
+        QCOMPARE(events[1]["event"].toString(), QStringLiteral("tarn_calculate"));
+        const QJsonObject calculated = events[1]["parameters"].toObject();
+        QVERIFY(calculated["solutionStepsCount"].toInt() > 1);
+        QCOMPARE(calculated["solutionSteps"].toArray().size(), calculated["solutionStepsCount"].toInt());
+        QCOMPARE(calculated["solutionSteps"].toArray()[0].toObject()["latexString"].toString(), QStringLiteral("N(t) = 100 \\cdot 2^{3}"));
+        QCOMPARE(events[2]["event"].toString(), QStringLiteral("tapped_clear"));
+        QVERIFY(!events[2].contains("parameters"));
     }
 
     void modePicturesAndPlaceholders_data()

@@ -1,0 +1,121 @@
+// Calculate pressed to solution page shown: a press of the Calculate key in the running app
+// (offscreen) until the frame that shows the solution page has been rendered.
+#include "AppDelegate.h"
+#include "AppPageTabBarController.h"
+#include "AppResources.h"
+#include "CalculateViewController.h"
+#include "KeyValueStore.h"
+#include "registerUiTypes.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct RunningApp {
+    egd::AppDelegate delegate; // outlives the engine, whose bindings read it
+    QQmlApplicationEngine engine;
+    QQuickWindow* window = nullptr;
+
+    bool start()
+    {
+        egd::KeyValueStore::shared().setValue(QStringLiteral("isOnboardingFinished"), true);
+        egd::KeyValueStore::shared().setValue(QStringLiteral("isDsgvoAccepted"), true);
+        egd::registerUiTypes(engine);
+        if (!delegate.didFinishLaunching(engine) || engine.rootObjects().isEmpty())
+            return false;
+        window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+        return window && QTest::qWaitForWindowExposed(window);
+    }
+
+    QQuickItem* item(const char* name) const
+    {
+        return window->contentItem()->findChild<QQuickItem*>(QString::fromLatin1(name));
+    }
+
+    egd::AppPageTabBarController* tabs() { return delegate.appToolbarController()->pageTabBarController(); }
+
+    // Runs the event loop until the next frame has been rendered (at most 2 s).
+    bool waitForFrame()
+    {
+        bool swapped = false;
+        const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
+        window->requestUpdate();
+        QElapsedTimer timer;
+        timer.start();
+        while (!swapped && timer.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QObject::disconnect(connection);
+        return swapped;
+    }
+};
+
+RunningApp* app = nullptr;
+
+void BM_CalculateToSolutionShown(benchmark::State& state)
+{
+    auto* screen = qobject_cast<egd::CalculateViewController*>(app->tabs()->calculateViewController());
+    QQuickItem* calculateKey = app->item("calculateButton");
+    if (!screen || !calculateKey) {
+        state.SkipWithError("the calculate page did not load");
+        return;
+    }
+    screen->segmentedControlValueChanged(2);
+    screen->n0TextField()->setText(QStringLiteral("1000"));
+    screen->arpTextField()->setText(QStringLiteral("20"));
+    screen->tTextField()->setText(QStringLiteral("5"));
+    screen->nTTextField()->setText(QString());
+    screen->updateFields();
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        app->tabs()->select(0);
+        app->waitForFrame();
+        const QPoint centre = calculateKey->mapToScene(
+            QPointF(calculateKey->width() / 2, calculateKey->height() / 2)).toPoint();
+        state.ResumeTiming();
+
+        QTest::mouseClick(app->window, Qt::LeftButton, Qt::NoModifier, centre);
+        if (app->tabs()->selectedIndex() != 1 || !app->waitForFrame()) {
+            state.SkipWithError("the solution page was not shown");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_CalculateToSolutionShown)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qtApp(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("egd"));
+    QApplication::setApplicationName(QStringLiteral("egd-bench"));
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    egd::AppResources::installFonts();
+    egd::AppResources::installTranslations(qtApp);
+
+    RunningApp running;
+    if (!running.start())
+        return 1;
+    app = &running;
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    app = nullptr;
+    return 0;
+}

@@ -1,0 +1,5 @@
+# Calculate pressed to solution page shown, in the running app (offscreen).
+if(TARGET egd_ui AND TARGET egd_history)
+  add_executable(bench_calculate_to_solution ${CMAKE_CURRENT_LIST_DIR}/CalculateBenchmark.cpp)
+  target_link_libraries(bench_calculate_to_solution PRIVATE egd_ui Qt6::Test benchmark::benchmark)
+endif()
