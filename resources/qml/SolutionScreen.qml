@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
+import Qt.labs.platform as Platform
 import Egd.Ui 1.0
 
 // Page 1: the last solution as a table (numbered steps, then the chart rows), with the share
@@ -155,14 +155,15 @@ Item {
         onClosed: if (screen.controller) screen.controller.shareAlertDismissed()
     }
 
-    FileDialog {
+    // The platform's dialog, or the widget one where the platform has none.
+    Platform.FileDialog {
         id: saveDialog
         objectName: "shareSaveDialog"
         title: qsTrId("shareImageSaveTitle")
-        fileMode: FileDialog.SaveFile
+        fileMode: Platform.FileDialog.SaveFile
         nameFilters: ["PNG (*.png)"]
         defaultSuffix: "png"
-        onAccepted: screen.controller.saveShareImage(selectedFile)
+        onAccepted: screen.controller.saveShareImage(file)
     }
 
     Connections {
@@ -173,8 +174,8 @@ Item {
             qualityAlert.open()
         }
         function onShareSheetRequested(folder, suggestedFile) {
-            saveDialog.currentFolder = folder
-            saveDialog.selectedFile = suggestedFile
+            saveDialog.folder = folder
+            saveDialog.currentFile = suggestedFile
             saveDialog.open()
         }
     }

@@ -1,0 +1,210 @@
+// The solution screen's QML over real calculations: every row is as high as its content needs,
+// the chart row is square, and the share button leads through the alert to the save dialog.
+// With EGD_SCREENSHOT_DIR set, each case also leaves a screenshot there.
+#include "AppResources.h"
+#include "SolutionTableModel.h"
+#include "SolutionViewController.h"
+#include "ViewManager.h"
+#include "output/TarnMathOperation.h"
+#include "registerUiTypes.h"
+#include "solver/TarnCalculation.h"
+
+#include <QApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace egd;
+
+namespace {
+
+CalculationOutcome solved(const QStringList& fields, int mode)
+{
+    const auto text = [&](int i) {
+        return fields[i].isEmpty() ? std::nullopt : std::optional<std::string>(fields[i].toStdString());
+    };
+    CalculationOutcome outcome = TarnCalculation().runCalculation(text(0), "arpTextField", text(1), "n0TextField",
+                                                                  text(2), "nTTextField", text(3), "tTextField", mode);
+    TarnMathOperation::shared().withFraction = false;
+    return outcome;
+}
+
+// Visible items of that name under `root`; delegates are found by their visual parents, as the
+// view does not make them QObject children.
+void collect(QQuickItem* root, const QString& name, QList<QQuickItem*>& found)
+{
+    for (QQuickItem* child : root->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == name)
+            found << child;
+        collect(child, name, found);
+    }
+}
+
+QList<QQuickItem*> rowsOfKind(QQuickItem* list, const char* objectName)
+{
+    QList<QQuickItem*> rows;
+    collect(list, QLatin1String(objectName), rows);
+    return rows;
+}
+
+} // namespace
+
+class SolutionScreenTest : public QObject {
+    Q_OBJECT
+
+    // The palette singletons may serve one engine only, so every case shares this one.
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<SolutionViewController> m_controller;
+    std::unique_ptr<QQuickView> m_view;
+
+    QQuickItem* item(const char* name) const
+    {
+        return m_view->rootObject()->findChild<QQuickItem*>(QLatin1String(name));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_engine = std::make_unique<QQmlEngine>();
+        registerUiTypes(*m_engine);
+    }
+
+    void cleanupTestCase()
+    {
+        m_engine.reset();
+    }
+
+    void init()
+    {
+        m_controller = std::make_unique<SolutionViewController>();
+        m_view = std::make_unique<QQuickView>(m_engine.get(), nullptr);
+        m_view->setInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(m_controller.get())}});
+        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
+        m_view->resize(390, 1400);
+        m_view->setSource(QUrl(QStringLiteral("qrc:/qml/SolutionScreen.qml")));
+        QVERIFY2(m_view->status() == QQuickView::Ready, qPrintable(m_view->errors().isEmpty()
+                                                                       ? QString() : m_view->errors().first().toString()));
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    }
+
+    void cleanup()
+    {
+        m_view.reset();
+        m_controller.reset();
+    }
+
+    void rowsFitTheirContent_data()
+    {
+        QTest::addColumn<QStringList>("fields"); // a or r or p, N0, N(t), t
+        QTest::addColumn<int>("mode");
+        QTest::newRow("factor, N(t) missing") << QStringList{"1.2", "1000", "", "5"} << 0;
+        QTest::newRow("rate, t missing") << QStringList{"0.05", "200", "400", ""} << 1;
+        QTest::newRow("percentage from fractions") << QStringList{"", "3/4", "27/8", "5/2"} << 2;
+        QTest::newRow("factor, N0 missing with π") << QStringList{"1/2", "", "2π", "3"} << 0;
+    }
+
+    void rowsFitTheirContent()
+    {
+        QFETCH(QStringList, fields);
+        QFETCH(int, mode);
+        const CalculationOutcome outcome = solved(fields, mode);
+        QVERIFY(outcome.succeeded());
+        m_controller->setSolutionSteps(*outcome.solutionSteps);
+        m_controller->setChartSteps(outcome.chartSteps.value_or(std::vector<ChartStep>{}));
+        m_controller->setManualImageName(QStringLiteral("egd_info"));
+
+        QQuickItem* list = item("solutionList");
+        QVERIFY(list);
+        QTRY_COMPARE(list->property("count").toInt(), m_controller->tableModel()->rowCount());
+        // Every step is laid out when the list is tall enough to hold them; scroll through it.
+        const int steps = int(outcome.solutionSteps->size());
+        int seen = 0;
+        for (qreal y = 0;; y += 300) {
+            list->setProperty("contentY", y);
+            QCoreApplication::processEvents();
+            for (QQuickItem* formula : rowsOfKind(list, "formulaScroller")) {
+                QQuickItem* row = formula->parentItem();
+                QQuickItem* math = formula->findChild<QQuickItem*>(QStringLiteral("mathLabel"));
+                QVERIFY(math);
+                QVERIFY2(formula->y() + math->implicitHeight() <= row->height(),
+                         qPrintable(math->property("latex").toString()));
+                QVERIFY(row->height() >= row->property("estimatedHeight").toReal());
+                ++seen;
+            }
+            if (list->property("atYEnd").toBool())
+                break;
+        }
+        QVERIFY(seen >= steps);
+        QList<QQuickItem*> charts = rowsOfKind(list, "chartRow");
+        QCOMPARE(charts.size(), 1);
+        QCOMPARE(charts.first()->height(), list->width());
+
+        if (const QByteArray folder = qgetenv("EGD_SCREENSHOT_DIR"); !folder.isEmpty()) {
+            list->setProperty("contentY", 0);
+            QTest::qWait(50);
+            m_view->grabWindow().save(QString::fromLocal8Bit(folder) + QStringLiteral("/solution-") +
+                                      QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')) +
+                                      QStringLiteral(".png"));
+        }
+    }
+
+    void buttonsAndShare()
+    {
+        QQuickItem* share = item("shareButton");
+        QQuickItem* manual = item("manualButton");
+        QVERIFY(share && manual);
+        QVERIFY(!share->isVisible());
+        QVERIFY(!manual->isVisible());
+
+        m_controller->setSolutionSteps(*solved({"2", "100", "", "3"}, 0).solutionSteps);
+        QVERIFY(share->isVisible());
+        QVERIFY(!manual->isVisible());
+        m_controller->setManualImageName(QStringLiteral("egd_info"));
+        QVERIFY(manual->isVisible());
+
+        QTRY_VERIFY(share->parentItem()->height() >= share->height() + manual->height()); // laid out
+
+        QObject* alert = m_view->rootObject()->findChild<QObject*>(QStringLiteral("sharingImageQualityAlert"));
+        QObject* save = m_view->rootObject()->findChild<QObject*>(QStringLiteral("shareSaveDialog"));
+        QVERIFY(alert && save);
+        const QPointF centre = share->mapToScene(QPointF(share->width() / 2, share->height() / 2));
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        QTRY_VERIFY(alert->property("opened").toBool());
+        QTRY_VERIFY(!m_controller->shareImage().isNull());
+        QTRY_VERIFY(!ViewManager::shared().loadingOverlayVisible());
+        // The image waits for the alert.
+        QVERIFY(!save->property("visible").toBool());
+        QMetaObject::invokeMethod(alert, "accept");
+        QTRY_VERIFY(save->property("visible").toBool());
+        QMetaObject::invokeMethod(save, "reject");
+
+        m_controller->clearSolution();
+        QVERIFY(!share->isVisible());
+        QVERIFY(!manual->isVisible());
+        QTRY_COMPARE(item("solutionList")->property("count").toInt(), 0);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+    qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toUtf8());
+    QApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    AppResources::installFonts();
+    AppResources::installTranslations(app);
+    SolutionScreenTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "SolutionScreenTest.moc"
