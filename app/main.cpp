@@ -16,9 +16,9 @@ int main(int argc, char* argv[])
     egd::AppResources::installFonts();
     egd::AppResources::installTranslations(app);
 
+    egd::AppDelegate delegate; // outlives the window bound to it
     QQmlApplicationEngine engine;
     egd::registerUiTypes(engine);
-    egd::AppDelegate delegate;
     if (!delegate.didFinishLaunching(engine))
         return 1;
     return QApplication::exec();

@@ -2,7 +2,6 @@
 
 #include "AppPageTabBarController.h"
 #include "AppToolbarController.h"
-#include "LaunchSettings.h"
 #include "MenuToolbarController.h"
 #include "isCalculating.h"
 
@@ -11,13 +10,10 @@
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
 
-#ifdef EGD_HAVE_SERVICES
-#include "RemoteConfigManager.h"
-#include "logEvent.h"
-#endif
-#ifdef EGD_HAVE_HISTORY
+#include "Analytics.h"
 #include "CalcManager.h"
-#endif
+#include "KeyValueStore.h"
+#include "RemoteConfigManager.h"
 
 Q_LOGGING_CATEGORY(lcApp, "egd.app")
 
@@ -25,20 +21,11 @@ namespace egd {
 
 namespace {
 AppDelegate* installedDelegate = nullptr;
-
-void logAnalyticsEvent(const char* name)
-{
-#ifdef EGD_HAVE_SERVICES
-    logEvent(QString::fromLatin1(name), {});
-#else
-    qCDebug(lcApp) << "event" << name;
-#endif
-}
 } // namespace
 
-AppDelegate::AppDelegate(const QString& settingsFolder, QObject* parent)
+AppDelegate::AppDelegate(QObject* parent)
     : QObject(parent),
-      settings_(std::make_unique<LaunchSettings>(settingsFolder)),
+      settings_(KeyValueStore::shared()),
       menuToolbarController_(new MenuToolbarController(this))
 {
 }
@@ -56,16 +43,16 @@ AppDelegate* AppDelegate::installed()
 
 void AppDelegate::prepareLaunch()
 {
-    if (!settings_->contains(QString::fromLatin1(firstAppStartKey)))
-        settings_->setValue(QString::fromLatin1(firstAppStartKey), QDateTime::currentDateTime());
+    if (!settings_.contains(QString::fromLatin1(firstAppStartKey)))
+        settings_.setValue(QString::fromLatin1(firstAppStartKey), QDateTime::currentDateTime());
 
-#ifdef EGD_HAVE_SERVICES
+    // Analytics and remote configuration come up together, before anything logs.
+    Analytics::shared();
     RemoteConfigManager::shared().loadAll();
-#endif
-#ifdef EGD_HAVE_HISTORY
+
     CalcManager::shared().checkHistoryDataBaseVersion();
     CalcManager::shared().addExampleCalculation();
-#endif
+
     appToolbarController();
 }
 
@@ -100,12 +87,12 @@ void AppDelegate::checkOnboardingAndConsent()
     // The onboarding pages and the consent prompt are not part of this build yet: the flags
     // are honoured and the requests announced, so both plug in here.
     bool onboardingShown = false;
-    if (!settings_->boolValue(QString::fromLatin1(onboardingFinishedKey))) {
+    if (!settings_.boolValue(QString::fromLatin1(onboardingFinishedKey))) {
         qCInfo(lcApp) << "onboarding due";
         onboardingShown = true;
         emit onboardingRequested();
     }
-    if (!settings_->boolValue(QString::fromLatin1(consentAcceptedKey))) {
+    if (!settings_.boolValue(QString::fromLatin1(consentAcceptedKey))) {
         qCInfo(lcApp) << "consent prompt due";
         emit consentRequested(onboardingShown);
     }
@@ -118,9 +105,7 @@ void AppDelegate::applicationDidBecomeActive()
 
 void AppDelegate::fetchRemoteConfig()
 {
-#ifdef EGD_HAVE_SERVICES
-    RemoteConfigManager::shared().fetchRemoteConfig(remoteConfigExpirationSeconds);
-#endif
+    RemoteConfigManager::shared().fetchRemoteConfig();
 }
 
 AppToolbarController* AppDelegate::appToolbarController()
@@ -140,7 +125,7 @@ void AppDelegate::setDrawerOpen(bool open)
 
 void AppDelegate::handleMenuButton()
 {
-    logAnalyticsEvent("tapped_menu_button");
+    logEvent(QStringLiteral("tapped_menu_button"));
     if (isCalculating())
         return;
     setDrawerOpen(true);

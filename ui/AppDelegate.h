@@ -6,13 +6,11 @@
 #include <QPointer>
 #include <QUrl>
 
-#include <memory>
-
 class QQmlApplicationEngine;
 
 namespace egd {
 
-class LaunchSettings;
+class KeyValueStore;
 
 // Starts the app and owns the navigation: the drawer with the side menu and, as its main area,
 // a screen stack (toolbar container around the calculate/solution tab container) that
@@ -24,13 +22,12 @@ class AppDelegate : public QObject {
     Q_PROPERTY(bool drawerOpen READ drawerOpen WRITE setDrawerOpen NOTIFY drawerOpenChanged)
 
 public:
-    static constexpr int remoteConfigExpirationSeconds = 21600;
     static constexpr const char* firstAppStartKey = "firstAppStartAt";
     static constexpr const char* onboardingFinishedKey = "isOnboardingFinished";
     static constexpr const char* consentAcceptedKey = "isDsgvoAccepted";
 
-    // settingsFolder: where the key-value store lives; empty for the platform's folder.
-    explicit AppDelegate(const QString& settingsFolder = {}, QObject* parent = nullptr);
+    // Start-up reads and writes its flags in the process-wide key-value store.
+    explicit AppDelegate(QObject* parent = nullptr);
     ~AppDelegate() override;
 
     // The delegate that owns the window, if any: the side menu and the history reach the
@@ -69,7 +66,7 @@ signals:
 private:
     void fetchRemoteConfig();
 
-    std::unique_ptr<LaunchSettings> settings_;
+    KeyValueStore& settings_;
     QPointer<AppToolbarController> appToolbarController_;
     MenuToolbarController* menuToolbarController_;
     bool drawerOpen_ = false;

@@ -1,24 +1,321 @@
 #include "AppDelegate.h"
 #include "AppPageTabBarController.h"
 #include "AppToolbarController.h"
+#include "CalcManager.h"
+#include "KeyValueStore.h"
+#include "ManualViewController.h"
 #include "SolutionViewController.h"
+#include "TarnColor.h"
+#include "isCalculating.h"
+#include "registerUiTypes.h"
 
+#include <QApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
+using namespace egd;
+
+// Start-up, the screen stack and its rebuilding, tabs, the menu button and the manual, against
+// a settings and data folder of the test's own.
 class NavigationTest : public QObject {
     Q_OBJECT
+
 private slots:
-    void openCalculatorBuildsANewStack();
+    void init();
+    void firstAndLaterStarts();
+    void onboardingAndConsentFollowTheirFlags_data();
+    void onboardingAndConsentFollowTheirFlags();
+    void menuButtonOpensTheDrawerUnlessCalculating();
+    void openCalculatorReplacesTheStack();
+    void tabTitles();
+    void solutionTabFollowsTheSolution();
+    void manualPicture_data();
+    void manualPicture();
+    void manualZoomStaysWithinLimits_data();
+    void manualZoomStaysWithinLimits();
+    void windowShowsTheStackAndRebuildsIt();
+    void wideWindowShowsBothPages();
+
+private:
+    static void resetStore();
 };
 
-void NavigationTest::openCalculatorBuildsANewStack()
+void NavigationTest::resetStore()
 {
-    egd::AppDelegate delegate(QDir::tempPath());
-    QPointer<egd::AppToolbarController> first = delegate.appToolbarController();
-    delegate.openCalculator();
-    QVERIFY(delegate.appToolbarController() != first);
-    QTRY_VERIFY(first.isNull());
+    for (const char* key : {AppDelegate::firstAppStartKey, AppDelegate::onboardingFinishedKey,
+                            AppDelegate::consentAcceptedKey})
+        KeyValueStore::shared().remove(QString::fromLatin1(key));
+    CalcManager::shared().clearCalculations();
 }
 
-QTEST_MAIN(NavigationTest)
+void NavigationTest::init()
+{
+    resetStore();
+    setCalculating(false);
+}
+
+void NavigationTest::firstAndLaterStarts()
+{
+    auto& history = CalcManager::shared();
+    const QString exampleSummary = CalcManager::exampleCalculation()._latexString;
+
+    AppDelegate first;
+    first.prepareLaunch();
+    const QVariant firstStart = KeyValueStore::shared().value(QString::fromLatin1(AppDelegate::firstAppStartKey));
+    QVERIFY(firstStart.isValid());
+    QCOMPARE(history.count(), 1);
+    QCOMPARE(history.calculations().first()._latexString, exampleSummary);
+
+    QTest::qWait(5); // a later start must not look like the first one
+    AppDelegate second;
+    second.prepareLaunch();
+    QCOMPARE(KeyValueStore::shared().value(QString::fromLatin1(AppDelegate::firstAppStartKey)), firstStart);
+    QCOMPARE(history.count(), 1);
+
+    // An example the user deleted comes back at the next start.
+    history.deleteCalculation(0);
+    AppDelegate third;
+    third.prepareLaunch();
+    QCOMPARE(history.count(), 1);
+}
+
+void NavigationTest::onboardingAndConsentFollowTheirFlags_data()
+{
+    QTest::addColumn<QVariant>("onboardingFinished");
+    QTest::addColumn<QVariant>("consentAccepted");
+    QTest::addColumn<bool>("onboarding");
+    QTest::addColumn<bool>("consent");
+    QTest::addColumn<bool>("consentOverOnboarding");
+    QTest::newRow("first start") << QVariant() << QVariant() << true << true << true;
+    QTest::newRow("onboarding done, no consent") << QVariant(true) << QVariant() << false << true << false;
+    QTest::newRow("both done") << QVariant(true) << QVariant(true) << false << false << false;
+    QTest::newRow("consent only") << QVariant(false) << QVariant(true) << true << false << false;
+    QTest::newRow("flag stored as text reads false") << QVariant(QStringLiteral("yes")) << QVariant(true) << true << false << false;
+}
+
+void NavigationTest::onboardingAndConsentFollowTheirFlags()
+{
+    QFETCH(QVariant, onboardingFinished);
+    QFETCH(QVariant, consentAccepted);
+    QFETCH(bool, onboarding);
+    QFETCH(bool, consent);
+    QFETCH(bool, consentOverOnboarding);
+    if (onboardingFinished.isValid())
+        KeyValueStore::shared().setValue(QString::fromLatin1(AppDelegate::onboardingFinishedKey), onboardingFinished);
+    if (consentAccepted.isValid())
+        KeyValueStore::shared().setValue(QString::fromLatin1(AppDelegate::consentAcceptedKey), consentAccepted);
+
+    AppDelegate delegate;
+    QSignalSpy onboardingSpy(&delegate, &AppDelegate::onboardingRequested);
+    QSignalSpy consentSpy(&delegate, &AppDelegate::consentRequested);
+    delegate.checkOnboardingAndConsent();
+    QCOMPARE(onboardingSpy.count(), onboarding ? 1 : 0);
+    QCOMPARE(consentSpy.count(), consent ? 1 : 0);
+    if (consent)
+        QCOMPARE(consentSpy.first().first().toBool(), consentOverOnboarding);
+}
+
+void NavigationTest::menuButtonOpensTheDrawerUnlessCalculating()
+{
+    AppDelegate delegate;
+    setCalculating(true);
+    delegate.handleMenuButton();
+    QVERIFY(!delegate.drawerOpen());
+    setCalculating(false);
+    delegate.handleMenuButton();
+    QVERIFY(delegate.drawerOpen());
+}
+
+void NavigationTest::openCalculatorReplacesTheStack()
+{
+    AppDelegate delegate;
+    delegate.prepareLaunch();
+    QPointer<AppToolbarController> first = delegate.appToolbarController();
+    QPointer<SolutionViewController> firstSolution = first->pageTabBarController()->solutionViewController();
+    first->pageTabBarController()->select(1);
+    delegate.setDrawerOpen(true);
+    QSignalSpy replaced(&delegate, &AppDelegate::appToolbarControllerChanged);
+
+    delegate.openCalculator();
+
+    AppToolbarController* second = delegate.appToolbarController();
+    QCOMPARE(replaced.count(), 1);
+    QVERIFY(second != first);
+    QCOMPARE(second->pageTabBarController()->selectedIndex(), 0);
+    QVERIFY(second->pageTabBarController()->solutionViewController() != firstSolution);
+    QVERIFY(!delegate.drawerOpen());
+    // The old stack and its pages are released once the event loop has moved on.
+    QTRY_VERIFY(first.isNull());
+    QVERIFY(firstSolution.isNull());
+}
+
+void NavigationTest::tabTitles()
+{
+    AppDelegate delegate;
+    AppPageTabBarController* tabs = delegate.appToolbarController()->pageTabBarController();
+    QSignalSpy changed(tabs, &AppPageTabBarController::tabsChanged);
+
+    delegate.setTabTitle(tabs->solutionViewController(), QStringLiteral("Solved"), true);
+    QCOMPARE(tabs->tabTitles().at(1), QStringLiteral("Solved"));
+    QCOMPARE(tabs->tabEnabled().at(1).toBool(), true);
+    QCOMPARE(tabs->tabTitleColor(1), TarnColor::shared().darkText());
+
+    delegate.setTabTitle(tabs->solutionViewController(), QStringLiteral("Solved"), false);
+    QCOMPARE(tabs->tabTitleColor(1), TarnColor::shared().secondaryGray());
+
+    // A screen that is no page of this stack changes nothing.
+    QObject stranger;
+    const int before = changed.count();
+    delegate.setTabTitle(&stranger, QStringLiteral("x"), true);
+    delegate.setTabTitle(nullptr, QStringLiteral("x"), true);
+    QCOMPARE(changed.count(), before);
+    QCOMPARE(tabs->tabTitles().at(1), QStringLiteral("Solved"));
+
+    tabs->select(5);
+    tabs->select(-1);
+    QCOMPARE(tabs->selectedIndex(), 0);
+}
+
+void NavigationTest::solutionTabFollowsTheSolution()
+{
+    AppToolbarController stack;
+    AppPageTabBarController* tabs = stack.pageTabBarController();
+    SolutionViewController* solution = tabs->solutionViewController();
+    QCOMPARE(tabs->tabEnabled().at(1).toBool(), false);
+    QVERIFY(!tabs->tabTitles().at(1).isEmpty());
+
+    solution->setSolutionSteps({{"Your Input", "N_0=2"}, {"Result", "N(t)=4"}});
+    QCOMPARE(tabs->tabEnabled().at(1).toBool(), true);
+    QCOMPARE(solution->solutionStepList().size(), 2);
+    QCOMPARE(solution->solutionStepList().at(1).toMap().value(QStringLiteral("latexString")).toString(),
+             QStringLiteral("N(t)=4"));
+
+    solution->clearSolution();
+    QCOMPARE(tabs->tabEnabled().at(1).toBool(), false);
+    QVERIFY(solution->solutionStepList().isEmpty());
+    QCOMPARE(solution->chartStepCount(), 0);
+}
+
+void NavigationTest::manualPicture_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("manual") << "egd_info" << true;
+    QTest::newRow("mode a") << "egd_ui_a" << true;
+    QTest::newRow("unknown") << "nothing_here" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("outside the image folder") << "../qml/Main" << false;
+}
+
+void NavigationTest::manualPicture()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, shown);
+    ManualViewController manual;
+    manual.setImageName(name);
+    QCOMPARE(!manual.imageSource().isEmpty(), shown);
+    QCOMPARE(manual.closeButtonIdentifier(), QStringLiteral("closeManualButton"));
+    QSignalSpy closing(&manual, &ManualViewController::closeRequested);
+    manual.closeButtonPressed();
+    QCOMPARE(closing.count(), 1);
+}
+
+void NavigationTest::manualZoomStaysWithinLimits_data()
+{
+    QTest::addColumn<QList<qreal>>("factors");
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("pinch out") << QList<qreal>{1.5, 1.5} << 2.25;
+    QTest::newRow("beyond the maximum") << QList<qreal>{3.0, 3.0} << ManualViewController::maximumZoomScale;
+    QTest::newRow("below the minimum") << QList<qreal>{0.5} << ManualViewController::minimumZoomScale;
+    QTest::newRow("out and back") << QList<qreal>{2.0, 0.5} << 1.0;
+    QTest::newRow("zero and negative ignored") << QList<qreal>{2.0, 0.0, -3.0} << 2.0;
+    QTest::newRow("not a number ignored") << QList<qreal>{2.0, qQNaN(), qInf()} << 2.0;
+}
+
+void NavigationTest::manualZoomStaysWithinLimits()
+{
+    QFETCH(QList<qreal>, factors);
+    QFETCH(qreal, scale);
+    ManualViewController manual;
+    for (qreal factor : factors)
+        manual.zoomBy(factor);
+    QCOMPARE(manual.zoomScale(), scale);
+}
+
+namespace {
+QQuickItem* mainAreaItem(QQmlApplicationEngine& engine)
+{
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    if (!window)
+        return nullptr;
+    auto* loader = window->findChild<QQuickItem*>(QStringLiteral("mainArea"));
+    return loader ? loader->property("item").value<QQuickItem*>() : nullptr;
+}
+} // namespace
+
+void NavigationTest::windowShowsTheStackAndRebuildsIt()
+{
+    AppDelegate delegate; // outlives the window bound to it
+    QQmlApplicationEngine engine;
+    registerUiTypes(engine);
+    QVERIFY(delegate.didFinishLaunching(engine));
+    QCOMPARE(AppDelegate::installed(), &delegate);
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    QVERIFY(window);
+    QCOMPARE(window->size(), QSize(390, 844));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    QPointer<QQuickItem> firstStack = mainAreaItem(engine);
+    QVERIFY(firstStack);
+    delegate.openCalculator();
+    QTRY_VERIFY(firstStack.isNull());
+    QQuickItem* secondStack = mainAreaItem(engine);
+    QVERIFY(secondStack);
+    QCOMPARE(secondStack->property("controller").value<QObject*>(), delegate.appToolbarController());
+}
+
+void NavigationTest::wideWindowShowsBothPages()
+{
+    AppDelegate delegate; // outlives the window bound to it
+    QQmlApplicationEngine engine;
+    registerUiTypes(engine);
+    QVERIFY(delegate.didFinishLaunching(engine));
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    QVERIFY(window);
+    auto* solution = window->findChild<QQuickItem*>(QStringLiteral("solutionPage"));
+    auto* calculate = window->findChild<QQuickItem*>(QStringLiteral("calculatePage"));
+    QVERIFY(solution && calculate);
+
+    QVERIFY(calculate->isVisible());
+    QVERIFY(!solution->isVisible());
+    window->resize(1000, 700);
+    QTRY_VERIFY(solution->isVisible());
+    QVERIFY(calculate->isVisible());
+    QVERIFY(solution->x() >= calculate->width());
+    window->resize(899, 700);
+    QTRY_VERIFY(!solution->isVisible());
+}
+
+int main(int argc, char* argv[])
+{
+    // Settings, history and logs of this run live in a folder of its own.
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
+    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("egd-tests"));
+    QApplication::setApplicationName(QStringLiteral("navigation"));
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    NavigationTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "NavigationTest.moc"
