@@ -13,6 +13,8 @@ FocusScope {
     property AppToolbarController toolbar
 
     readonly property bool compact: height < 640
+    // Beside the solution page on a wide window, where no tab bar names the pages.
+    readonly property bool sideBySide: parent && parent.parent ? width < parent.parent.width - 1 : false
     function forwardKey(event) {
         return screen.controller.handleKey(event.key, event.text, event.modifiers)
     }
@@ -42,8 +44,24 @@ FocusScope {
         color: TarnColor.background
     }
 
+    Rectangle {
+        id: header
+        visible: screen.sideBySide
+        width: parent.width
+        height: visible ? 44 : 0
+        color: TarnColor.tabOrange
+        Label {
+            anchors.centerIn: parent
+            text: screen.tabs ? screen.tabs.tabTitles[0] : ""
+            color: TarnColor.darkText
+            font.family: "Lato"
+            font.weight: Font.Medium
+            font.pixelSize: 14
+        }
+    }
+
     ColumnLayout {
-        anchors.fill: parent
+        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
         anchors.margins: 14
         anchors.topMargin: 10
         spacing: screen.compact ? 6 : 10
@@ -66,7 +84,7 @@ FocusScope {
             Layout.fillWidth: true
             Layout.preferredHeight: 34
             radius: 8
-            color: TarnColor.dark ? Qt.lighter(TarnColor.background, 1.8) : "#efece7"
+            color: TarnColor.dark ? "#2c2c2e" : "#efece7"
             Row {
                 anchors.fill: parent
                 anchors.margins: 2

@@ -49,7 +49,7 @@ GridLayout {
                 radius: 10
                 color: key.kind === "calculate" ? TarnColor.accentLight
                      : key.kind === "delete" ? TarnColor.tabOrange
-                     : (TarnColor.dark ? Qt.lighter(TarnColor.background, 1.9) : "#f4f1ec")
+                     : (TarnColor.dark ? "#2c2c2e" : "#f4f1ec")
                 opacity: key.down ? 0.6 : 1.0
                 border.width: TarnColor.dark ? 0 : 1
                 border.color: Qt.rgba(0, 0, 0, 0.08)
@@ -58,7 +58,8 @@ GridLayout {
                 Text {
                     anchors.centerIn: parent
                     visible: key.kind === "insert"
-                    text: key.modelData.title
+                    // The sign key toggles the sign; its face says so.
+                    text: key.modelData.title === "-" ? "\u00B1" : key.modelData.title
                     font.family: "Lato"
                     font.pixelSize: 24
                     font.weight: Font.Medium

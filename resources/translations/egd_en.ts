@@ -73,6 +73,21 @@
         <extracomment>Fill in your given numbers:</extracomment>
         <translation>Fill in three of the four quantities:</translation>
     </message>
+    <message id="segmentFactor">
+        <source>segmentFactor</source>
+        <extracomment>Growth mode switch: growth given as a factor a</extracomment>
+        <translation>Factor a</translation>
+    </message>
+    <message id="segmentRate">
+        <source>segmentRate</source>
+        <extracomment>Growth mode switch: growth given as a rate r</extracomment>
+        <translation>Rate r</translation>
+    </message>
+    <message id="segmentPercentage">
+        <source>segmentPercentage</source>
+        <extracomment>Growth mode switch: growth given as a percentage p</extracomment>
+        <translation>Percent p</translation>
+    </message>
     <message id="Your Input">
         <source>Your Input</source>
         <extracomment>The input title in solution view</extracomment>
