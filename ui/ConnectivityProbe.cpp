@@ -7,6 +7,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QTimer>
 
 #include <memory>
 #include <utility>
@@ -66,7 +67,8 @@ void ConnectivityProbe::check(QObject* context, Completion completion)
         if (std::exchange(*decided, true))
             return;
         finish(online);
-        reply->abort();
+        // Not from inside the reply's own signal: the reply is not ready for that there.
+        QTimer::singleShot(0, reply, &QNetworkReply::abort);
     };
     connect(reply, &QNetworkReply::metaDataChanged, this, [reply, decide] {
         if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())

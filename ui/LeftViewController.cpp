@@ -21,6 +21,7 @@
 #include <QThread>
 
 #include <cstddef>
+#include <utility>
 
 namespace egd {
 
@@ -97,6 +98,9 @@ LeftViewController::LeftViewController(Collaborators collaborators, QObject* par
 
     mainSectionRows_ = titles(mainRows);
     contactSectionRows_ = titles(contactRows);
+    headerTitles_.append(QString());
+    for (int section = contactSection; section <= singleAppsSection; ++section)
+        headerTitles_.append(QLatin1Char(' ') + text(headers[section]));
     multiApps_ = with_.remoteConfig->multiApps();
     singleApps_ = with_.remoteConfig->singleApps();
 }
@@ -148,9 +152,7 @@ QString LeftViewController::rowTitle(int section, int row) const
 
 QString LeftViewController::headerTitle(int section) const
 {
-    if (section <= mainSection || section > singleAppsSection)
-        return {};
-    return QLatin1Char(' ') + text(headers[section]);
+    return section >= 0 && section < headerTitles_.size() ? headerTitles_.at(section) : QString();
 }
 
 QString LeftViewController::appTitle(const AppMetaData& app, const QString& languageCode)
@@ -308,15 +310,15 @@ void LeftViewController::didUpdateMenu()
 
 void LeftViewController::viewWillAppear()
 {
-    if (!observations_.isEmpty())
+    if (menuObservation_ != 0)
         return;
-    observations_.append(with_.notifications->observe(QString::fromLatin1(NotificationName::didLoadMenu), this,
-                                                      [this](const QVariantMap&) { didUpdateMenu(); }));
+    menuObservation_ = with_.notifications->observe(QString::fromLatin1(NotificationName::didLoadMenu), this,
+                                                    [this](const QVariantMap&) { didUpdateMenu(); });
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        observations_.append(connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        activeObservation_ = connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
             if (state == Qt::ApplicationActive)
                 didUpdateMenu();
-        }));
+        });
     }
     // A catalogue that arrived while the menu was closed shows at once.
     didUpdateMenu();
@@ -329,9 +331,9 @@ void LeftViewController::viewDidDisappear()
 
 void LeftViewController::stopObserving()
 {
-    for (const QMetaObject::Connection& observation : std::as_const(observations_))
-        disconnect(observation);
-    observations_.clear();
+    if (menuObservation_ != 0)
+        with_.notifications->removeObserver(std::exchange(menuObservation_, 0));
+    disconnect(activeObservation_);
 }
 
 } // namespace egd

@@ -48,7 +48,7 @@ public:
     int numberOfSections() const;
     int numberOfRows(int section) const;
     QString rowTitle(int section, int row) const;
-    // The header text with its leading space; empty for the main section.
+    // The header text with its leading space, localized at creation; empty for the main section.
     Q_INVOKABLE QString headerTitle(int section) const;
 
     const QStringList& mainSectionRows() const { return mainSectionRows_; }
@@ -96,9 +96,12 @@ private:
     Collaborators with_;
     QStringList mainSectionRows_;
     QStringList contactSectionRows_;
+    QStringList headerTitles_;
     QList<AppMetaData> multiApps_;
     QList<AppMetaData> singleApps_;
-    QList<QMetaObject::Connection> observations_;
+    // Set from appearing to disappearing.
+    quint64 menuObservation_ = 0;
+    QMetaObject::Connection activeObservation_;
 };
 
 } // namespace egd

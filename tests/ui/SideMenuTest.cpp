@@ -1,0 +1,490 @@
+#include "AlertPresenter.h"
+#include "ConnectivityProbe.h"
+#include "KeyValueStore.h"
+#include "LeftViewController.h"
+#include "LinkOpener.h"
+#include "LocalHttpServer.h"
+#include "NotificationCenter.h"
+#include "RemoteConfigClient.h"
+#include "RemoteConfigManager.h"
+#include "text/LocalizedString.h"
+
+#include <QAbstractItemModelTester>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+#include <map>
+#include <memory>
+
+using namespace egd;
+
+namespace {
+
+const QString runningApp = QStringLiteral("org.egd.test.running");
+
+struct Event {
+    QString name;
+    QVariantMap parameters;
+};
+
+// One catalogue entry: `kind` is "multi", "single", "hidden" (not listed) or "self" (the running app).
+QJsonObject app(const QString& name, const QString& kind)
+{
+    const QString id = QStringLiteral("org.maker.") + name.toLower();
+    QJsonObject entry{
+        {QStringLiteral("appIdentifiers"), QJsonArray{kind == QLatin1String("self") ? runningApp : id}},
+        {QStringLiteral("appName"), QJsonObject{{QStringLiteral("en"), name}, {QStringLiteral("de"), name + QStringLiteral(" DE")}}},
+        {QStringLiteral("appURL"), name.toLower() + QStringLiteral("lite://open")},
+        {QStringLiteral("appURLPro"), name.toLower() + QStringLiteral("pro://open")},
+        {QStringLiteral("ratingURL"), QStringLiteral("https://store.example/rate/") + name},
+        {QStringLiteral("ratingURLPro"), QStringLiteral("https://store.example/rate-pro/") + name},
+        {QStringLiteral("storeURL"), QStringLiteral("https://store.example/app/") + name},
+        {QStringLiteral("storeURLPro"), QStringLiteral("https://store.example/app-pro/") + name},
+        {QStringLiteral("shouldShow"), kind != QLatin1String("hidden")},
+        {QStringLiteral("calculationsUntilInterstitial"), 3},
+    };
+    if (kind == QLatin1String("multi"))
+        entry.insert(QStringLiteral("isMultiApp"), true);
+    return entry;
+}
+
+// "multi:Alpha,single:Beta" -> the "apps" document.
+QString catalogue(const QString& description)
+{
+    QJsonArray apps;
+    for (const QString& item : description.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringList parts = item.split(QLatin1Char(':'));
+        apps.append(app(parts.at(1), parts.at(0)));
+    }
+    return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("apps"), apps}}).toJson());
+}
+
+// Links: which schemes the desktop takes, and what was asked and opened, in order.
+struct FakeDesktop {
+    QStringList installedSchemes;
+    QStringList asked;
+    QStringList opened;
+    LinkOpener opener{[this](const QString& scheme) {
+                          asked.append(scheme);
+                          return installedSchemes.contains(scheme);
+                      },
+                      [this](const QUrl& url) {
+                          opened.append(url.toString());
+                          return true;
+                      }};
+};
+
+} // namespace
+
+class SideMenuTest : public QObject {
+    Q_OBJECT
+
+private:
+    void makeMenu(const QString& apps)
+    {
+        tester.reset();
+        menu.reset();
+        manager.reset();
+        client.reset();
+        store.reset();
+        folder = std::make_unique<QTemporaryDir>();
+        store = std::make_unique<KeyValueStore>(folder->path());
+        client = std::make_unique<RemoteConfigClient>(*store);
+        manager = std::make_unique<RemoteConfigManager>(*client, notifications, runningApp, folder->filePath(QStringLiteral("none.plist")));
+        setCatalogue(apps);
+        probe = std::make_unique<ConnectivityProbe>([] { return QString(); });
+        desktop = std::make_unique<FakeDesktop>();
+        events.clear();
+        navigation.clear();
+        chatLink.clear();
+
+        LeftViewController::Collaborators with;
+        with.remoteConfig = manager.get();
+        with.notifications = &notifications;
+        with.links = &desktop->opener;
+        with.probe = probe.get();
+        with.logEvent = [this](const QString& name, const QVariantMap& parameters) { events.append({name, parameters}); };
+        with.communityChatInviteLink = [this] { return chatLink; };
+        with.openCalculator = [this] { navigation.append(QStringLiteral("calculator")); };
+        with.showHistory = [this] { navigation.append(QStringLiteral("history")); };
+        menu = std::make_unique<LeftViewController>(with);
+        tester = std::make_unique<QAbstractItemModelTester>(menu.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    }
+    void setCatalogue(const QString& apps)
+    {
+        store->setValue(QString::fromLatin1(RemoteConfigClient::activatedKey), QVariantMap{{QStringLiteral("apps"), catalogue(apps)}});
+        manager->loadApps();
+    }
+    QStringList rowTitles(int section) const
+    {
+        QStringList titles;
+        for (int row = 0; row < menu->numberOfRows(section); ++row)
+            titles.append(menu->rowTitle(section, row));
+        return titles;
+    }
+    AlertController* nextAlert()
+    {
+        QSignalSpy presented(&AlertPresenter::shared(), &AlertPresenter::alertPresented);
+        if (!presented.wait(5000))
+            return nullptr;
+        return presented.first().first().value<AlertController*>();
+    }
+
+    NotificationCenter notifications;
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<KeyValueStore> store;
+    std::unique_ptr<RemoteConfigClient> client;
+    std::unique_ptr<RemoteConfigManager> manager;
+    std::unique_ptr<ConnectivityProbe> probe;
+    std::unique_ptr<FakeDesktop> desktop;
+    std::unique_ptr<LeftViewController> menu;
+    std::unique_ptr<QAbstractItemModelTester> tester;
+    QList<Event> events;
+    QStringList navigation;
+    QString chatLink;
+
+private slots:
+    void init() { QLocale::setDefault(QLocale(QStringLiteral("en_US"))); }
+    void cleanup() { LocalizedString::setTextLookup({}); }
+
+    void sectionsFollowTheCatalogue_data();
+    void sectionsFollowTheCatalogue();
+    void rowTitlesByLanguage_data();
+    void rowTitlesByLanguage();
+    void appTitleByDeviceLanguage_data();
+    void appTitleByDeviceLanguage();
+    void appRowTriesTheAppThenTheStore_data();
+    void appRowTriesTheAppThenTheStore();
+    void navigationRowsLogThenAct_data();
+    void navigationRowsLogThenAct();
+    void contactRowsOffline_data();
+    void contactRowsOffline();
+    void contactRowsOnline_data();
+    void contactRowsOnline();
+    void newCatalogueWhileOnScreen();
+};
+
+void SideMenuTest::sectionsFollowTheCatalogue_data()
+{
+    QTest::addColumn<QString>("apps");
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<QStringList>("multiRows");
+    QTest::addColumn<QStringList>("singleRows");
+
+    QTest::newRow("two single apps, no all-in-one") << "single:Beta,single:Gamma" << 2 << QStringList{} << QStringList{};
+    QTest::newRow("all-in-one only") << "multi:Alpha" << 2 << QStringList{} << QStringList{};
+    QTest::newRow("empty catalogue") << "" << 2 << QStringList{} << QStringList{};
+    QTest::newRow("both kinds, in catalogue order")
+        << "single:Gamma,multi:Alpha,single:Beta" << 4 << QStringList{"Alpha"} << QStringList{"Gamma", "Beta"};
+    QTest::newRow("the running app is never listed")
+        << "multi:Alpha,self:Self,single:Beta" << 4 << QStringList{"Alpha"} << QStringList{"Beta"};
+    QTest::newRow("the running app does not count as a single app") << "multi:Alpha,self:Self" << 2 << QStringList{} << QStringList{};
+    QTest::newRow("hidden apps are left out") << "multi:Alpha,hidden:Delta,single:Beta" << 4 << QStringList{"Alpha"} << QStringList{"Beta"};
+}
+
+void SideMenuTest::sectionsFollowTheCatalogue()
+{
+    QFETCH(QString, apps);
+    QFETCH(int, sections);
+    QFETCH(QStringList, multiRows);
+    QFETCH(QStringList, singleRows);
+
+    makeMenu(apps);
+    QCOMPARE(menu->numberOfSections(), sections);
+    QCOMPARE(rowTitles(LeftViewController::mainSection).size(), 4);
+    QCOMPARE(rowTitles(LeftViewController::contactSection).size(), 2);
+    QCOMPARE(rowTitles(LeftViewController::multiAppsSection), multiRows);
+    QCOMPARE(rowTitles(LeftViewController::singleAppsSection), singleRows);
+    QCOMPARE(menu->rowCount(), 6 + multiRows.size() + singleRows.size());
+
+    // The list model carries the same rows with their sections and headers.
+    const QModelIndex last = menu->index(menu->rowCount() - 1, 0);
+    QCOMPARE(last.data(LeftViewController::SectionRole).toString(), QString::number(sections - 1));
+    QCOMPARE(menu->index(0, 0).data(LeftViewController::SectionHeaderRole).toString(), QString());
+    QCOMPARE(menu->index(4, 0).data(LeftViewController::SectionHeaderRole).toString(), QStringLiteral(" Visit us:"));
+    if (sections == 4) {
+        QCOMPARE(menu->index(6, 0).data(LeftViewController::SectionHeaderRole).toString(), QStringLiteral(" All in one:"));
+        QCOMPARE(last.data(LeftViewController::SectionHeaderRole).toString(), QStringLiteral(" Other apps:"));
+    }
+}
+
+void SideMenuTest::rowTitlesByLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("mainRows");
+    QTest::addColumn<QStringList>("contactRows");
+    QTest::addColumn<QString>("contactHeader");
+
+    QTest::newRow("English string table")
+        << "en" << QStringList{"Growth & Decay", "History", "Introduction", "Privacy Policy"}
+        << QStringList{"Community chat", "Rate this App"} << " Visit us:";
+    QTest::newRow("German lookup") << "de" << QStringList{"Wachstum & Zerfall", "Verlauf", "Einführung", "Datenschutz"}
+                                   << QStringList{"Community-Chat", "App bewerten"} << " Besuche uns:";
+}
+
+void SideMenuTest::rowTitlesByLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, mainRows);
+    QFETCH(QStringList, contactRows);
+    QFETCH(QString, contactHeader);
+
+    QTranslator translator;
+    if (language == QLatin1String("en")) {
+        QVERIFY2(translator.load(QStringLiteral(":/i18n/egd_en.qm")), "the English string table is built into egd_ui");
+        QCoreApplication::installTranslator(&translator);
+        LocalizedString::setTextLookup([](const std::string& key, const std::string&) { return qtTrId(key.c_str()).toStdString(); });
+    } else {
+        static const std::map<std::string, std::string> german = {
+            {"Calculate Title", "Wachstum & Zerfall"}, {"History", "Verlauf"}, {"introduction", "Einführung"},
+            {"privacyPolicy", "Datenschutz"}, {"Discord", "Community-Chat"}, {"Rate this App", "App bewerten"},
+            {"Visit us:", "Besuche uns:"}};
+        LocalizedString::setTextLookup([](const std::string& key, const std::string&) {
+            const auto it = german.find(key);
+            return it == german.end() ? key : it->second;
+        });
+    }
+    makeMenu(QString());
+    QCoreApplication::removeTranslator(&translator);
+    LocalizedString::setTextLookup({});
+
+    QCOMPARE(rowTitles(LeftViewController::mainSection), mainRows);
+    QCOMPARE(rowTitles(LeftViewController::contactSection), contactRows);
+    QCOMPARE(menu->headerTitle(LeftViewController::contactSection), contactHeader);
+    // Localized once, at creation: the rows keep their language.
+    QCOMPARE(menu->index(1, 0).data(LeftViewController::TitleRole).toString(), mainRows.at(1));
+}
+
+void SideMenuTest::appTitleByDeviceLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QVariantMap>("names");
+    QTest::addColumn<QString>("title");
+
+    const QVariantMap deEn{{"de", "Wachstum"}, {"en", "Growth"}};
+    QTest::newRow("Japanese device, German and English names") << "ja_JP" << deEn << "Growth";
+    QTest::newRow("Japanese device, German name only") << "ja_JP" << QVariantMap{{"de", "Wachstum"}} << "";
+    QTest::newRow("German device") << "de_DE" << deEn << "Wachstum";
+    QTest::newRow("unsupported language still picks its own name")
+        << "it_IT" << QVariantMap{{"it", "Crescita"}, {"en", "Growth"}} << "Crescita";
+}
+
+void SideMenuTest::appTitleByDeviceLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QVariantMap, names);
+    QFETCH(QString, title);
+
+    QLocale::setDefault(QLocale(locale));
+    AppMetaData app;
+    for (auto it = names.cbegin(); it != names.cend(); ++it)
+        app.appName.insert(it.key(), it.value().toString());
+    QCOMPARE(LeftViewController::appTitle(app, LeftViewController::deviceLanguageCode()), title);
+}
+
+void SideMenuTest::appRowTriesTheAppThenTheStore_data()
+{
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("storeURLPro");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QStringList>("opened");
+    QTest::addColumn<bool>("hasApp");
+
+    QTest::newRow("Pro installed") << QStringList{"betapro", "betalite"} << QString() << QStringList{"betapro"}
+                                   << QStringList{"betapro://open"} << true;
+    QTest::newRow("Lite installed") << QStringList{"betalite"} << QString() << QStringList{"betapro", "betalite"}
+                                    << QStringList{"betalite://open"} << true;
+    QTest::newRow("not installed: the Pro store page")
+        << QStringList{} << QString() << QStringList{"betapro", "betalite"}
+        << QStringList{"https://store.example/app-pro/Beta"} << false;
+    QTest::newRow("a store link to a local file is not opened")
+        << QStringList{"file"} << "file:///etc/passwd" << QStringList{"betapro", "betalite"} << QStringList{} << false;
+}
+
+void SideMenuTest::appRowTriesTheAppThenTheStore()
+{
+    QFETCH(QStringList, installed);
+    QFETCH(QString, storeURLPro);
+    QFETCH(QStringList, asked);
+    QFETCH(QStringList, opened);
+    QFETCH(bool, hasApp);
+
+    makeMenu(QStringLiteral("multi:Alpha,single:Beta"));
+    desktop->installedSchemes = installed;
+    if (!storeURLPro.isEmpty()) {
+        AppMetaData beta = menu->singleApps().first();
+        beta.storeURLPro = storeURLPro;
+        menu->openAppOrStorePage(beta);
+    } else {
+        menu->selectRow(LeftViewController::singleAppsSection, 0);
+    }
+
+    QCOMPARE(desktop->asked, asked);
+    QCOMPARE(desktop->opened, opened);
+    QCOMPARE(events.size(), 1);
+    QCOMPARE(events.first().name, QStringLiteral("Tapped App Link"));
+    QCOMPARE(events.first().parameters.value(QStringLiteral("has_app")), QVariant(hasApp));
+    QCOMPARE(events.first().parameters.value(QStringLiteral("tarnApp")), QVariant(QStringLiteral("Beta")));
+}
+
+void SideMenuTest::navigationRowsLogThenAct_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<QString>("action");
+
+    QTest::newRow("calculator") << 0 << "tapped_menu_calculate" << "calculator";
+    QTest::newRow("history") << 1 << "tapped_menu_history" << "history";
+    QTest::newRow("introduction") << 2 << "tapped_onboarding" << "introduction";
+    QTest::newRow("privacy notice") << 3 << "tapped_privacy_policy" << "privacy";
+}
+
+void SideMenuTest::navigationRowsLogThenAct()
+{
+    QFETCH(int, row);
+    QFETCH(QString, event);
+    QFETCH(QString, action);
+
+    makeMenu(QString());
+    QStringList order;
+    connect(menu.get(), &LeftViewController::introductionRequested, this, [&] { navigation.append(QStringLiteral("introduction")); });
+    connect(menu.get(), &LeftViewController::privacyNoticeRequested, this, [&] { navigation.append(QStringLiteral("privacy")); });
+    menu->selectIndex(row);
+
+    QCOMPARE(events.size(), 1);
+    QCOMPARE(events.first().name, event);
+    QVERIFY(events.first().parameters.isEmpty());
+    QCOMPARE(navigation, QStringList{action});
+}
+
+void SideMenuTest::contactRowsOffline_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("event");
+
+    QTest::newRow("community chat") << 0 << "tapped_discord";
+    QTest::newRow("rate this app") << 1 << "tapped_rate_app";
+}
+
+void SideMenuTest::contactRowsOffline()
+{
+    QFETCH(int, row);
+    QFETCH(QString, event);
+
+    // No probe address: offline.
+    makeMenu(QStringLiteral("self:Self"));
+    chatLink = QStringLiteral("https://chat.example/invite/abc");
+    QSignalSpy presented(&AlertPresenter::shared(), &AlertPresenter::alertPresented);
+    menu->selectRow(LeftViewController::contactSection, row);
+    QCOMPARE(events.size(), 1);
+    QCOMPARE(events.first().name, event);
+
+    QVERIFY(presented.wait(5000));
+    auto* alert = presented.first().first().value<AlertController*>();
+    QCOMPARE(alert->title(), QStringLiteral("noInternet"));
+    QCOMPARE(alert->actions().size(), 1);
+    QCOMPARE(alert->actions().first().title, QStringLiteral("OK"));
+    alert->choose(0);
+    QVERIFY(desktop->opened.isEmpty());
+    QCOMPARE(events.size(), 1);
+}
+
+void SideMenuTest::contactRowsOnline_data()
+{
+    QTest::addColumn<QString>("apps");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("chatLink");
+    QTest::addColumn<QStringList>("opened");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<bool>("alert");
+
+    QTest::newRow("chat opens the invite link")
+        << "" << 0 << "https://chat.example/invite/abc" << QStringList{"https://chat.example/invite/abc"}
+        << QStringList{"tapped_discord"} << false;
+    QTest::newRow("chat without a link opens nothing") << "" << 0 << "" << QStringList{} << QStringList{"tapped_discord"} << false;
+    QTest::newRow("chat link to a local file is refused")
+        << "" << 0 << "file:///etc/passwd" << QStringList{} << QStringList{"tapped_discord"} << false;
+    QTest::newRow("chat link to an app scheme is refused")
+        << "" << 0 << "betapro://open" << QStringList{} << QStringList{"tapped_discord"} << false;
+    QTest::newRow("rating opens the running app's Pro review page")
+        << "self:Self,single:Beta" << 1 << "" << QStringList{"https://store.example/rate-pro/Self"}
+        << QStringList{"tapped_rate_app", "Tapped Rating in Menu"} << false;
+    QTest::newRow("rating without the running app in the catalogue")
+        << "single:Beta" << 1 << "" << QStringList{} << QStringList{"tapped_rate_app"} << true;
+}
+
+void SideMenuTest::contactRowsOnline()
+{
+    QFETCH(QString, apps);
+    QFETCH(int, row);
+    QFETCH(QString, chatLink);
+    QFETCH(QStringList, opened);
+    QFETCH(QStringList, events);
+    QFETCH(bool, alert);
+
+    LocalHttpServer server("HTTP/1.1 204 No Content\r\n\r\n");
+    QVERIFY(server.start());
+    makeMenu(apps);
+    desktop->installedSchemes = {QStringLiteral("betapro"), QStringLiteral("file")};
+    const QString address = server.url();
+    probe = std::make_unique<ConnectivityProbe>([address] { return address; });
+    LeftViewController::Collaborators with;
+    with.remoteConfig = manager.get();
+    with.notifications = &notifications;
+    with.links = &desktop->opener;
+    with.probe = probe.get();
+    with.logEvent = [this](const QString& name, const QVariantMap& parameters) { this->events.append({name, parameters}); };
+    with.communityChatInviteLink = [chatLink] { return chatLink; };
+    LeftViewController online(with);
+
+    QSignalSpy presented(&AlertPresenter::shared(), &AlertPresenter::alertPresented);
+    online.selectRow(LeftViewController::contactSection, row);
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests, 1, 8000);
+    QTRY_COMPARE_WITH_TIMEOUT(this->events.size(), events.size(), 8000);
+    QTRY_COMPARE_WITH_TIMEOUT(desktop->opened.size(), opened.size(), 8000);
+    QTRY_COMPARE_WITH_TIMEOUT(presented.size(), alert ? 1 : 0, 8000);
+    // Whatever should stay closed has had its chance to open by now.
+    QTest::qWait(300);
+
+    QStringList names;
+    for (const Event& event : std::as_const(this->events))
+        names.append(event.name);
+    QCOMPARE(names, events);
+    QCOMPARE(desktop->opened, opened);
+    QCOMPARE(presented.size(), alert ? 1 : 0);
+    if (alert)
+        QCOMPARE(presented.first().first().value<AlertController*>()->title(), QStringLiteral("noInternet"));
+    if (events.size() == 2)
+        QCOMPARE(this->events.last().parameters.value(QStringLiteral("tarnApp")), QVariant(QStringLiteral("Self")));
+}
+
+void SideMenuTest::newCatalogueWhileOnScreen()
+{
+    makeMenu(QStringLiteral("single:Beta"));
+    QCOMPARE(menu->numberOfSections(), 2);
+
+    menu->viewWillAppear();
+    QSignalSpy reset(menu.get(), &QAbstractItemModel::modelReset);
+    setCatalogue(QStringLiteral("multi:Alpha,single:Beta,single:Gamma")); // posts "didLoadMenu"
+    QCOMPARE(reset.size(), 1);
+    QCOMPARE(menu->numberOfSections(), 4);
+    QCOMPARE(rowTitles(LeftViewController::singleAppsSection), (QStringList{"Beta", "Gamma"}));
+
+    menu->viewDidDisappear();
+    setCatalogue(QStringLiteral("single:Beta"));
+    QCOMPARE(reset.size(), 1);
+    QCOMPARE(menu->numberOfSections(), 4);
+    // Opened again, it shows the catalogue of now.
+    menu->viewWillAppear();
+    QCOMPARE(menu->numberOfSections(), 2);
+    menu->viewDidDisappear();
+}
+
+QTEST_MAIN(SideMenuTest)
+#include "SideMenuTest.moc"
