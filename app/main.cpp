@@ -1,10 +1,12 @@
 #include "AppDelegate.h"
 #include "AppResources.h"
+#include "ScreenshotTaker.h"
 #include "registerUiTypes.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QQuickWindow>
 
 int main(int argc, char* argv[])
 {
@@ -21,5 +23,12 @@ int main(int argc, char* argv[])
     egd::registerUiTypes(engine);
     if (!delegate.didFinishLaunching(engine))
         return 1;
+
+    egd::ScreenshotTaker screenshot(QApplication::arguments());
+    if (screenshot.isRequested()) {
+        if (screenshot.page() >= 0)
+            delegate.appToolbarController()->pageTabBarController()->select(screenshot.page());
+        screenshot.takeWhenReady(qobject_cast<QQuickWindow*>(engine.rootObjects().value(0)));
+    }
     return QApplication::exec();
 }
