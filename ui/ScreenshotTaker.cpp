@@ -1,5 +1,7 @@
 #include "ScreenshotTaker.h"
 
+#include "ViewManager.h"
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QQuickWindow>
@@ -22,6 +24,8 @@ ScreenshotTaker::ScreenshotTaker(const QStringList& arguments, QObject* parent) 
                 size_ = QSize(width, height);
         } else if (option == QLatin1String("--page")) {
             page_ = value.toInt();
+        } else if (option == QLatin1String("--manual")) {
+            manualImage_ = value;
         }
     }
 }
@@ -32,6 +36,8 @@ void ScreenshotTaker::takeWhenReady(QQuickWindow* window, int delayMs)
         return;
     if (size_.isValid())
         window->resize(size_);
+    if (!manualImage_.isEmpty())
+        ViewManager::shared().showManual(manualImage_);
     QTimer::singleShot(delayMs, window, [this, window] {
         const QImage image = window->grabWindow();
         const bool saved = !image.isNull() && image.save(fileName_);

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtQuick.Controls
 import Egd.Ui 1.0
 
@@ -75,14 +76,15 @@ Popup {
                 id: picture
                 objectName: "manualImage"
                 source: manual.imageSource
-                readonly property real baseWidth: flick.width - 24
+                readonly property real baseWidth: Math.min(flick.width - 24, 720)
                 x: Math.max(12, (flick.width - width) / 2)
                 width: baseWidth * manual.zoomScale
-                height: sourceSize.width > 0 ? width * sourceSize.height / sourceSize.width : 0
-                sourceSize.width: 1200
+                height: implicitWidth > 0 ? width * implicitHeight / implicitWidth : 0
+                // Drawn anew at the zoomed size, so the picture stays sharp.
+                sourceSize.width: Math.min(4096, Math.ceil(width * Screen.devicePixelRatio))
                 fillMode: Image.PreserveAspectFit
                 smooth: true
-                mipmap: true
+                onStatusChanged: if (status === Image.Error) console.warn("manual picture not loaded:", source)
             }
 
             PinchArea {
