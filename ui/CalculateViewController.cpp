@@ -497,6 +497,9 @@ void CalculateViewController::storeCurrentInput()
         if (!field->text().isEmpty() && !field->identifier().isEmpty())
             record.inputParameters.insert(field->identifier(), field->text());
     }
+    // Every tab switch lands here; an unchanged input needs no synchronous write to disk.
+    if (m_with.calcManager->currentCalculation() == record)
+        return;
     m_with.calcManager->setCurrentCalculation(record);
 }
 

@@ -36,10 +36,19 @@ struct RunningApp {
         return window && QTest::qWaitForWindowExposed(window);
     }
 
-    QQuickItem* item(const char* name) const
+    // By the item tree: pages made by loaders are not QObject children of the window's items.
+    static QQuickItem* find(QQuickItem* root, const QString& name)
     {
-        return window->contentItem()->findChild<QQuickItem*>(QString::fromLatin1(name));
+        if (root->objectName() == name)
+            return root;
+        for (QQuickItem* child : root->childItems()) {
+            if (QQuickItem* found = find(child, name))
+                return found;
+        }
+        return nullptr;
     }
+
+    QQuickItem* item(const char* name) const { return find(window->contentItem(), QString::fromLatin1(name)); }
 
     egd::AppPageTabBarController* tabs() { return delegate.appToolbarController()->pageTabBarController(); }
 
@@ -75,6 +84,8 @@ void BM_CalculateToSolutionShown(benchmark::State& state)
     screen->nTTextField()->setText(QString());
     screen->updateFields();
 
+    // The press itself (calculation, history write, hand-over) apart from the frame that follows.
+    double pressMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         app->tabs()->select(0);
@@ -83,12 +94,16 @@ void BM_CalculateToSolutionShown(benchmark::State& state)
             QPointF(calculateKey->width() / 2, calculateKey->height() / 2)).toPoint();
         state.ResumeTiming();
 
+        QElapsedTimer press;
+        press.start();
         QTest::mouseClick(app->window, Qt::LeftButton, Qt::NoModifier, centre);
+        pressMs += press.nsecsElapsed() / 1e6;
         if (app->tabs()->selectedIndex() != 1 || !app->waitForFrame()) {
             state.SkipWithError("the solution page was not shown");
             return;
         }
     }
+    state.counters["press_ms"] = benchmark::Counter(pressMs / double(state.iterations()));
 }
 BENCHMARK(BM_CalculateToSolutionShown)->Unit(benchmark::kMillisecond)->UseRealTime();
 
