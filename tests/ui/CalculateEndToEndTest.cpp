@@ -73,7 +73,10 @@ private slots:
         // 100 growing by the factor 2 for 3 time units.
         QVERIFY(typeInto(QStringLiteral("n0TextField"), QStringLiteral("100")));
         QVERIFY(typeInto(QStringLiteral("arpTextField"), QStringLiteral("2")));
-        QVERIFY(typeInto(QStringLiteral("tTextField"), QStringLiteral("3")));
+        // A physical key goes through the same rules as the keypad.
+        QVERIFY(tap(QStringLiteral("tTextField")));
+        QTest::keyClick(m_window, Qt::Key_3, Qt::NoModifier);
+        QCOMPARE(item(QStringLiteral("tTextField"))->property("text").toString(), QStringLiteral("3"));
         QCOMPARE(item(QStringLiteral("n0TextField"))->property("text").toString(), QStringLiteral("100"));
         QVERIFY(!item(QStringLiteral("nTTextField"))->isEnabled());
 
