@@ -1,6 +1,6 @@
 #include "AppDelegate.h"
 #include "AppResources.h"
-#include "ScreenshotTaker.h"
+#include "DeveloperOptions.h"
 #include "registerUiTypes.h"
 
 #include <QApplication>
@@ -24,11 +24,11 @@ int main(int argc, char* argv[])
     if (!delegate.didFinishLaunching(engine))
         return 1;
 
-    egd::ScreenshotTaker screenshot(QApplication::arguments());
-    if (screenshot.isRequested()) {
-        if (screenshot.page() >= 0)
-            delegate.appToolbarController()->pageTabBarController()->select(screenshot.page());
-        screenshot.takeWhenReady(qobject_cast<QQuickWindow*>(engine.rootObjects().value(0)));
+    egd::DeveloperOptions options(QApplication::arguments());
+    if (options.isRequested()) {
+        if (options.page() >= 0)
+            delegate.appToolbarController()->pageTabBarController()->select(options.page());
+        options.takeWhenReady(qobject_cast<QQuickWindow*>(engine.rootObjects().value(0)));
     }
     return QApplication::exec();
 }

@@ -1,4 +1,4 @@
-#include "ScreenshotTaker.h"
+#include "DeveloperOptions.h"
 
 #include "ViewManager.h"
 
@@ -7,10 +7,13 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace egd {
 
-ScreenshotTaker::ScreenshotTaker(const QStringList& arguments, QObject* parent) : QObject(parent)
+DeveloperOptions::DeveloperOptions(const QStringList& arguments, QObject* parent) : QObject(parent)
 {
+    exitAfterFirstFrame_ = arguments.contains(QStringLiteral("--exit-after-first-frame"));
     for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
         const QString& option = arguments.at(i);
         const QString& value = arguments.at(i + 1);
@@ -30,10 +33,18 @@ ScreenshotTaker::ScreenshotTaker(const QStringList& arguments, QObject* parent) 
     }
 }
 
-void ScreenshotTaker::takeWhenReady(QQuickWindow* window, int delayMs)
+void DeveloperOptions::takeWhenReady(QQuickWindow* window, int delayMs)
 {
     if (!window || !isRequested())
         return;
+    if (exitAfterFirstFrame_) {
+        connect(window, &QQuickWindow::frameSwapped, this, [] {
+            std::fputs("first-frame\n", stdout);
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        }, Qt::SingleShotConnection);
+        return;
+    }
     if (size_.isValid())
         window->resize(size_);
     if (!manualImage_.isEmpty())

@@ -71,16 +71,21 @@ Item {
             opacity: 0.4
         }
 
-        SolutionScreen {
+        // Built in the background after the first frame; finished at once when it is shown.
+        Loader {
             id: solutionPage
             objectName: "solutionPage"
+            readonly property bool shown: stack.wide || stack.tabs.selectedIndex === 1
             x: stack.wide ? calculatePage.width + 1 : 0
             width: stack.wide ? pages.width - calculatePage.width - 1 : pages.width
             height: pages.height
-            visible: stack.wide || stack.tabs.selectedIndex === 1
-            controller: stack.tabs.solutionViewController
-            wideHeader: stack.wide
-            headerTitle: stack.tabs.tabTitles[1]
+            visible: shown
+            asynchronous: !shown
+            Component.onCompleted: setSource("SolutionScreen.qml", {
+                controller: Qt.binding(() => stack.tabs.solutionViewController),
+                wideHeader: Qt.binding(() => stack.wide),
+                headerTitle: Qt.binding(() => stack.tabs.tabTitles[1])
+            })
         }
     }
 }

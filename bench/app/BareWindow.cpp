@@ -1,0 +1,22 @@
+// The yardstick of the start-up benchmark: the smallest Qt Quick window, offscreen, that
+// reports its first frame the same way egd-app does and quits.
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    QQuickWindow window;
+    window.resize(390, 844);
+    window.setColor(Qt::white);
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &app, [] {
+        std::fputs("first-frame\n", stdout);
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    }, Qt::SingleShotConnection);
+    window.show();
+    return QGuiApplication::exec();
+}

@@ -1,0 +1,128 @@
+// Cold start to the first frame: egd-app started as a new process (offscreen) over a history
+// of 1,000 calculations, until it reports its first rendered frame; beside it, in the same run,
+// the smallest Qt Quick window started the same way. Counters: both medians and their ratio.
+#include "CalcManager.h"
+#include "Calculation.h"
+#include "KeyValueStore.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int historySize = 1000;
+
+// A settings folder as egd-app finds it (organisation "egd", application "egd-app").
+bool prepareHistory(const QString& configHome)
+{
+    egd::KeyValueStore store(configHome + QStringLiteral("/egd/egd-app"));
+    egd::CalcManager history(store);
+    history.clearCalculations();
+    egd::Calculation record = egd::CalcManager::exampleCalculation();
+    for (int i = 0; i < historySize; ++i) {
+        record._latexString = QStringLiteral("N(t)=%1\\cdot 1.05^{%2}").arg(100 + i).arg(i % 40);
+        record.inputParameters[QStringLiteral("n0TextField")] = QString::number(100 + i);
+        history.addCalculation(record, false);
+    }
+    store.setValue(QStringLiteral("isOnboardingFinished"), true);
+    store.setValue(QStringLiteral("isDsgvoAccepted"), true);
+    return history.count() == historySize;
+}
+
+// Milliseconds from the start of the process to its "first-frame" line; negative on failure.
+double timeToFirstFrame(const QString& program, const QStringList& arguments, const QProcessEnvironment& env)
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments);
+    double elapsed = -1;
+    while (process.waitForReadyRead(10000)) {
+        if (process.readAllStandardOutput().contains("first-frame")) {
+            elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+            break;
+        }
+    }
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished(2000);
+    }
+    return elapsed;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+void BM_ColdStartToFirstFrame(benchmark::State& state)
+{
+    const QString binDir = QCoreApplication::applicationDirPath();
+    const QString app = binDir + QStringLiteral("/egd-app");
+    const QString bare = binDir + QStringLiteral("/bench_app_bare_window");
+    if (!QFile::exists(app) || !QFile::exists(bare)) {
+        state.SkipWithError("egd-app or bench_app_bare_window not built");
+        return;
+    }
+    QTemporaryDir home;
+    const QString configHome = home.path() + QStringLiteral("/config");
+    if (!home.isValid() || !prepareHistory(configHome)) {
+        state.SkipWithError("could not write the history");
+        return;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/cache"));
+
+    // One start of each first, so that neither pays for a cold disk cache alone.
+    timeToFirstFrame(app, {QStringLiteral("--exit-after-first-frame")}, env);
+    timeToFirstFrame(bare, {}, env);
+
+    std::vector<double> appTimes;
+    std::vector<double> bareTimes;
+    for (auto _ : state) {
+        const double bareMs = timeToFirstFrame(bare, {}, env);
+        const double appMs = timeToFirstFrame(app, {QStringLiteral("--exit-after-first-frame")}, env);
+        if (appMs < 0 || bareMs < 0) {
+            state.SkipWithError("a process did not report its first frame");
+            return;
+        }
+        appTimes.push_back(appMs);
+        bareTimes.push_back(bareMs);
+        state.SetIterationTime(appMs / 1000.0);
+    }
+    const double appMedian = median(appTimes);
+    const double bareMedian = median(bareTimes);
+    state.counters["app_median_ms"] = appMedian;
+    state.counters["bare_median_ms"] = bareMedian;
+    state.counters["ratio"] = bareMedian > 0 ? appMedian / bareMedian : 0;
+}
+BENCHMARK(BM_ColdStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
