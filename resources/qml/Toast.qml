@@ -4,12 +4,12 @@ import Egd.Ui 1.0
 
 // Short messages near the bottom edge: held for a moment, then faded out and removed.
 Item {
-    id: layer
+    id: toastLayer
     // Let touches through to the screen below.
     enabled: false
 
     function show(text) {
-        toastComponent.createObject(layer, {text: text})
+        toastComponent.createObject(toastLayer, {text: text})
     }
 
     Component {
@@ -17,7 +17,7 @@ Item {
         Rectangle {
             id: toast
             property alias text: label.text
-            readonly property rect frame: ViewManager.toastRect(layer.width, layer.height, measure.contentHeight)
+            readonly property rect frame: ViewManager.toastRect(toastLayer.width, toastLayer.height, measure.contentHeight)
             x: frame.x
             y: frame.y
             width: frame.width
