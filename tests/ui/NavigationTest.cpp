@@ -1,4 +1,7 @@
 #include "AppDelegate.h"
+#include "AppResources.h"
+#include "MenuToolbarController.h"
+#include "text/LocalizedString.h"
 #include "AppPageTabBarController.h"
 #include "AppToolbarController.h"
 #include "CalcManager.h"
@@ -10,6 +13,7 @@
 #include "registerUiTypes.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -26,6 +30,9 @@ class NavigationTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void englishTableFeedsEveryLookup_data();
+    void englishTableFeedsEveryLookup();
     void init();
     void firstAndLaterStarts();
     void onboardingAndConsentFollowTheirFlags_data();
@@ -51,6 +58,33 @@ void NavigationTest::resetStore()
                             AppDelegate::consentAcceptedKey})
         KeyValueStore::shared().remove(QString::fromLatin1(key));
     CalcManager::shared().clearCalculations();
+}
+
+void NavigationTest::initTestCase()
+{
+    QVERIFY(AppResources::installTranslations(*QCoreApplication::instance()));
+    QVERIFY(AppResources::installFonts());
+    QVERIFY(QFontDatabase::hasFamily(AppResources::fontFamily()));
+}
+
+void NavigationTest::englishTableFeedsEveryLookup_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("expected");
+    // The core's catalogue, an error code, a screen's own key and the app name.
+    QTest::newRow("core catalogue") << QString::fromStdString(LocalizedString::choosenFormula()) << "Chosen formula";
+    QTest::newRow("core lookup") << QString::fromStdString(LocalizedString::localized("Your Input", "")) << "Your input";
+    QTest::newRow("error code") << qtTrId("notEnoughInputValues") << "Please fill in three of the four fields.";
+    QTest::newRow("manual heading") << ManualViewController().heading() << "How to use";
+    QTest::newRow("menu title") << MenuToolbarController().title() << "  Growth & Decay  ";
+    QTest::newRow("missing key shows the key") << QString::fromStdString(LocalizedString::localized("noSuchKey", "")) << "noSuchKey";
+}
+
+void NavigationTest::englishTableFeedsEveryLookup()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, expected);
+    QCOMPARE(shown, expected);
 }
 
 void NavigationTest::init()
