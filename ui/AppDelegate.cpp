@@ -134,6 +134,13 @@ void AppDelegate::handleMenuButton()
 void AppDelegate::openCalculator()
 {
     AppToolbarController* previous = appToolbarController_;
+    // The old calculate page leaves the screen now, not when its QML is torn down after the
+    // new page has loaded: its unfinished input must be stored before the new page restores it.
+    if (previous) {
+        QObject* page = previous->pageTabBarController()->calculateViewController();
+        if (page && page->metaObject()->indexOfMethod("viewWillDisappear()") >= 0)
+            QMetaObject::invokeMethod(page, "viewWillDisappear");
+    }
     appToolbarController_ = new AppToolbarController(this);
     emit appToolbarControllerChanged();
     // The QML of the old stack may still be bound to it until the next event loop turn.

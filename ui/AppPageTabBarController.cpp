@@ -7,7 +7,7 @@
 namespace egd {
 
 namespace {
-AppPageTabBarController::CalculatePageFactory& calculatePageFactory()
+AppPageTabBarController::CalculatePageFactory& factorySlot()
 {
     static AppPageTabBarController::CalculatePageFactory factory;
     return factory;
@@ -16,7 +16,12 @@ AppPageTabBarController::CalculatePageFactory& calculatePageFactory()
 
 void AppPageTabBarController::setCalculatePageFactory(CalculatePageFactory factory)
 {
-    calculatePageFactory() = std::move(factory);
+    factorySlot() = std::move(factory);
+}
+
+AppPageTabBarController::CalculatePageFactory AppPageTabBarController::calculatePageFactory()
+{
+    return factorySlot();
 }
 
 AppPageTabBarController::AppPageTabBarController(QObject* parent)
@@ -25,7 +30,7 @@ AppPageTabBarController::AppPageTabBarController(QObject* parent)
     // The solution page exists first so that the calculate page can hand it a restored state.
     solutionViewController_ = new SolutionViewController(this, this);
     solutionViewController_->refreshTabTitle();
-    if (const auto& factory = calculatePageFactory()) {
+    if (const auto& factory = factorySlot()) {
         calculateViewController_ = factory(this);
         if (calculateViewController_ && !calculateViewController_->parent())
             calculateViewController_->setParent(this);

@@ -27,6 +27,7 @@ public:
     // Makes the controller of the calculate page for a new stack (parented to `tabs`).
     using CalculatePageFactory = std::function<QObject*(AppPageTabBarController* tabs)>;
     static void setCalculatePageFactory(CalculatePageFactory factory);
+    static CalculatePageFactory calculatePageFactory();
 
     explicit AppPageTabBarController(QObject* parent = nullptr);
 

@@ -24,6 +24,27 @@
 
 using namespace egd;
 
+namespace {
+constexpr auto unfinishedInputKey = "navigationTestUnfinishedInput";
+
+// A calculate page that keeps its input in the store when it leaves the screen and notes what
+// it found there when it was made.
+class FakeCalculatePage : public QObject {
+    Q_OBJECT
+public:
+    explicit FakeCalculatePage(QObject* parent)
+        : QObject(parent), restored(KeyValueStore::shared().stringValue(QString::fromLatin1(unfinishedInputKey)))
+    {
+    }
+    Q_INVOKABLE void viewWillDisappear()
+    {
+        KeyValueStore::shared().setValue(QString::fromLatin1(unfinishedInputKey), input);
+    }
+    QString input;
+    QString restored;
+};
+} // namespace
+
 // Start-up, the screen stack and its rebuilding, tabs, the menu button and the manual, against
 // a settings and data folder of the test's own.
 class NavigationTest : public QObject {
@@ -39,6 +60,7 @@ private slots:
     void onboardingAndConsentFollowTheirFlags();
     void menuButtonOpensTheDrawerUnlessCalculating();
     void openCalculatorReplacesTheStack();
+    void openCalculatorKeepsTheUnfinishedInput();
     void tabTitles();
     void solutionTabFollowsTheSolution();
     void manualPicture_data();
@@ -186,6 +208,30 @@ void NavigationTest::openCalculatorReplacesTheStack()
     // The old stack and its pages are released once the event loop has moved on.
     QTRY_VERIFY(first.isNull());
     QVERIFY(firstSolution.isNull());
+}
+
+void NavigationTest::openCalculatorKeepsTheUnfinishedInput()
+{
+    const auto realFactory = AppPageTabBarController::calculatePageFactory();
+    AppPageTabBarController::setCalculatePageFactory([](AppPageTabBarController* tabs) {
+        return new FakeCalculatePage(tabs);
+    });
+    KeyValueStore::shared().remove(QString::fromLatin1(unfinishedInputKey));
+    {
+        AppDelegate delegate;
+        auto* oldPage = qobject_cast<FakeCalculatePage*>(
+            delegate.appToolbarController()->pageTabBarController()->calculateViewController());
+        QVERIFY(oldPage);
+        oldPage->input = QStringLiteral("12");
+
+        delegate.openCalculator();
+
+        auto* newPage = qobject_cast<FakeCalculatePage*>(
+            delegate.appToolbarController()->pageTabBarController()->calculateViewController());
+        QVERIFY(newPage && newPage != oldPage);
+        QCOMPARE(newPage->restored, QStringLiteral("12"));
+    }
+    AppPageTabBarController::setCalculatePageFactory(realFactory);
 }
 
 void NavigationTest::tabTitles()
