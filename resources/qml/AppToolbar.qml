@@ -65,5 +65,18 @@ Rectangle {
             }
             onClicked: bar.controller.trailingButtonTriggered()
         }
+        Repeater {
+            model: bar.controller ? bar.controller.trailingItems : []
+            delegate: ToolButton {
+                required property var modelData
+                objectName: modelData.identifier
+                Accessible.name: modelData.identifier
+                icon.source: modelData.icon
+                icon.color: modelData.tint
+                icon.width: 24
+                icon.height: 24
+                onClicked: bar.controller.trailingItemTriggered(modelData.identifier)
+            }
+        }
     }
 }

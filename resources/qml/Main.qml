@@ -87,6 +87,10 @@ ApplicationWindow {
         ManualScreen {}
     }
 
+    AlertHost {
+        anchors.fill: parent
+    }
+
     LoadingOverlay {
         anchors.fill: parent
         visible: ViewManager.loadingOverlayVisible

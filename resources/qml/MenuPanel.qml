@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Egd.Ui 1.0
 
-// The drawer's left panel: the app name on the dark accent bar; the menu rows go below it.
+// The drawer's left panel: the app name on the dark accent bar, the menu rows below it.
 Rectangle {
     id: panel
     property MenuToolbarController toolbar
@@ -25,7 +25,7 @@ Rectangle {
         }
     }
 
-    Item {
+    SideMenu {
         objectName: "menuRows"
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
     }

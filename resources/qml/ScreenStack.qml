@@ -10,6 +10,8 @@ Item {
     required property AppToolbarController controller
     property bool wide: false
     readonly property AppPageTabBarController tabs: controller ? controller.pageTabBarController : null
+    // A screen shown in place of the tabs (the history), if any.
+    readonly property bool showsContent: controller !== null && controller.content !== null
     signal menuButtonClicked()
 
     AppToolbar {
@@ -27,7 +29,7 @@ Item {
 
     PageTabBar {
         id: tabBar
-        visible: !stack.wide
+        visible: !stack.wide && !stack.showsContent
         anchors { left: parent.left; right: parent.right; top: toolbar.bottom }
         tabs: stack.tabs
     }
@@ -35,6 +37,7 @@ Item {
     Item {
         id: pages
         objectName: "pages"
+        visible: !stack.showsContent
         anchors {
             left: parent.left; right: parent.right; bottom: parent.bottom
             top: stack.wide ? toolbar.bottom : tabBar.bottom
@@ -86,6 +89,16 @@ Item {
                 wideHeader: Qt.binding(() => stack.wide),
                 headerTitle: Qt.binding(() => stack.tabs.tabTitles[1])
             })
+        }
+    }
+
+    Loader {
+        id: contentScreen
+        objectName: "contentScreen"
+        anchors { left: parent.left; right: parent.right; top: toolbar.bottom; bottom: parent.bottom }
+        active: stack.showsContent
+        sourceComponent: HistoryScreen {
+            controller: stack.controller.content
         }
     }
 }

@@ -213,5 +213,70 @@
         <extracomment>toManyVariablesInSubstring</extracomment>
         <translation>A number may contain at most one variable.</translation>
     </message>
+    <message id="History">
+        <source>History</source>
+        <extracomment>Left Menu: navigate to history / Toolbar title for history view</extracomment>
+        <translation>History</translation>
+    </message>
+    <message id="Clear History">
+        <source>Clear History</source>
+        <extracomment>Alert view title for clearing history</extracomment>
+        <translation>Clear History</translation>
+    </message>
+    <message id="Are you sure to delete your whole history?">
+        <source>Are you sure to delete your whole history?</source>
+        <extracomment>Alert view message for clearing history</extracomment>
+        <translation>Are you sure you want to delete your whole history?</translation>
+    </message>
+    <message id="Delete">
+        <source>Delete</source>
+        <extracomment>Swipe action that deletes one history entry</extracomment>
+        <translation>Delete</translation>
+    </message>
+    <message id="introduction">
+        <source>introduction</source>
+        <extracomment>Left Menu: Introduction</extracomment>
+        <translation>Introduction</translation>
+    </message>
+    <message id="privacyPolicy">
+        <source>privacyPolicy</source>
+        <extracomment>Left Menu: Privacy Policy</extracomment>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message id="Discord">
+        <source>Discord</source>
+        <extracomment>Discord</extracomment>
+        <translation>Community chat</translation>
+    </message>
+    <message id="Rate this App">
+        <source>Rate this App</source>
+        <extracomment>Left Menu: Rate this App</extracomment>
+        <translation>Rate this App</translation>
+    </message>
+    <message id="Visit us:">
+        <source>Visit us:</source>
+        <extracomment>Left Menu: Section Header: Contact</extracomment>
+        <translation>Visit us:</translation>
+    </message>
+    <message id="All in one:">
+        <source>All in one:</source>
+        <extracomment>Left Menu: Section Header: Multi apps</extracomment>
+        <translation>All in one:</translation>
+    </message>
+    <message id="Other apps:">
+        <source>Other apps:</source>
+        <extracomment>Left Menu: Section Header: Single apps</extracomment>
+        <translation>Other apps:</translation>
+    </message>
+    <message id="noInternet">
+        <source>noInternet</source>
+        <extracomment>No internet</extracomment>
+        <translation>No internet connection</translation>
+    </message>
+    <message id="OK">
+        <source>OK</source>
+        <extracomment>OK</extracomment>
+        <translation>OK</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,163 @@
+import QtQuick
+import QtQuick.Controls
+import Egd.Ui 1.0
+import Egd.Math 1.0
+
+// One history row: the summary typeset by a math label. Created lazily and reused by the list.
+Item {
+    id: row
+    required property int index
+    required property string latexString
+    property HistoryTableViewController controller
+    property ListView listView
+    property bool current: false
+    readonly property bool editing: controller && controller.editing
+
+    height: 64
+    ListView.onPooled: cell.swipe.close()
+    onEditingChanged: cell.swipe.close()
+
+    SwipeDelegate {
+        id: cell
+        objectName: "historyCell"
+        width: row.width
+        height: row.height
+        padding: 0
+        swipe.enabled: !row.editing
+        z: handleArea.drag.active ? 10 : 0
+        opacity: handleArea.drag.active ? 0.9 : 1
+
+        onClicked: {
+            if (!row.editing)
+                row.controller.selectRow(row.index)
+        }
+
+        background: Rectangle {
+            color: cell.pressed || row.current || handleArea.drag.active
+                   ? Qt.tint(TarnColor.background, Qt.rgba(TarnColor.accentLight.r, TarnColor.accentLight.g, TarnColor.accentLight.b, 0.25))
+                   : TarnColor.background
+            Rectangle {
+                // Separators only between rows: nothing is drawn below the last one.
+                visible: row.listView && row.index < row.listView.count - 1
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 16 }
+                height: 1
+                color: TarnColor.secondaryGray
+                opacity: 0.35
+            }
+        }
+
+        contentItem: Item {
+            Rectangle {
+                id: deleteButton
+                objectName: "historyRowDelete"
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTrId("Delete")
+                visible: row.editing
+                width: 24
+                height: 24
+                radius: 12
+                color: "#e53935"
+                anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 12
+                    height: 2
+                    radius: 1
+                    color: "white"
+                }
+                TapHandler {
+                    margin: 10
+                    onTapped: row.controller.deleteRow(row.index)
+                }
+            }
+            Item {
+                id: summary
+                clip: true
+                anchors {
+                    left: row.editing ? deleteButton.right : parent.left
+                    leftMargin: row.editing ? 8 : 16
+                    right: row.editing ? handle.left : parent.right
+                    rightMargin: 8
+                    top: parent.top
+                    bottom: parent.bottom
+                }
+                MathLabel {
+                    objectName: "historyMathLabel"
+                    anchors.verticalCenter: parent.verticalCenter
+                    latex: row.latexString
+                    fontSize: 18
+                    textColor: row.controller ? row.controller.textColor : TarnColor.label
+                }
+            }
+            Item {
+                id: handle
+                objectName: "historyRowHandle"
+                visible: row.editing
+                width: 44
+                anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+                Image {
+                    anchors.centerIn: parent
+                    source: "qrc:/images/drag_handle.svg"
+                    sourceSize: Qt.size(22, 22)
+                    opacity: 0.6
+                }
+                MouseArea {
+                    id: handleArea
+                    anchors.fill: parent
+                    enabled: row.editing
+                    cursorShape: Qt.SizeVerCursor
+                    drag.target: cell
+                    drag.axis: Drag.YAxis
+                    property int target: -1
+                    function targetIndex() {
+                        const view = row.listView
+                        const centre = row.y + cell.y + cell.height / 2
+                        let at = view.indexAt(0, Math.max(0, Math.min(centre, view.contentItem.height - 1)))
+                        return at < 0 ? row.index : at
+                    }
+                    onPositionChanged: {
+                        if (!drag.active)
+                            return
+                        target = targetIndex()
+                        if (target !== row.index)
+                            row.listView.showDropMarker(target, row.index)
+                        else
+                            row.listView.hideDropMarker()
+                    }
+                    onReleased: {
+                        const from = row.index
+                        const to = target < 0 ? from : target
+                        target = -1
+                        cell.y = 0
+                        row.listView.hideDropMarker()
+                        if (to !== from)
+                            row.controller.moveRow(from, to)
+                    }
+                    onCanceled: {
+                        target = -1
+                        cell.y = 0
+                        row.listView.hideDropMarker()
+                    }
+                }
+            }
+        }
+
+        swipe.right: Rectangle {
+            width: 96
+            height: row.height
+            anchors.right: parent.right
+            color: "#e53935"
+            Label {
+                anchors.centerIn: parent
+                text: qsTrId("Delete")
+                color: "white"
+                font.family: "Lato"
+                font.weight: Font.Medium
+                font.pixelSize: 16
+            }
+            TapHandler {
+                onTapped: row.controller.deleteRow(row.index)
+            }
+        }
+    }
+}

@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Controls
+import Egd.Ui 1.0
+
+// The menu rows under the drawer's toolbar: navigation, contact and the maker's apps, with an
+// orange header above every section but the first.
+Rectangle {
+    id: menu
+    objectName: "sideMenu"
+    property alias controller: menuController
+    color: TarnColor.accentLight
+
+    LeftViewController {
+        id: menuController
+    }
+
+    // The menu follows new catalogues while it is on screen.
+    onVisibleChanged: visible ? menuController.viewWillAppear() : menuController.viewDidDisappear()
+    Component.onCompleted: if (visible) menuController.viewWillAppear()
+
+    ListView {
+        id: rows
+        objectName: "menuList"
+        anchors.fill: parent
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: menuController
+        section.property: "section"
+        section.criteria: ViewSection.FullString
+        section.delegate: SideMenuHeader {
+            width: rows.width
+            title: menuController.headerTitle(Number(section))
+        }
+        delegate: SideMenuRow {
+            width: rows.width
+            onClicked: menuController.selectIndex(index)
+        }
+        ScrollBar.vertical: ScrollBar {}
+    }
+}

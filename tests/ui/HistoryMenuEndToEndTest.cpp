@@ -1,0 +1,178 @@
+// The whole app, headless: open the side menu, go to the history, delete and reopen entries.
+// With EGD_SCREENSHOT_DIR set, the menu and the history are also saved as pictures there.
+#include "AppDelegate.h"
+#include "AppResources.h"
+#include "AppToolbarController.h"
+#include "CalcManager.h"
+#include "KeyValueStore.h"
+#include "registerUiTypes.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace egd;
+
+namespace {
+
+Calculation record(const QString& latex, const QString& n0, int mode)
+{
+    Calculation calculation;
+    calculation._latexString = latex;
+    calculation.inputParameters = {{QStringLiteral("n0TextField"), n0},
+                                   {QStringLiteral("nTTextField"), QString()},
+                                   {QStringLiteral("tTextField"), QStringLiteral("4")},
+                                   {QStringLiteral("arpTextField"), QStringLiteral("3")}};
+    calculation.setupParameter = {{QStringLiteral("inputCalculationSelection"), mode},
+                                  {QStringLiteral("appKey"), QStringLiteral("EGD")}};
+    return calculation;
+}
+
+} // namespace
+
+class HistoryMenuEndToEndTest : public QObject {
+    Q_OBJECT
+
+private:
+    QQuickWindow* window = nullptr;
+
+    // List rows have no object parent, so the search walks the item tree.
+    static QQuickItem* find(QQuickItem* root, const QString& name, bool visibleOnly)
+    {
+        if (visibleOnly && !root->isVisible())
+            return nullptr;
+        if (root->objectName() == name)
+            return root;
+        for (QQuickItem* child : root->childItems()) {
+            if (QQuickItem* found = find(child, name, visibleOnly))
+                return found;
+        }
+        return nullptr;
+    }
+    QQuickItem* item(const QString& name) const { return find(window->contentItem(), name, false); }
+    // Visible items only, popups (drawer, dialogs) included.
+    QQuickItem* anywhere(const QString& name) const { return find(window->contentItem(), name, true); }
+    // The alert box is a popup: an object of the window, destroyed once closed.
+    bool alertOpen() const
+    {
+        return !window->findChildren<QObject*>(QStringLiteral("alertDialog")).isEmpty()
+               || !window->contentItem()->findChildren<QObject*>(QStringLiteral("alertDialog")).isEmpty();
+    }
+    bool tap(QQuickItem* target)
+    {
+        if (!target || !target->isVisible())
+            return false;
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        return true;
+    }
+    void screenshot(const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("EGD_SCREENSHOT_DIR");
+        if (folder.isEmpty())
+            return;
+        QTest::qWait(400); // let the drawer and dialogs finish their transitions
+        QDir().mkpath(folder);
+        const QString appearance = qEnvironmentVariable("EGD_APPEARANCE", QStringLiteral("light"));
+        window->grabWindow().save(QDir(folder).filePath(name + QLatin1Char('-') + appearance + QStringLiteral(".png")));
+    }
+
+private slots:
+    void menuHistoryDeleteAndReopen()
+    {
+        KeyValueStore::shared().setValue(QStringLiteral("isOnboardingFinished"), true);
+        KeyValueStore::shared().setValue(QStringLiteral("isDsgvoAccepted"), true);
+        CalcManager& history = CalcManager::shared();
+        history.clearCalculations();
+        history.addCalculation(record(QStringLiteral("N\\left(t\\right) = 250 \\cdot 1.03^{4}"), QStringLiteral("250"), 0), true);
+        history.addCalculation(record(QStringLiteral("N_0 = \\frac{900}{1.03^{4}}"), QStringLiteral("7"), 1), true);
+
+        AppDelegate delegate; // outlives the window's bindings to it
+        QQmlApplicationEngine engine;
+        registerUiTypes(engine);
+        QVERIFY(delegate.didFinishLaunching(engine));
+        window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const int records = history.count(); // the example joined at start
+        QCOMPARE(records, 3);
+
+        delegate.setDrawerOpen(true);
+        QTRY_VERIFY(anywhere(QStringLiteral("menuRow1")));
+        screenshot(QStringLiteral("side-menu"));
+        QVERIFY(tap(anywhere(QStringLiteral("menuRow1"))));
+
+        QTRY_VERIFY(item(QStringLiteral("historyScreen")));
+        QTRY_VERIFY(!delegate.drawerOpen());
+        QQuickItem* list = item(QStringLiteral("historyList"));
+        QTRY_COMPARE(list->property("count").toInt(), records);
+        QTRY_VERIFY(!item(QStringLiteral("calculateScreen"))->isVisible());
+        QCOMPARE(delegate.appToolbarController()->title(), QStringLiteral("History"));
+        screenshot(QStringLiteral("history"));
+
+        // The clear confirmation, cancelled.
+        QVERIFY(tap(item(QStringLiteral("historyClearAllButton"))));
+        QTRY_VERIFY(anywhere(QStringLiteral("alertAction1")));
+        QVERIFY(alertOpen());
+        screenshot(QStringLiteral("history-clear"));
+        QVERIFY(tap(anywhere(QStringLiteral("alertAction1"))));
+        QTRY_VERIFY(!alertOpen());
+        QCOMPARE(history.count(), records);
+
+        // Edit mode, then the first row's delete button.
+        QVERIFY(tap(item(QStringLiteral("historyEditButton"))));
+        QTRY_VERIFY(anywhere(QStringLiteral("historyRowDelete")));
+        screenshot(QStringLiteral("history-edit"));
+        QVERIFY(tap(anywhere(QStringLiteral("historyRowDelete"))));
+        QTRY_COMPARE(history.count(), records - 1);
+        QVERIFY(tap(item(QStringLiteral("historyEditButton"))));
+
+        // The Delete key removes the current row.
+        list->forceActiveFocus();
+        list->setProperty("currentIndex", 0);
+        QTest::keyClick(window, Qt::Key_Delete);
+        QTRY_COMPARE(history.count(), records - 2);
+
+        // Tapping the remaining row opens a new calculate screen with its inputs.
+        QTRY_COMPARE(list->property("count").toInt(), 1);
+        const Calculation remaining = history.calculations().first();
+        QQuickItem* cell = nullptr;
+        QTRY_VERIFY((cell = anywhere(QStringLiteral("historyCell"))) != nullptr);
+        // The row slides up into the gap first.
+        QTRY_COMPARE(cell->parentItem()->y(), 0.0);
+        // Not so soon after the last tap that the two make a double click.
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        QVERIFY(tap(cell));
+        QTRY_VERIFY(!item(QStringLiteral("historyScreen")));
+        QTRY_VERIFY(item(QStringLiteral("calculateScreen")) && item(QStringLiteral("calculateScreen"))->isVisible());
+        QTRY_COMPARE(item(QStringLiteral("n0TextField"))->property("text").toString(),
+                     remaining.inputParameters.value(QStringLiteral("n0TextField")));
+        QVERIFY(!history.currentSelectedCalculation());
+        QCOMPARE(history.count(), 1);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    // The app's stores go to a folder of this run.
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("egd-test"));
+    QApplication::setApplicationName(QStringLiteral("history-menu"));
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    AppResources::installFonts();
+    AppResources::installTranslations(app);
+    HistoryMenuEndToEndTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "HistoryMenuEndToEndTest.moc"
