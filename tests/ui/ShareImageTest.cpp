@@ -1,5 +1,6 @@
 // The share image: its height is the sum of its rows, every row carries ink, a formula taller
-// or wider than the estimate is never cut, and a huge solution still fits into one image.
+// or wider than the estimate is never cut, a huge solution still fits into one image, and
+// `egd solve --image` draws the very same image.
 #include "ShareImageRenderer.h"
 #include "SolutionStepCell.h"
 #include "output/TarnMathOperation.h"
@@ -7,6 +8,8 @@
 #include "solver/TarnCalculation.h"
 
 #include <QApplication>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -143,6 +146,58 @@ private slots:
         QVERIFY(!image.isNull());
         QVERIFY(image.height() <= ShareImageRenderer::maxImageSide);
         QVERIFY(image.height() > ShareImageRenderer::maxImageSide / 2);
+    }
+
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("file"); // relative to a fresh folder
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("dark");
+        const QStringList solve{"solve", "--mode", "factor", "--growth", "1.2", "--n0", "1000", "--t", "5"};
+        QTest::newRow("light") << solve << "solution.png" << 0 << false;
+        QTest::newRow("dark") << (solve + QStringList{"--appearance", "dark"}) << "dark.png" << 0 << true;
+        QTest::newRow("folder missing") << solve << "missing/solution.png" << 2 << false;
+        QTest::newRow("input error draws nothing")
+            << QStringList{"solve", "--mode", "factor", "--growth", "1.2"} << "none.png" << 2 << false;
+        QTest::newRow("not with a batch") << QStringList{"solve", "--batch", "-"} << "batch.png" << 64 << false;
+        QTest::newRow("appearance needs an image")
+            << (solve + QStringList{"--appearance", "dark"}) << "" << 64 << false;
+        QTest::newRow("unknown appearance") << (solve + QStringList{"--appearance", "sepia"}) << "x.png" << 64 << false;
+    }
+
+    void commandLine()
+    {
+#ifndef EGD_CLI_PATH
+        QSKIP("the egd command is not part of this build");
+#else
+        QFETCH(QStringList, options);
+        QFETCH(QString, file);
+        QFETCH(int, exitCode);
+        QFETCH(bool, dark);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(file);
+        QStringList arguments = options;
+        if (!file.isEmpty())
+            arguments << QStringLiteral("--image") << path;
+        QProcess egd;
+        egd.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        egd.start(QStringLiteral(EGD_CLI_PATH), arguments);
+        egd.closeWriteChannel();
+        QVERIFY(egd.waitForFinished(60000));
+        QCOMPARE(egd.exitCode(), exitCode);
+        if (exitCode != 0) {
+            QVERIFY(file.isEmpty() || !QFile::exists(path));
+            return;
+        }
+        const CalculationOutcome outcome = solved("1.2", "1000", nullptr, "5", 0);
+        const QImage expected =
+            ShareImageRenderer(ShareImageStyle::standard(dark)).render(*outcome.solutionSteps, *outcome.chartSteps);
+        const QImage written(path);
+        QCOMPARE(written.size(), expected.size());
+        QCOMPARE(written.pixelColor(1, int(ShareImageRenderer::headerHeight * 2) + 1).rgb(),
+                 ShareImageStyle::standard(dark).background.rgb());
+#endif
     }
 };
 
