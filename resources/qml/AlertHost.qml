@@ -109,7 +109,8 @@ Item {
                             text: button.modelData.title
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
-                            color: button.modelData.style === "destructive" ? "#e53935" : TarnColor.accentDark
+                            color: button.modelData.style === "destructive" ? "#e53935"
+                                   : TarnColor.dark ? TarnColor.accentLight : TarnColor.accentDark
                             font.family: "Lato"
                             font.pixelSize: 17
                             font.weight: button.modelData.style === "cancel" ? Font.Bold : Font.Normal

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Egd.Ui 1.0
 import Egd.Math 1.0
 
-// One history row: the summary typeset by a math label. Created lazily and reused by the list.
+// One history row: the summary typeset by a math label.
 Item {
     id: row
     required property int index
@@ -14,7 +14,6 @@ Item {
     readonly property bool editing: controller && controller.editing
 
     height: 64
-    ListView.onPooled: cell.swipe.close()
     onEditingChanged: cell.swipe.close()
 
     SwipeDelegate {
@@ -95,11 +94,14 @@ Item {
                 visible: row.editing
                 width: 44
                 anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
-                Image {
+                Column {
                     anchors.centerIn: parent
-                    source: "qrc:/images/drag_handle.svg"
-                    sourceSize: Qt.size(22, 22)
-                    opacity: 0.6
+                    spacing: 4
+                    opacity: 0.55
+                    Repeater {
+                        model: 2
+                        Rectangle { width: 18; height: 2; radius: 1; color: TarnColor.label }
+                    }
                 }
                 MouseArea {
                     id: handleArea

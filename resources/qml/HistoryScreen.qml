@@ -26,7 +26,9 @@ FocusScope {
         model: screen.controller
         clip: true
         focus: true
-        reuseItems: true
+        // Rows are made as they scroll into view; they are not pooled, since a pooled row
+        // would come back with the state of the fade that removed it.
+        reuseItems: false
         cacheBuffer: 320
         boundsBehavior: Flickable.StopAtBounds
         keyNavigationEnabled: true

@@ -130,6 +130,21 @@ private slots:
         QVERIFY(tap(item(QStringLiteral("historyEditButton"))));
         QTRY_VERIFY(anywhere(QStringLiteral("historyRowDelete")));
         screenshot(QStringLiteral("history-edit"));
+
+        // Dragging the top row by its handle below the last one.
+        const QList<Calculation> before = history.calculations();
+        QQuickItem* handle = anywhere(QStringLiteral("historyRowHandle"));
+        QVERIFY(handle);
+        QPoint at = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
+        for (int step = 0; step < 16; ++step) {
+            at.ry() += 10;
+            QTest::mouseMove(window, at, 10);
+        }
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at, 10);
+        QTRY_COMPARE(history.calculations().last()._latexString, before.first()._latexString);
+        QCOMPARE(history.calculations().first()._latexString, before.at(1)._latexString);
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
         QVERIFY(tap(anywhere(QStringLiteral("historyRowDelete"))));
         QTRY_COMPARE(history.count(), records - 1);
         QVERIFY(tap(item(QStringLiteral("historyEditButton"))));
@@ -143,12 +158,12 @@ private slots:
         // Tapping the remaining row opens a new calculate screen with its inputs.
         QTRY_COMPARE(list->property("count").toInt(), 1);
         const Calculation remaining = history.calculations().first();
-        QQuickItem* cell = nullptr;
-        QTRY_VERIFY((cell = anywhere(QStringLiteral("historyCell"))) != nullptr);
-        // The row slides up into the gap first.
-        QTRY_COMPARE(cell->parentItem()->y(), 0.0);
-        // Not so soon after the last tap that the two make a double click.
+        // Once the removed rows have faded out, and not so soon after the last tap that the
+        // two would make a double click.
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        QQuickItem* cell = anywhere(QStringLiteral("historyCell"));
+        QVERIFY(cell);
+        QCOMPARE(cell->parentItem()->y(), 0.0);
         QVERIFY(tap(cell));
         QTRY_VERIFY(!item(QStringLiteral("historyScreen")));
         QTRY_VERIFY(item(QStringLiteral("calculateScreen")) && item(QStringLiteral("calculateScreen"))->isVisible());
