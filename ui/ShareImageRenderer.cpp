@@ -204,7 +204,7 @@ QImage ShareImageRenderer::render(const std::vector<SolutionStep>& steps, const 
     headerFont.setWeight(QFont::ExtraBold);
     painter.setFont(headerFont);
     painter.setPen(style_.headerText);
-    painter.drawText(QRectF(16, 0, width_ - 32, headerHeight), Qt::AlignCenter, texts.header);
+    painter.drawText(QRectF(16, 0, width - 32, headerHeight), Qt::AlignCenter, texts.header);
 
     qreal y = headerHeight;
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -226,7 +226,7 @@ QImage ShareImageRenderer::render(const std::vector<SolutionStep>& steps, const 
     footerFont.setPixelSize(13);
     painter.setFont(footerFont);
     painter.setPen(style_.secondaryText);
-    painter.drawText(QRectF(16, y, width_ - 32, footerHeight), Qt::AlignCenter, texts.footer);
+    painter.drawText(QRectF(16, y, width - 32, footerHeight), Qt::AlignCenter, texts.footer);
     painter.end();
     return image;
 }
