@@ -127,6 +127,7 @@ private slots:
         // Every step is laid out when the list is tall enough to hold them; scroll through it.
         const int steps = int(outcome.solutionSteps->size());
         int seen = 0;
+        int wideFormulas = 0;
         for (qreal y = 0;; y += 300) {
             list->setProperty("contentY", y);
             QCoreApplication::processEvents();
@@ -137,12 +138,19 @@ private slots:
                 QVERIFY2(formula->y() + math->implicitHeight() <= row->height(),
                          qPrintable(math->property("latex").toString()));
                 QVERIFY(row->height() >= row->property("estimatedHeight").toReal());
+                // A formula wider than the row scrolls sideways instead of being cut.
+                const bool wide = math->implicitWidth() > formula->width();
+                QCOMPARE(formula->property("interactive").toBool(), wide);
+                QVERIFY(formula->property("contentWidth").toReal() >= math->implicitWidth());
+                wideFormulas += wide ? 1 : 0;
                 ++seen;
             }
             if (list->property("atYEnd").toBool())
                 break;
         }
         QVERIFY(seen >= steps);
+        if (QByteArray(QTest::currentDataTag()).startsWith("percentage"))
+            QVERIFY(wideFormulas > 0);
         QList<QQuickItem*> charts = rowsOfKind(list, "chartRow");
         QCOMPARE(charts.size(), 1);
         QCOMPARE(charts.first()->height(), list->width());
