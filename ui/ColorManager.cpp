@@ -17,11 +17,7 @@ QString ColorManager::hexString(const QColor& color)
     if (!color.isValid())
         return {};
     const QColor rgb = color.toRgb();
-    // A colour made from its own hex text must give that text back: 237/255 x 255 lands a hair
-    // below 237 in floating point, so truncation gets a tiny allowance.
-    const auto channel = [](float value) {
-        return static_cast<int>(std::trunc(static_cast<double>(value) * 255.0 + 1e-4));
-    };
+    const auto channel = [](float value) { return static_cast<int>(std::trunc(static_cast<double>(value) * 255.0)); };
     const int value = channel(rgb.redF()) * 65536 + channel(rgb.greenF()) * 256 + channel(rgb.blueF());
     return QStringLiteral("#%1").arg(value, 6, 16, QLatin1Char('0'));
 }
