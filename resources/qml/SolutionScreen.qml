@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Qt.labs.platform as Platform
 import Egd.Ui 1.0
 
@@ -146,10 +147,17 @@ Item {
         closePolicy: Popup.NoAutoClose
         standardButtons: Dialog.Ok
         property alias message: alertMessage.text
-        Label {
+        // Drawn here rather than by the style, whose elevated card does not show on every platform.
+        Material.background: TarnColor.dark ? TarnColor.groupedBackground : TarnColor.background
+        background: Rectangle {
+            color: qualityAlert.Material.background
+            radius: 4
+        }
+        Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.4) }
+        contentItem: Label {
             id: alertMessage
-            width: qualityAlert.availableWidth
             wrapMode: Text.Wrap
+            color: TarnColor.label
         }
         // OK is its only way out; the controller waits for it before offering the image.
         onClosed: if (screen.controller) screen.controller.shareAlertDismissed()

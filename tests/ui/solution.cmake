@@ -3,6 +3,7 @@
 egd_add_ui_test(egd_ui_solution_test SolutionViewControllerTest.cpp)
 if(TARGET egd_charts AND TARGET egd_mathlabel)
   egd_add_ui_test(egd_ui_solution_screen_test SolutionScreenTest.cpp)
+  egd_add_ui_test(egd_ui_solution_e2e_test SolutionEndToEndTest.cpp)
   egd_add_ui_test(egd_ui_share_image_test ShareImageTest.cpp)
   if(TARGET egd)
     target_compile_definitions(egd_ui_share_image_test PRIVATE EGD_CLI_PATH="$<TARGET_FILE:egd>")

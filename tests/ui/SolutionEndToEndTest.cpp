@@ -1,0 +1,130 @@
+// The whole app, headless: a solution on page 1 is shared through the real window, so the
+// loading overlay, the quality alert above it and the save dialog meet as the user sees them.
+// With EGD_SCREENSHOT_DIR set, it leaves screenshots of the page and of the alert there.
+#include "AppDelegate.h"
+#include "AppPageTabBarController.h"
+#include "AppResources.h"
+#include "AppToolbarController.h"
+#include "KeyValueStore.h"
+#include "SolutionViewController.h"
+#include "ViewManager.h"
+#include "output/TarnMathOperation.h"
+#include "registerUiTypes.h"
+#include "solver/TarnCalculation.h"
+
+#include <QApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace egd;
+
+class SolutionEndToEndTest : public QObject {
+    Q_OBJECT
+
+    QQuickWindow* m_window = nullptr;
+
+    // Items by name, searched through the visual tree, as views do not parent their items.
+    static QQuickItem* find(QQuickItem* root, const QString& name)
+    {
+        for (QQuickItem* child : root->childItems()) {
+            if (child->objectName() == name)
+                return child;
+            if (QQuickItem* found = find(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    QQuickItem* item(const QString& name) const
+    {
+        return find(m_window->contentItem(), name);
+    }
+
+    void screenshot(const char* name) const
+    {
+        if (const QByteArray folder = qgetenv("EGD_SCREENSHOT_DIR"); !folder.isEmpty())
+            m_window->grabWindow().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QLatin1String(name));
+    }
+
+private slots:
+    void shareFromTheSolutionPage()
+    {
+        KeyValueStore::shared().setValue(QStringLiteral("isOnboardingFinished"), true);
+        KeyValueStore::shared().setValue(QStringLiteral("isDsgvoAccepted"), true);
+        AppDelegate delegate; // outlives the window that binds to it
+        QQmlApplicationEngine engine;
+        registerUiTypes(engine);
+        QVERIFY(delegate.didFinishLaunching(engine));
+        m_window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+        QVERIFY(m_window);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+
+        QVERIFY(delegate.appToolbarController());
+        AppPageTabBarController* tabs = delegate.appToolbarController()->pageTabBarController();
+        QVERIFY(tabs);
+        SolutionViewController* solution = tabs->solutionViewController();
+        const CalculationOutcome outcome = TarnCalculation().runCalculation(
+            std::string("5"), "arpTextField", std::string("1000"), "n0TextField", std::nullopt, "nTTextField",
+            std::string("4"), "tTextField", 2);
+        TarnMathOperation::shared().withFraction = false;
+        QVERIFY(outcome.succeeded());
+        solution->setSolutionSteps(*outcome.solutionSteps);
+        solution->setChartSteps(*outcome.chartSteps);
+        solution->setManualImageName(QStringLiteral("egd_info"));
+        tabs->select(1);
+        QTRY_VERIFY(item(QStringLiteral("solutionPage")));
+        QTRY_VERIFY(item(QStringLiteral("solutionPage"))->isVisible());
+        QTRY_VERIFY(item(QStringLiteral("solutionList"))->property("count").toInt() > 1);
+        QTest::qWait(600); // past the chart's display step
+        screenshot("app-solution.png");
+
+        QQuickItem* share = item(QStringLiteral("shareButton"));
+        QVERIFY(share && share->isVisible());
+        QSignalSpy overlay(&ViewManager::shared(), &ViewManager::loadingOverlayVisibleChanged);
+        QSignalSpy sheet(solution, &SolutionViewController::shareSheetRequested);
+        QTRY_VERIFY(share->width() > 0);
+        const QPointF centre = share->mapToScene(QPointF(share->width() / 2, share->height() / 2));
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+
+        // The overlay comes and goes while the alert stays; the image waits for OK.
+        QQuickItem* page = item(QStringLiteral("solutionPage"));
+        QObject* alert = page->findChild<QObject*>(QStringLiteral("sharingImageQualityAlert"));
+        QVERIFY(alert);
+        QTRY_VERIFY(alert->property("opened").toBool());
+        QTRY_COMPARE(overlay.count(), 2);
+        QVERIFY(!ViewManager::shared().loadingOverlayVisible());
+        QVERIFY(!solution->shareImage().isNull());
+        QCOMPARE(sheet.count(), 0);
+        screenshot("app-share-alert.png");
+        QMetaObject::invokeMethod(alert, "accept");
+        QTRY_COMPARE(sheet.count(), 1);
+        QObject* save = page->findChild<QObject*>(QStringLiteral("shareSaveDialog"));
+        QVERIFY(save);
+        QTRY_VERIFY(save->property("visible").toBool());
+        QMetaObject::invokeMethod(save, "reject");
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    // The app's stores and logs go to a folder of this run only.
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+    qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toUtf8());
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("egd"));
+    QApplication::setApplicationName(QStringLiteral("egd-app-test"));
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    AppResources::installFonts();
+    AppResources::installTranslations(app);
+    SolutionEndToEndTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "SolutionEndToEndTest.moc"
