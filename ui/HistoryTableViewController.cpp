@@ -95,6 +95,11 @@ void HistoryTableViewController::setToolbarController(AppToolbarController* tool
         connect(toolbar_, &AppToolbarController::trailingItemTriggered, this, &HistoryTableViewController::toolbarItemTriggered);
 }
 
+AppToolbarController* HistoryTableViewController::toolbarController() const
+{
+    return toolbar_;
+}
+
 void HistoryTableViewController::viewDidAppear()
 {
     if (!toolbar_)

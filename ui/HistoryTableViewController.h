@@ -51,7 +51,7 @@ public:
 
     // The toolbar container the screen is shown in; it gets the title and the two buttons.
     void setToolbarController(AppToolbarController* toolbar);
-    AppToolbarController* toolbarController() const { return toolbar_; }
+    AppToolbarController* toolbarController() const;
 
     // Row actions. Positions outside the list are refused (false) and change nothing.
     Q_INVOKABLE bool deleteRow(int row);
