@@ -3,6 +3,13 @@
 #include <algorithm>
 #include <cstring>
 #include <iostream>
+#include <string_view>
+
+#if defined(EGD_HAVE_QT_TOOL) && !defined(EGD_QT_TOOL)
+#include <cerrno>
+#include <climits>
+#include <unistd.h>
+#endif
 
 #ifndef EGD_VERSION
 #define EGD_VERSION "0.0.0"
@@ -16,9 +23,48 @@ std::vector<Command>& commands() {
 } // namespace egd::cli
 
 namespace {
+
+#if defined(EGD_HAVE_QT_TOOL) && !defined(EGD_QT_TOOL)
+// Commands served by the sibling tool egd-qt, which links Qt; `egd` stays free of it so that a
+// one-shot solve starts fast.
+const egd::cli::Command kForwarded[] = {
+    {"render", "typeset a LaTeX formula into PNG, SVG or PDF", nullptr},
+};
+
+bool needsQtTool(int argc, char** argv) {
+    const std::string_view name = argv[1];
+    for (const auto& c : kForwarded)
+        if (c.name == name)
+            return true;
+    if (name != "solve")
+        return false;
+    for (int i = 2; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--image" || arg.starts_with("--image="))
+            return true;
+    }
+    return false;
+}
+
+// Replaces this process by egd-qt from the same folder; returns only when that fails.
+int forwardToQtTool(char** argv) {
+    char self[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    std::string path = length > 0 ? std::string(self, static_cast<size_t>(length)) : std::string();
+    const auto slash = path.rfind('/');
+    path = (slash == std::string::npos ? std::string(".") : path.substr(0, slash)) + "/egd-qt";
+    execv(path.c_str(), argv);
+    std::cerr << "egd: cannot start " << path << ": " << std::strerror(errno) << "\n";
+    return 69; // the service is unavailable
+}
+#endif
+
 void printUsage(std::ostream& out) {
     out << "usage: egd <command> [options]\n\ncommands:\n";
     auto list = egd::cli::commands();
+#if defined(EGD_HAVE_QT_TOOL) && !defined(EGD_QT_TOOL)
+    list.insert(list.end(), std::begin(kForwarded), std::end(kForwarded));
+#endif
     std::sort(list.begin(), list.end(), [](auto& a, auto& b) { return a.name < b.name; });
     for (const auto& c : list)
         out << "  " << c.name << std::string(c.name.size() < 10 ? 10 - c.name.size() : 1, ' ') << c.summary
@@ -42,6 +88,10 @@ int main(int argc, char** argv) {
         std::cout << "egd " << EGD_VERSION << "\n";
         return kExitOk;
     }
+#if defined(EGD_HAVE_QT_TOOL) && !defined(EGD_QT_TOOL)
+    if (needsQtTool(argc, argv))
+        return forwardToQtTool(argv);
+#endif
     for (const auto& c : commands())
         if (c.name == name)
             return c.run(argc - 1, argv + 1);
