@@ -145,6 +145,7 @@ Item {
         }
 
         swipe.right: Rectangle {
+            objectName: "historySwipeDelete"
             width: 96
             height: row.height
             anchors.right: parent.right
@@ -157,9 +158,8 @@ Item {
                 font.weight: Font.Medium
                 font.pixelSize: 16
             }
-            TapHandler {
-                onTapped: row.controller.deleteRow(row.index)
-            }
+            // The delegate takes the presses behind it and reports the click here.
+            SwipeDelegate.onClicked: row.controller.deleteRow(row.index)
         }
     }
 }

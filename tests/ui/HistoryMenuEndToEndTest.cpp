@@ -93,6 +93,7 @@ private slots:
         history.clearCalculations();
         history.addCalculation(record(QStringLiteral("N\\left(t\\right) = 250 \\cdot 1.03^{4}"), QStringLiteral("250"), 0), true);
         history.addCalculation(record(QStringLiteral("N_0 = \\frac{900}{1.03^{4}}"), QStringLiteral("7"), 1), true);
+        history.addCalculation(record(QStringLiteral("t = \\frac{\\ln 2}{\\ln 1.5}"), QStringLiteral("12"), 2), true);
 
         AppDelegate delegate; // outlives the window's bindings to it
         QQmlApplicationEngine engine;
@@ -102,7 +103,7 @@ private slots:
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const int records = history.count(); // the example joined at start
-        QCOMPARE(records, 3);
+        QCOMPARE(records, 4);
 
         delegate.setDrawerOpen(true);
         QTRY_VERIFY(anywhere(QStringLiteral("menuRow1")));
@@ -137,7 +138,7 @@ private slots:
         QVERIFY(handle);
         QPoint at = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
         QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
-        for (int step = 0; step < 16; ++step) {
+        for (int step = 0; step < 22; ++step) {
             at.ry() += 10;
             QTest::mouseMove(window, at, 10);
         }
@@ -154,6 +155,24 @@ private slots:
         list->setProperty("currentIndex", 0);
         QTest::keyClick(window, Qt::Key_Delete);
         QTRY_COMPARE(history.count(), records - 2);
+
+        // Swiping a row to the left uncovers its delete button.
+        QTRY_COMPARE(list->property("count").toInt(), 2);
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        QQuickItem* swiped = anywhere(QStringLiteral("historyCell"));
+        QVERIFY(swiped);
+        QPoint from = swiped->mapToScene(QPointF(swiped->width() - 20, swiped->height() / 2)).toPoint();
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 0; step < 16; ++step) {
+            from.rx() -= 12;
+            QTest::mouseMove(window, from, 10);
+        }
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, from, 10);
+        QTRY_VERIFY(anywhere(QStringLiteral("historySwipeDelete")));
+        screenshot(QStringLiteral("history-swipe"));
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        QVERIFY(tap(anywhere(QStringLiteral("historySwipeDelete"))));
+        QTRY_COMPARE(history.count(), records - 3);
 
         // Tapping the remaining row opens a new calculate screen with its inputs.
         QTRY_COMPARE(list->property("count").toInt(), 1);
