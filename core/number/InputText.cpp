@@ -114,6 +114,7 @@ void InputText::replaceAll(std::string& text, std::string_view from, std::string
     std::size_t found = text.find(from);
     if (found == std::string::npos)
         return;
+    result.reserve(text.size());
     while (found != std::string::npos) {
         result.append(text, start, found - start);
         result.append(to);

@@ -1,6 +1,7 @@
 #include "TarnStringOutput.h"
 
 #include "NumberFormatter.h"
+#include "number/InputText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,24 +13,7 @@ namespace {
 
 constexpr const char* kUnknown = " ? ";
 
-void replaceAll(std::string& text, std::string_view from, std::string_view to) {
-    if (from.empty())
-        return;
-    std::string result;
-    std::size_t start = 0;
-    std::size_t found = text.find(from);
-    if (found == std::string::npos)
-        return;
-    result.reserve(text.size());
-    while (found != std::string::npos) {
-        result.append(text, start, found - start);
-        result.append(to);
-        start = found + from.size();
-        found = text.find(from, start);
-    }
-    result.append(text, start, std::string::npos);
-    text.swap(result);
-}
+constexpr auto replaceAll = &InputText::replaceAll;
 
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
