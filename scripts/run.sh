@@ -3,7 +3,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
-if [ -x build/bin/egd-app ]; then
-  exec build/bin/egd-app "$@"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  # Without a display the window cannot be shown: draw it once offscreen instead.
+  QT_QPA_PLATFORM=offscreen build/bin/egd-app --screenshot build/egd-app.png "$@"
+  echo "No display (DISPLAY and WAYLAND_DISPLAY are unset): the app's first screen was drawn to build/egd-app.png."
+  echo "Run under a desktop session (or xvfb-run) to use the app."
+  exit 0
 fi
-exec build/bin/egd solve --mode percentage --growth 20 --n0 1000 --t 5
+exec build/bin/egd-app "$@"
