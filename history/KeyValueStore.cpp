@@ -6,8 +6,15 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QSysInfo>
+#include <QThread>
+
+#include <cerrno>
+#include <csignal>
 
 namespace egd {
 namespace {
@@ -43,6 +50,35 @@ std::unique_ptr<QSettings> openSettings(const QString& path)
     auto settings = std::make_unique<QSettings>(path, propertyListFormat());
     settings->setFallbacksEnabled(false);
     return settings;
+}
+
+// QSettings takes "<file>.lock" for every write. Qt clears a lock left by a killed process only
+// when it can flock() the file, which some file systems refuse, and then each later write would
+// wait for good. So a lock whose owner has gone from this host, or whose owner never got to write
+// its name and which is older than a second, is removed before writing.
+void removeAbandonedLock(const QString& lockPath)
+{
+    for (int attempt = 0; QFileInfo::exists(lockPath); ++attempt) {
+        QLockFile probe(lockPath);
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        bool abandoned = false;
+        if (probe.getLockInfo(&pid, &host, &application)) {
+            abandoned = pid > 0 && host == QSysInfo::machineHostName()
+                        && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+        } else {
+            const qint64 age = QFileInfo(lockPath).lastModified().msecsTo(QDateTime::currentDateTime());
+            if (age < 1000 && attempt < 30) {
+                QThread::msleep(50); // its owner may be writing its name right now
+                continue;
+            }
+            abandoned = true;
+        }
+        if (abandoned && QFile::remove(lockPath))
+            qWarning().noquote() << "Key-value store: removed the abandoned lock" << lockPath;
+        return;
+    }
 }
 
 } // namespace
@@ -162,6 +198,7 @@ void KeyValueStore::reopenAfterFailure()
 
 bool KeyValueStore::commit(const QString& key)
 {
+    removeAbandonedLock(m_settings->fileName() + QStringLiteral(".lock"));
     m_settings->sync();
     if (m_settings->status() == QSettings::NoError)
         return true;

@@ -2,7 +2,10 @@
 #include "PropertyListReader.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QSysInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +35,8 @@ private slots:
     void unstorableValueLeavesStoreUnchanged();
     void failedWriteReportsFailureAndKeepsPreviousValue();
     void unreadableFileIsKeptAsideAndStoreStartsEmpty();
+    void lockLeftByAKilledWriterDoesNotBlockWrites_data();
+    void lockLeftByAKilledWriterDoesNotBlockWrites();
 };
 
 void KeyValueStoreTest::everyWriteIsOnDiskWithItsType_data()
@@ -141,6 +146,40 @@ void KeyValueStoreTest::unreadableFileIsKeptAsideAndStoreStartsEmpty()
     QFile kept(dir.filePath(aside.first()));
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QVERIFY(kept.readAll().startsWith("<plist><dict><key>Calculations"));
+}
+
+void KeyValueStoreTest::lockLeftByAKilledWriterDoesNotBlockWrites_data()
+{
+    QProcess gone;
+    gone.start(QStringLiteral("true"), {});
+    QVERIFY(gone.waitForFinished(10000));
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    QTest::addColumn<QByteArray>("lockText");
+    QTest::newRow("owner gone") << QByteArray::number(gone.processId()) + "\ntrue\n" + host + "\n";
+    QTest::newRow("owner never written") << QByteArray();
+}
+
+void KeyValueStoreTest::lockLeftByAKilledWriterDoesNotBlockWrites()
+{
+    QFETCH(QByteArray, lockText);
+    QTemporaryDir dir;
+    const QString lockPath =
+        dir.filePath(QString::fromLatin1(KeyValueStore::defaultFileName) + QStringLiteral(".lock"));
+    QFile lock(lockPath);
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write(lockText);
+    lock.setFileTime(QDateTime::currentDateTime().addSecs(-5), QFileDevice::FileModificationTime);
+    lock.close();
+
+    KeyValueStore store(dir.path());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("abandoned lock")));
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(store.setValue(QStringLiteral("key"), true));
+    // Qt's own lock waits up to 30 s for such a lock; a writer must not hang on it.
+    QVERIFY2(clock.elapsed() < 10000, "the write waited for the abandoned lock");
+    QCOMPARE(onDisk(dir.path()).value(QStringLiteral("key")), QVariant(true));
+    QVERIFY(!QFile::exists(lockPath));
 }
 
 QTEST_GUILESS_MAIN(KeyValueStoreTest)
