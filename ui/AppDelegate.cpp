@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 
 #include "Analytics.h"
 #include "CalcManager.h"
@@ -68,6 +69,14 @@ bool AppDelegate::didFinishLaunching(QQmlApplicationEngine& engine, const QUrl& 
         return false;
     }
     windowShown_ = true;
+    if (auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst())) {
+        // Queued: the render thread reports the frame; the flag is read on this thread.
+        connect(window, &QQuickWindow::frameSwapped, this, [this] {
+            if (std::exchange(firstFrameShown_, true))
+                return;
+            emit firstFrameShownChanged();
+        }, Qt::QueuedConnection);
+    }
 
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {

@@ -20,6 +20,9 @@ class AppDelegate : public QObject {
     Q_PROPERTY(egd::AppToolbarController* appToolbarController READ appToolbarController NOTIFY appToolbarControllerChanged)
     Q_PROPERTY(egd::MenuToolbarController* menuToolbarController READ menuToolbarController CONSTANT)
     Q_PROPERTY(bool drawerOpen READ drawerOpen WRITE setDrawerOpen NOTIFY drawerOpenChanged)
+    // True once the window has shown its first frame: what the first screen does not need is
+    // built from then on, so that it does not hold up the start.
+    Q_PROPERTY(bool firstFrameShown READ firstFrameShown NOTIFY firstFrameShownChanged)
 
 public:
     static constexpr const char* firstAppStartKey = "firstAppStartAt";
@@ -49,6 +52,7 @@ public:
     MenuToolbarController* menuToolbarController() const { return menuToolbarController_; }
 
     bool drawerOpen() const { return drawerOpen_; }
+    bool firstFrameShown() const { return firstFrameShown_; }
     void setDrawerOpen(bool open);
 
     Q_INVOKABLE void handleMenuButton();
@@ -60,6 +64,7 @@ public:
 signals:
     void appToolbarControllerChanged();
     void drawerOpenChanged();
+    void firstFrameShownChanged();
     void onboardingRequested();
     void consentRequested(bool overOnboarding);
 
@@ -71,6 +76,7 @@ private:
     MenuToolbarController* menuToolbarController_;
     bool drawerOpen_ = false;
     bool windowShown_ = false;
+    bool firstFrameShown_ = false;
 };
 
 } // namespace egd

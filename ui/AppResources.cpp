@@ -17,6 +17,10 @@ QString AppResources::fontFamily()
 
 bool AppResources::installFonts()
 {
+    // Where the system already offers the face (the same files), registering our copies would
+    // only cost start-up time; they are there for systems without it.
+    if (QFontDatabase::hasFamily(fontFamily()))
+        return true;
     bool any = false;
     const QStringList faces = QDir(QStringLiteral(":/fonts")).entryList({QStringLiteral("*.ttf")});
     for (const QString& face : faces)

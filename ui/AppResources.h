@@ -10,7 +10,8 @@ class AppResources {
 public:
     // Family of the bundled face that stands in for the design's faces.
     static QString fontFamily();
-    // Registers the bundled faces; false when none could be loaded.
+    // Makes the face available: the system's own when it has it, else the bundled copies;
+    // false when neither is there.
     static bool installFonts();
     // Loads the string table of the system language (English when there is none) and routes
     // the core's text catalogue through it. False when no table was found.

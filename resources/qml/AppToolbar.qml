@@ -18,13 +18,10 @@ Rectangle {
         anchors.rightMargin: 8
         spacing: 4
 
-        ToolButton {
+        IconButton {
             objectName: "menuButton"
             Accessible.name: "menuButton"
             icon.source: "qrc:/images/menu.svg"
-            icon.color: TarnColor.darkText
-            icon.width: 24
-            icon.height: 24
             onClicked: bar.menuButtonClicked()
         }
         Label {
@@ -67,14 +64,12 @@ Rectangle {
         }
         Repeater {
             model: bar.controller ? bar.controller.trailingItems : []
-            delegate: ToolButton {
+            delegate: IconButton {
                 required property var modelData
                 objectName: modelData.identifier
                 Accessible.name: modelData.identifier
                 icon.source: modelData.icon
-                icon.color: modelData.tint
-                icon.width: 24
-                icon.height: 24
+                tint: modelData.tint
                 onClicked: bar.controller.trailingItemTriggered(modelData.identifier)
             }
         }

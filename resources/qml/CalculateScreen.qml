@@ -129,25 +129,18 @@ FocusScope {
                 anchors.rightMargin: 52
                 fillMode: Image.PreserveAspectFit
                 source: screen.controller.modeImageName.length > 0
-                        ? "qrc:/images/" + screen.controller.modeImageName + ".svg" : ""
-                sourceSize.height: height * 2
+                        ? "qrc:/images/" + screen.controller.modeImageName + ".png" : ""
                 smooth: true
+                mipmap: true
             }
-            RoundButton {
-                id: manualButton
+            IconButton {
                 objectName: "manualButton"
                 Accessible.name: qsTrId("Assistance")
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 width: 46
                 height: 46
-                focusPolicy: Qt.NoFocus
+                fill: TarnColor.accentLight
                 icon.source: "qrc:/images/manual_button.svg"
-                icon.color: TarnColor.darkText
-                background: Rectangle {
-                    radius: width / 2
-                    color: TarnColor.accentLight
-                    opacity: manualButton.down ? 0.7 : 1
-                }
                 onClicked: screen.controller.tappedManualButton()
             }
         }

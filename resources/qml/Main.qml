@@ -7,6 +7,8 @@ ApplicationWindow {
     id: window
     required property AppDelegate appDelegate
     readonly property bool wide: width >= 900
+    // Compiled when the manual is first asked for.
+    property Component manualComponent: null
 
     width: 390
     height: 844
@@ -32,9 +34,12 @@ ApplicationWindow {
         interactive: true
         onOpened: window.appDelegate.drawerOpen = true
         onClosed: window.appDelegate.drawerOpen = false
-        MenuPanel {
+        // Built once the first frame is out, or at once when opened before that.
+        Loader {
             anchors.fill: parent
-            toolbar: window.appDelegate.menuToolbarController
+            active: window.appDelegate.firstFrameShown || drawer.visible
+            source: "MenuPanel.qml"
+            onLoaded: item.toolbar = window.appDelegate.menuToolbarController
         }
     }
 
@@ -67,6 +72,7 @@ ApplicationWindow {
         ScreenStack {
             controller: window.appDelegate.appToolbarController
             wide: window.wide
+            started: window.appDelegate.firstFrameShown
             onMenuButtonClicked: window.appDelegate.handleMenuButton()
         }
     }
@@ -79,12 +85,10 @@ ApplicationWindow {
         target: ViewManager
         function onToastRequested(text) { toast.show(text) }
         function onManualRequested(imageName) {
-            manualComponent.createObject(window.contentItem, {imageName: imageName}).open()
+            if (!window.manualComponent)
+                window.manualComponent = Qt.createComponent("ManualScreen.qml")
+            window.manualComponent.createObject(window.contentItem, {imageName: imageName}).open()
         }
-    }
-    Component {
-        id: manualComponent
-        ManualScreen {}
     }
 
     AlertHost {

@@ -9,6 +9,8 @@ Item {
     id: stack
     required property AppToolbarController controller
     property bool wide: false
+    // Until the first frame is out, only the page on screen is built.
+    property bool started: true
     readonly property AppPageTabBarController tabs: controller ? controller.pageTabBarController : null
     // A screen shown in place of the tabs (the history), if any.
     readonly property bool showsContent: controller !== null && controller.content !== null
@@ -79,16 +81,26 @@ Item {
             id: solutionPage
             objectName: "solutionPage"
             readonly property bool shown: stack.wide || stack.tabs.selectedIndex === 1
+            readonly property bool wanted: shown || stack.started
             x: stack.wide ? calculatePage.width + 1 : 0
             width: stack.wide ? pages.width - calculatePage.width - 1 : pages.width
             height: pages.height
             visible: shown
             asynchronous: !shown
-            Component.onCompleted: setSource("SolutionScreen.qml", {
-                controller: Qt.binding(() => stack.tabs.solutionViewController),
-                wideHeader: Qt.binding(() => stack.wide),
-                headerTitle: Qt.binding(() => stack.tabs.tabTitles[1])
-            })
+            function load() {
+                if (!wanted || source != "")
+                    return
+                source = "SolutionScreen.qml"
+            }
+            // Bound once built: bindings handed to setSource are lost when it builds in the
+            // background.
+            onLoaded: {
+                item.wideHeader = Qt.binding(() => stack.wide)
+                item.headerTitle = Qt.binding(() => stack.tabs.tabTitles[1])
+                item.controller = Qt.binding(() => stack.tabs.solutionViewController)
+            }
+            onWantedChanged: load()
+            Component.onCompleted: load()
         }
     }
 

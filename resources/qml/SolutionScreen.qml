@@ -12,7 +12,9 @@ Item {
     property bool wideHeader: false
     property string headerTitle: ""
 
+    // The controller arrives once the page is built.
     onVisibleChanged: if (visible && controller) controller.viewWillAppear()
+    onControllerChanged: if (visible && controller) controller.viewWillAppear()
     Component.onCompleted: if (visible && controller) controller.viewWillAppear()
 
     Binding {

@@ -1,0 +1,102 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Egd.Ui 1.0
+
+// One alert as a modal box over the window: title, message, then the buttons stacked in order.
+Popup {
+    id: box
+    objectName: "alertDialog"
+    property AlertController alert
+    property string titleText
+    property string messageText
+    property var actionList: []
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(parent ? parent.width - 64 : 280, 300)
+    padding: 0
+    modal: true
+    closePolicy: Popup.CloseOnEscape
+    // Escape counts as the cancel button, when there is one.
+    onClosed: {
+        if (box.alert && !box.alert.answered)
+            box.alert.dismiss()
+        box.destroy()
+    }
+
+    Connections {
+        target: box.alert
+        function onDismissed() { box.close() }
+    }
+
+    background: Rectangle {
+        radius: 14
+        color: TarnColor.dark ? "#2c2c2e" : "#f9f9f9"
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 0
+        Label {
+            Layout.fillWidth: true
+            Layout.topMargin: 18
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            visible: text.length > 0
+            text: box.titleText
+            color: TarnColor.label
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            font.family: "Lato"
+            font.weight: Font.Bold
+            font.pixelSize: 17
+        }
+        Label {
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            visible: text.length > 0
+            text: box.messageText
+            color: TarnColor.label
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            font.family: "Lato"
+            font.pixelSize: 14
+        }
+        Item { Layout.preferredHeight: 16 }
+        Repeater {
+            model: box.actionList
+            delegate: AbstractButton {
+                id: button
+                required property int index
+                required property var modelData
+                objectName: "alertAction" + index
+                Accessible.name: modelData.title
+                Layout.fillWidth: true
+                implicitHeight: 46
+                onClicked: if (box.alert) box.alert.choose(index)
+                background: Rectangle {
+                    color: button.pressed ? Qt.rgba(0.5, 0.5, 0.5, 0.2) : "transparent"
+                    radius: button.index === box.actionList.length - 1 ? 14 : 0
+                    Rectangle {
+                        width: parent.width
+                        height: 1
+                        color: TarnColor.secondaryGray
+                        opacity: 0.35
+                    }
+                }
+                contentItem: Label {
+                    text: button.modelData.title
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    color: button.modelData.style === "destructive" ? "#e53935"
+                           : TarnColor.dark ? TarnColor.accentLight : TarnColor.accentDark
+                    font.family: "Lato"
+                    font.pixelSize: 17
+                    font.weight: button.modelData.style === "cancel" ? Font.Bold : Font.Normal
+                }
+            }
+        }
+    }
+}

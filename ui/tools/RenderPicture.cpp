@@ -1,0 +1,36 @@
+// Build tool: draws an SVG picture into a PNG at a given scale, so that the pictures the first
+// screen shows are decoded at start-up instead of laid out and drawn, text and all.
+//   egd_render_picture <in.svg> <out.png> <scale>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: egd_render_picture <in.svg> <out.png> <scale>\n");
+        return 64;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
+    const double scale = QByteArray(argv[3]).toDouble();
+    if (!renderer.isValid() || scale <= 0 || scale > 16) {
+        std::fprintf(stderr, "egd_render_picture: cannot draw %s\n", argv[1]);
+        return 2;
+    }
+    QImage image((QSizeF(renderer.defaultSize()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    renderer.render(&painter);
+    painter.end();
+    if (!image.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+        std::fprintf(stderr, "egd_render_picture: cannot write %s\n", argv[2]);
+        return 2;
+    }
+    return 0;
+}
