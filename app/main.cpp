@@ -15,12 +15,13 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("egd"));
     QApplication::setApplicationName(QStringLiteral("egd-app"));
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    egd::AppResources::installFonts();
-    egd::AppResources::installTranslations(app);
 
     egd::AppDelegate delegate; // outlives the window bound to it
     QQmlApplicationEngine engine;
     egd::registerUiTypes(engine);
+    egd::AppDelegate::startCompiling(engine);
+    egd::AppResources::installFonts();
+    egd::AppResources::installTranslations(app);
     if (!delegate.didFinishLaunching(engine))
         return 1;
 

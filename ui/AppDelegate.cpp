@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 
 #include "Analytics.h"
@@ -26,9 +27,14 @@ AppDelegate* installedDelegate = nullptr;
 
 AppDelegate::AppDelegate(QObject* parent)
     : QObject(parent),
-      settings_(KeyValueStore::shared()),
       menuToolbarController_(new MenuToolbarController(this))
 {
+}
+
+KeyValueStore& AppDelegate::settings()
+{
+    // Opened on first use: reading it can run alongside the QML compilation.
+    return KeyValueStore::shared();
 }
 
 AppDelegate::~AppDelegate()
@@ -44,8 +50,8 @@ AppDelegate* AppDelegate::installed()
 
 void AppDelegate::prepareLaunch()
 {
-    if (!settings_.contains(QString::fromLatin1(firstAppStartKey)))
-        settings_.setValue(QString::fromLatin1(firstAppStartKey), QDateTime::currentDateTime());
+    if (!settings().contains(QString::fromLatin1(firstAppStartKey)))
+        settings().setValue(QString::fromLatin1(firstAppStartKey), QDateTime::currentDateTime());
 
     // Analytics and remote configuration come up together, before anything logs.
     Analytics::shared();
@@ -55,6 +61,13 @@ void AppDelegate::prepareLaunch()
     CalcManager::shared().addExampleCalculation();
 
     appToolbarController();
+}
+
+void AppDelegate::startCompiling(QQmlEngine& engine)
+{
+    // The components live with the engine; loading the same files later finds them compiled.
+    for (const char* screen : {"qrc:/qml/Main.qml", "qrc:/qml/CalculateScreen.qml"})
+        new QQmlComponent(&engine, QUrl(QString::fromLatin1(screen)), QQmlComponent::Asynchronous, &engine);
 }
 
 bool AppDelegate::didFinishLaunching(QQmlApplicationEngine& engine, const QUrl& mainQml)
@@ -96,12 +109,12 @@ void AppDelegate::checkOnboardingAndConsent()
     // The onboarding pages and the consent prompt are not part of this build yet: the flags
     // are honoured and the requests announced, so both plug in here.
     bool onboardingShown = false;
-    if (!settings_.boolValue(QString::fromLatin1(onboardingFinishedKey))) {
+    if (!settings().boolValue(QString::fromLatin1(onboardingFinishedKey))) {
         qCInfo(lcApp) << "onboarding due";
         onboardingShown = true;
         emit onboardingRequested();
     }
-    if (!settings_.boolValue(QString::fromLatin1(consentAcceptedKey))) {
+    if (!settings().boolValue(QString::fromLatin1(consentAcceptedKey))) {
         qCInfo(lcApp) << "consent prompt due";
         emit consentRequested(onboardingShown);
     }

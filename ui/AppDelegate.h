@@ -7,6 +7,7 @@
 #include <QUrl>
 
 class QQmlApplicationEngine;
+class QQmlEngine;
 
 namespace egd {
 
@@ -37,6 +38,9 @@ public:
     // drawer through it.
     static AppDelegate* installed();
 
+    // Starts compiling the window and the first screen on the QML loader thread, so that the
+    // rest of the start-up (fonts, string tables, stores) runs alongside.
+    static void startCompiling(QQmlEngine& engine);
     // The whole start-up: prepareLaunch, the window from mainQml, then onboarding and consent
     // when due. False when the window could not be created.
     bool didFinishLaunching(QQmlApplicationEngine& engine, const QUrl& mainQml = QUrl(QStringLiteral("qrc:/qml/Main.qml")));
@@ -70,8 +74,8 @@ signals:
 
 private:
     void fetchRemoteConfig();
+    static KeyValueStore& settings();
 
-    KeyValueStore& settings_;
     QPointer<AppToolbarController> appToolbarController_;
     MenuToolbarController* menuToolbarController_;
     bool drawerOpen_ = false;

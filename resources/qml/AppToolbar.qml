@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Egd.Ui 1.0
 
@@ -18,13 +17,13 @@ Rectangle {
         anchors.rightMargin: 8
         spacing: 4
 
-        IconButton {
+        FlatButton {
             objectName: "menuButton"
             Accessible.name: "menuButton"
             icon.source: "qrc:/images/menu.svg"
             onClicked: bar.menuButtonClicked()
         }
-        Label {
+        Text {
             objectName: "toolbarTitle"
             Layout.fillWidth: true
             text: bar.controller ? bar.controller.title : ""
@@ -37,34 +36,24 @@ Rectangle {
             font.weight: Font.Black
             font.pixelSize: 20
         }
-        Label {
+        Text {
             visible: text.length > 0
             text: bar.controller ? bar.controller.detail : ""
             color: TarnColor.darkText
+            font.family: "Lato"
             font.pixelSize: 13
         }
-        ToolButton {
+        FlatButton {
             objectName: bar.controller ? bar.controller.trailingButtonIdentifier : ""
             Accessible.name: objectName
             visible: bar.controller && bar.controller.trailingButtonTitle.length > 0
             text: bar.controller ? bar.controller.trailingButtonTitle : ""
-            font.family: "Lato"
-            font.weight: Font.Medium
-            font.pixelSize: 14
-            font.capitalization: Font.MixedCase
-            palette.buttonText: TarnColor.darkText
-            contentItem: Label {
-                text: parent.text
-                font: parent.font
-                color: TarnColor.darkText
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-            }
+            implicitWidth: contentItem.implicitWidth
             onClicked: bar.controller.trailingButtonTriggered()
         }
         Repeater {
             model: bar.controller ? bar.controller.trailingItems : []
-            delegate: IconButton {
+            delegate: FlatButton {
                 required property var modelData
                 objectName: modelData.identifier
                 Accessible.name: modelData.identifier

@@ -50,7 +50,7 @@ FocusScope {
         width: parent.width
         height: visible ? 44 : 0
         color: TarnColor.tabOrange
-        Label {
+        Text {
             anchors.centerIn: parent
             text: screen.tabs ? screen.tabs.tabTitles[0] : ""
             color: TarnColor.darkText
@@ -66,7 +66,7 @@ FocusScope {
         anchors.topMargin: 10
         spacing: screen.compact ? 6 : 10
 
-        Label {
+        Text {
             objectName: "fillInLabel"
             Layout.fillWidth: true
             text: screen.controller.fillInText
@@ -133,7 +133,7 @@ FocusScope {
                 smooth: true
                 mipmap: true
             }
-            IconButton {
+            FlatButton {
                 objectName: "manualButton"
                 Accessible.name: qsTrId("Assistance")
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }

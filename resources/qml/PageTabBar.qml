@@ -21,7 +21,7 @@ Rectangle {
                 height: root.height
                 enabled: root.tabs && root.tabs.tabEnabled[index] === true
                 onClicked: root.tabs.select(index)
-                contentItem: Label {
+                contentItem: Text {
                     text: root.tabs ? root.tabs.tabTitles[tab.index] : ""
                     color: root.tabs && root.tabs.tabEnabled[tab.index] ? TarnColor.darkText : TarnColor.secondaryGray
                     font.family: "Lato"

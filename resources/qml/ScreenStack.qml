@@ -60,7 +60,7 @@ Item {
                 toolbar: stack.controller
             })
         }
-        Label {
+        Text {
             anchors.centerIn: calculatePage
             visible: calculatePage.status === Loader.Error
             text: qsTrId("Calculate Title")
@@ -109,8 +109,17 @@ Item {
         objectName: "contentScreen"
         anchors { left: parent.left; right: parent.right; top: toolbar.bottom; bottom: parent.bottom }
         active: stack.showsContent
-        sourceComponent: HistoryScreen {
-            controller: stack.controller.content
+        // Compiled when first shown, not at start-up.
+        function load() {
+            if (active && source == "")
+                setSource("HistoryScreen.qml", {controller: Qt.binding(() => stack.controller.content)})
         }
+        onActiveChanged: {
+            if (active)
+                load()
+            else
+                source = "" // reopened with its controller, not bare
+        }
+        Component.onCompleted: load()
     }
 }

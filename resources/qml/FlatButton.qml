@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.impl
 import Egd.Ui 1.0
 
-// A light round button showing a tinted picture: a dimmed disc while pressed, a faint one under
+// A light button showing a tinted picture or a short text: dimmed while pressed, faintly under
 // the pointer, no ripple or shadow. It never takes the focus from the field being edited.
 AbstractButton {
     id: button
@@ -18,8 +18,12 @@ AbstractButton {
     icon.width: iconSize
     icon.height: iconSize
 
+    font.family: "Lato"
+    font.weight: Font.Medium
+    font.pixelSize: 14
+
     background: Rectangle {
-        radius: width / 2
+        radius: Math.min(width, height) / 2
         color: button.fill
         Rectangle {
             anchors.fill: parent
@@ -29,11 +33,22 @@ AbstractButton {
         }
     }
     contentItem: Item {
+        implicitWidth: label.visible ? label.implicitWidth + 16 : button.iconSize
+        implicitHeight: button.iconSize
         IconImage {
             anchors.centerIn: parent
+            visible: button.text.length === 0
             source: button.icon.source
             sourceSize.width: button.icon.width
             sourceSize.height: button.icon.height
+            color: button.tint
+        }
+        Text {
+            id: label
+            anchors.centerIn: parent
+            visible: button.text.length > 0
+            text: button.text
+            font: button.font
             color: button.tint
         }
     }
