@@ -1,6 +1,7 @@
 // Cold start to the first frame: egd-app started as a new process (offscreen) over a history
 // of 1,000 calculations, until it reports its first rendered frame; beside it, in the same run,
-// the smallest Qt Quick window started the same way. Counters: both medians and their ratio.
+// the smallest Qt Quick window started the same way, and the smallest window of Qt Quick Controls
+// in the Material style. Counters: the medians and the ratio of egd-app to the bare window.
 #include "CalcManager.h"
 #include "Calculation.h"
 #include "KeyValueStore.h"
@@ -75,8 +76,9 @@ void BM_ColdStartToFirstFrame(benchmark::State& state)
     const QString binDir = QCoreApplication::applicationDirPath();
     const QString app = binDir + QStringLiteral("/egd-app");
     const QString bare = binDir + QStringLiteral("/bench_app_bare_window");
-    if (!QFile::exists(app) || !QFile::exists(bare)) {
-        state.SkipWithError("egd-app or bench_app_bare_window not built");
+    const QString material = binDir + QStringLiteral("/bench_app_material_window");
+    if (!QFile::exists(app) || !QFile::exists(bare) || !QFile::exists(material)) {
+        state.SkipWithError("egd-app or a yardstick window not built");
         return;
     }
     QTemporaryDir home;
@@ -94,24 +96,29 @@ void BM_ColdStartToFirstFrame(benchmark::State& state)
     // One start of each first, so that neither pays for a cold disk cache alone.
     timeToFirstFrame(app, {QStringLiteral("--exit-after-first-frame")}, env);
     timeToFirstFrame(bare, {}, env);
+    timeToFirstFrame(material, {}, env);
 
     std::vector<double> appTimes;
     std::vector<double> bareTimes;
+    std::vector<double> materialTimes;
     for (auto _ : state) {
         const double bareMs = timeToFirstFrame(bare, {}, env);
+        const double materialMs = timeToFirstFrame(material, {}, env);
         const double appMs = timeToFirstFrame(app, {QStringLiteral("--exit-after-first-frame")}, env);
-        if (appMs < 0 || bareMs < 0) {
+        if (appMs < 0 || bareMs < 0 || materialMs < 0) {
             state.SkipWithError("a process did not report its first frame");
             return;
         }
         appTimes.push_back(appMs);
         bareTimes.push_back(bareMs);
+        materialTimes.push_back(materialMs);
         state.SetIterationTime(appMs / 1000.0);
     }
     const double appMedian = median(appTimes);
     const double bareMedian = median(bareTimes);
     state.counters["app_median_ms"] = appMedian;
     state.counters["bare_median_ms"] = bareMedian;
+    state.counters["material_median_ms"] = median(materialTimes);
     state.counters["ratio"] = bareMedian > 0 ? appMedian / bareMedian : 0;
 }
 BENCHMARK(BM_ColdStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
