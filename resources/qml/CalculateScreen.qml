@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import Egd.Ui 1.0
 
@@ -90,7 +90,7 @@ FocusScope {
                 anchors.margins: 2
                 Repeater {
                     model: [qsTrId("segmentFactor"), qsTrId("segmentRate"), qsTrId("segmentPercentage")]
-                    delegate: AbstractButton {
+                    delegate: T.AbstractButton {
                         id: segment
                         required property int index
                         required property string modelData

@@ -1,11 +1,11 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import QtQuick.Controls.impl
 import Egd.Ui 1.0
 
 // A light button showing a tinted picture or a short text: dimmed while pressed, faintly under
 // the pointer, no ripple or shadow. It never takes the focus from the field being edited.
-AbstractButton {
+T.AbstractButton {
     id: button
     property color tint: TarnColor.darkText
     property color fill: "transparent"

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import Egd.Ui 1.0
 
@@ -19,7 +19,7 @@ GridLayout {
 
     Repeater {
         model: keypad.keys
-        delegate: AbstractButton {
+        delegate: T.AbstractButton {
             id: key
             required property var modelData
             readonly property string kind: modelData.kind

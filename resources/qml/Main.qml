@@ -95,8 +95,10 @@ ApplicationWindow {
         anchors.fill: parent
     }
 
-    LoadingOverlay {
+    // Built while shown only.
+    Loader {
         anchors.fill: parent
-        visible: ViewManager.loadingOverlayVisible
+        active: ViewManager.loadingOverlayVisible
+        source: "LoadingOverlay.qml"
     }
 }

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Egd.Ui 1.0
 
 // Tabs on the orange bar with a pink selection line along the bottom edge.
@@ -13,7 +13,7 @@ Rectangle {
         anchors.fill: parent
         Repeater {
             model: 2
-            delegate: AbstractButton {
+            delegate: T.AbstractButton {
                 id: tab
                 required property int index
                 objectName: "tab" + index
