@@ -85,10 +85,9 @@ bool AppDelegate::didFinishLaunching(QQmlApplicationEngine& engine, const QUrl& 
     if (auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst())) {
         // Queued: the render thread reports the frame; the flag is read on this thread.
         connect(window, &QQuickWindow::frameSwapped, this, [this] {
-            if (std::exchange(firstFrameShown_, true))
-                return;
+            firstFrameShown_ = true;
             emit firstFrameShownChanged();
-        }, Qt::QueuedConnection);
+        }, Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     }
 
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
