@@ -1,5 +1,7 @@
 #include "AnalyticsUploader.h"
 
+#include "ReplyDeadline.h"
+
 #include <QDebug>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -11,26 +13,13 @@ namespace egd {
 
 AnalyticsUploader::AnalyticsUploader(EndpointProvider endpoint, QObject* parent)
     : QObject(parent), m_endpoint(std::move(endpoint)), m_network(new QNetworkAccessManager(this)),
-      m_timer(new QTimer(this)), m_deadline(new QTimer(this))
+      m_timer(new QTimer(this)), m_deadline(new ReplyDeadline(this))
 {
     m_timer->setSingleShot(true);
-    m_deadline->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, &AnalyticsUploader::send);
-    connect(m_deadline, &QTimer::timeout, this, [this] {
-        if (m_reply) {
-            m_timedOut = true;
-            m_reply->abort();
-        }
-    });
 }
 
-AnalyticsUploader::~AnalyticsUploader()
-{
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-    }
-}
+AnalyticsUploader::~AnalyticsUploader() = default;
 
 void AnalyticsUploader::setRetryDelays(int initialMilliseconds, int maximumMilliseconds)
 {
@@ -79,12 +68,11 @@ void AnalyticsUploader::send()
         events.append(m_queue.at(i));
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    m_timedOut = false;
     m_reply = m_network->post(
         request, QJsonDocument(QJsonObject{{QStringLiteral("events"), events}})
                      .toJson(QJsonDocument::Compact));
     connect(m_reply, &QNetworkReply::finished, this, &AnalyticsUploader::onFinished);
-    m_deadline->start(m_timeoutMs);
+    m_deadline->start(m_reply, m_timeoutMs);
 }
 
 void AnalyticsUploader::onFinished()
@@ -93,19 +81,20 @@ void AnalyticsUploader::onFinished()
     if (!reply)
         return;
     m_deadline->stop();
+    const bool timedOut = m_deadline->timedOut();
     reply->deleteLater();
     m_reply = nullptr;
     const qsizetype sent = std::exchange(m_inFlight, 0);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 
-    if (!m_timedOut && reply->error() == QNetworkReply::NoError && status >= 200 && status < 300) {
+    if (!timedOut && reply->error() == QNetworkReply::NoError && status >= 200 && status < 300) {
         m_queue.remove(0, sent);
         m_attempt = 0;
         emit batchDelivered(int(sent));
         schedule();
         return;
     }
-    const bool retry = m_timedOut || status == 0 || status == 408 || status == 429 || status >= 500;
+    const bool retry = timedOut || status == 0 || status == 408 || status == 429 || status >= 500;
     if (!retry) {
         qWarning().noquote() << "Analytics: the server refused" << sent << "events with HTTP"
                              << status << "- dropped";
@@ -118,7 +107,7 @@ void AnalyticsUploader::onFinished()
     const qint64 delay = qMin<qint64>(qint64(m_initialRetryMs) << qMin(m_attempt - 1, 20),
                                       m_maximumRetryMs);
     qWarning().noquote() << "Analytics: sending failed ("
-                         << (m_timedOut ? QStringLiteral("timeout") : reply->errorString())
+                         << (timedOut ? QStringLiteral("timeout") : reply->errorString())
                          << "); retry in" << delay << "ms";
     m_timer->start(int(delay));
 }

@@ -14,6 +14,8 @@ class QTimer;
 
 namespace egd {
 
+class ReplyDeadline;
+
 // Sends analytics events in batches by HTTP POST, body {"events": [...]}, to the address that
 // `endpoint` gives at the time of sending (an empty address drops what is queued: sending is
 // off). A failed batch (no connection, timeout, 408, 429 or 5xx) is retried after a delay that
@@ -46,12 +48,11 @@ private:
     EndpointProvider m_endpoint;
     QNetworkAccessManager* m_network;
     QTimer* m_timer;    // flush delay or retry delay
-    QTimer* m_deadline; // request timeout
+    ReplyDeadline* m_deadline;
     QPointer<QNetworkReply> m_reply;
     QList<QJsonObject> m_queue;
     qsizetype m_inFlight = 0;
     int m_attempt = 0;
-    bool m_timedOut = false;
     int m_batchSize = 20;
     int m_flushDelayMs = 30'000;
     int m_initialRetryMs = 2'000;

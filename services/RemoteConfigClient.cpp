@@ -1,6 +1,7 @@
 #include "RemoteConfigClient.h"
 
 #include "KeyValueStore.h"
+#include "ReplyDeadline.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -11,7 +12,6 @@
 #include <QNetworkRequest>
 #include <QStandardPaths>
 #include <QStringDecoder>
-#include <QTimer>
 
 namespace egd {
 namespace {
@@ -48,24 +48,11 @@ RemoteConfigClient& RemoteConfigClient::shared()
 RemoteConfigClient::RemoteConfigClient(KeyValueStore& settings, KeyValueStore* cache,
                                        QObject* parent)
     : QObject(parent), m_settings(settings), m_store(cache ? *cache : settings), m_network(new QNetworkAccessManager(this)),
-      m_deadline(new QTimer(this))
+      m_deadline(new ReplyDeadline(this))
 {
-    m_deadline->setSingleShot(true);
-    connect(m_deadline, &QTimer::timeout, this, [this] {
-        if (m_reply) {
-            m_timedOut = true;
-            m_reply->abort();
-        }
-    });
 }
 
-RemoteConfigClient::~RemoteConfigClient()
-{
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-    }
-}
+RemoteConfigClient::~RemoteConfigClient() = default;
 
 QByteArray RemoteConfigClient::value(const QString& name) const
 {
@@ -112,7 +99,6 @@ void RemoteConfigClient::fetch(qint64 expirationSeconds, FetchCompletion complet
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                          QNetworkRequest::AlwaysNetwork);
-    m_timedOut = false;
     m_tooLarge = false;
     m_reply = m_network->get(request);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
@@ -129,7 +115,7 @@ void RemoteConfigClient::fetch(qint64 expirationSeconds, FetchCompletion complet
         }
     });
     connect(m_reply, &QNetworkReply::finished, this, &RemoteConfigClient::onReplyFinished);
-    m_deadline->start(m_timeoutMs);
+    m_deadline->start(m_reply, m_timeoutMs);
 }
 
 void RemoteConfigClient::onReplyFinished()
@@ -142,7 +128,7 @@ void RemoteConfigClient::onReplyFinished()
     m_reply = nullptr;
 
     const int httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (m_timedOut) {
+    if (m_deadline->timedOut()) {
         finishRequest(FetchStatus::Failure,
                       QStringLiteral("no complete answer within %1 ms").arg(m_timeoutMs));
     } else if (m_tooLarge) {

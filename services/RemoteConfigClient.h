@@ -11,11 +11,11 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
-class QTimer;
 
 namespace egd {
 
 class KeyValueStore;
+class ReplyDeadline;
 
 // Our remote-configuration client. It fetches one JSON document from the URL in the setting
 // "remoteConfigUrl" (no built-in value: without it nothing is fetched), keeps the fetched values
@@ -73,8 +73,7 @@ private:
     KeyValueStore& m_store;
     QNetworkAccessManager* m_network = nullptr;
     QPointer<QNetworkReply> m_reply;
-    QTimer* m_deadline = nullptr;
-    bool m_timedOut = false;
+    ReplyDeadline* m_deadline = nullptr;
     bool m_tooLarge = false;
     QList<FetchCompletion> m_waiting;
     qint64 m_minimumFetchInterval = 0;
