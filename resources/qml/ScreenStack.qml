@@ -64,6 +64,9 @@ Item {
             anchors.centerIn: calculatePage
             visible: calculatePage.status === Loader.Error
             text: qsTrId("Calculate Title")
+            color: TarnColor.label
+            font.family: "Lato"
+            font.pixelSize: 15
         }
 
         Rectangle {
