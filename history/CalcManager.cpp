@@ -5,6 +5,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 namespace egd {
 namespace {
 
@@ -24,7 +26,6 @@ CalcManager& CalcManager::shared()
 CalcManager::CalcManager(KeyValueStore& store, QObject* parent)
     : QObject(parent), m_store(store)
 {
-    m_calculations = loadCalculations();
     auto readRecord = [this](const char* name) -> std::optional<Calculation> {
         const QVariant stored = m_store.value(key(name));
         if (!stored.isValid())
@@ -39,8 +40,25 @@ CalcManager::CalcManager(KeyValueStore& store, QObject* parent)
     m_selected = readRecord(currentSelectedCalculationKey);
 }
 
+void CalcManager::ensureLoaded() const
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    m_calculations = const_cast<CalcManager*>(this)->loadCalculations();
+}
+
+bool CalcManager::storedSummaryExists(const QString& summary) const
+{
+    const QVariantList items = m_store.value(key(calculationsKey)).toList();
+    return std::any_of(items.cbegin(), items.cend(), [&](const QVariant& item) {
+        return item.toMap().value(key(Calculation::latexStringKey)).toString() == summary;
+    });
+}
+
 std::optional<Calculation> CalcManager::calculationAt(int position) const
 {
+    ensureLoaded();
     if (position < 0 || position >= m_calculations.size())
         return std::nullopt;
     return m_calculations.at(position);
@@ -99,11 +117,13 @@ QList<Calculation> CalcManager::loadCalculations()
 
 void CalcManager::saveCalculations()
 {
+    ensureLoaded();
     m_store.setValue(key(calculationsKey), m_stored);
 }
 
 void CalcManager::addCalculation(const Calculation& calculation, bool replaceExisting)
 {
+    ensureLoaded();
     const auto existing = std::find_if(m_calculations.cbegin(), m_calculations.cend(),
                                        [&](const Calculation& c) {
                                            return c._latexString == calculation._latexString;
@@ -125,6 +145,7 @@ void CalcManager::addCalculation(const Calculation& calculation, bool replaceExi
 
 void CalcManager::deleteCalculation(int position)
 {
+    ensureLoaded();
     if (position < 0 || position >= m_calculations.size()) {
         qWarning().noquote() << "deleteCalculation: position" << position
                              << "is outside the history of" << m_calculations.size();
@@ -138,6 +159,7 @@ void CalcManager::deleteCalculation(int position)
 
 void CalcManager::moveCalculation(int from, int to)
 {
+    ensureLoaded();
     const int size = int(m_calculations.size());
     if (from < 0 || from >= size || to < 0 || to >= size) {
         qWarning().noquote() << "moveCalculation: positions" << from << "and" << to
@@ -152,6 +174,7 @@ void CalcManager::moveCalculation(int from, int to)
 
 void CalcManager::clearCalculations()
 {
+    m_loaded = true;
     m_calculations.clear();
     m_stored.clear();
     m_store.setValue(key(calculationsKey), QVariantList());
@@ -186,7 +209,12 @@ Calculation CalcManager::exampleCalculation()
 
 void CalcManager::addExampleCalculation()
 {
-    addCalculation(exampleCalculation(), false);
+    // A summary read back is cleaned, and the example's summary is already clean: an exact
+    // stored match means the example is there, and the history need not be read for it.
+    const Calculation example = exampleCalculation();
+    if (!m_loaded && storedSummaryExists(example._latexString))
+        return;
+    addCalculation(example, false);
 }
 
 } // namespace egd

@@ -27,11 +27,16 @@ public:
     // The process-wide store over KeyValueStore::shared(), created on first use.
     static CalcManager& shared();
 
-    // A store over `store`, loading what it holds (as the app does at start).
+    // A store over `store`. The list is read from it when first needed, so that a long
+    // history costs the start-up nothing unless a screen shows it.
     explicit CalcManager(KeyValueStore& store, QObject* parent = nullptr);
 
-    const QList<Calculation>& calculations() const { return m_calculations; }
-    int count() const { return int(m_calculations.size()); }
+    const QList<Calculation>& calculations() const
+    {
+        ensureLoaded();
+        return m_calculations;
+    }
+    int count() const { return int(calculations().size()); }
     // The record at `position`, or none outside the list.
     std::optional<Calculation> calculationAt(int position) const;
 
@@ -65,11 +70,15 @@ signals:
 
 private:
     void storeRecord(const char* key, const std::optional<Calculation>& calculation);
+    void ensureLoaded() const;
+    // Without reading the whole list: whether a stored record has exactly this summary.
+    bool storedSummaryExists(const QString& summary) const;
 
     KeyValueStore& m_store;
-    QList<Calculation> m_calculations;
+    mutable bool m_loaded = false;
+    mutable QList<Calculation> m_calculations;
     // The stored form of m_calculations, kept in step so a change converts one record only.
-    QVariantList m_stored;
+    mutable QVariantList m_stored;
     std::optional<Calculation> m_current;
     std::optional<Calculation> m_selected;
 };

@@ -8,7 +8,7 @@
 namespace egd {
 namespace {
 
-const QString kLatexString = QStringLiteral("_latexString");
+const QString kLatexString = QString::fromLatin1(Calculation::latexStringKey);
 const QString kInputParameters = QStringLiteral("inputParameters");
 const QString kSolutionSteps = QStringLiteral("solutionSteps");
 const QString kSetupParameter = QStringLiteral("setupParameter");

@@ -20,6 +20,8 @@ struct Calculation {
 
     // The stored form: a dictionary with exactly the four field names as keys.
     QVariantMap dictionaryRepresentation() const;
+    // The stored form's key of the summary.
+    static constexpr const char* latexStringKey = "_latexString";
 
     // Reads a stored dictionary. Missing or mistyped entries take their defaults (with one
     // diagnostic line); a record is never rejected. The summary is passed through cleanLatex.

@@ -56,6 +56,7 @@ private slots:
     void firstStartHoldsOnlyTheExample();
     void exampleReturnsAfterDeletionAtTheTop();
     void exampleIsNotMovedWhenPresent();
+    void exampleStoredUncleanedIsNotAddedTwice();
     void repeatedCalculationMovesToTop();
     void olderHistoryVersionIsDiscarded();
     void moveCalculation_data();
@@ -123,6 +124,19 @@ void CalcManagerTest::exampleIsNotMovedWhenPresent()
     App again(dir.path());
     again.start();
     QCOMPARE(summaries(again.history), (QStringList{QStringLiteral("a"), example}));
+}
+
+void CalcManagerTest::exampleStoredUncleanedIsNotAddedTwice()
+{
+    // An older writer stored the example's summary before cleaning; read back it is the example.
+    QTemporaryDir dir;
+    Calculation raw = CalcManager::exampleCalculation();
+    raw._latexString = QStringLiteral(R"(N(t) = 1000 \cdot a^{5} \quad  a = 1 + \frac{20}{100})");
+    QVERIFY(KeyValueStore(dir.path()).setValue(QStringLiteral("Calculations"),
+                                               QVariantList{raw.dictionaryRepresentation()}));
+    App app(dir.path());
+    app.start();
+    QCOMPARE(summaries(app.history), QStringList{example});
 }
 
 void CalcManagerTest::repeatedCalculationMovesToTop()
