@@ -3,6 +3,7 @@
 #include "AppDelegate.h"
 #include "AppPageTabBarController.h"
 #include "AppResources.h"
+#include "AppTestSupport.h"
 #include "CalculateViewController.h"
 #include "KeyValueStore.h"
 #include "registerUiTypes.h"
@@ -36,19 +37,7 @@ struct RunningApp {
         return window && QTest::qWaitForWindowExposed(window);
     }
 
-    // By the item tree: pages made by loaders are not QObject children of the window's items.
-    static QQuickItem* find(QQuickItem* root, const QString& name)
-    {
-        if (root->objectName() == name)
-            return root;
-        for (QQuickItem* child : root->childItems()) {
-            if (QQuickItem* found = find(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-
-    QQuickItem* item(const char* name) const { return find(window->contentItem(), QString::fromLatin1(name)); }
+    QQuickItem* item(const char* name) const { return egd::testing::findItem(window->contentItem(), QString::fromLatin1(name)); }
 
     egd::AppPageTabBarController* tabs() { return delegate.appToolbarController()->pageTabBarController(); }
 
@@ -112,8 +101,9 @@ BENCHMARK(BM_CalculateToSolutionShown)->Unit(benchmark::kMillisecond)->UseRealTi
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+    // Settings and data of this run only; the QML disk cache stays the user's, as for the app.
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qtApp(argc, argv);

@@ -2,6 +2,7 @@
 // solution page with its steps.
 #include "AppDelegate.h"
 #include "AppResources.h"
+#include "AppTestSupport.h"
 #include "KeyValueStore.h"
 #include "registerUiTypes.h"
 
@@ -19,19 +20,7 @@ class CalculateEndToEndTest : public QObject {
 private:
     QQuickWindow* m_window = nullptr;
 
-    // By the item tree: pages made by loaders are not QObject children of the window's items.
-    static QQuickItem* find(QQuickItem* root, const QString& name)
-    {
-        if (root->objectName() == name)
-            return root;
-        for (QQuickItem* child : root->childItems()) {
-            if (QQuickItem* found = find(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-
-    QQuickItem* item(const QString& name) { return find(m_window->contentItem(), name); }
+    QQuickItem* item(const QString& name) { return egd::testing::findItem(m_window->contentItem(), name); }
 
     bool tap(const QString& name)
     {
@@ -94,9 +83,7 @@ int main(int argc, char* argv[])
 {
     // The app's stores and logs go to a folder of this run only.
     QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
-    qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toUtf8());
+    egd::testing::useAppFolders(home);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("egd"));
     QApplication::setApplicationName(QStringLiteral("egd-app-test"));

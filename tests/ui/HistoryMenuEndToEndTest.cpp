@@ -2,6 +2,7 @@
 // With EGD_SCREENSHOT_DIR set, the menu and the history are also saved as pictures there.
 #include "AppDelegate.h"
 #include "AppResources.h"
+#include "AppTestSupport.h"
 #include "AppToolbarController.h"
 #include "CalcManager.h"
 #include "KeyValueStore.h"
@@ -44,21 +45,9 @@ private:
     QQuickWindow* window = nullptr;
 
     // List rows have no object parent, so the search walks the item tree.
-    static QQuickItem* find(QQuickItem* root, const QString& name, bool visibleOnly)
-    {
-        if (visibleOnly && !root->isVisible())
-            return nullptr;
-        if (root->objectName() == name)
-            return root;
-        for (QQuickItem* child : root->childItems()) {
-            if (QQuickItem* found = find(child, name, visibleOnly))
-                return found;
-        }
-        return nullptr;
-    }
-    QQuickItem* item(const QString& name) const { return find(window->contentItem(), name, false); }
+    QQuickItem* item(const QString& name) const { return egd::testing::findItem(window->contentItem(), name); }
     // Visible items only, popups (drawer, dialogs) included.
-    QQuickItem* anywhere(const QString& name) const { return find(window->contentItem(), name, true); }
+    QQuickItem* anywhere(const QString& name) const { return egd::testing::findItem(window->contentItem(), name, true); }
     // The alert box is a popup: an object of the window, destroyed once closed.
     bool alertOpen() const
     {
@@ -197,8 +186,7 @@ int main(int argc, char* argv[])
 {
     // The app's stores go to a folder of this run.
     QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
+    egd::testing::useAppFolders(home);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("egd-test"));
     QApplication::setApplicationName(QStringLiteral("history-menu"));

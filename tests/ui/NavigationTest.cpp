@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 #include "AppResources.h"
+#include "AppTestSupport.h"
 #include "MenuToolbarController.h"
 #include "text/LocalizedString.h"
 #include "AppPageTabBarController.h"
@@ -387,9 +388,7 @@ int main(int argc, char* argv[])
     QTemporaryDir home;
     if (!home.isValid())
         return 1;
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
+    egd::testing::useAppFolders(home);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("egd-tests"));
     QApplication::setApplicationName(QStringLiteral("navigation"));

@@ -4,6 +4,7 @@
 #include "AppDelegate.h"
 #include "AppPageTabBarController.h"
 #include "AppResources.h"
+#include "AppTestSupport.h"
 #include "AppToolbarController.h"
 #include "KeyValueStore.h"
 #include "SolutionViewController.h"
@@ -28,21 +29,9 @@ class SolutionEndToEndTest : public QObject {
 
     QQuickWindow* m_window = nullptr;
 
-    // Items by name, searched through the visual tree, as views do not parent their items.
-    static QQuickItem* find(QQuickItem* root, const QString& name)
-    {
-        for (QQuickItem* child : root->childItems()) {
-            if (child->objectName() == name)
-                return child;
-            if (QQuickItem* found = find(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-
     QQuickItem* item(const QString& name) const
     {
-        return find(m_window->contentItem(), name);
+        return egd::testing::findItem(m_window->contentItem(), name);
     }
 
     void screenshot(const char* name) const
@@ -114,9 +103,7 @@ int main(int argc, char* argv[])
 {
     // The app's stores and logs go to a folder of this run only.
     QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
-    qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toUtf8());
+    egd::testing::useAppFolders(home);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("egd"));
     QApplication::setApplicationName(QStringLiteral("egd-app-test"));

@@ -2,6 +2,7 @@
 // the chart row is square, and the share button leads through the alert to the save dialog.
 // With EGD_SCREENSHOT_DIR set, each case also leaves a screenshot there.
 #include "AppResources.h"
+#include "AppTestSupport.h"
 #include "SolutionTableModel.h"
 #include "SolutionViewController.h"
 #include "ViewManager.h"
@@ -204,9 +205,7 @@ private slots:
 int main(int argc, char* argv[])
 {
     QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
-    qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toUtf8());
+    egd::testing::useAppFolders(home);
     QApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
     AppResources::installFonts();
