@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
 #include <QQuickWindow>
 
 int main(int argc, char* argv[])
@@ -14,13 +13,12 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("egd"));
     QApplication::setApplicationName(QStringLiteral("egd-app"));
-    QQuickStyle::setStyle(QStringLiteral("Material"));
 
     egd::AppDelegate delegate; // outlives the window bound to it
     QQmlApplicationEngine engine;
     egd::registerUiTypes(engine);
-    egd::AppDelegate::startCompiling(engine);
-    egd::AppResources::installFonts();
+    delegate.startLoading(engine);
+    egd::AppResources::installControlsStyle();
     egd::AppResources::installTranslations(app);
     if (!delegate.didFinishLaunching(engine))
         return 1;

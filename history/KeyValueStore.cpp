@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QCoreApplication>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -49,6 +50,8 @@ std::unique_ptr<QSettings> openSettings(const QString& path)
 {
     auto settings = std::make_unique<QSettings>(path, propertyListFormat());
     settings->setFallbacksEnabled(false);
+    if (QCoreApplication::instance() && settings->thread() != QCoreApplication::instance()->thread())
+        settings->moveToThread(QCoreApplication::instance()->thread());
     return settings;
 }
 

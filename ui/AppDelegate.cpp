@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 
 #include "AppPageTabBarController.h"
+#include "AppResources.h"
 #include "AppToolbarController.h"
 #include "MenuToolbarController.h"
 #include "isCalculating.h"
@@ -39,6 +40,7 @@ KeyValueStore& AppDelegate::settings()
 
 AppDelegate::~AppDelegate()
 {
+    finishLoading();
     if (installedDelegate == this)
         installedDelegate = nullptr;
 }
@@ -63,16 +65,32 @@ void AppDelegate::prepareLaunch()
     appToolbarController();
 }
 
-void AppDelegate::startCompiling(QQmlEngine& engine)
+void AppDelegate::startLoading(QQmlEngine& engine)
 {
     // The components live with the engine; loading the same files later finds them compiled.
     for (const char* screen : {"qrc:/qml/Main.qml", "qrc:/qml/CalculateScreen.qml"})
         new QQmlComponent(&engine, QUrl(QString::fromLatin1(screen)), QQmlComponent::Asynchronous, &engine);
+    // Both are safe off the UI thread: the font list is guarded by Qt, the shared store is
+    // created once (the first caller builds it, any other waits) and hands its settings
+    // object to the UI thread.
+    if (!fontReader_.joinable())
+        fontReader_ = std::thread([] { AppResources::installFonts(); });
+    if (!storeReader_.joinable())
+        storeReader_ = std::thread([] { KeyValueStore::shared(); });
+}
+
+void AppDelegate::finishLoading()
+{
+    for (std::thread* reader : {&fontReader_, &storeReader_}) {
+        if (reader->joinable())
+            reader->join();
+    }
 }
 
 bool AppDelegate::didFinishLaunching(QQmlApplicationEngine& engine, const QUrl& mainQml)
 {
     prepareLaunch();
+    finishLoading(); // the faces must be known before the first text is laid out
 
     installedDelegate = this;
     engine.setInitialProperties({{QStringLiteral("appDelegate"), QVariant::fromValue(this)}});

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <thread>
+
 class QQmlApplicationEngine;
 class QQmlEngine;
 
@@ -38,9 +40,11 @@ public:
     // drawer through it.
     static AppDelegate* installed();
 
-    // Starts compiling the window and the first screen on the QML loader thread, so that the
-    // rest of the start-up (fonts, string tables, stores) runs alongside.
-    static void startCompiling(QQmlEngine& engine);
+    // Starts what the first frame needs and can be prepared alongside the rest of the start-up:
+    // the window and the first screen compile on the QML loader thread, the font list (with
+    // the app's faces) and the key-value store are read on threads of their own.
+    // didFinishLaunching waits for them before it builds the window.
+    void startLoading(QQmlEngine& engine);
     // The whole start-up: prepareLaunch, the window from mainQml, then onboarding and consent
     // when due. False when the window could not be created.
     bool didFinishLaunching(QQmlApplicationEngine& engine, const QUrl& mainQml = QUrl(QStringLiteral("qrc:/qml/Main.qml")));
@@ -73,11 +77,15 @@ signals:
     void consentRequested(bool overOnboarding);
 
 private:
+    // Waits for the readers started by startLoading.
+    void finishLoading();
     void fetchRemoteConfig();
     static KeyValueStore& settings();
 
     QPointer<AppToolbarController> appToolbarController_;
     MenuToolbarController* menuToolbarController_;
+    std::thread fontReader_;
+    std::thread storeReader_;
     bool drawerOpen_ = false;
     bool windowShown_ = false;
     bool firstFrameShown_ = false;

@@ -1,5 +1,6 @@
 #include "AppResources.h"
 
+#include "TarnColor.h"
 #include "text/LocalizedString.h"
 
 #include <QCoreApplication>
@@ -18,8 +19,9 @@ QString AppResources::fontFamily()
 bool AppResources::installFonts()
 {
     // Where the system already offers the face (the same files), registering our copies would
-    // only cost start-up time; they are there for systems without it.
-    if (QFontDatabase::hasFamily(fontFamily()))
+    // only cost start-up time; they are there for systems without it. (A plain look-up in the
+    // family list: hasFamily() would first run the font configuration's alias rules.)
+    if (QFontDatabase::families().contains(fontFamily(), Qt::CaseInsensitive))
         return true;
     bool any = false;
     const QStringList faces = QDir(QStringLiteral(":/fonts")).entryList({QStringLiteral("*.ttf")});
@@ -43,6 +45,20 @@ bool AppResources::installTranslations(QCoreApplication& app)
         return qtTrId(key.c_str()).toStdString();
     });
     return loaded;
+}
+
+void AppResources::installControlsStyle()
+{
+    const TarnColor& colors = TarnColor::shared();
+    const auto hand = [](const char* name, const QByteArray& value) {
+        if (qEnvironmentVariableIsEmpty(name))
+            qputenv(name, value);
+    };
+    hand("QT_QUICK_CONTROLS_MATERIAL_THEME", colors.isDark() ? "Dark" : "Light");
+    hand("QT_QUICK_CONTROLS_MATERIAL_ACCENT", colors.pink().name(QColor::HexArgb).toLatin1());
+    hand("QT_QUICK_CONTROLS_MATERIAL_PRIMARY", colors.accentLight().name(QColor::HexArgb).toLatin1());
+    hand("QT_QUICK_CONTROLS_MATERIAL_BACKGROUND", colors.background().name(QColor::HexArgb).toLatin1());
+    hand("QT_QUICK_CONTROLS_MATERIAL_FOREGROUND", colors.label().name(QColor::HexArgb).toLatin1());
 }
 
 } // namespace egd

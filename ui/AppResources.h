@@ -16,6 +16,10 @@ public:
     // Loads the string table of the system language (English when there is none) and routes
     // the core's text catalogue through it. False when no table was found.
     static bool installTranslations(QCoreApplication& app);
+    // Hands the appearance's colours to the controls' Material style, which reads them once,
+    // when the first screen that uses the controls is built; call before that. Colours the
+    // user set in the environment are kept.
+    static void installControlsStyle();
 };
 
 } // namespace egd

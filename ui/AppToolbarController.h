@@ -37,7 +37,7 @@ public:
     QString trailingButtonTitle() const { return trailingButtonTitle_; }
     QString trailingButtonIdentifier() const { return trailingButtonIdentifier_; }
 
-    // Icon buttons after the trailing button: [{identifier, icon (URL), tint (colour)}].
+    // Icon buttons after the trailing button: [{identifier, icon (a picture name), tint (colour)}].
     void setTrailingItems(const QVariantList& items);
     QVariantList trailingItems() const { return trailingItems_; }
 

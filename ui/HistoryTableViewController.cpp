@@ -109,10 +109,10 @@ void HistoryTableViewController::viewDidAppear()
     const QString tint = buttonTint().name(QColor::HexArgb);
     toolbar_->setTrailingItems({
         QVariantMap{{QStringLiteral("identifier"), QString::fromLatin1(clearAllButtonIdentifier)},
-                    {QStringLiteral("icon"), QStringLiteral("qrc:/images/history_clear.svg")},
+                    {QStringLiteral("icon"), QStringLiteral("history_clear")},
                     {QStringLiteral("tint"), tint}},
         QVariantMap{{QStringLiteral("identifier"), QString::fromLatin1(editButtonIdentifier)},
-                    {QStringLiteral("icon"), QStringLiteral("qrc:/images/history_edit.svg")},
+                    {QStringLiteral("icon"), QStringLiteral("history_edit")},
                     {QStringLiteral("tint"), tint}},
     });
 }

@@ -14,6 +14,7 @@
 #include "SolutionTableModel.h"
 #include "SolutionViewController.h"
 #include "TarnColor.h"
+#include "TintedIconProvider.h"
 #include "ViewManager.h"
 #include "WindowHelper.h"
 
@@ -69,7 +70,8 @@ void registerUiTypes(QQmlEngine& engine)
                             static_cast<QObject*>(&ViewManager::shared()), static_cast<QObject*>(&WindowHelper::shared()),
                             static_cast<QObject*>(&AlertPresenter::shared())})
         QQmlEngine::setObjectOwnership(shared, QQmlEngine::CppOwnership);
-    Q_UNUSED(engine);
+    if (!engine.imageProvider(QStringLiteral("tinted")))
+        engine.addImageProvider(QStringLiteral("tinted"), new TintedIconProvider); // the engine owns it
 }
 
 } // namespace egd

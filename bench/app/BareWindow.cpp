@@ -1,5 +1,5 @@
-// The yardstick of the start-up benchmark: the smallest Qt Quick window, offscreen, that
-// reports its first frame the same way egd-app does and quits.
+// A yardstick of the start-up benchmark: the barest Qt Quick window, a scene-graph window made
+// in C++ without a QML engine, offscreen; it reports its first frame the same way egd-app does.
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>

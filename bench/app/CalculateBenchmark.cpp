@@ -14,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -109,8 +108,8 @@ int main(int argc, char** argv)
     QApplication qtApp(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("egd"));
     QApplication::setApplicationName(QStringLiteral("egd-bench"));
-    QQuickStyle::setStyle(QStringLiteral("Material"));
     egd::AppResources::installFonts();
+    egd::AppResources::installControlsStyle();
     egd::AppResources::installTranslations(qtApp);
 
     RunningApp running;

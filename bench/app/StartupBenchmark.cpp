@@ -1,7 +1,9 @@
 // Cold start to the first frame: egd-app started as a new process (offscreen) over a history
-// of 1,000 calculations, until it reports its first rendered frame; beside it, in the same run,
-// the smallest Qt Quick window started the same way, and the smallest window of Qt Quick Controls
-// in the Material style. Counters: the medians and the ratio of egd-app to the bare window.
+// of 1,000 calculations, until it reports its first rendered frame. Beside it, in the same run
+// and interleaved with it, three yardsticks started the same way: the empty Qt Quick
+// application (a QML engine showing a bare `Window`), the barest scene-graph window made in C++
+// without a QML engine, and the smallest window of Qt Quick Controls in the Material style.
+// Counters: the medians, and egd-app's ratio to each of the first two.
 #include "CalcManager.h"
 #include "Calculation.h"
 #include "KeyValueStore.h"
@@ -71,15 +73,27 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
+struct Program {
+    const char* counter;
+    QString path;
+    QStringList arguments;
+    std::vector<double> times;
+};
+
 void BM_ColdStartToFirstFrame(benchmark::State& state)
 {
-    const QString binDir = QCoreApplication::applicationDirPath();
-    const QString app = binDir + QStringLiteral("/egd-app");
-    const QString bare = binDir + QStringLiteral("/bench_app_bare_window");
-    const QString material = binDir + QStringLiteral("/bench_app_material_window");
-    if (!QFile::exists(app) || !QFile::exists(bare) || !QFile::exists(material)) {
-        state.SkipWithError("egd-app or a yardstick window not built");
-        return;
+    const QString binDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    std::vector<Program> programs{
+        {"app_median_ms", binDir + QStringLiteral("egd-app"), {QStringLiteral("--exit-after-first-frame")}, {}},
+        {"qml_window_median_ms", binDir + QStringLiteral("bench_app_qml_window"), {}, {}},
+        {"scenegraph_window_median_ms", binDir + QStringLiteral("bench_app_bare_window"), {}, {}},
+        {"material_median_ms", binDir + QStringLiteral("bench_app_material_window"), {}, {}},
+    };
+    for (const Program& program : programs) {
+        if (!QFile::exists(program.path)) {
+            state.SkipWithError("egd-app or a yardstick window not built");
+            return;
+        }
     }
     QTemporaryDir home;
     const QString configHome = home.path() + QStringLiteral("/config");
@@ -93,35 +107,30 @@ void BM_ColdStartToFirstFrame(benchmark::State& state)
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/cache"));
 
-    // One start of each first, so that neither pays for a cold disk cache alone.
-    timeToFirstFrame(app, {QStringLiteral("--exit-after-first-frame")}, env);
-    timeToFirstFrame(bare, {}, env);
-    timeToFirstFrame(material, {}, env);
+    // One start of each first, so that none pays for a cold disk cache alone.
+    for (const Program& program : programs)
+        timeToFirstFrame(program.path, program.arguments, env);
 
-    std::vector<double> appTimes;
-    std::vector<double> bareTimes;
-    std::vector<double> materialTimes;
     for (auto _ : state) {
-        const double bareMs = timeToFirstFrame(bare, {}, env);
-        const double materialMs = timeToFirstFrame(material, {}, env);
-        const double appMs = timeToFirstFrame(app, {QStringLiteral("--exit-after-first-frame")}, env);
-        if (appMs < 0 || bareMs < 0 || materialMs < 0) {
-            state.SkipWithError("a process did not report its first frame");
-            return;
+        for (Program& program : programs) {
+            const double ms = timeToFirstFrame(program.path, program.arguments, env);
+            if (ms < 0) {
+                state.SkipWithError("a process did not report its first frame");
+                return;
+            }
+            program.times.push_back(ms);
         }
-        appTimes.push_back(appMs);
-        bareTimes.push_back(bareMs);
-        materialTimes.push_back(materialMs);
-        state.SetIterationTime(appMs / 1000.0);
+        state.SetIterationTime(programs.front().times.back() / 1000.0);
     }
-    const double appMedian = median(appTimes);
-    const double bareMedian = median(bareTimes);
-    state.counters["app_median_ms"] = appMedian;
-    state.counters["bare_median_ms"] = bareMedian;
-    state.counters["material_median_ms"] = median(materialTimes);
-    state.counters["ratio"] = bareMedian > 0 ? appMedian / bareMedian : 0;
+    std::vector<double> medians;
+    for (const Program& program : programs) {
+        medians.push_back(median(program.times));
+        state.counters[program.counter] = medians.back();
+    }
+    state.counters["ratio_to_qml_window"] = medians[1] > 0 ? medians[0] / medians[1] : 0;
+    state.counters["ratio_to_scenegraph_window"] = medians[2] > 0 ? medians[0] / medians[2] : 0;
 }
-BENCHMARK(BM_ColdStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_ColdStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
 
 } // namespace
 

@@ -1,10 +1,14 @@
-# Cold start to the first frame, against the smallest Qt Quick window as the yardstick.
+# Cold start to the first frame, against three yardsticks: the bare scene-graph window made in
+# C++, the empty Qt Quick application (a QML `Window`) and the smallest Material-style window.
 if(TARGET egd-app AND TARGET egd_history)
   add_executable(bench_app_bare_window BareWindow.cpp)
   target_link_libraries(bench_app_bare_window PRIVATE Qt6::Gui Qt6::Quick)
-  add_executable(bench_app_material_window MaterialWindow.cpp)
+  add_executable(bench_app_qml_window QmlWindow.cpp)
+  target_link_libraries(bench_app_qml_window PRIVATE Qt6::Gui Qt6::Qml Qt6::Quick)
+  add_executable(bench_app_material_window QmlWindow.cpp)
+  target_compile_definitions(bench_app_material_window PRIVATE EGD_MATERIAL_YARDSTICK)
   target_link_libraries(bench_app_material_window PRIVATE Qt6::Gui Qt6::Qml Qt6::Quick Qt6::QuickControls2)
   add_executable(bench_app_startup StartupBenchmark.cpp)
   target_link_libraries(bench_app_startup PRIVATE egd_history Qt6::Core benchmark::benchmark)
-  add_dependencies(bench_app_startup egd-app bench_app_bare_window bench_app_material_window)
+  add_dependencies(bench_app_startup egd-app bench_app_bare_window bench_app_qml_window bench_app_material_window)
 endif()

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Egd.Ui 1.0
 
 // Menu button, title and the trailing button of the page shown, on the light accent colour.
@@ -11,32 +10,36 @@ Rectangle {
     implicitHeight: 56
     color: TarnColor.accentLight
 
-    RowLayout {
-        anchors.fill: parent
-        anchors.leftMargin: 4
-        anchors.rightMargin: 8
+    FlatButton {
+        id: menuButton
+        objectName: "menuButton"
+        Accessible.name: "menuButton"
+        anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter }
+        iconName: "menu"
+        onClicked: bar.menuButtonClicked()
+    }
+    Text {
+        objectName: "toolbarTitle"
+        anchors {
+            left: menuButton.right; right: trailing.left; verticalCenter: parent.verticalCenter
+            leftMargin: 4; rightMargin: 4
+        }
+        text: bar.controller ? bar.controller.title : ""
+        color: TarnColor.darkText
+        horizontalAlignment: Text.AlignLeft
+        elide: Text.ElideRight
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 12
+        font.family: "Lato"
+        font.weight: Font.Black
+        font.pixelSize: 20
+    }
+    Row {
+        id: trailing
+        anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
         spacing: 4
-
-        FlatButton {
-            objectName: "menuButton"
-            Accessible.name: "menuButton"
-            icon.source: "qrc:/images/menu.svg"
-            onClicked: bar.menuButtonClicked()
-        }
         Text {
-            objectName: "toolbarTitle"
-            Layout.fillWidth: true
-            text: bar.controller ? bar.controller.title : ""
-            color: TarnColor.darkText
-            horizontalAlignment: Text.AlignLeft
-            elide: Text.ElideRight
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 12
-            font.family: "Lato"
-            font.weight: Font.Black
-            font.pixelSize: 20
-        }
-        Text {
+            anchors.verticalCenter: parent.verticalCenter
             visible: text.length > 0
             text: bar.controller ? bar.controller.detail : ""
             color: TarnColor.darkText
@@ -48,7 +51,6 @@ Rectangle {
             Accessible.name: objectName
             visible: bar.controller && bar.controller.trailingButtonTitle.length > 0
             text: bar.controller ? bar.controller.trailingButtonTitle : ""
-            implicitWidth: contentItem.implicitWidth
             onClicked: bar.controller.trailingButtonTriggered()
         }
         Repeater {
@@ -57,7 +59,7 @@ Rectangle {
                 required property var modelData
                 objectName: modelData.identifier
                 Accessible.name: modelData.identifier
-                icon.source: modelData.icon
+                iconName: modelData.icon
                 tint: modelData.tint
                 onClicked: bar.controller.trailingItemTriggered(modelData.identifier)
             }

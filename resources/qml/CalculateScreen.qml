@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
-import QtQuick.Layouts
 import Egd.Ui 1.0
 
 // Page 0: the four fields of the growth law, the growth mode with its picture, the keypad.
@@ -60,119 +58,124 @@ FocusScope {
         }
     }
 
-    ColumnLayout {
+    Item {
+        id: content
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
         anchors.margins: 14
         anchors.topMargin: 10
-        spacing: screen.compact ? 6 : 10
+        readonly property real spacing: screen.compact ? 6 : 10
 
-        Text {
-            objectName: "fillInLabel"
-            Layout.fillWidth: true
-            text: screen.controller.fillInText
-            color: TarnColor.label
-            font.family: "Lato"
-            font.pixelSize: 15
-            font.weight: Font.Medium
-            elide: Text.ElideRight
-        }
+        Column {
+            id: upper
+            width: parent.width
+            spacing: content.spacing
 
-        // The growth mode: factor a, rate r or percentage p.
-        Rectangle {
-            id: segments
-            objectName: "segmentedControl"
-            Layout.fillWidth: true
-            Layout.preferredHeight: 34
-            radius: 8
-            color: TarnColor.dark ? "#2c2c2e" : "#efece7"
-            Row {
-                anchors.fill: parent
-                anchors.margins: 2
-                Repeater {
-                    model: [qsTrId("segmentFactor"), qsTrId("segmentRate"), qsTrId("segmentPercentage")]
-                    delegate: T.AbstractButton {
-                        id: segment
-                        required property int index
-                        required property string modelData
-                        objectName: "segment" + index
-                        width: parent.width / 3
-                        height: parent.height
-                        focusPolicy: Qt.NoFocus
-                        checked: screen.controller.selectedMode === index
-                        onClicked: screen.controller.segmentedControlValueChanged(index)
-                        background: Rectangle {
-                            radius: 7
-                            color: segment.checked ? TarnColor.accentLight : "transparent"
-                        }
-                        contentItem: Text {
-                            text: segment.modelData
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            font.family: "Lato"
-                            font.pixelSize: 14
-                            font.weight: segment.checked ? Font.Bold : Font.Medium
-                            color: segment.checked ? TarnColor.darkText : TarnColor.label
+            Text {
+                objectName: "fillInLabel"
+                width: parent.width
+                text: screen.controller.fillInText
+                color: TarnColor.label
+                font.family: "Lato"
+                font.pixelSize: 15
+                font.weight: Font.Medium
+                elide: Text.ElideRight
+            }
+
+            // The growth mode: factor a, rate r or percentage p.
+            Rectangle {
+                id: segments
+                objectName: "segmentedControl"
+                width: parent.width
+                height: 34
+                radius: 8
+                color: TarnColor.dark ? "#2c2c2e" : "#efece7"
+                Row {
+                    anchors.fill: parent
+                    anchors.margins: 2
+                    Repeater {
+                        model: [qsTrId("segmentFactor"), qsTrId("segmentRate"), qsTrId("segmentPercentage")]
+                        delegate: PlainButton {
+                            id: segment
+                            required property int index
+                            required property string modelData
+                            objectName: "segment" + index
+                            width: parent.width / 3
+                            height: parent.height
+                            text: modelData
+                            checked: screen.controller.selectedMode === index
+                            onClicked: screen.controller.segmentedControlValueChanged(index)
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: 7
+                                color: segment.checked ? TarnColor.accentLight : "transparent"
+                            }
+                            Text {
+                                anchors.fill: parent
+                                text: segment.text
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                font.family: "Lato"
+                                font.pixelSize: 14
+                                font.weight: segment.checked ? Font.Bold : Font.Medium
+                                color: segment.checked ? TarnColor.darkText : TarnColor.label
+                            }
                         }
                     }
                 }
             }
-        }
 
-        // The picture of the selected mode, with the manual button beside it.
-        Item {
-            Layout.fillWidth: true
-            Layout.preferredHeight: screen.compact ? 64 : Math.min(110, screen.height * 0.14)
-            Image {
-                id: modeImage
-                objectName: "modeImageView"
-                anchors.fill: parent
-                anchors.rightMargin: 52
-                fillMode: Image.PreserveAspectFit
-                source: screen.controller.modeImageName.length > 0
-                        ? "qrc:/images/" + screen.controller.modeImageName + ".png" : ""
-                smooth: true
-                mipmap: true
+            // The picture of the selected mode, with the manual button beside it.
+            Item {
+                width: parent.width
+                height: screen.compact ? 64 : Math.min(110, screen.height * 0.14)
+                Image {
+                    id: modeImage
+                    objectName: "modeImageView"
+                    anchors.fill: parent
+                    anchors.rightMargin: 52
+                    fillMode: Image.PreserveAspectFit
+                    source: screen.controller.modeImageName.length > 0
+                            ? "qrc:/images/" + screen.controller.modeImageName + ".png" : ""
+                    smooth: true
+                    mipmap: true
+                }
+                FlatButton {
+                    objectName: "manualButton"
+                    Accessible.name: qsTrId("Assistance")
+                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                    width: 46
+                    height: 46
+                    fill: TarnColor.accentLight
+                    iconName: "manual_button"
+                    onClicked: screen.controller.tappedManualButton()
+                }
             }
-            FlatButton {
-                objectName: "manualButton"
-                Accessible.name: qsTrId("Assistance")
-                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                width: 46
-                height: 46
-                fill: TarnColor.accentLight
-                icon.source: "qrc:/images/manual_button.svg"
-                onClicked: screen.controller.tappedManualButton()
-            }
-        }
 
-        // The four fields in screen order.
-        GridLayout {
-            Layout.fillWidth: true
-            columns: 2
-            rowSpacing: screen.compact ? 2 : 6
-            columnSpacing: 10
-            Repeater {
-                model: [screen.controller.n0TextField, screen.controller.nTTextField,
-                        screen.controller.tTextField, screen.controller.arpTextField]
-                delegate: FloatingLabelField {
-                    required property var modelData
-                    field: modelData
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 10
-                    beginEditing: function(caret) {
-                        return screen.controller.textFieldShouldBeginEditing(field, caret)
+            // The four fields in screen order, two to a row.
+            Grid {
+                columns: 2
+                rowSpacing: screen.compact ? 2 : 6
+                columnSpacing: 10
+                Repeater {
+                    model: [screen.controller.n0TextField, screen.controller.nTTextField,
+                            screen.controller.tTextField, screen.controller.arpTextField]
+                    delegate: FloatingLabelField {
+                        required property var modelData
+                        field: modelData
+                        width: (upper.width - 10) / 2
+                        beginEditing: function(caret) {
+                            return screen.controller.textFieldShouldBeginEditing(field, caret)
+                        }
+                        keyHandler: screen.forwardKey
                     }
-                    keyHandler: screen.forwardKey
                 }
             }
         }
 
         Keypad {
             objectName: "keypad"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.topMargin: 4
-            Layout.minimumHeight: 150
+            anchors { left: parent.left; right: parent.right; top: upper.bottom; topMargin: content.spacing + 4 }
+            height: Math.max(150, content.height - y)
             keys: screen.controller.keypadKeys
             busy: screen.controller.calculating
             onKeyPressed: (title) => screen.controller.tappedKeypadButtonWithValue(title)

@@ -1,28 +1,21 @@
 import QtQuick
-import QtQuick.Templates as T
-import QtQuick.Controls.impl
 import Egd.Ui 1.0
 
 // A light button showing a tinted picture or a short text: dimmed while pressed, faintly under
 // the pointer, no ripple or shadow. It never takes the focus from the field being edited.
-T.AbstractButton {
+PlainButton {
     id: button
+    // A picture of images/ by name ("menu"), drawn in the tint colour.
+    property string iconName
     property color tint: TarnColor.darkText
     property color fill: "transparent"
     property int iconSize: 24
 
-    implicitWidth: 44
+    implicitWidth: label.visible ? label.implicitWidth + 16 : 44
     implicitHeight: 44
-    focusPolicy: Qt.NoFocus
-    hoverEnabled: true
-    icon.width: iconSize
-    icon.height: iconSize
 
-    font.family: "Lato"
-    font.weight: Font.Medium
-    font.pixelSize: 14
-
-    background: Rectangle {
+    Rectangle {
+        anchors.fill: parent
         radius: Math.min(width, height) / 2
         color: button.fill
         Rectangle {
@@ -32,24 +25,22 @@ T.AbstractButton {
             opacity: button.down ? 0.18 : button.hovered ? 0.08 : 0
         }
     }
-    contentItem: Item {
-        implicitWidth: label.visible ? label.implicitWidth + 16 : button.iconSize
-        implicitHeight: button.iconSize
-        IconImage {
-            anchors.centerIn: parent
-            visible: button.text.length === 0
-            source: button.icon.source
-            sourceSize.width: button.icon.width
-            sourceSize.height: button.icon.height
-            color: button.tint
-        }
-        Text {
-            id: label
-            anchors.centerIn: parent
-            visible: button.text.length > 0
-            text: button.text
-            font: button.font
-            color: button.tint
-        }
+    Image {
+        anchors.centerIn: parent
+        visible: button.text.length === 0 && button.iconName.length > 0
+        // Drawn by the app's "tinted" image provider: images/<name>.svg in one colour.
+        source: visible ? "image://tinted/" + button.iconName + "/" + String(button.tint).replace("#", "") : ""
+        sourceSize.width: button.iconSize
+        sourceSize.height: button.iconSize
+    }
+    Text {
+        id: label
+        anchors.centerIn: parent
+        visible: button.text.length > 0
+        text: button.text
+        font.family: "Lato"
+        font.weight: Font.Medium
+        font.pixelSize: 14
+        color: button.tint
     }
 }

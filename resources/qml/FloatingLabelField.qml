@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Egd.Ui 1.0
 
 // A field whose placeholder floats above the text once there is text. It only draws an

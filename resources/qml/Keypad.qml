@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Templates as T
-import QtQuick.Layouts
 import Egd.Ui 1.0
 
-// The on-screen keypad. Keys come from the controller's key table; none of them takes the
-// focus, so the field being edited keeps its caret.
-GridLayout {
+// The on-screen keypad. Keys come from the controller's key table (row, column, column span),
+// laid out on an even grid; none of them takes the focus, so the field being edited keeps its
+// caret.
+Item {
     id: keypad
     required property var keys
     property bool busy: false
@@ -13,27 +12,31 @@ GridLayout {
     signal deletePressed()
     signal calculatePressed()
 
-    columns: 5
-    rowSpacing: 8
-    columnSpacing: 8
+    readonly property int columns: 5
+    readonly property int rows: {
+        let last = 0
+        for (let i = 0; i < keys.length; ++i)
+            last = Math.max(last, keys[i].row)
+        return last + 1
+    }
+    readonly property real spacing: 8
+    readonly property real cellWidth: (width - (columns - 1) * spacing) / columns
+    readonly property real cellHeight: (height - (rows - 1) * spacing) / rows
 
     Repeater {
         model: keypad.keys
-        delegate: T.AbstractButton {
+        delegate: PlainButton {
             id: key
             required property var modelData
             readonly property string kind: modelData.kind
             objectName: kind === "insert" ? "key_" + modelData.title : kind + "Button"
             Accessible.name: kind === "insert" ? modelData.title : kind
-            Layout.row: modelData.row
-            Layout.column: modelData.column
-            Layout.columnSpan: modelData.columnSpan
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.preferredWidth: 10 * modelData.columnSpan
-            Layout.preferredHeight: 10
-            focusPolicy: Qt.NoFocus
+            x: modelData.column * (keypad.cellWidth + keypad.spacing)
+            y: modelData.row * (keypad.cellHeight + keypad.spacing)
+            width: modelData.columnSpan * keypad.cellWidth + (modelData.columnSpan - 1) * keypad.spacing
+            height: keypad.cellHeight
             enabled: !keypad.busy
+            autoRepeat: kind === "delete"
 
             onClicked: {
                 if (kind === "delete")
@@ -43,9 +46,9 @@ GridLayout {
                 else
                     keypad.keyPressed(modelData.title)
             }
-            autoRepeat: kind === "delete"
 
-            background: Rectangle {
+            Rectangle {
+                anchors.fill: parent
                 radius: 10
                 color: key.kind === "calculate" ? TarnColor.accentLight
                      : key.kind === "delete" ? TarnColor.tabOrange
@@ -54,25 +57,23 @@ GridLayout {
                 border.width: TarnColor.dark ? 0 : 1
                 border.color: Qt.rgba(0, 0, 0, 0.08)
             }
-            contentItem: Item {
-                Text {
-                    anchors.centerIn: parent
-                    visible: key.kind === "insert"
-                    // The sign key toggles the sign; its face says so.
-                    text: key.modelData.title === "-" ? "\u00B1" : key.modelData.title
-                    font.family: "Lato"
-                    font.pixelSize: 24
-                    font.weight: Font.Medium
-                    color: TarnColor.dark ? TarnColor.lightText : TarnColor.darkText
-                }
-                Image {
-                    anchors.centerIn: parent
-                    visible: key.kind !== "insert"
-                    source: key.kind === "delete" ? "qrc:/images/key_delete.svg"
-                          : key.kind === "calculate" ? "qrc:/images/key_calculate.svg" : ""
-                    sourceSize.width: 28
-                    sourceSize.height: 28
-                }
+            Text {
+                anchors.centerIn: parent
+                visible: key.kind === "insert"
+                // The sign key toggles the sign; its face says so.
+                text: key.modelData.title === "-" ? "\u00B1" : key.modelData.title
+                font.family: "Lato"
+                font.pixelSize: 24
+                font.weight: Font.Medium
+                color: TarnColor.dark ? TarnColor.lightText : TarnColor.darkText
+            }
+            Image {
+                anchors.centerIn: parent
+                visible: key.kind !== "insert"
+                source: key.kind === "delete" ? "qrc:/images/key_delete.svg"
+                      : key.kind === "calculate" ? "qrc:/images/key_calculate.svg" : ""
+                sourceSize.width: 28
+                sourceSize.height: 28
             }
         }
     }

@@ -1,9 +1,10 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import Egd.Ui 1.0
 
-ApplicationWindow {
+// The window holds nothing of the controls library itself: what needs it (drawer, pop-ups,
+// the solution page) is built after the first frame. The controls take their style, face and
+// colours from the app's controls configuration (AppResources::installControlsStyle).
+Window {
     id: window
     required property AppDelegate appDelegate
     readonly property bool wide: width >= 900
@@ -17,40 +18,20 @@ ApplicationWindow {
     visible: true
     title: appDelegate.menuToolbarController.title.trim()
     color: TarnColor.background
-    font.family: "Lato"
-    font.pixelSize: 15
-
-    Material.theme: TarnColor.dark ? Material.Dark : Material.Light
-    Material.accent: TarnColor.pink
-    Material.primary: TarnColor.accentLight
-    Material.background: TarnColor.background
-    Material.foreground: TarnColor.label
-
-    Drawer {
-        id: drawer
-        width: Math.min(window.width * 0.8, 320)
-        height: window.height
-        edge: Qt.LeftEdge
-        interactive: true
-        onOpened: window.appDelegate.drawerOpen = true
-        onClosed: window.appDelegate.drawerOpen = false
-        // Built once the first frame is out, or at once when opened before that.
-        Loader {
-            anchors.fill: parent
-            active: window.appDelegate.firstFrameShown || drawer.visible
-            source: "MenuPanel.qml"
-            onLoaded: item.toolbar = window.appDelegate.menuToolbarController
+    // The drawer: built in the background once the first frame is out, at once when the menu
+    // is asked for before that.
+    Loader {
+        id: drawerArea
+        anchors.fill: parent
+        readonly property bool wanted: window.appDelegate.firstFrameShown || window.appDelegate.drawerOpen
+        asynchronous: !window.appDelegate.drawerOpen
+        function load() {
+            if (wanted && source == "")
+                source = "AppDrawer.qml"
         }
-    }
-
-    Connections {
-        target: window.appDelegate
-        function onDrawerOpenChanged() {
-            if (window.appDelegate.drawerOpen)
-                drawer.open()
-            else
-                drawer.close()
-        }
+        onLoaded: item.appDelegate = window.appDelegate
+        onWantedChanged: load()
+        Component.onCompleted: load()
     }
 
     // The main area: one screen stack at a time, rebuilt when the delegate hands a new one.

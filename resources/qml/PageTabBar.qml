@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Egd.Ui 1.0
 
 // Tabs on the orange bar with a pink selection line along the bottom edge.
@@ -13,24 +12,26 @@ Rectangle {
         anchors.fill: parent
         Repeater {
             model: 2
-            delegate: T.AbstractButton {
+            delegate: PlainButton {
                 id: tab
                 required property int index
                 objectName: "tab" + index
                 width: root.width / 2
                 height: root.height
+                text: root.tabs ? root.tabs.tabTitles[index] : ""
+                checked: root.tabs !== null && root.tabs.selectedIndex === index
                 enabled: root.tabs && root.tabs.tabEnabled[index] === true
                 onClicked: root.tabs.select(index)
-                contentItem: Text {
-                    text: root.tabs ? root.tabs.tabTitles[tab.index] : ""
-                    color: root.tabs && root.tabs.tabEnabled[tab.index] ? TarnColor.darkText : TarnColor.secondaryGray
+                Text {
+                    anchors.fill: parent
+                    text: tab.text
+                    color: tab.enabled ? TarnColor.darkText : TarnColor.secondaryGray
                     font.family: "Lato"
                     font.weight: Font.Medium
                     font.pixelSize: 14
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                 }
-                background: Item {}
             }
         }
     }

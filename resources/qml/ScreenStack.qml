@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Egd.Ui 1.0
 
 // A toolbar container around the two-page tab container. On a wide window the pages stand

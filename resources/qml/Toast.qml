@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Egd.Ui 1.0
 
 // Short messages near the bottom edge: held for a moment, then faded out and removed.

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -87,8 +86,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("egd"));
     QApplication::setApplicationName(QStringLiteral("egd-app-test"));
-    QQuickStyle::setStyle(QStringLiteral("Material"));
     egd::AppResources::installFonts();
+    egd::AppResources::installControlsStyle();
     egd::AppResources::installTranslations(app);
     CalculateEndToEndTest test;
     return QTest::qExec(&test, argc, argv);

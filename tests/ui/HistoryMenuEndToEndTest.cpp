@@ -14,7 +14,6 @@
 #include <QStyleHints>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -190,8 +189,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("egd-test"));
     QApplication::setApplicationName(QStringLiteral("history-menu"));
-    QQuickStyle::setStyle(QStringLiteral("Material"));
     AppResources::installFonts();
+    AppResources::installControlsStyle();
     AppResources::installTranslations(app);
     HistoryMenuEndToEndTest test;
     return QTest::qExec(&test, argc, argv);

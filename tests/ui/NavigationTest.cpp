@@ -17,7 +17,6 @@
 #include <QFontDatabase>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -392,7 +391,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("egd-tests"));
     QApplication::setApplicationName(QStringLiteral("navigation"));
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    AppResources::installControlsStyle();
     NavigationTest test;
     return QTest::qExec(&test, argc, argv);
 }

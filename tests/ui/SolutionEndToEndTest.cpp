@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -107,8 +106,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("egd"));
     QApplication::setApplicationName(QStringLiteral("egd-app-test"));
-    QQuickStyle::setStyle(QStringLiteral("Material"));
     AppResources::installFonts();
+    AppResources::installControlsStyle();
     AppResources::installTranslations(app);
     SolutionEndToEndTest test;
     return QTest::qExec(&test, argc, argv);

@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -207,8 +206,8 @@ int main(int argc, char* argv[])
     QTemporaryDir home;
     egd::testing::useAppFolders(home);
     QApplication app(argc, argv);
-    QQuickStyle::setStyle(QStringLiteral("Material"));
     AppResources::installFonts();
+    AppResources::installControlsStyle();
     AppResources::installTranslations(app);
     SolutionScreenTest test;
     return QTest::qExec(&test, argc, argv);
