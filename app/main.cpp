@@ -15,9 +15,11 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("egd-app"));
 
     egd::AppDelegate delegate; // outlives the window bound to it
+    delegate.startReading();
     QQmlApplicationEngine engine;
     egd::registerUiTypes(engine);
-    delegate.startLoading(engine);
+    egd::AppDelegate::startCompiling(engine);
+    egd::AppResources::installTextRendering();
     egd::AppResources::installControlsStyle();
     egd::AppResources::installTranslations(app);
     if (!delegate.didFinishLaunching(engine))

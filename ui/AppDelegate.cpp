@@ -40,7 +40,7 @@ KeyValueStore& AppDelegate::settings()
 
 AppDelegate::~AppDelegate()
 {
-    finishLoading();
+    finishReading();
     if (installedDelegate == this)
         installedDelegate = nullptr;
 }
@@ -65,11 +65,15 @@ void AppDelegate::prepareLaunch()
     appToolbarController();
 }
 
-void AppDelegate::startLoading(QQmlEngine& engine)
+void AppDelegate::startCompiling(QQmlEngine& engine)
 {
     // The components live with the engine; loading the same files later finds them compiled.
     for (const char* screen : {"qrc:/qml/Main.qml", "qrc:/qml/CalculateScreen.qml"})
         new QQmlComponent(&engine, QUrl(QString::fromLatin1(screen)), QQmlComponent::Asynchronous, &engine);
+}
+
+void AppDelegate::startReading()
+{
     // Both are safe off the UI thread: the font list is guarded by Qt, the shared store is
     // created once (the first caller builds it, any other waits) and hands its settings
     // object to the UI thread.
@@ -79,7 +83,7 @@ void AppDelegate::startLoading(QQmlEngine& engine)
         storeReader_ = std::thread([] { KeyValueStore::shared(); });
 }
 
-void AppDelegate::finishLoading()
+void AppDelegate::finishReading()
 {
     for (std::thread* reader : {&fontReader_, &storeReader_}) {
         if (reader->joinable())
@@ -90,7 +94,7 @@ void AppDelegate::finishLoading()
 bool AppDelegate::didFinishLaunching(QQmlApplicationEngine& engine, const QUrl& mainQml)
 {
     prepareLaunch();
-    finishLoading(); // the faces must be known before the first text is laid out
+    finishReading(); // the faces must be known before the first text is laid out
 
     installedDelegate = this;
     engine.setInitialProperties({{QStringLiteral("appDelegate"), QVariant::fromValue(this)}});

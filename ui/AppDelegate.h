@@ -40,11 +40,12 @@ public:
     // drawer through it.
     static AppDelegate* installed();
 
-    // Starts what the first frame needs and can be prepared alongside the rest of the start-up:
-    // the window and the first screen compile on the QML loader thread, the font list (with
-    // the app's faces) and the key-value store are read on threads of their own.
-    // didFinishLaunching waits for them before it builds the window.
-    void startLoading(QQmlEngine& engine);
+    // What the first frame needs and can be prepared alongside the rest of the start-up:
+    // startReading reads the font list (with the app's faces) and the key-value store on
+    // threads of their own; startCompiling compiles the window and the first screen on the
+    // QML loader thread. didFinishLaunching waits for the readers before it builds the window.
+    void startReading();
+    static void startCompiling(QQmlEngine& engine);
     // The whole start-up: prepareLaunch, the window from mainQml, then onboarding and consent
     // when due. False when the window could not be created.
     bool didFinishLaunching(QQmlApplicationEngine& engine, const QUrl& mainQml = QUrl(QStringLiteral("qrc:/qml/Main.qml")));
@@ -77,8 +78,8 @@ signals:
     void consentRequested(bool overOnboarding);
 
 private:
-    // Waits for the readers started by startLoading.
-    void finishLoading();
+    // Waits for the readers started by startReading.
+    void finishReading();
     void fetchRemoteConfig();
     static KeyValueStore& settings();
 

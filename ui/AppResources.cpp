@@ -5,7 +5,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QTranslator>
 
@@ -30,6 +32,13 @@ bool AppResources::installFonts()
     return any;
 }
 
+void AppResources::installTextRendering()
+{
+    QFont font = QGuiApplication::font();
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QGuiApplication::setFont(font);
+}
+
 bool AppResources::installTranslations(QCoreApplication& app)
 {
     auto* translator = new QTranslator(&app);
@@ -45,6 +54,14 @@ bool AppResources::installTranslations(QCoreApplication& app)
         return qtTrId(key.c_str()).toStdString();
     });
     return loaded;
+}
+
+bool AppResources::install(QCoreApplication& app)
+{
+    const bool fonts = installFonts();
+    installTextRendering();
+    installControlsStyle();
+    return installTranslations(app) && fonts;
 }
 
 void AppResources::installControlsStyle()

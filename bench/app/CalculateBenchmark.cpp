@@ -108,9 +108,7 @@ int main(int argc, char** argv)
     QApplication qtApp(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("egd"));
     QApplication::setApplicationName(QStringLiteral("egd-bench"));
-    egd::AppResources::installFonts();
-    egd::AppResources::installControlsStyle();
-    egd::AppResources::installTranslations(qtApp);
+    egd::AppResources::install(qtApp);
 
     RunningApp running;
     if (!running.start())

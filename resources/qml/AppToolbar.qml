@@ -38,13 +38,16 @@ Rectangle {
         id: trailing
         anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
         spacing: 4
-        Text {
+        Loader {
+            // Built only while there is a detail: an empty text would still be laid out.
             anchors.verticalCenter: parent.verticalCenter
-            visible: text.length > 0
-            text: bar.controller ? bar.controller.detail : ""
-            color: TarnColor.darkText
-            font.family: "Lato"
-            font.pixelSize: 13
+            active: bar.controller !== null && bar.controller.detail.length > 0
+            sourceComponent: Text {
+                text: bar.controller.detail
+                color: TarnColor.darkText
+                font.family: "Lato"
+                font.pixelSize: 13
+            }
         }
         FlatButton {
             objectName: bar.controller ? bar.controller.trailingButtonIdentifier : ""

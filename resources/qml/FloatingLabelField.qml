@@ -104,24 +104,27 @@ Item {
         }
     }
 
-    // The floated placeholder, 12 points above the text line, in the small font.
-    Rectangle {
-        visible: root.floated
+    // The floated placeholder, 12 points above the text line, in the small font; built only
+    // while floated.
+    Loader {
+        active: root.floated
         x: 8
         y: box.y - height / 2
-        width: floatedLabel.implicitWidth + 8
-        height: floatedLabel.implicitHeight
-        color: box.color
-        Text {
-            id: floatedLabel
-            anchors.centerIn: parent
-            text: root.field.placeholder
-            font.family: "Lato"
-            font.pixelSize: 13
-            font.weight: Font.Medium
-            color: root.field.editing ? TarnColor.accentDark
-                 : root.field.fieldState !== InputField.Normal ? root.stateColor
-                 : (TarnColor.dark ? TarnColor.accentLight : TarnColor.secondaryGray)
+        sourceComponent: Rectangle {
+            width: floatedLabel.implicitWidth + 8
+            height: floatedLabel.implicitHeight
+            color: box.color
+            Text {
+                id: floatedLabel
+                anchors.centerIn: parent
+                text: root.field.placeholder
+                font.family: "Lato"
+                font.pixelSize: 13
+                font.weight: Font.Medium
+                color: root.field.editing ? TarnColor.accentDark
+                     : root.field.fieldState !== InputField.Normal ? root.stateColor
+                     : (TarnColor.dark ? TarnColor.accentLight : TarnColor.secondaryGray)
+            }
         }
     }
 

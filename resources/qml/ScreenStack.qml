@@ -58,13 +58,16 @@ Item {
                 toolbar: stack.controller
             })
         }
-        Text {
+        Loader {
+            // Only when the page failed to load; a hidden text would still be laid out.
             anchors.centerIn: calculatePage
-            visible: calculatePage.status === Loader.Error
-            text: qsTrId("Calculate Title")
-            color: TarnColor.label
-            font.family: "Lato"
-            font.pixelSize: 15
+            active: calculatePage.status === Loader.Error
+            sourceComponent: Text {
+                text: qsTrId("Calculate Title")
+                color: TarnColor.label
+                font.family: "Lato"
+                font.pixelSize: 15
+            }
         }
 
         Rectangle {

@@ -86,9 +86,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("egd"));
     QApplication::setApplicationName(QStringLiteral("egd-app-test"));
-    egd::AppResources::installFonts();
-    egd::AppResources::installControlsStyle();
-    egd::AppResources::installTranslations(app);
+    egd::AppResources::install(app);
     CalculateEndToEndTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -189,9 +189,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("egd-test"));
     QApplication::setApplicationName(QStringLiteral("history-menu"));
-    AppResources::installFonts();
-    AppResources::installControlsStyle();
-    AppResources::installTranslations(app);
+    AppResources::install(app);
     HistoryMenuEndToEndTest test;
     return QTest::qExec(&test, argc, argv);
 }

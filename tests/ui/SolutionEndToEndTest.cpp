@@ -106,9 +106,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("egd"));
     QApplication::setApplicationName(QStringLiteral("egd-app-test"));
-    AppResources::installFonts();
-    AppResources::installControlsStyle();
-    AppResources::installTranslations(app);
+    AppResources::install(app);
     SolutionEndToEndTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -206,9 +206,7 @@ int main(int argc, char* argv[])
     QTemporaryDir home;
     egd::testing::useAppFolders(home);
     QApplication app(argc, argv);
-    AppResources::installFonts();
-    AppResources::installControlsStyle();
-    AppResources::installTranslations(app);
+    AppResources::install(app);
     SolutionScreenTest test;
     return QTest::qExec(&test, argc, argv);
 }
