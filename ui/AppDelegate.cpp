@@ -4,6 +4,7 @@
 #include "AppResources.h"
 #include "AppToolbarController.h"
 #include "MenuToolbarController.h"
+#include "PictureProvider.h"
 #include "isCalculating.h"
 
 #include <QDateTime>
@@ -95,6 +96,9 @@ bool AppDelegate::didFinishLaunching(QQmlApplicationEngine& engine, const QUrl& 
 {
     prepareLaunch();
     finishReading(); // the faces must be known before the first text is laid out
+    // The first screen's picture decodes on the second core while the screen is built.
+    if (QObject* calculate = appToolbarController()->pageTabBarController()->calculateViewController())
+        PictureProvider::decodeAhead(calculate->property("modeImageName").toString());
 
     installedDelegate = this;
     engine.setInitialProperties({{QStringLiteral("appDelegate"), QVariant::fromValue(this)}});

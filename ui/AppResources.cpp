@@ -35,6 +35,7 @@ bool AppResources::installFonts()
 void AppResources::installTextRendering()
 {
     QFont font = QGuiApplication::font();
+    font.setFamilies({fontFamily()});
     font.setHintingPreference(QFont::PreferNoHinting);
     QGuiApplication::setFont(font);
 }

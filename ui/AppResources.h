@@ -13,10 +13,11 @@ public:
     // Makes the face available: the system's own when it has it, else the bundled copies;
     // false when neither is there.
     static bool installFonts();
-    // Text is drawn without hinting: the faces keep their designed shapes at every size (as on
-    // high-density screens, where hinting is off anyway), and laying text out needs no
-    // hinting pass over each glyph, which was a good part of building the first screen.
-    // Call on the UI thread before the first text is laid out.
+    // The app's face becomes the default face, and text is drawn without hinting: the faces
+    // keep their designed shapes at every size (as on high-density screens, where hinting is
+    // off anyway), and laying text out needs no hinting pass over each glyph, which was a good
+    // part of building the first screen. Call on the UI thread before the first text is laid
+    // out.
     static void installTextRendering();
     // Loads the string table of the system language (English when there is none) and routes
     // the core's text catalogue through it. False when no table was found.

@@ -44,17 +44,21 @@ const KeypadKey* KeypadKey::forKeyText(const QString& text)
 
 QVariantList KeypadKey::model()
 {
-    static const char* const kindNames[] = {"insert", "delete", "calculate"};
-    QVariantList list;
-    for (const KeypadKey& key : all()) {
-        list.append(QVariantMap{
-            {QStringLiteral("title"), key.title},
-            {QStringLiteral("kind"), QString::fromLatin1(kindNames[key.kind])},
-            {QStringLiteral("row"), key.row},
-            {QStringLiteral("column"), key.column},
-            {QStringLiteral("columnSpan"), key.columnSpan},
-        });
-    }
+    // Built once: QML reads a list property back from its owner at every element access.
+    static const QVariantList list = [] {
+        static const char* const kindNames[] = {"insert", "delete", "calculate"};
+        QVariantList keys;
+        for (const KeypadKey& key : all()) {
+            keys.append(QVariantMap{
+                {QStringLiteral("title"), key.title},
+                {QStringLiteral("kind"), QString::fromLatin1(kindNames[key.kind])},
+                {QStringLiteral("row"), key.row},
+                {QStringLiteral("column"), key.column},
+                {QStringLiteral("columnSpan"), key.columnSpan},
+            });
+        }
+        return keys;
+    }();
     return list;
 }
 

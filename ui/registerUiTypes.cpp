@@ -14,6 +14,7 @@
 #include "SolutionTableModel.h"
 #include "SolutionViewController.h"
 #include "TarnColor.h"
+#include "PictureProvider.h"
 #include "TintedIconProvider.h"
 #include "ViewManager.h"
 #include "WindowHelper.h"
@@ -70,8 +71,11 @@ void registerUiTypes(QQmlEngine& engine)
                             static_cast<QObject*>(&ViewManager::shared()), static_cast<QObject*>(&WindowHelper::shared()),
                             static_cast<QObject*>(&AlertPresenter::shared())})
         QQmlEngine::setObjectOwnership(shared, QQmlEngine::CppOwnership);
+    // The engine owns its image providers.
     if (!engine.imageProvider(QStringLiteral("tinted")))
-        engine.addImageProvider(QStringLiteral("tinted"), new TintedIconProvider); // the engine owns it
+        engine.addImageProvider(QStringLiteral("tinted"), new TintedIconProvider);
+    if (!engine.imageProvider(QStringLiteral("picture")))
+        engine.addImageProvider(QStringLiteral("picture"), new PictureProvider);
 }
 
 } // namespace egd

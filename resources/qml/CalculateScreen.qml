@@ -58,129 +58,144 @@ FocusScope {
         }
     }
 
-    Item {
-        id: content
+    // On a window too short for the whole page the page scrolls, so that no key is out of reach.
+    Flickable {
+        id: scroller
+        objectName: "calculateScroller"
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
-        anchors.margins: 14
-        anchors.topMargin: 10
-        readonly property real spacing: screen.compact ? 6 : 10
+        contentWidth: width
+        contentHeight: Math.max(height, content.neededHeight + 24)
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: interactive
 
-        Column {
-            id: upper
-            width: parent.width
-            spacing: content.spacing
+        Item {
+            id: content
+            x: 14
+            y: 10
+            width: scroller.width - 28
+            height: scroller.contentHeight - 24
+            readonly property real spacing: screen.compact ? 6 : 10
+            readonly property real keypadMinimum: 4 * 40 + 3 * 8
+            readonly property real neededHeight: upper.height + spacing + 4 + keypadMinimum
 
-            Text {
-                objectName: "fillInLabel"
+            Column {
+                id: upper
                 width: parent.width
-                text: screen.controller.fillInText
-                color: TarnColor.label
-                font.family: "Lato"
-                font.pixelSize: 15
-                font.weight: Font.Medium
-                elide: Text.ElideRight
-            }
+                spacing: content.spacing
 
-            // The growth mode: factor a, rate r or percentage p.
-            Rectangle {
-                id: segments
-                objectName: "segmentedControl"
-                width: parent.width
-                height: 34
-                radius: 8
-                color: TarnColor.dark ? "#2c2c2e" : "#efece7"
-                Row {
-                    anchors.fill: parent
-                    anchors.margins: 2
+                Text {
+                    objectName: "fillInLabel"
+                    width: parent.width
+                    text: screen.controller.fillInText
+                    color: TarnColor.label
+                    font.family: "Lato"
+                    font.pixelSize: 15
+                    font.weight: Font.Medium
+                    elide: Text.ElideRight
+                }
+
+                // The growth mode: factor a, rate r or percentage p.
+                Rectangle {
+                    id: segments
+                    objectName: "segmentedControl"
+                    width: parent.width
+                    height: 34
+                    radius: 8
+                    color: TarnColor.dark ? "#2c2c2e" : "#efece7"
+                    Row {
+                        anchors.fill: parent
+                        anchors.margins: 2
+                        Repeater {
+                            model: [qsTrId("segmentFactor"), qsTrId("segmentRate"), qsTrId("segmentPercentage")]
+                            delegate: PlainButton {
+                                id: segment
+                                required property int index
+                                required property string modelData
+                                objectName: "segment" + index
+                                width: parent.width / 3
+                                height: parent.height
+                                text: modelData
+                                checked: screen.controller.selectedMode === index
+                                onClicked: screen.controller.segmentedControlValueChanged(index)
+                                Rectangle {
+                                    anchors.fill: parent
+                                    radius: 7
+                                    color: segment.checked ? TarnColor.accentLight : "transparent"
+                                }
+                                Text {
+                                    anchors.fill: parent
+                                    text: segment.text
+                                    horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter
+                                    font.family: "Lato"
+                                    font.pixelSize: 14
+                                    font.weight: segment.checked ? Font.Bold : Font.Medium
+                                    color: segment.checked ? TarnColor.darkText : TarnColor.label
+                                }
+                            }
+                        }
+                    }
+                }
+
+                // The picture of the selected mode, with the manual button beside it.
+                Item {
+                    width: parent.width
+                    height: screen.compact ? 64 : Math.min(110, screen.height * 0.14)
+                    Image {
+                        id: modeImage
+                        objectName: "modeImageView"
+                        anchors.fill: parent
+                        anchors.rightMargin: 52
+                        fillMode: Image.PreserveAspectFit
+                        source: screen.controller.modeImageName.length > 0
+                                ? "image://picture/" + screen.controller.modeImageName : ""
+                        smooth: true
+                        mipmap: true
+                    }
+                    FlatButton {
+                        objectName: "manualButton"
+                        Accessible.name: qsTrId("Assistance")
+                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                        width: 46
+                        height: 46
+                        fill: TarnColor.accentLight
+                        iconName: "manual_button"
+                        onClicked: screen.controller.tappedManualButton()
+                    }
+                }
+
+                // The four fields in screen order, two to a row.
+                Grid {
+                    columns: 2
+                    rowSpacing: screen.compact ? 2 : 6
+                    columnSpacing: 10
                     Repeater {
-                        model: [qsTrId("segmentFactor"), qsTrId("segmentRate"), qsTrId("segmentPercentage")]
-                        delegate: PlainButton {
-                            id: segment
-                            required property int index
-                            required property string modelData
-                            objectName: "segment" + index
-                            width: parent.width / 3
-                            height: parent.height
-                            text: modelData
-                            checked: screen.controller.selectedMode === index
-                            onClicked: screen.controller.segmentedControlValueChanged(index)
-                            Rectangle {
-                                anchors.fill: parent
-                                radius: 7
-                                color: segment.checked ? TarnColor.accentLight : "transparent"
+                        model: [screen.controller.n0TextField, screen.controller.nTTextField,
+                                screen.controller.tTextField, screen.controller.arpTextField]
+                        delegate: FloatingLabelField {
+                            required property var modelData
+                            field: modelData
+                            width: (upper.width - 10) / 2
+                            beginEditing: function(caret) {
+                                return screen.controller.textFieldShouldBeginEditing(field, caret)
                             }
-                            Text {
-                                anchors.fill: parent
-                                text: segment.text
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                                font.family: "Lato"
-                                font.pixelSize: 14
-                                font.weight: segment.checked ? Font.Bold : Font.Medium
-                                color: segment.checked ? TarnColor.darkText : TarnColor.label
-                            }
+                            keyHandler: screen.forwardKey
                         }
                     }
                 }
             }
 
-            // The picture of the selected mode, with the manual button beside it.
-            Item {
-                width: parent.width
-                height: screen.compact ? 64 : Math.min(110, screen.height * 0.14)
-                Image {
-                    id: modeImage
-                    objectName: "modeImageView"
-                    anchors.fill: parent
-                    anchors.rightMargin: 52
-                    fillMode: Image.PreserveAspectFit
-                    source: screen.controller.modeImageName.length > 0
-                            ? "qrc:/images/" + screen.controller.modeImageName + ".png" : ""
-                    smooth: true
-                    mipmap: true
-                }
-                FlatButton {
-                    objectName: "manualButton"
-                    Accessible.name: qsTrId("Assistance")
-                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                    width: 46
-                    height: 46
-                    fill: TarnColor.accentLight
-                    iconName: "manual_button"
-                    onClicked: screen.controller.tappedManualButton()
-                }
+            Keypad {
+                objectName: "keypad"
+                anchors { left: parent.left; right: parent.right; top: upper.bottom; topMargin: content.spacing + 4 }
+                height: Math.max(content.keypadMinimum, content.height - y)
+                keys: screen.controller.keypadKeys
+                busy: screen.controller.calculating
+                onKeyPressed: (title) => screen.controller.tappedKeypadButtonWithValue(title)
+                onDeletePressed: screen.controller.tappedDeleteButton()
+                onCalculatePressed: screen.controller.tappedCalculateButton()
             }
-
-            // The four fields in screen order, two to a row.
-            Grid {
-                columns: 2
-                rowSpacing: screen.compact ? 2 : 6
-                columnSpacing: 10
-                Repeater {
-                    model: [screen.controller.n0TextField, screen.controller.nTTextField,
-                            screen.controller.tTextField, screen.controller.arpTextField]
-                    delegate: FloatingLabelField {
-                        required property var modelData
-                        field: modelData
-                        width: (upper.width - 10) / 2
-                        beginEditing: function(caret) {
-                            return screen.controller.textFieldShouldBeginEditing(field, caret)
-                        }
-                        keyHandler: screen.forwardKey
-                    }
-                }
-            }
-        }
-
-        Keypad {
-            objectName: "keypad"
-            anchors { left: parent.left; right: parent.right; top: upper.bottom; topMargin: content.spacing + 4 }
-            height: Math.max(150, content.height - y)
-            keys: screen.controller.keypadKeys
-            busy: screen.controller.calculating
-            onKeyPressed: (title) => screen.controller.tappedKeypadButtonWithValue(title)
-            onDeletePressed: screen.controller.tappedDeleteButton()
-            onCalculatePressed: screen.controller.tappedCalculateButton()
         }
     }
 }

@@ -23,6 +23,18 @@ Item {
     readonly property real cellWidth: (width - (columns - 1) * spacing) / columns
     readonly property real cellHeight: (height - (rows - 1) * spacing) / rows
 
+    // After 300 ms held, every 100 ms, as the controls' auto-repeating buttons do.
+    Timer {
+        id: deleteRepeat
+        interval: 300
+        repeat: true
+        onRunningChanged: if (!running) interval = 300
+        onTriggered: {
+            interval = 100
+            keypad.deletePressed()
+        }
+    }
+
     Repeater {
         model: keypad.keys
         delegate: PlainButton {
@@ -36,7 +48,15 @@ Item {
             width: modelData.columnSpan * keypad.cellWidth + (modelData.columnSpan - 1) * keypad.spacing
             height: keypad.cellHeight
             enabled: !keypad.busy
-            autoRepeat: kind === "delete"
+            // Held down, the delete key deletes again and again.
+            onDownChanged: {
+                if (kind !== "delete")
+                    return
+                if (down)
+                    deleteRepeat.start()
+                else
+                    deleteRepeat.stop()
+            }
 
             onClicked: {
                 if (kind === "delete")

@@ -1,6 +1,7 @@
 // The whole app, headless: type a calculation on the keypad, press Calculate, and see the
 // solution page with its steps.
 #include "AppDelegate.h"
+#include "AppPageTabBarController.h"
 #include "AppResources.h"
 #include "AppTestSupport.h"
 #include "KeyValueStore.h"
@@ -12,6 +13,8 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 class CalculateEndToEndTest : public QObject {
     Q_OBJECT
@@ -42,21 +45,63 @@ private:
         return true;
     }
 
-private slots:
-    void keypadCalculationShowsTheSolution()
+    std::unique_ptr<egd::AppDelegate> m_delegate; // outlives the engine, whose bindings read it
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+
+    // An empty calculate page for each case, whatever an earlier one left.
+    void clearPage()
     {
-        // Past the first-start screens, straight to the calculator.
+        auto* tabs = m_delegate->appToolbarController()->pageTabBarController();
+        tabs->select(0);
+        QVERIFY(QMetaObject::invokeMethod(tabs->calculateViewController(), "handleClearAllButton"));
+    }
+
+private slots:
+    // One app for all cases (a second window in the same run would not get the test's taps),
+    // past the first-start screens, straight to the calculator.
+    void initTestCase()
+    {
         egd::KeyValueStore::shared().setValue(QStringLiteral("isOnboardingFinished"), true);
         egd::KeyValueStore::shared().setValue(QStringLiteral("isDsgvoAccepted"), true);
-        egd::AppDelegate delegate; // outlives the engine, whose bindings read it
-        QQmlApplicationEngine engine;
-        egd::registerUiTypes(engine);
-        QVERIFY(delegate.didFinishLaunching(engine));
-        QVERIFY(!engine.rootObjects().isEmpty());
-        m_window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+        m_delegate = std::make_unique<egd::AppDelegate>();
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        egd::registerUiTypes(*m_engine);
+        QVERIFY(m_delegate->didFinishLaunching(*m_engine));
+        QVERIFY(!m_engine->rootObjects().isEmpty());
+        m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().first());
         QVERIFY(m_window);
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
         QTRY_VERIFY(item(QStringLiteral("calculateScreen")));
+    }
+
+    void cleanupTestCase()
+    {
+        m_engine.reset();
+        m_delegate.reset();
+    }
+
+    void init() { clearPage(); }
+
+    // A tap on the delete key deletes one character; held down, it goes on deleting.
+    void deleteKeyRepeatsWhileHeld()
+    {
+        QVERIFY(typeInto(QStringLiteral("n0TextField"), QStringLiteral("1234567")));
+        QQuickItem* field = item(QStringLiteral("n0TextField"));
+        QVERIFY(tap(QStringLiteral("deleteButton")));
+        QCOMPARE(field->property("text").toString(), QStringLiteral("123456"));
+
+        QQuickItem* key = item(QStringLiteral("deleteButton"));
+        const QPoint centre = key->mapToScene(QPointF(key->width() / 2, key->height() / 2)).toPoint();
+        QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, centre);
+        QTRY_VERIFY_WITH_TIMEOUT(field->property("text").toString().size() <= 3, 5000);
+        QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, centre);
+        const QString left = field->property("text").toString();
+        QTest::qWait(300);
+        QCOMPARE(field->property("text").toString(), left); // stops with the release
+    }
+
+    void keypadCalculationShowsTheSolution()
+    {
 
         // 100 growing by the factor 2 for 3 time units.
         QVERIFY(typeInto(QStringLiteral("n0TextField"), QStringLiteral("100")));
@@ -75,6 +120,24 @@ private slots:
         QQuickItem* steps = item(QStringLiteral("solutionList"));
         QVERIFY(steps);
         QTRY_VERIFY(steps->property("count").toInt() > 1);
+    }
+
+    // On the smallest window the page scrolls: the last row of keys can be brought into view
+    // and keeps keys of a usable size.
+    void smallestWindowReachesEveryKey()
+    {
+        m_window->resize(m_window->minimumSize());
+        QQuickItem* scroller = item(QStringLiteral("calculateScroller"));
+        QQuickItem* calculate = item(QStringLiteral("calculateButton"));
+        QVERIFY(scroller && calculate);
+        QTRY_VERIFY(scroller->property("interactive").toBool());
+        scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
+        QTRY_VERIFY(calculate->mapToScene(QPointF(0, calculate->height())).y() <= m_window->height());
+        QVERIFY(calculate->height() >= 40);
+
+        // A tall window shows the whole page without scrolling.
+        m_window->resize(390, 844);
+        QTRY_VERIFY(!scroller->property("interactive").toBool());
     }
 };
 

@@ -8,6 +8,7 @@
 #include "CalcManager.h"
 #include "KeyValueStore.h"
 #include "ManualViewController.h"
+#include "PictureProvider.h"
 #include "SolutionViewController.h"
 #include "TarnColor.h"
 #include "isCalculating.h"
@@ -67,6 +68,8 @@ private slots:
     void manualPicture();
     void manualZoomStaysWithinLimits_data();
     void manualZoomStaysWithinLimits();
+    void modePicturesAtTheScreensScale();
+    void modePictureDecodedAheadIsTheSame();
     void windowShowsTheStackAndRebuildsIt();
     void wideWindowShowsBothPages();
 
@@ -303,6 +306,33 @@ void NavigationTest::manualPicture()
     QSignalSpy closing(&manual, &ManualViewController::closeRequested);
     manual.closeButtonPressed();
     QCOMPARE(closing.count(), 1);
+}
+
+void NavigationTest::modePicturesAtTheScreensScale()
+{
+    const QImage normal = PictureProvider::decode(QStringLiteral("egd_ui_b"), 1.0);
+    const QImage dense = PictureProvider::decode(QStringLiteral("egd_ui_b"), 2.0);
+    QVERIFY(!normal.isNull());
+    QCOMPARE(dense.size(), normal.size() * 2);
+    QCOMPARE(dense.deviceIndependentSize(), QSizeF(normal.size()));
+    // Plain names only: nothing outside the picture folder, no other file type.
+    for (const char* name : {"../fonts/Lato-Regular", "images/egd_ui_b", "egd_ui_b.png", "EGD_UI_B", ""}) {
+        QVERIFY2(PictureProvider::decode(QString::fromLatin1(name), 1.0).isNull(), name);
+        QVERIFY(!PictureProvider::decodeAhead(QString::fromLatin1(name)));
+    }
+}
+
+void NavigationTest::modePictureDecodedAheadIsTheSame()
+{
+    PictureProvider provider;
+    QVERIFY(PictureProvider::decodeAhead(QStringLiteral("egd_ui_c")));
+    QSize size;
+    const QImage ahead = provider.requestImage(QStringLiteral("egd_ui_c"), &size, QSize());
+    const QImage direct = PictureProvider::decode(QStringLiteral("egd_ui_c"), ahead.devicePixelRatio());
+    QVERIFY(!ahead.isNull());
+    QCOMPARE(size, ahead.size());
+    QCOMPARE(ahead, direct);
+    QVERIFY(provider.requestImage(QStringLiteral("../egd_ui_c"), nullptr, QSize()).isNull());
 }
 
 void NavigationTest::manualZoomStaysWithinLimits_data()

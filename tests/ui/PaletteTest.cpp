@@ -1,5 +1,6 @@
 #include "ColorManager.h"
 #include "TarnColor.h"
+#include "TintedIconProvider.h"
 #include "ViewManager.h"
 
 #include <QSignalSpy>
@@ -27,6 +28,9 @@ private slots:
     void tagStyles();
     void toastGrowsUpwardFromAboveTheBottom();
     void loadingOverlayIsOneAndQueued();
+    void tintedIconTakesTheColourAndSize();
+    void tintedIconRefusesOtherNames_data();
+    void tintedIconRefusesOtherNames();
 };
 
 void PaletteTest::hexString_data()
@@ -164,6 +168,50 @@ void PaletteTest::loadingOverlayIsOneAndQueued()
     manager.hideLoadingOverlay();
     QTRY_VERIFY(!manager.loadingOverlayVisible());
     QCOMPARE(changes.count(), 2);
+}
+
+void PaletteTest::tintedIconTakesTheColourAndSize()
+{
+    egd::TintedIconProvider provider;
+    QSize size;
+    const QImage icon = provider.requestImage(QStringLiteral("menu/ed3f7a"), &size, QSize(24, 24));
+    QCOMPARE(icon.size(), QSize(24, 24));
+    QCOMPARE(size, QSize(24, 24));
+    int drawn = 0;
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x) {
+            const QColor pixel = icon.pixelColor(x, y);
+            if (pixel.alpha() < 128)
+                continue;
+            ++drawn;
+            QVERIFY2(qAbs(pixel.red() - 0xed) <= 2 && qAbs(pixel.green() - 0x3f) <= 2 && qAbs(pixel.blue() - 0x7a) <= 2,
+                     qPrintable(pixel.name()));
+        }
+    }
+    QVERIFY(drawn > 20);
+
+    // One side asked for: the other follows the picture's proportions.
+    const QImage wide = provider.requestImage(QStringLiteral("menu/80000000"), nullptr, QSize(48, 0));
+    QCOMPARE(wide.width(), 48);
+    QVERIFY(wide.height() > 0);
+}
+
+void PaletteTest::tintedIconRefusesOtherNames_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::newRow("a path out of the pictures") << "../fonts/Lato-Regular/000000";
+    QTest::newRow("a folder in the name") << "qml/Main/000000";
+    QTest::newRow("no colour") << "menu";
+    QTest::newRow("a colour name") << "menu/red";
+    QTest::newRow("upper case name") << "Menu/000000";
+    QTest::newRow("a picture that is not there") << "no_such_picture/000000";
+}
+
+void PaletteTest::tintedIconRefusesOtherNames()
+{
+    QFETCH(QString, id);
+    egd::TintedIconProvider provider;
+    QVERIFY(provider.requestImage(id, nullptr, QSize(24, 24)).isNull());
 }
 
 QTEST_GUILESS_MAIN(PaletteTest)
