@@ -3,12 +3,12 @@
 #include "PropertyListReader.h"
 #include "PropertyListWriter.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QCoreApplication>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -50,6 +50,7 @@ std::unique_ptr<QSettings> openSettings(const QString& path)
 {
     auto settings = std::make_unique<QSettings>(path, propertyListFormat());
     settings->setFallbacksEnabled(false);
+    // Opened ahead on a reader thread, the settings object moves to the UI thread it serves.
     if (QCoreApplication::instance() && settings->thread() != QCoreApplication::instance()->thread())
         settings->moveToThread(QCoreApplication::instance()->thread());
     return settings;
