@@ -143,15 +143,7 @@ private slots:
 
 int main(int argc, char* argv[])
 {
-    // The app's stores and logs go to a folder of this run only.
-    QTemporaryDir home;
-    egd::testing::useAppFolders(home);
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("egd"));
-    QApplication::setApplicationName(QStringLiteral("egd-app-test"));
-    egd::AppResources::install(app);
-    CalculateEndToEndTest test;
-    return QTest::qExec(&test, argc, argv);
+    return egd::testing::runScreenTest<CalculateEndToEndTest>(argc, argv, "egd", "egd-app-test");
 }
 
 #include "CalculateEndToEndTest.moc"

@@ -183,15 +183,7 @@ private slots:
 
 int main(int argc, char* argv[])
 {
-    // The app's stores go to a folder of this run.
-    QTemporaryDir home;
-    egd::testing::useAppFolders(home);
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("egd-test"));
-    QApplication::setApplicationName(QStringLiteral("history-menu"));
-    AppResources::install(app);
-    HistoryMenuEndToEndTest test;
-    return QTest::qExec(&test, argc, argv);
+    return egd::testing::runScreenTest<HistoryMenuEndToEndTest>(argc, argv, "egd-test", "history-menu");
 }
 
 #include "HistoryMenuEndToEndTest.moc"

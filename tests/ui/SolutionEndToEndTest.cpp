@@ -100,15 +100,7 @@ private slots:
 
 int main(int argc, char* argv[])
 {
-    // The app's stores and logs go to a folder of this run only.
-    QTemporaryDir home;
-    egd::testing::useAppFolders(home);
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("egd"));
-    QApplication::setApplicationName(QStringLiteral("egd-app-test"));
-    AppResources::install(app);
-    SolutionEndToEndTest test;
-    return QTest::qExec(&test, argc, argv);
+    return egd::testing::runScreenTest<SolutionEndToEndTest>(argc, argv, "egd", "egd-app-test");
 }
 
 #include "SolutionEndToEndTest.moc"

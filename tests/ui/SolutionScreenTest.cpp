@@ -203,12 +203,7 @@ private slots:
 
 int main(int argc, char* argv[])
 {
-    QTemporaryDir home;
-    egd::testing::useAppFolders(home);
-    QApplication app(argc, argv);
-    AppResources::install(app);
-    SolutionScreenTest test;
-    return QTest::qExec(&test, argc, argv);
+    return egd::testing::runScreenTest<SolutionScreenTest>(argc, argv);
 }
 
 #include "SolutionScreenTest.moc"
