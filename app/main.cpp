@@ -28,7 +28,7 @@ int main(int argc, char* argv[])
     egd::DeveloperOptions options(QApplication::arguments());
     if (options.isRequested()) {
         if (options.page() >= 0)
-            delegate.appToolbarController()->pageTabBarController()->select(options.page());
+            delegate.screenStack()->pageContainer()->select(options.page());
         options.takeWhenReady(qobject_cast<QQuickWindow*>(engine.rootObjects().value(0)));
     }
     return QApplication::exec();

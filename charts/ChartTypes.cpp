@@ -1,6 +1,6 @@
 #include "ChartTypes.h"
 
-#include "ChartTableViewCell.h"
+#include "ChartItem.h"
 
 #include <QQmlEngine>
 
@@ -10,7 +10,7 @@ void registerChartTypes()
 {
     static const bool registered = [] {
         qRegisterMetaType<ChartStep>("egd::ChartStep");
-        qmlRegisterType<ChartTableViewCell>("Egd.Charts", 1, 0, "ChartTableViewCell");
+        qmlRegisterType<ChartItem>("Egd.Charts", 1, 0, "ChartItem");
         return true;
     }();
     Q_UNUSED(registered);

@@ -3,8 +3,8 @@
 #include "JsonReader.h"
 #include "SolveImage.h"
 #include "SolveOutput.h"
-#include "output/TarnMathOperation.h"
-#include "solver/TarnCalculation.h"
+#include "output/FractionArithmetic.h"
+#include "solver/Calculator.h"
 
 #include <algorithm>
 #include <array>
@@ -80,10 +80,10 @@ int usageError(const std::string& message) {
 
 CalculationOutcome solve(const Request& request) {
     const auto& f = request.fields;
-    CalculationOutcome outcome = TarnCalculation().runCalculation(
+    CalculationOutcome outcome = Calculator().runCalculation(
         f[0], kFieldIds[0], f[1], kFieldIds[1], f[2], kFieldIds[2], f[3], kFieldIds[3], request.mode);
     // Fraction mode is per request, as the calculate screen clears it after each one.
-    TarnMathOperation::shared().withFraction = false;
+    FractionArithmetic::shared().withFraction = false;
     return outcome;
 }
 

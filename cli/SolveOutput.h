@@ -3,7 +3,7 @@
 // and one JSON object. Header-only because the command is built from SolveCommand.cpp alone.
 #include "JsonWriter.h"
 #include "chart/ChartData.h"
-#include "output/TarnStringOutput.h"
+#include "output/LatexWriter.h"
 #include "solver/CalculationOutcome.h"
 
 #include <string>
@@ -63,7 +63,7 @@ inline void appendLatex(std::string& out, const CalculationOutcome& outcome) {
         return;
     }
     for (const auto& step : outcome.solutionSteps.value_or(std::vector<SolutionStep>{}))
-        out += TarnStringOutput::cleanLatex(step.latexString) + "\n";
+        out += LatexWriter::cleanLatex(step.latexString) + "\n";
 }
 
 inline void appendChartData(std::string& out, const ChartData& data) {
@@ -136,7 +136,7 @@ inline void appendJson(std::string& out, const CalculationOutcome& outcome,
     out += ',';
     json::appendKey(out, "summary");
     appendOptionalString(out, outcome.latexString
-                                  ? std::optional(TarnStringOutput::cleanLatex(*outcome.latexString))
+                                  ? std::optional(LatexWriter::cleanLatex(*outcome.latexString))
                                   : std::nullopt);
     out += ',';
     json::appendKey(out, "solutionSteps");

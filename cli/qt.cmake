@@ -19,7 +19,7 @@ endif()
 # `solve --image` draws the app's share image; it needs the typesetter, the chart and the core.
 if(TARGET egd_mathlabel AND TARGET egd_charts AND TARGET egd_core)
   target_sources(egd-qt PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/SolveImageWriter.cpp
-    ${PROJECT_SOURCE_DIR}/ui/ShareImageRenderer.cpp ${PROJECT_SOURCE_DIR}/ui/SolutionStepCell.cpp)
+    ${PROJECT_SOURCE_DIR}/ui/ShareImageRenderer.cpp ${PROJECT_SOURCE_DIR}/ui/StepRowMetrics.cpp)
   target_include_directories(egd-qt PRIVATE ${PROJECT_SOURCE_DIR}/ui)
   target_link_libraries(egd-qt PRIVATE egd_mathlabel egd_charts egd_core Qt6::Widgets)
 endif()

@@ -1,6 +1,6 @@
 #include "Calculation.h"
 
-#include "output/TarnStringOutput.h"
+#include "output/LatexWriter.h"
 
 #include <QDebug>
 #include <QStringList>
@@ -63,7 +63,7 @@ Calculation Calculation::calculationFromDictionary(const QVariantMap& dictionary
     if (isType(latex, QMetaType::QString)) {
         const QByteArray utf8 = latex.toString().toUtf8();
         record._latexString = QString::fromStdString(
-            TarnStringOutput::cleanLatex(std::string_view(utf8.constData(), utf8.size())));
+            LatexWriter::cleanLatex(std::string_view(utf8.constData(), utf8.size())));
         cleaned = record._latexString != latex.toString();
     } else {
         defaulted << kLatexString;

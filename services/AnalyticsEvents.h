@@ -3,10 +3,10 @@
 // Event names for logEvent, with their parameter keys.
 namespace egd::AnalyticsEvent {
 
-inline constexpr char tarnCalculate[] = "tarn_calculate";            // solutionSteps, solutionStepsCount
-inline constexpr char tarnGotError[] = "tarn_got_error";             // error_case
+inline constexpr char calculate[] = "tarn_calculate";            // solutionSteps, solutionStepsCount
+inline constexpr char gotError[] = "tarn_got_error";             // error_case
 inline constexpr char tappedClear[] = "tapped_clear";
-inline constexpr char tarnTappedShare[] = "tarn_tapped_share";       // solutionSteps, solutionStepsCount
+inline constexpr char tappedShare[] = "tarn_tapped_share";       // solutionSteps, solutionStepsCount
 inline constexpr char tappedHistoryItem[] = "tapped_history_item";   // calc_parameters, latex_string
 inline constexpr char tappedHistoryClear[] = "tapped_history_clear"; // calc_count
 inline constexpr char tappedHistoryDeleteSingleCalc[] = "tapped_history_delete_single_calc";
@@ -33,7 +33,7 @@ inline constexpr char calcParameters[] = "calc_parameters";
 inline constexpr char latexString[] = "latex_string";
 inline constexpr char calcCount[] = "calc_count";
 inline constexpr char hasApp[] = "has_app";
-inline constexpr char tarnApp[] = "tarnApp";
+inline constexpr char appName[] = "tarnApp";
 inline constexpr char app[] = "app";
 inline constexpr char rating[] = "rating";
 

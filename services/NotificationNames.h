@@ -4,7 +4,7 @@
 namespace egd::NotificationName {
 
 inline constexpr char didLoadMenu[] = "didLoadMenu";
-inline constexpr char didLoadTarnAds[] = "didLoadTarnAds";
+inline constexpr char didLoadAds[] = "didLoadTarnAds";
 inline constexpr char didLoadOffers[] = "didLoadOffers";
 inline constexpr char didLoadVideoTutorialsData[] = "didLoadVideoTutorialsData";
 inline constexpr char clearCurrentCalculation[] = "ClearCurrentCalculationNotification";

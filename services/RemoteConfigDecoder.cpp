@@ -230,9 +230,9 @@ std::optional<AllAppMetaData> RemoteConfigDecoder::decodeApps(const QByteArray& 
 
 std::optional<AdsByKey> RemoteConfigDecoder::decodeAds(const QByteArray& json, QString* error)
 {
-    return decodeListsByKey<TarnAdData>(
+    return decodeListsByKey<AdData>(
         json, error,
-        [](Decoding& d, const QJsonObject& entry, const QString& path, TarnAdData& out) {
+        [](Decoding& d, const QJsonObject& entry, const QString& path, AdData& out) {
             return d.requiredString(entry, "imageName", path, out.imageName)
                 && d.requiredString(entry, "linkingString", path, out.linkingString)
                 && d.requiredString(entry, "discountNumber", path, out.discountNumber);

@@ -1,7 +1,7 @@
 #pragma once
 #include "AppMetaData.h"
 #include "OfferData.h"
-#include "TarnAdData.h"
+#include "AdData.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -12,7 +12,7 @@
 
 namespace egd {
 
-using AdsByKey = QMap<QString, QList<TarnAdData>>;
+using AdsByKey = QMap<QString, QList<AdData>>;
 using OffersByKey = QMap<QString, QList<OfferData>>;
 // topic code -> language code -> video links
 using VideoTutorials = QMap<QString, QMap<QString, QStringList>>;

@@ -86,7 +86,7 @@ void RemoteConfigManager::loadAds()
     QString error;
     if (auto ads = RemoteConfigDecoder::decodeAds(m_client.value(QStringLiteral("ads")), &error)) {
         m_ads = *ads;
-        post(NotificationName::didLoadTarnAds);
+        post(NotificationName::didLoadAds);
     } else {
         qWarning().noquote() << "Remote configuration \"ads\":" << error;
     }

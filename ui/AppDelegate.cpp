@@ -1,8 +1,8 @@
 #include "AppDelegate.h"
 
-#include "AppPageTabBarController.h"
+#include "PageContainer.h"
 #include "AppResources.h"
-#include "AppToolbarController.h"
+#include "ScreenStack.h"
 #include "MenuToolbarController.h"
 #include "PictureProvider.h"
 #include "isCalculating.h"
@@ -15,7 +15,7 @@
 #include <QQuickWindow>
 
 #include "Analytics.h"
-#include "CalcManager.h"
+#include "CalculationHistory.h"
 #include "KeyValueStore.h"
 #include "RemoteConfigManager.h"
 
@@ -60,10 +60,10 @@ void AppDelegate::prepareLaunch()
     Analytics::shared();
     RemoteConfigManager::shared().loadAll();
 
-    CalcManager::shared().checkHistoryDataBaseVersion();
-    CalcManager::shared().addExampleCalculation();
+    CalculationHistory::shared().checkHistoryDataBaseVersion();
+    CalculationHistory::shared().addExampleCalculation();
 
-    appToolbarController();
+    screenStack();
 }
 
 void AppDelegate::startCompiling(QQmlEngine& engine)
@@ -97,7 +97,7 @@ bool AppDelegate::didFinishLaunching(QQmlApplicationEngine& engine, const QUrl& 
     prepareLaunch();
     finishReading(); // the faces must be known before the first text is laid out
     // The first screen's picture decodes on the second core while the screen is built.
-    if (QObject* calculate = appToolbarController()->pageTabBarController()->calculateViewController())
+    if (QObject* calculate = screenStack()->pageContainer()->calculateController())
         PictureProvider::decodeAhead(calculate->property("modeImageName").toString());
 
     installedDelegate = this;
@@ -155,11 +155,11 @@ void AppDelegate::fetchRemoteConfig()
     RemoteConfigManager::shared().fetchRemoteConfig();
 }
 
-AppToolbarController* AppDelegate::appToolbarController()
+ScreenStack* AppDelegate::screenStack()
 {
-    if (!appToolbarController_)
-        appToolbarController_ = new AppToolbarController(this);
-    return appToolbarController_;
+    if (!screenStack_)
+        screenStack_ = new ScreenStack(this);
+    return screenStack_;
 }
 
 void AppDelegate::setDrawerOpen(bool open)
@@ -180,16 +180,16 @@ void AppDelegate::handleMenuButton()
 
 void AppDelegate::openCalculator()
 {
-    AppToolbarController* previous = appToolbarController_;
+    ScreenStack* previous = screenStack_;
     // The old calculate page leaves the screen now, not when its QML is torn down after the
     // new page has loaded: its unfinished input must be stored before the new page restores it.
     if (previous) {
-        QObject* page = previous->pageTabBarController()->calculateViewController();
+        QObject* page = previous->pageContainer()->calculateController();
         if (page && page->metaObject()->indexOfMethod("viewWillDisappear()") >= 0)
             QMetaObject::invokeMethod(page, "viewWillDisappear");
     }
-    appToolbarController_ = new AppToolbarController(this);
-    emit appToolbarControllerChanged();
+    screenStack_ = new ScreenStack(this);
+    emit screenStackChanged();
     // The QML of the old stack may still be bound to it until the next event loop turn.
     if (previous)
         previous->deleteLater();
@@ -198,7 +198,7 @@ void AppDelegate::openCalculator()
 
 void AppDelegate::setTabTitle(QObject* screen, const QString& title, bool enabled)
 {
-    appToolbarController()->pageTabBarController()->setTabTitle(screen, title, enabled);
+    screenStack()->pageContainer()->setTabTitle(screen, title, enabled);
 }
 
 } // namespace egd

@@ -1,5 +1,5 @@
 #pragma once
-#include "AppToolbarController.h"
+#include "ScreenStack.h"
 #include "MenuToolbarController.h"
 
 #include <QObject>
@@ -20,7 +20,7 @@ class KeyValueStore;
 // openCalculator replaces with a fresh one.
 class AppDelegate : public QObject {
     Q_OBJECT
-    Q_PROPERTY(egd::AppToolbarController* appToolbarController READ appToolbarController NOTIFY appToolbarControllerChanged)
+    Q_PROPERTY(egd::ScreenStack* screenStack READ screenStack NOTIFY screenStackChanged)
     Q_PROPERTY(egd::MenuToolbarController* menuToolbarController READ menuToolbarController CONSTANT)
     Q_PROPERTY(bool drawerOpen READ drawerOpen WRITE setDrawerOpen NOTIFY drawerOpenChanged)
     // True once the window has shown its first frame: what the first screen does not need is
@@ -57,7 +57,7 @@ public:
     void applicationDidBecomeActive();
 
     // Created on first use; replaced by openCalculator.
-    AppToolbarController* appToolbarController();
+    ScreenStack* screenStack();
     MenuToolbarController* menuToolbarController() const { return menuToolbarController_; }
 
     bool drawerOpen() const { return drawerOpen_; }
@@ -71,7 +71,7 @@ public:
     Q_INVOKABLE void setTabTitle(QObject* screen, const QString& title, bool enabled);
 
 signals:
-    void appToolbarControllerChanged();
+    void screenStackChanged();
     void drawerOpenChanged();
     void firstFrameShownChanged();
     void onboardingRequested();
@@ -83,7 +83,7 @@ private:
     void fetchRemoteConfig();
     static KeyValueStore& settings();
 
-    QPointer<AppToolbarController> appToolbarController_;
+    QPointer<ScreenStack> screenStack_;
     MenuToolbarController* menuToolbarController_;
     std::thread fontReader_;
     std::thread storeReader_;

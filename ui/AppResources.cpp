@@ -1,6 +1,6 @@
 #include "AppResources.h"
 
-#include "TarnColor.h"
+#include "Palette.h"
 #include "text/LocalizedString.h"
 
 #include <QCoreApplication>
@@ -67,7 +67,7 @@ bool AppResources::install(QCoreApplication& app)
 
 void AppResources::installControlsStyle()
 {
-    const TarnColor& colors = TarnColor::shared();
+    const Palette& colors = Palette::shared();
     const auto hand = [](const char* name, const QByteArray& value) {
         if (qEnvironmentVariableIsEmpty(name))
             qputenv(name, value);

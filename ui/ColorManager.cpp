@@ -4,11 +4,11 @@
 
 namespace egd {
 
-ColorManager::ColorManager(TarnColor& palette, QObject* parent) : QObject(parent), palette_(palette) {}
+ColorManager::ColorManager(Palette& palette, QObject* parent) : QObject(parent), palette_(palette) {}
 
 ColorManager& ColorManager::shared()
 {
-    static ColorManager manager(TarnColor::shared());
+    static ColorManager manager(Palette::shared());
     return manager;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "TarnColor.h"
+#include "Palette.h"
 
 #include <QColor>
 #include <QObject>
@@ -15,7 +15,7 @@ class ColorManager : public QObject {
     Q_PROPERTY(bool shadowsEnabled READ shadowsEnabled CONSTANT)
 
 public:
-    explicit ColorManager(TarnColor& palette, QObject* parent = nullptr);
+    explicit ColorManager(Palette& palette, QObject* parent = nullptr);
     static ColorManager& shared();
 
     // "#rrggbb" in lower case, each channel truncated from [0,1] x 255; "" for an invalid colour.
@@ -38,7 +38,7 @@ public:
     Q_INVOKABLE QVariantMap viewShadow() const;
 
 private:
-    TarnColor& palette_;
+    Palette& palette_;
 };
 
 } // namespace egd

@@ -1,6 +1,6 @@
 #include "DeveloperOptions.h"
 
-#include "ViewManager.h"
+#include "OverlayController.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -48,7 +48,7 @@ void DeveloperOptions::takeWhenReady(QQuickWindow* window, int delayMs)
     if (size_.isValid())
         window->resize(size_);
     if (!manualImage_.isEmpty())
-        ViewManager::shared().showManual(manualImage_);
+        OverlayController::shared().showManual(manualImage_);
     QTimer::singleShot(delayMs, window, [this, window] {
         const QImage image = window->grabWindow();
         const bool saved = !image.isNull() && image.save(fileName_);

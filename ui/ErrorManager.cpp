@@ -3,7 +3,7 @@
 #include "Analytics.h"
 #include "InputField.h"
 #include "UiText.h"
-#include "ViewManager.h"
+#include "OverlayController.h"
 
 #include <QDebug>
 #include <QVariantMap>
@@ -62,7 +62,7 @@ void ErrorManager::showErrorMessage(const QString& message)
     if (text.isEmpty())
         return;
     emit messageShown(text);
-    ViewManager::shared().showToast(text);
+    OverlayController::shared().showToast(text);
 }
 
 } // namespace egd

@@ -2,7 +2,7 @@
 
 #if __has_include("qt/MathRenderer.h") && __has_include("ChartImage.h")
 
-#include "SolutionStepCell.h"
+#include "StepRowMetrics.h"
 
 #include "ChartImage.h"
 #include "ChartManager.h"
@@ -29,7 +29,7 @@ constexpr qreal numberGutterX = 14;
 QFont titleFont(bool bold)
 {
     QFont font(QStringLiteral("Lato"));
-    font.setPixelSize(int(SolutionStepCell::titleFontSize));
+    font.setPixelSize(int(StepRowMetrics::titleFontSize));
     font.setWeight(bold ? QFont::ExtraBold : QFont::Normal);
     return font;
 }
@@ -37,7 +37,7 @@ QFont titleFont(bool bold)
 QFont numberFont()
 {
     QFont font(QStringLiteral("Lato"));
-    font.setPixelSize(int(SolutionStepCell::titleFontSize));
+    font.setPixelSize(int(StepRowMetrics::titleFontSize));
     font.setWeight(QFont::Medium);
     return font;
 }
@@ -50,7 +50,7 @@ QString translatedOr(const char* id, const char* english)
 
 qreal titleWrapWidth(qreal width)
 {
-    return std::max<qreal>(40, width - SolutionStepCell::formulaLeftInset - 16);
+    return std::max<qreal>(40, width - StepRowMetrics::formulaLeftInset - 16);
 }
 
 } // namespace
@@ -90,21 +90,21 @@ qreal ShareImageRenderer::titleHeight(const QString& title) const
 {
     if (title.isEmpty())
         return 0;
-    const SolutionStepCell::Title shown = SolutionStepCell::showTitle(title);
+    const StepRowMetrics::Title shown = StepRowMetrics::showTitle(title);
     const QFontMetricsF metrics(titleFont(shown.bold));
     return metrics.boundingRect(QRectF(0, 0, titleWrapWidth(width_), 1e6), Qt::TextWordWrap, shown.text).height();
 }
 
 qreal ShareImageRenderer::stepRowHeight(const SolutionStep& step) const
 {
-    const qreal estimated = SolutionStepCell::stepRowHeight(step);
+    const qreal estimated = StepRowMetrics::stepRowHeight(step);
     const QString title = QString::fromStdString(step.title);
-    const qreal top = title.isEmpty() ? SolutionStepCell::titleTopWithoutTitle : SolutionStepCell::titleTopWithTitle;
-    const QString latex = SolutionStepCell::displayLatex(step);
+    const qreal top = title.isEmpty() ? StepRowMetrics::titleTopWithoutTitle : StepRowMetrics::titleTopWithTitle;
+    const QString latex = StepRowMetrics::displayLatex(step);
     const qreal formula = latex.isEmpty() ? 0
-        : MathRenderer::shared().measure(latex, SolutionStepCell::formulaFontSize).height() + 2 * formulaInkPadding;
-    const qreal needed = top + titleHeight(title) + SolutionStepCell::formulaTopInset + formula +
-                         SolutionStepCell::formulaBottomInset;
+        : MathRenderer::shared().measure(latex, StepRowMetrics::formulaFontSize).height() + 2 * formulaInkPadding;
+    const qreal needed = top + titleHeight(title) + StepRowMetrics::formulaTopInset + formula +
+                         StepRowMetrics::formulaBottomInset;
     return std::ceil(std::max(estimated, needed));
 }
 
@@ -117,11 +117,11 @@ qreal ShareImageRenderer::contentWidth(const std::vector<SolutionStep>& steps) c
 {
     qreal width = width_;
     for (const SolutionStep& step : steps) {
-        const QString latex = SolutionStepCell::displayLatex(step);
+        const QString latex = StepRowMetrics::displayLatex(step);
         if (latex.isEmpty())
             continue;
-        const qreal formula = MathRenderer::shared().measure(latex, SolutionStepCell::formulaFontSize).width();
-        width = std::max(width, SolutionStepCell::formulaLeftInset + formula + SolutionStepCell::formulaRightInset);
+        const qreal formula = MathRenderer::shared().measure(latex, StepRowMetrics::formulaFontSize).width();
+        width = std::max(width, StepRowMetrics::formulaLeftInset + formula + StepRowMetrics::formulaRightInset);
     }
     return std::ceil(std::min(width, maxContentWidth));
 }
@@ -141,16 +141,16 @@ void ShareImageRenderer::paintStepRow(QPainter& painter, qreal top, qreal rowHei
                                       const SolutionStep& step) const
 {
     const QString title = QString::fromStdString(step.title);
-    const SolutionStepCell::Title shown = SolutionStepCell::showTitle(title);
-    const qreal titleTop = top + (title.isEmpty() ? SolutionStepCell::titleTopWithoutTitle
-                                                  : SolutionStepCell::titleTopWithTitle);
+    const StepRowMetrics::Title shown = StepRowMetrics::showTitle(title);
+    const qreal titleTop = top + (title.isEmpty() ? StepRowMetrics::titleTopWithoutTitle
+                                                  : StepRowMetrics::titleTopWithTitle);
     const qreal titleH = titleHeight(title);
-    const qreal formulaTop = titleTop + titleH + SolutionStepCell::formulaTopInset;
-    const qreal formulaAreaHeight = top + rowHeight - SolutionStepCell::formulaBottomInset - formulaTop;
+    const qreal formulaTop = titleTop + titleH + StepRowMetrics::formulaTopInset;
+    const qreal formulaAreaHeight = top + rowHeight - StepRowMetrics::formulaBottomInset - formulaTop;
 
-    const QString latex = SolutionStepCell::displayLatex(step);
+    const QString latex = StepRowMetrics::displayLatex(step);
     const QSizeF formula = latex.isEmpty() ? QSizeF()
-                                           : MathRenderer::shared().measure(latex, SolutionStepCell::formulaFontSize);
+                                           : MathRenderer::shared().measure(latex, StepRowMetrics::formulaFontSize);
     const qreal formulaY = formulaTop + std::max<qreal>(0, (formulaAreaHeight - formula.height()) / 2);
 
     // The number sits beside the title, or beside the formula when the step has no title.
@@ -158,19 +158,19 @@ void ShareImageRenderer::paintStepRow(QPainter& painter, qreal top, qreal rowHei
     painter.setPen(style_.secondaryText);
     const QFontMetricsF numberMetrics(painter.font());
     const qreal numberY = title.isEmpty() ? formulaY + (formula.height() - numberMetrics.height()) / 2 : titleTop;
-    painter.drawText(QRectF(numberGutterX, numberY, SolutionStepCell::formulaLeftInset - numberGutterX - 6,
+    painter.drawText(QRectF(numberGutterX, numberY, StepRowMetrics::formulaLeftInset - numberGutterX - 6,
                             numberMetrics.height()),
                      Qt::AlignLeft | Qt::AlignTop, QString::number(number) + QLatin1Char('.'));
 
     if (!title.isEmpty()) {
         painter.setFont(titleFont(shown.bold));
         painter.setPen(style_.text);
-        painter.drawText(QRectF(SolutionStepCell::formulaLeftInset, titleTop, titleWrapWidth(width_), titleH),
+        painter.drawText(QRectF(StepRowMetrics::formulaLeftInset, titleTop, titleWrapWidth(width_), titleH),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, shown.text);
     }
     if (!latex.isEmpty())
-        MathRenderer::shared().paint(&painter, QPointF(SolutionStepCell::formulaLeftInset, formulaY), latex,
-                                     SolutionStepCell::formulaFontSize, style_.text);
+        MathRenderer::shared().paint(&painter, QPointF(StepRowMetrics::formulaLeftInset, formulaY), latex,
+                                     StepRowMetrics::formulaFontSize, style_.text);
 }
 
 QImage ShareImageRenderer::render(const std::vector<SolutionStep>& steps, const std::vector<ChartStep>& charts,

@@ -24,7 +24,7 @@ void rateCurrentApp(QObject* presenter, RemoteConfigManager& remoteConfig, LinkO
         return;
     if (logEvent)
         logEvent(QString::fromLatin1(AnalyticsEvent::tappedRatingInMenu),
-                 {{QString::fromLatin1(AnalyticsParameter::tarnApp), app->appName.value(QStringLiteral("en"))}});
+                 {{QString::fromLatin1(AnalyticsParameter::appName), app->appName.value(QStringLiteral("en"))}});
 }
 
 } // namespace egd

@@ -2,21 +2,21 @@
 
 #include "AlertPresenter.h"
 #include "AppDelegate.h"
-#include "AppPageTabBarController.h"
-#include "AppToolbarController.h"
-#include "CalculateViewController.h"
+#include "PageContainer.h"
+#include "ScreenStack.h"
+#include "CalculateController.h"
 #include "ColorManager.h"
-#include "HistoryTableViewController.h"
+#include "HistoryListModel.h"
 #include "InputField.h"
-#include "LeftViewController.h"
-#include "ManualViewController.h"
+#include "SideMenuModel.h"
+#include "ManualController.h"
 #include "MenuToolbarController.h"
-#include "SolutionTableModel.h"
-#include "SolutionViewController.h"
-#include "TarnColor.h"
+#include "SolutionListModel.h"
+#include "SolutionController.h"
+#include "Palette.h"
 #include "PictureProvider.h"
 #include "TintedIconProvider.h"
-#include "ViewManager.h"
+#include "OverlayController.h"
 #include "WindowHelper.h"
 
 #include <QQmlEngine>
@@ -42,33 +42,33 @@ void registerUiTypes(QQmlEngine& engine)
     if (!typesRegistered) {
         typesRegistered = true;
         qmlRegisterUncreatableType<AppDelegate>(uri, 1, 0, "AppDelegate", byController);
-        qmlRegisterUncreatableType<AppToolbarController>(uri, 1, 0, "AppToolbarController", byController);
-        qmlRegisterUncreatableType<AppPageTabBarController>(uri, 1, 0, "AppPageTabBarController", byController);
+        qmlRegisterUncreatableType<ScreenStack>(uri, 1, 0, "ScreenStack", byController);
+        qmlRegisterUncreatableType<PageContainer>(uri, 1, 0, "PageContainer", byController);
         qmlRegisterUncreatableType<MenuToolbarController>(uri, 1, 0, "MenuToolbarController", byController);
-        qmlRegisterUncreatableType<SolutionViewController>(uri, 1, 0, "SolutionViewController", byController);
-        qmlRegisterUncreatableType<SolutionTableModel>(uri, 1, 0, "SolutionTableModel", byController);
+        qmlRegisterUncreatableType<SolutionController>(uri, 1, 0, "SolutionController", byController);
+        qmlRegisterUncreatableType<SolutionListModel>(uri, 1, 0, "SolutionListModel", byController);
 #ifdef EGD_HAVE_CHARTS
         registerChartTypes();
 #endif
-        qmlRegisterUncreatableType<CalculateViewController>(uri, 1, 0, "CalculateViewController", byController);
+        qmlRegisterUncreatableType<CalculateController>(uri, 1, 0, "CalculateController", byController);
         qmlRegisterUncreatableType<InputField>(uri, 1, 0, "InputField", byController);
-        AppPageTabBarController::setCalculatePageFactory([](AppPageTabBarController* tabs) { return new CalculateViewController(tabs); });
-        qmlRegisterType<ManualViewController>(uri, 1, 0, "ManualViewController");
-        qmlRegisterUncreatableType<HistoryTableViewController>(uri, 1, 0, "HistoryTableViewController", byController);
-        qmlRegisterType<LeftViewController>(uri, 1, 0, "LeftViewController");
+        PageContainer::setCalculatePageFactory([](PageContainer* tabs) { return new CalculateController(tabs); });
+        qmlRegisterType<ManualController>(uri, 1, 0, "ManualController");
+        qmlRegisterUncreatableType<HistoryListModel>(uri, 1, 0, "HistoryListModel", byController);
+        qmlRegisterType<SideMenuModel>(uri, 1, 0, "SideMenuModel");
         qmlRegisterUncreatableType<AlertController>(uri, 1, 0, "AlertController", byController);
         qmlRegisterSingletonInstance(uri, 1, 0, "AlertPresenter", &AlertPresenter::shared());
-        qmlRegisterSingletonInstance(uri, 1, 0, "TarnColor", &TarnColor::shared());
+        qmlRegisterSingletonInstance(uri, 1, 0, "Palette", &Palette::shared());
         qmlRegisterSingletonInstance(uri, 1, 0, "ColorManager", &ColorManager::shared());
-        qmlRegisterSingletonInstance(uri, 1, 0, "ViewManager", &ViewManager::shared());
+        qmlRegisterSingletonInstance(uri, 1, 0, "OverlayController", &OverlayController::shared());
         qmlRegisterSingletonInstance(uri, 1, 0, "WindowHelper", &WindowHelper::shared());
 #ifdef EGD_HAVE_MATHLABEL
         registerMathLabel();
 #endif
     }
     // Singletons are shared between engines; no engine may delete them.
-    for (QObject* shared : {static_cast<QObject*>(&TarnColor::shared()), static_cast<QObject*>(&ColorManager::shared()),
-                            static_cast<QObject*>(&ViewManager::shared()), static_cast<QObject*>(&WindowHelper::shared()),
+    for (QObject* shared : {static_cast<QObject*>(&Palette::shared()), static_cast<QObject*>(&ColorManager::shared()),
+                            static_cast<QObject*>(&OverlayController::shared()), static_cast<QObject*>(&WindowHelper::shared()),
                             static_cast<QObject*>(&AlertPresenter::shared())})
         QQmlEngine::setObjectOwnership(shared, QQmlEngine::CppOwnership);
     // The engine owns its image providers.

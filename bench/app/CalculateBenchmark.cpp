@@ -1,10 +1,10 @@
 // Calculate pressed to solution page shown: a press of the Calculate key in the running app
 // (offscreen) until the frame that shows the solution page has been rendered.
 #include "AppDelegate.h"
-#include "AppPageTabBarController.h"
+#include "PageContainer.h"
 #include "AppResources.h"
 #include "AppTestSupport.h"
-#include "CalculateViewController.h"
+#include "CalculateController.h"
 #include "KeyValueStore.h"
 #include "registerUiTypes.h"
 
@@ -38,7 +38,7 @@ struct RunningApp {
 
     QQuickItem* item(const char* name) const { return egd::testing::findItem(window->contentItem(), QString::fromLatin1(name)); }
 
-    egd::AppPageTabBarController* tabs() { return delegate.appToolbarController()->pageTabBarController(); }
+    egd::PageContainer* tabs() { return delegate.screenStack()->pageContainer(); }
 
     // Runs the event loop until the next frame has been rendered (at most 2 s).
     bool waitForFrame()
@@ -59,7 +59,7 @@ RunningApp* app = nullptr;
 
 void BM_CalculateToSolutionShown(benchmark::State& state)
 {
-    auto* screen = qobject_cast<egd::CalculateViewController*>(app->tabs()->calculateViewController());
+    auto* screen = qobject_cast<egd::CalculateController*>(app->tabs()->calculateController());
     QQuickItem* calculateKey = app->item("calculateButton");
     if (!screen || !calculateKey) {
         state.SkipWithError("the calculate page did not load");

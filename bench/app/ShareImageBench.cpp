@@ -1,8 +1,8 @@
 // The share image of a 16-step solution with its chart, drawn at twice the screen's pixels, the
 // way the solution screen shares it. Target: at most 300 ms per image.
 #include "ShareImageRenderer.h"
-#include "output/TarnMathOperation.h"
-#include "solver/TarnCalculation.h"
+#include "output/FractionArithmetic.h"
+#include "solver/Calculator.h"
 
 #include <QApplication>
 
@@ -21,10 +21,10 @@ struct Solution {
 // it is cut or repeated to exactly 16 steps.
 Solution sixteenSteps()
 {
-    const egd::CalculationOutcome outcome = egd::TarnCalculation().runCalculation(
+    const egd::CalculationOutcome outcome = egd::Calculator().runCalculation(
         std::nullopt, "arpTextField", std::string("3/4"), "n0TextField", std::string("27/8"), "nTTextField",
         std::string("5/2"), "tTextField", 2);
-    egd::TarnMathOperation::shared().withFraction = false;
+    egd::FractionArithmetic::shared().withFraction = false;
     Solution solution;
     const auto& steps = outcome.solutionSteps.value_or(std::vector<egd::SolutionStep>{});
     for (std::size_t i = 0; !steps.empty() && solution.steps.size() < 16; ++i)

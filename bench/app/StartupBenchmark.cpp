@@ -4,7 +4,7 @@
 // application (a QML engine showing a bare `Window`), the barest scene-graph window made in C++
 // without a QML engine, and the smallest window of Qt Quick Controls in the Material style.
 // Counters: the medians, and egd-app's ratio to each of the first two.
-#include "CalcManager.h"
+#include "CalculationHistory.h"
 #include "Calculation.h"
 #include "KeyValueStore.h"
 
@@ -27,9 +27,9 @@ constexpr int historySize = 1000;
 bool prepareHistory(const QString& configHome)
 {
     egd::KeyValueStore store(configHome + QStringLiteral("/egd/egd-app"));
-    egd::CalcManager history(store);
+    egd::CalculationHistory history(store);
     history.clearCalculations();
-    egd::Calculation record = egd::CalcManager::exampleCalculation();
+    egd::Calculation record = egd::CalculationHistory::exampleCalculation();
     for (int i = 0; i < historySize; ++i) {
         record._latexString = QStringLiteral("N(t)=%1\\cdot 1.05^{%2}").arg(100 + i).arg(i % 40);
         record.inputParameters[QStringLiteral("n0TextField")] = QString::number(100 + i);

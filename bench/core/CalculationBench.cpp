@@ -2,8 +2,8 @@
 // 20 µs median; a batch line at most 20 µs (50,000 problems per second).
 #include "JsonReader.h"
 #include "SolveOutput.h"
-#include "output/TarnMathOperation.h"
-#include "solver/TarnCalculation.h"
+#include "output/FractionArithmetic.h"
+#include "solver/Calculator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,10 +29,10 @@ constexpr Problem kProblems[12] = {
 };
 
 egd::CalculationOutcome calculate(const Problem& p) {
-    auto outcome = egd::TarnCalculation().runCalculation(p.texts[0], "arpTextField", p.texts[1], "n0TextField",
+    auto outcome = egd::Calculator().runCalculation(p.texts[0], "arpTextField", p.texts[1], "n0TextField",
                                                          p.texts[2], "nTTextField", p.texts[3], "tTextField",
                                                          p.mode);
-    egd::TarnMathOperation::shared().withFraction = false;
+    egd::FractionArithmetic::shared().withFraction = false;
     return outcome;
 }
 

@@ -1,6 +1,6 @@
 // History store timings on a history of 10,000 records: one addCalculation (targets: at most
 // 50 ms) and creating the store from disk (at most 100 ms).
-#include "CalcManager.h"
+#include "CalculationHistory.h"
 #include "KeyValueStore.h"
 
 #include <QCoreApplication>
@@ -46,7 +46,7 @@ void BM_AddCalculation(benchmark::State& state)
     QTemporaryDir dir;
     fillHistory(dir.path());
     egd::KeyValueStore store(dir.path());
-    egd::CalcManager manager(store);
+    egd::CalculationHistory manager(store);
     int next = historySize;
     for (auto _ : state)
         manager.addCalculation(record(next++), true);
@@ -67,7 +67,7 @@ void BM_CreateStore(benchmark::State& state)
         QFile::copy(file, QDir(folder->path()).filePath(QString::fromLatin1(egd::KeyValueStore::defaultFileName)));
         state.ResumeTiming();
         auto store = std::make_unique<egd::KeyValueStore>(folder->path());
-        auto manager = std::make_unique<egd::CalcManager>(*store);
+        auto manager = std::make_unique<egd::CalculationHistory>(*store);
         loaded = manager->count();
         benchmark::DoNotOptimize(loaded);
         state.PauseTiming();

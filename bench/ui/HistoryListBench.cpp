@@ -3,8 +3,8 @@
 // (their layouts come from the typesetter's cache). Target: a page in well under a frame's
 // budget of 16 ms, whatever the length of the history.
 #include "AppResources.h"
-#include "CalcManager.h"
-#include "HistoryTableViewController.h"
+#include "CalculationHistory.h"
+#include "HistoryListModel.h"
 #include "KeyValueStore.h"
 #include "registerUiTypes.h"
 
@@ -41,8 +41,8 @@ egd::Calculation record(int number)
 struct HistoryScreen {
     QTemporaryDir folder;
     std::unique_ptr<egd::KeyValueStore> store;
-    std::unique_ptr<egd::CalcManager> calcManager;
-    std::unique_ptr<egd::HistoryTableViewController> controller;
+    std::unique_ptr<egd::CalculationHistory> calculationHistory;
+    std::unique_ptr<egd::HistoryListModel> controller;
     std::unique_ptr<QQuickWindow> window;
     QQuickItem* screen = nullptr;
     QQuickItem* list = nullptr;
@@ -54,12 +54,12 @@ struct HistoryScreen {
         for (int number = 0; number < recordCount; ++number)
             stored.append(record(number).dictionaryRepresentation());
         store->setValue(QStringLiteral("Calculations"), stored);
-        calcManager = std::make_unique<egd::CalcManager>(*store);
-        egd::HistoryTableViewController::Collaborators with;
-        with.calcManager = calcManager.get();
+        calculationHistory = std::make_unique<egd::CalculationHistory>(*store);
+        egd::HistoryListModel::Collaborators with;
+        with.calculationHistory = calculationHistory.get();
         with.logEvent = [](const QString&, const QVariantMap&) {};
         with.openCalculator = [] {};
-        controller = std::make_unique<egd::HistoryTableViewController>(with);
+        controller = std::make_unique<egd::HistoryListModel>(with);
         window = std::make_unique<QQuickWindow>();
         window->resize(390, 844);
     }

@@ -32,7 +32,7 @@ Popup {
 
     background: Rectangle {
         radius: 14
-        color: TarnColor.dark ? "#2c2c2e" : "#f9f9f9"
+        color: Palette.dark ? "#2c2c2e" : "#f9f9f9"
     }
 
     contentItem: ColumnLayout {
@@ -44,7 +44,7 @@ Popup {
             Layout.rightMargin: 16
             visible: text.length > 0
             text: box.titleText
-            color: TarnColor.label
+            color: Palette.label
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             font.family: "Lato"
@@ -58,7 +58,7 @@ Popup {
             Layout.rightMargin: 16
             visible: text.length > 0
             text: box.messageText
-            color: TarnColor.label
+            color: Palette.label
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             font.family: "Lato"
@@ -82,7 +82,7 @@ Popup {
                     Rectangle {
                         width: parent.width
                         height: 1
-                        color: TarnColor.secondaryGray
+                        color: Palette.secondaryGray
                         opacity: 0.35
                     }
                 }
@@ -91,7 +91,7 @@ Popup {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     color: button.modelData.style === "destructive" ? "#e53935"
-                           : TarnColor.dark ? TarnColor.accentLight : TarnColor.accentDark
+                           : Palette.dark ? Palette.accentLight : Palette.accentDark
                     font.family: "Lato"
                     font.pixelSize: 17
                     font.weight: button.modelData.style === "cancel" ? Font.Bold : Font.Normal

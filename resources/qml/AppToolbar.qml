@@ -4,11 +4,11 @@ import Egd.Ui 1.0
 // Menu button, title and the trailing button of the page shown, on the light accent colour.
 Rectangle {
     id: bar
-    required property AppToolbarController controller
+    required property ScreenStack controller
     signal menuButtonClicked()
 
     implicitHeight: 56
-    color: TarnColor.accentLight
+    color: Palette.accentLight
 
     FlatButton {
         id: menuButton
@@ -25,7 +25,7 @@ Rectangle {
             leftMargin: 4; rightMargin: 4
         }
         text: bar.controller ? bar.controller.title : ""
-        color: TarnColor.darkText
+        color: Palette.darkText
         horizontalAlignment: Text.AlignLeft
         elide: Text.ElideRight
         fontSizeMode: Text.HorizontalFit
@@ -44,7 +44,7 @@ Rectangle {
             active: bar.controller !== null && bar.controller.detail.length > 0
             sourceComponent: Text {
                 text: bar.controller.detail
-                color: TarnColor.darkText
+                color: Palette.darkText
                 font.family: "Lato"
                 font.pixelSize: 13
             }

@@ -2,13 +2,13 @@ import QtQuick
 import Egd.Ui 1.0
 
 // Page 0: the four fields of the growth law, the growth mode with its picture, the keypad.
-// Every rule lives in the CalculateViewController; this page lays it out and forwards events.
+// Every rule lives in the CalculateController; this page lays it out and forwards events.
 FocusScope {
     id: screen
     objectName: "calculateScreen"
-    required property CalculateViewController controller
-    property AppPageTabBarController tabs
-    property AppToolbarController toolbar
+    required property CalculateController controller
+    property PageContainer tabs
+    property ScreenStack toolbar
 
     readonly property bool compact: height < 640
     // Beside the solution page on a wide window, where no tab bar names the pages.
@@ -39,7 +39,7 @@ FocusScope {
 
     Rectangle {
         anchors.fill: parent
-        color: TarnColor.background
+        color: Palette.background
     }
 
     Rectangle {
@@ -47,11 +47,11 @@ FocusScope {
         visible: screen.sideBySide
         width: parent.width
         height: visible ? 44 : 0
-        color: TarnColor.tabOrange
+        color: Palette.tabOrange
         Text {
             anchors.centerIn: parent
             text: screen.tabs ? screen.tabs.tabTitles[0] : ""
-            color: TarnColor.darkText
+            color: Palette.darkText
             font.family: "Lato"
             font.weight: Font.Medium
             font.pixelSize: 14
@@ -88,7 +88,7 @@ FocusScope {
                     objectName: "fillInLabel"
                     width: parent.width
                     text: screen.controller.fillInText
-                    color: TarnColor.label
+                    color: Palette.label
                     font.family: "Lato"
                     font.pixelSize: 15
                     font.weight: Font.Medium
@@ -102,7 +102,7 @@ FocusScope {
                     width: parent.width
                     height: 34
                     radius: 8
-                    color: TarnColor.dark ? "#2c2c2e" : "#efece7"
+                    color: Palette.dark ? "#2c2c2e" : "#efece7"
                     Row {
                         anchors.fill: parent
                         anchors.margins: 2
@@ -121,7 +121,7 @@ FocusScope {
                                 Rectangle {
                                     anchors.fill: parent
                                     radius: 7
-                                    color: segment.checked ? TarnColor.accentLight : "transparent"
+                                    color: segment.checked ? Palette.accentLight : "transparent"
                                 }
                                 Text {
                                     anchors.fill: parent
@@ -131,7 +131,7 @@ FocusScope {
                                     font.family: "Lato"
                                     font.pixelSize: 14
                                     font.weight: segment.checked ? Font.Bold : Font.Medium
-                                    color: segment.checked ? TarnColor.darkText : TarnColor.label
+                                    color: segment.checked ? Palette.darkText : Palette.label
                                 }
                             }
                         }
@@ -159,7 +159,7 @@ FocusScope {
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                         width: 46
                         height: 46
-                        fill: TarnColor.accentLight
+                        fill: Palette.accentLight
                         iconName: "manual_button"
                         onClicked: screen.controller.tappedManualButton()
                     }

@@ -7,7 +7,7 @@ PlainButton {
     id: button
     // A picture of images/ by name ("menu"), drawn in the tint colour.
     property string iconName
-    property color tint: TarnColor.darkText
+    property color tint: Palette.darkText
     property color fill: "transparent"
     property int iconSize: 24
 

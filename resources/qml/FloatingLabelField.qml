@@ -14,9 +14,9 @@ Item {
     property var keyHandler: function(event) { return false }
 
     readonly property bool floated: root.field.text.length > 0
-    readonly property color stateColor: root.field.fieldState === InputField.Missing ? TarnColor.fieldMissing
-                                       : root.field.fieldState === InputField.Wrong ? TarnColor.fieldWrong
-                                       : TarnColor.fieldNormal
+    readonly property color stateColor: root.field.fieldState === InputField.Missing ? Palette.fieldMissing
+                                       : root.field.fieldState === InputField.Wrong ? Palette.fieldWrong
+                                       : Palette.fieldNormal
 
     implicitHeight: 58
     implicitWidth: 150
@@ -46,10 +46,10 @@ Item {
         anchors.fill: parent
         anchors.topMargin: 8
         radius: 6
-        color: root.field.enabled ? TarnColor.fieldBackground : TarnColor.fieldDisabled
+        color: root.field.enabled ? Palette.fieldBackground : Palette.fieldDisabled
         border.width: root.field.editing || root.field.fieldState !== InputField.Normal ? 2 : 1
         border.color: root.field.fieldState !== InputField.Normal ? root.stateColor
-                    : root.field.editing ? TarnColor.accentDark : root.stateColor
+                    : root.field.editing ? Palette.accentDark : root.stateColor
 
         TextInput {
             id: input
@@ -65,13 +65,13 @@ Item {
             clip: true
             font.family: "Lato"
             font.pixelSize: 20
-            color: root.field.enabled ? TarnColor.label : TarnColor.secondaryGray
-            selectionColor: TarnColor.accentLight
-            selectedTextColor: TarnColor.darkText
+            color: root.field.enabled ? Palette.label : Palette.secondaryGray
+            selectionColor: Palette.accentLight
+            selectedTextColor: Palette.darkText
             cursorVisible: root.field.editing
             cursorDelegate: Rectangle {
                 width: 2
-                color: TarnColor.accentDark
+                color: Palette.accentDark
                 visible: input.cursorVisible
                 SequentialAnimation on opacity {
                     running: input.cursorVisible
@@ -100,7 +100,7 @@ Item {
             font.family: "Lato"
             font.pixelSize: 20
             font.italic: true
-            color: root.field.enabled ? TarnColor.secondaryGray : Qt.alpha(TarnColor.secondaryGray, 0.6)
+            color: root.field.enabled ? Palette.secondaryGray : Qt.alpha(Palette.secondaryGray, 0.6)
         }
     }
 
@@ -121,9 +121,9 @@ Item {
                 font.family: "Lato"
                 font.pixelSize: 13
                 font.weight: Font.Medium
-                color: root.field.editing ? TarnColor.accentDark
+                color: root.field.editing ? Palette.accentDark
                      : root.field.fieldState !== InputField.Normal ? root.stateColor
-                     : (TarnColor.dark ? TarnColor.accentLight : TarnColor.secondaryGray)
+                     : (Palette.dark ? Palette.accentLight : Palette.secondaryGray)
             }
         }
     }

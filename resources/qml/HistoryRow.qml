@@ -8,7 +8,7 @@ Item {
     id: row
     required property int index
     required property string latexString
-    property HistoryTableViewController controller
+    property HistoryListModel controller
     property ListView listView
     property bool current: false
     readonly property bool editing: controller && controller.editing
@@ -33,14 +33,14 @@ Item {
 
         background: Rectangle {
             color: cell.pressed || row.current || handleArea.drag.active
-                   ? Qt.tint(TarnColor.background, Qt.rgba(TarnColor.accentLight.r, TarnColor.accentLight.g, TarnColor.accentLight.b, 0.25))
-                   : TarnColor.background
+                   ? Qt.tint(Palette.background, Qt.rgba(Palette.accentLight.r, Palette.accentLight.g, Palette.accentLight.b, 0.25))
+                   : Palette.background
             Rectangle {
                 // Separators only between rows: nothing is drawn below the last one.
                 visible: row.listView && row.index < row.listView.count - 1
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 16 }
                 height: 1
-                color: TarnColor.secondaryGray
+                color: Palette.secondaryGray
                 opacity: 0.35
             }
         }
@@ -85,7 +85,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     latex: row.latexString
                     fontSize: 18
-                    textColor: row.controller ? row.controller.textColor : TarnColor.label
+                    textColor: row.controller ? row.controller.textColor : Palette.label
                 }
             }
             Item {
@@ -100,7 +100,7 @@ Item {
                     opacity: 0.55
                     Repeater {
                         model: 2
-                        Rectangle { width: 18; height: 2; radius: 1; color: TarnColor.label }
+                        Rectangle { width: 18; height: 2; radius: 1; color: Palette.label }
                     }
                 }
                 MouseArea {

@@ -7,7 +7,7 @@ import Egd.Ui 1.0
 FocusScope {
     id: screen
     objectName: "historyScreen"
-    required property HistoryTableViewController controller
+    required property HistoryListModel controller
 
     Component.onCompleted: {
         controller.viewDidAppear()
@@ -16,7 +16,7 @@ FocusScope {
 
     Rectangle {
         anchors.fill: parent
-        color: TarnColor.background
+        color: Palette.background
     }
 
     ListView {
@@ -74,7 +74,7 @@ FocusScope {
             visible: false
             width: list.width
             height: 2
-            color: TarnColor.pink
+            color: Palette.pink
             z: 20
         }
         function showDropMarker(targetIndex, fromIndex) {

@@ -70,11 +70,11 @@ Item {
             Rectangle {
                 anchors.fill: parent
                 radius: 10
-                color: key.kind === "calculate" ? TarnColor.accentLight
-                     : key.kind === "delete" ? TarnColor.tabOrange
-                     : (TarnColor.dark ? "#2c2c2e" : "#f4f1ec")
+                color: key.kind === "calculate" ? Palette.accentLight
+                     : key.kind === "delete" ? Palette.tabOrange
+                     : (Palette.dark ? "#2c2c2e" : "#f4f1ec")
                 opacity: key.down ? 0.6 : 1.0
-                border.width: TarnColor.dark ? 0 : 1
+                border.width: Palette.dark ? 0 : 1
                 border.color: Qt.rgba(0, 0, 0, 0.08)
             }
             Text {
@@ -85,7 +85,7 @@ Item {
                 font.family: "Lato"
                 font.pixelSize: 24
                 font.weight: Font.Medium
-                color: TarnColor.dark ? TarnColor.lightText : TarnColor.darkText
+                color: Palette.dark ? Palette.lightText : Palette.darkText
             }
             Image {
                 anchors.centerIn: parent

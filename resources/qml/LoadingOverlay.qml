@@ -16,6 +16,6 @@ Rectangle {
         width: 64
         height: 64
         running: parent.visible
-        Material.accent: TarnColor.dark ? TarnColor.lightText : TarnColor.groupedBackground
+        Material.accent: Palette.dark ? Palette.lightText : Palette.groupedBackground
     }
 }

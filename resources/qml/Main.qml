@@ -17,7 +17,7 @@ Window {
     minimumHeight: 480
     visible: true
     title: appDelegate.menuToolbarController.title.trim()
-    color: TarnColor.background
+    color: Palette.background
     // The drawer: built in the background once the first frame is out, at once when the menu
     // is asked for before that.
     Loader {
@@ -42,7 +42,7 @@ Window {
         sourceComponent: stackComponent
         Connections {
             target: window.appDelegate
-            function onAppToolbarControllerChanged() {
+            function onScreenStackChanged() {
                 mainArea.sourceComponent = null
                 mainArea.sourceComponent = stackComponent
             }
@@ -50,8 +50,8 @@ Window {
     }
     Component {
         id: stackComponent
-        ScreenStack {
-            controller: window.appDelegate.appToolbarController
+        ScreenStackView {
+            controller: window.appDelegate.screenStack
             wide: window.wide
             started: window.appDelegate.firstFrameShown
             onMenuButtonClicked: window.appDelegate.handleMenuButton()
@@ -63,7 +63,7 @@ Window {
         anchors.fill: parent
     }
     Connections {
-        target: ViewManager
+        target: OverlayController
         function onToastRequested(text) { toast.show(text) }
         function onManualRequested(imageName) {
             if (!window.manualComponent)
@@ -79,7 +79,7 @@ Window {
     // Built while shown only.
     Loader {
         anchors.fill: parent
-        active: ViewManager.loadingOverlayVisible
+        active: OverlayController.loadingOverlayVisible
         source: "LoadingOverlay.qml"
     }
 }

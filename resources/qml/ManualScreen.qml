@@ -19,13 +19,13 @@ Popup {
     closePolicy: Popup.CloseOnEscape
     onClosed: destroy()
 
-    ManualViewController {
+    ManualController {
         id: manual
         onCloseRequested: sheet.close()
     }
 
     background: Rectangle {
-        color: TarnColor.background
+        color: Palette.background
         radius: 12
     }
 
@@ -37,7 +37,7 @@ Popup {
             objectName: "manualHeading"
             anchors { left: parent.left; right: closeButton.left; top: parent.top; margins: 16 }
             text: manual.heading
-            color: TarnColor.label
+            color: Palette.label
             font.weight: Font.Black
             font.pixelSize: 22
             elide: Text.ElideRight
@@ -48,7 +48,7 @@ Popup {
             Accessible.name: manual.closeButtonIdentifier
             anchors { right: parent.right; top: parent.top; margins: 6 }
             icon.source: "qrc:/images/close.svg"
-            icon.color: TarnColor.label
+            icon.color: Palette.label
             onClicked: manual.closeButtonPressed()
         }
 

@@ -4,9 +4,9 @@ import Egd.Ui 1.0
 // Tabs on the orange bar with a pink selection line along the bottom edge.
 Rectangle {
     id: root
-    required property AppPageTabBarController tabs
+    required property PageContainer tabs
     implicitHeight: 44
-    color: TarnColor.tabOrange
+    color: Palette.tabOrange
 
     Row {
         anchors.fill: parent
@@ -25,7 +25,7 @@ Rectangle {
                 Text {
                     anchors.fill: parent
                     text: tab.text
-                    color: tab.enabled ? TarnColor.darkText : TarnColor.secondaryGray
+                    color: tab.enabled ? Palette.darkText : Palette.secondaryGray
                     font.family: "Lato"
                     font.weight: Font.Medium
                     font.pixelSize: 14
@@ -41,7 +41,7 @@ Rectangle {
         width: root.width / 2
         y: root.height - height
         x: root.tabs ? root.tabs.selectedIndex * width : 0
-        color: TarnColor.pink
+        color: Palette.pink
         Behavior on x { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
     }
 }

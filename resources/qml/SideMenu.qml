@@ -8,9 +8,9 @@ Rectangle {
     id: menu
     objectName: "sideMenu"
     property alias controller: menuController
-    color: TarnColor.accentLight
+    color: Palette.accentLight
 
-    LeftViewController {
+    SideMenuModel {
         id: menuController
     }
 

@@ -14,11 +14,11 @@ ItemDelegate {
     rightPadding: 12
 
     background: Rectangle {
-        color: row.pressed ? Qt.darker(TarnColor.accentLight, 1.08) : TarnColor.accentLight
+        color: row.pressed ? Qt.darker(Palette.accentLight, 1.08) : Palette.accentLight
     }
     contentItem: Label {
         text: row.title
-        color: TarnColor.darkText
+        color: Palette.darkText
         font.family: "Lato"
         font.weight: Font.Medium
         font.pixelSize: 17

@@ -4,17 +4,17 @@ import Egd.Charts 1.0
 
 // The chart of one chart step, width / frame ratio high. Its display step runs half a second
 // after the row first appears.
-ChartTableViewCell {
+ChartItem {
     id: cell
     objectName: "chartRow"
     width: parent ? parent.width : 0
     height: rowHeight
     referenceWidth: width
-    dark: TarnColor.dark
-    grayColor: ColorManager.hexString(TarnColor.secondaryGray)
-    backgroundColor: ColorManager.hexString(TarnColor.background)
-    labelColor: ColorManager.hexString(TarnColor.label)
-    seriesColor: ColorManager.hexString(TarnColor.pink)
+    dark: Palette.dark
+    grayColor: ColorManager.hexString(Palette.secondaryGray)
+    backgroundColor: ColorManager.hexString(Palette.background)
+    labelColor: ColorManager.hexString(Palette.label)
+    seriesColor: ColorManager.hexString(Palette.pink)
 
     Timer {
         interval: 500

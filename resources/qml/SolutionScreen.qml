@@ -8,7 +8,7 @@ import Egd.Ui 1.0
 // and manual buttons floating over its lower right corner.
 Item {
     id: screen
-    property SolutionViewController controller
+    property SolutionController controller
     property bool wideHeader: false
     property string headerTitle: ""
 
@@ -29,11 +29,11 @@ Item {
         visible: screen.wideHeader
         width: parent.width
         height: visible ? 44 : 0
-        color: TarnColor.tabOrange
+        color: Palette.tabOrange
         Label {
             anchors.centerIn: parent
             text: screen.headerTitle
-            color: TarnColor.darkText
+            color: Palette.darkText
             font.weight: Font.Medium
             font.pixelSize: 14
         }
@@ -41,7 +41,7 @@ Item {
 
     Rectangle {
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
-        color: TarnColor.background
+        color: Palette.background
     }
 
     ListView {
@@ -94,7 +94,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         text: qsTrId("noSolutionYet")
-        color: TarnColor.secondaryGray
+        color: Palette.secondaryGray
     }
 
     Column {
@@ -110,10 +110,10 @@ Item {
             height: 50
             focusPolicy: Qt.NoFocus
             icon.source: "qrc:/images/manual_button.svg"
-            icon.color: TarnColor.darkText
+            icon.color: Palette.darkText
             background: Rectangle {
                 radius: width / 2
-                color: TarnColor.accentLight
+                color: Palette.accentLight
                 opacity: manualButton.down ? 0.7 : 1
             }
             onClicked: screen.controller.manualButtonPressed()
@@ -132,7 +132,7 @@ Item {
             icon.color: "white"
             background: Rectangle {
                 radius: width / 2
-                color: TarnColor.pink
+                color: Palette.pink
                 opacity: shareButton.down ? 0.7 : 1
             }
             onClicked: screen.controller.tappedShareButton()
@@ -150,7 +150,7 @@ Item {
         standardButtons: Dialog.Ok
         property alias message: alertMessage.text
         // Drawn here rather than by the style, whose elevated card does not show on every platform.
-        Material.background: TarnColor.dark ? TarnColor.groupedBackground : TarnColor.background
+        Material.background: Palette.dark ? Palette.groupedBackground : Palette.background
         background: Rectangle {
             color: qualityAlert.Material.background
             radius: 4
@@ -159,7 +159,7 @@ Item {
         contentItem: Label {
             id: alertMessage
             wrapMode: Text.Wrap
-            color: TarnColor.label
+            color: Palette.label
         }
         // OK is its only way out; the controller waits for it before offering the image.
         onClosed: if (screen.controller) screen.controller.shareAlertDismissed()

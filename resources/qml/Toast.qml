@@ -16,14 +16,14 @@ Item {
         Rectangle {
             id: toast
             property alias text: label.text
-            readonly property rect frame: ViewManager.toastRect(toastLayer.width, toastLayer.height, measure.contentHeight)
+            readonly property rect frame: OverlayController.toastRect(toastLayer.width, toastLayer.height, measure.contentHeight)
             x: frame.x
             y: frame.y
             width: frame.width
             height: frame.height
             radius: 10
             clip: true
-            color: Qt.rgba(TarnColor.label.r, TarnColor.label.g, TarnColor.label.b, 0.8)
+            color: Qt.rgba(Palette.label.r, Palette.label.g, Palette.label.b, 0.8)
 
             Text {
                 id: measure
@@ -37,7 +37,7 @@ Item {
                 id: label
                 anchors.fill: parent
                 objectName: "toastLabel"
-                color: TarnColor.groupedBackground
+                color: Palette.groupedBackground
                 font.family: "Lato"
                 font.pixelSize: 14
                 wrapMode: Text.Wrap
@@ -46,8 +46,8 @@ Item {
             }
             SequentialAnimation on opacity {
                 running: true
-                PauseAnimation { duration: ViewManager.toastHoldMs }
-                NumberAnimation { to: 0; duration: ViewManager.toastFadeMs; easing.type: Easing.OutQuad }
+                PauseAnimation { duration: OverlayController.toastHoldMs }
+                NumberAnimation { to: 0; duration: OverlayController.toastFadeMs; easing.type: Easing.OutQuad }
                 ScriptAction { script: toast.destroy() }
             }
         }

@@ -1,7 +1,7 @@
 #include "ChartFixtures.h"
 #include "ChartImage.h"
 #include "ChartManager.h"
-#include "ChartTableViewCell.h"
+#include "ChartItem.h"
 #include "ChartTypes.h"
 #include "SplineChartView.h"
 
@@ -80,7 +80,7 @@ private slots:
 
     void cellShowsOneChartAndIsReusable()
     {
-        ChartTableViewCell cell;
+        ChartItem cell;
         cell.setAnimated(false);
         cell.setSize(QSizeF(400, 400));
         cell.showChartStep(stepOf(growthCurve(1.2, 1000, 5)), 400);
@@ -104,11 +104,11 @@ private slots:
 
     void cellTooltipFollowsPointer()
     {
-        ChartTableViewCell cell;
+        ChartItem cell;
         cell.setAnimated(false);
         cell.setSize(QSizeF(400, 400));
         cell.showChartStep(stepOf(growthCurve(1.2, 1000, 5)), 0);
-        QSignalSpy changed(&cell, &ChartTableViewCell::tooltipTextChanged);
+        QSignalSpy changed(&cell, &ChartItem::tooltipTextChanged);
         cell.refresh();
         QChart *chart = cell.chartView()->chart();
         const QPointF atOne = chart->mapToPosition(QPointF(1, 1200), chart->series().front()) + QPointF(20, 20);
@@ -124,11 +124,11 @@ private slots:
         registerChartTypes();
         QQmlEngine engine;
         QQmlComponent component(&engine);
-        component.setData("import Egd.Charts 1.0\nChartTableViewCell { width: 300; height: rowHeight; dark: true }",
+        component.setData("import Egd.Charts 1.0\nChartItem { width: 300; height: rowHeight; dark: true }",
                           QUrl());
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
-        auto *cell = qobject_cast<ChartTableViewCell *>(object.get());
+        auto *cell = qobject_cast<ChartItem *>(object.get());
         cell->setProperty("chartData", QVariant::fromValue(stepOf(growthCurve(1.2, 1000, 5))));
         QVERIFY(cell->hasChart());
         QCOMPARE(cell->height(), 300.0);

@@ -1,6 +1,6 @@
 // The calculation entry point: summary templates, independent requests, input errors.
-#include "output/TarnStringOutput.h"
-#include "solver/TarnCalculation.h"
+#include "output/LatexWriter.h"
+#include "solver/Calculator.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ namespace {
 const std::array<std::string, 4> kIds = {"arpTextField", "n0TextField", "nTTextField", "tTextField"};
 
 CalculationOutcome calculate(int mode, const std::array<std::string, 4>& texts) {
-    return TarnCalculation().runCalculation(texts[0], kIds[0], texts[1], kIds[1], texts[2], kIds[2],
+    return Calculator().runCalculation(texts[0], kIds[0], texts[1], kIds[1], texts[2], kIds[2],
                                             texts[3], kIds[3], mode);
 }
 
@@ -29,7 +29,7 @@ class SummaryTemplate : public ::testing::TestWithParam<TemplateCase> {};
 
 TEST_P(SummaryTemplate, PicksRowByFirstEmptyTextAndColumnByMode) {
     const auto& c = GetParam();
-    EXPECT_EQ(TarnCalculation::summaryTemplate(c.mode, c.texts), c.expected);
+    EXPECT_EQ(Calculator::summaryTemplate(c.mode, c.texts), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,19 +62,19 @@ TEST(Calculation, FirstStepIsTheFilledTemplate) {
     const auto percentage = calculate(2, {"20", "1000", "", "5"});
     ASSERT_TRUE(percentage.latexString);
     EXPECT_EQ(*percentage.latexString, "N(t) = 1000 \\cdot a^{5} \\quad a = 1 + \\frac{20}{100}");
-    EXPECT_EQ(TarnStringOutput::cleanLatex(*percentage.latexString),
+    EXPECT_EQ(LatexWriter::cleanLatex(*percentage.latexString),
               "N\\left(t\\right) = 1000 \\cdot a^{5} \\quad  a = 1 + \\frac{20}{100}");
 }
 
 TEST(Calculation, EveryRequestStartsFromAnEmptyStepList) {
-    TarnStringOutput::shared().appendStep("stale", "left over by an earlier screen");
+    LatexWriter::shared().appendStep("stale", "left over by an earlier screen");
     const auto first = calculate(0, {"", "100", "200", "5"});
     const auto second = calculate(0, {"2", "100", "", "3"});
     const auto alone = calculate(0, {"2", "100", "", "3"});
     ASSERT_TRUE(first.solutionSteps && second.solutionSteps && alone.solutionSteps);
     EXPECT_EQ(first.solutionSteps->front().title, "Your Input");
     EXPECT_EQ(*second.solutionSteps, *alone.solutionSteps);
-    EXPECT_EQ(TarnStringOutput::shared().solutionSteps, *alone.solutionSteps);
+    EXPECT_EQ(LatexWriter::shared().solutionSteps, *alone.solutionSteps);
 }
 
 TEST(Calculation, NothingMissingOrUnknownModeSolvesNothing) {

@@ -1,7 +1,7 @@
 // Results at the edges of the arithmetic, the mended cases of exact arithmetic, the chart a
 // calculation carries, and field texts that must never crash or hang the calculator.
 #include "chart/GrowthCurveSampling.h"
-#include "solver/TarnCalculation.h"
+#include "solver/Calculator.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 const std::array<std::string, 4> kIds = {"arpTextField", "n0TextField", "nTTextField", "tTextField"};
 
 CalculationOutcome calculate(int mode, const std::array<std::string, 4>& texts) {
-    return TarnCalculation().runCalculation(texts[0], kIds[0], texts[1], kIds[1], texts[2], kIds[2],
+    return Calculator().runCalculation(texts[0], kIds[0], texts[1], kIds[1], texts[2], kIds[2],
                                             texts[3], kIds[3], mode);
 }
 

@@ -1,6 +1,6 @@
 // Each growth mode with each missing quantity, through the whole chain from field texts to the
 // exact step list. Titles are the text keys (the default lookup returns the key).
-#include "solver/TarnCalculation.h"
+#include "solver/Calculator.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ namespace {
 const std::array<std::string, 4> kIds = {"arpTextField", "n0TextField", "nTTextField", "tTextField"};
 
 CalculationOutcome calculate(int mode, const std::array<std::string, 4>& texts) {
-    return TarnCalculation().runCalculation(texts[0], kIds[0], texts[1], kIds[1], texts[2], kIds[2],
+    return Calculator().runCalculation(texts[0], kIds[0], texts[1], kIds[1], texts[2], kIds[2],
                                             texts[3], kIds[3], mode);
 }
 

@@ -2,7 +2,7 @@
 target_sources(test_core_number PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NumberFormatterTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LocalizedStringTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TarnStringOutputTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TarnMathOperationTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TarnInputManagerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LatexWriterTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FractionArithmeticTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InputReaderTest.cpp
 )

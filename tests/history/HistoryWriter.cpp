@@ -1,6 +1,6 @@
 // Test helper: adds calculations "<prefix> 0", "<prefix> 1", ... to the history in a folder
 // and prints each index once addCalculation has returned, until it is killed.
-#include "CalcManager.h"
+#include "CalculationHistory.h"
 #include "KeyValueStore.h"
 
 #include <QCoreApplication>
@@ -15,7 +15,7 @@ int main(int argc, char** argv)
         return 2;
     }
     egd::KeyValueStore store(QString::fromLocal8Bit(argv[1]));
-    egd::CalcManager history(store);
+    egd::CalculationHistory history(store);
     const QString prefix = QString::fromLocal8Bit(argv[2]);
     for (int i = 0; i < 100000; ++i) {
         egd::Calculation c;

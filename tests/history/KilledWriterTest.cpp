@@ -1,11 +1,11 @@
-#include "CalcManager.h"
+#include "CalculationHistory.h"
 #include "KeyValueStore.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
-using egd::CalcManager;
+using egd::CalculationHistory;
 using egd::KeyValueStore;
 
 // A writer process killed with SIGKILL in the middle of a stream of history writes: the store
@@ -30,7 +30,7 @@ void KilledWriterTest::acknowledgedWritesSurviveSigkill()
     {
         // A few hundred records make each write long enough to be caught in the middle.
         KeyValueStore store(dir.path());
-        CalcManager history(store);
+        CalculationHistory history(store);
         for (int i = 0; i < 400; ++i) {
             egd::Calculation c;
             c._latexString = QStringLiteral("old %1").arg(i);
@@ -63,7 +63,7 @@ void KilledWriterTest::acknowledgedWritesSurviveSigkill()
             expected.prepend(QStringLiteral("%1 %2").arg(prefix).arg(i));
 
         KeyValueStore store(dir.path());
-        CalcManager history(store);
+        CalculationHistory history(store);
         QStringList loaded;
         for (const egd::Calculation& c : history.calculations())
             loaded << c._latexString;

@@ -67,7 +67,7 @@ void AnalyticsTest::eventsAreLoggedAsJsonLines()
 {
     Analytics analytics(*m_store, m_dir->filePath("data"));
     const QVariantList steps{QVariantMap{{"title", "Your Input"}, {"latexString", "a = 2"}}};
-    analytics.logEvent(AnalyticsEvent::tarnCalculate,
+    analytics.logEvent(AnalyticsEvent::calculate,
                        {{AnalyticsParameter::solutionSteps, steps}, {AnalyticsParameter::solutionStepsCount, 1}});
     analytics.logEvent(AnalyticsEvent::tappedClear);
     // Typed containers as the screens hold them stay structured too.
@@ -109,7 +109,7 @@ void AnalyticsTest::logRotatesKeepingTwoFiles()
     Analytics analytics(*m_store, m_dir->filePath("data"));
     const QVariantMap big{{"error_case", QString(100 * 1024, QLatin1Char('x'))}};
     for (int i = 0; i < 25; ++i)
-        analytics.logEvent(AnalyticsEvent::tarnGotError, big);
+        analytics.logEvent(AnalyticsEvent::gotError, big);
     QFile current(analytics.log().filePath());
     QFile previous(analytics.log().previousFilePath());
     QVERIFY(current.exists() && previous.exists());

@@ -1,7 +1,7 @@
 // The whole app, headless: type a calculation on the keypad, press Calculate, and see the
 // solution page with its steps.
 #include "AppDelegate.h"
-#include "AppPageTabBarController.h"
+#include "PageContainer.h"
 #include "AppResources.h"
 #include "AppTestSupport.h"
 #include "KeyValueStore.h"
@@ -51,9 +51,9 @@ private:
     // An empty calculate page for each case, whatever an earlier one left.
     void clearPage()
     {
-        auto* tabs = m_delegate->appToolbarController()->pageTabBarController();
+        auto* tabs = m_delegate->screenStack()->pageContainer();
         tabs->select(0);
-        QVERIFY(QMetaObject::invokeMethod(tabs->calculateViewController(), "handleClearAllButton"));
+        QVERIFY(QMetaObject::invokeMethod(tabs->calculateController(), "handleClearAllButton"));
     }
 
 private slots:

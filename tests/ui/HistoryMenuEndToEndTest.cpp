@@ -3,8 +3,8 @@
 #include "AppDelegate.h"
 #include "AppResources.h"
 #include "AppTestSupport.h"
-#include "AppToolbarController.h"
-#include "CalcManager.h"
+#include "ScreenStack.h"
+#include "CalculationHistory.h"
 #include "KeyValueStore.h"
 #include "registerUiTypes.h"
 
@@ -77,7 +77,7 @@ private slots:
     {
         KeyValueStore::shared().setValue(QStringLiteral("isOnboardingFinished"), true);
         KeyValueStore::shared().setValue(QStringLiteral("isDsgvoAccepted"), true);
-        CalcManager& history = CalcManager::shared();
+        CalculationHistory& history = CalculationHistory::shared();
         history.clearCalculations();
         history.addCalculation(record(QStringLiteral("N\\left(t\\right) = 250 \\cdot 1.03^{4}"), QStringLiteral("250"), 0), true);
         history.addCalculation(record(QStringLiteral("N_0 = \\frac{900}{1.03^{4}}"), QStringLiteral("7"), 1), true);
@@ -103,7 +103,7 @@ private slots:
         QQuickItem* list = item(QStringLiteral("historyList"));
         QTRY_COMPARE(list->property("count").toInt(), records);
         QTRY_VERIFY(!item(QStringLiteral("calculateScreen"))->isVisible());
-        QCOMPARE(delegate.appToolbarController()->title(), QStringLiteral("History"));
+        QCOMPARE(delegate.screenStack()->title(), QStringLiteral("History"));
         screenshot(QStringLiteral("history"));
 
         // The clear confirmation, cancelled.

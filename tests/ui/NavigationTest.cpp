@@ -3,14 +3,14 @@
 #include "AppTestSupport.h"
 #include "MenuToolbarController.h"
 #include "text/LocalizedString.h"
-#include "AppPageTabBarController.h"
-#include "AppToolbarController.h"
-#include "CalcManager.h"
+#include "PageContainer.h"
+#include "ScreenStack.h"
+#include "CalculationHistory.h"
 #include "KeyValueStore.h"
-#include "ManualViewController.h"
+#include "ManualController.h"
 #include "PictureProvider.h"
-#include "SolutionViewController.h"
-#include "TarnColor.h"
+#include "SolutionController.h"
+#include "Palette.h"
 #include "isCalculating.h"
 #include "registerUiTypes.h"
 
@@ -82,7 +82,7 @@ void NavigationTest::resetStore()
     for (const char* key : {AppDelegate::firstAppStartKey, AppDelegate::onboardingFinishedKey,
                             AppDelegate::consentAcceptedKey})
         KeyValueStore::shared().remove(QString::fromLatin1(key));
-    CalcManager::shared().clearCalculations();
+    CalculationHistory::shared().clearCalculations();
 }
 
 void NavigationTest::initTestCase()
@@ -100,7 +100,7 @@ void NavigationTest::englishTableFeedsEveryLookup_data()
     QTest::newRow("core catalogue") << QString::fromStdString(LocalizedString::choosenFormula()) << "Chosen formula";
     QTest::newRow("core lookup") << QString::fromStdString(LocalizedString::localized("Your Input", "")) << "Your input";
     QTest::newRow("error code") << qtTrId("notEnoughInputValues") << "Please fill in three of the four fields.";
-    QTest::newRow("manual heading") << ManualViewController().heading() << "How to use";
+    QTest::newRow("manual heading") << ManualController().heading() << "How to use";
     QTest::newRow("menu title") << MenuToolbarController().title() << "  Growth & Decay  ";
     QTest::newRow("missing key shows the key") << QString::fromStdString(LocalizedString::localized("noSuchKey", "")) << "noSuchKey";
 }
@@ -120,8 +120,8 @@ void NavigationTest::init()
 
 void NavigationTest::firstAndLaterStarts()
 {
-    auto& history = CalcManager::shared();
-    const QString exampleSummary = CalcManager::exampleCalculation()._latexString;
+    auto& history = CalculationHistory::shared();
+    const QString exampleSummary = CalculationHistory::exampleCalculation()._latexString;
 
     AppDelegate first;
     first.prepareLaunch();
@@ -194,19 +194,19 @@ void NavigationTest::openCalculatorReplacesTheStack()
 {
     AppDelegate delegate;
     delegate.prepareLaunch();
-    QPointer<AppToolbarController> first = delegate.appToolbarController();
-    QPointer<SolutionViewController> firstSolution = first->pageTabBarController()->solutionViewController();
-    first->pageTabBarController()->select(1);
+    QPointer<ScreenStack> first = delegate.screenStack();
+    QPointer<SolutionController> firstSolution = first->pageContainer()->solutionController();
+    first->pageContainer()->select(1);
     delegate.setDrawerOpen(true);
-    QSignalSpy replaced(&delegate, &AppDelegate::appToolbarControllerChanged);
+    QSignalSpy replaced(&delegate, &AppDelegate::screenStackChanged);
 
     delegate.openCalculator();
 
-    AppToolbarController* second = delegate.appToolbarController();
+    ScreenStack* second = delegate.screenStack();
     QCOMPARE(replaced.count(), 1);
     QVERIFY(second != first);
-    QCOMPARE(second->pageTabBarController()->selectedIndex(), 0);
-    QVERIFY(second->pageTabBarController()->solutionViewController() != firstSolution);
+    QCOMPARE(second->pageContainer()->selectedIndex(), 0);
+    QVERIFY(second->pageContainer()->solutionController() != firstSolution);
     QVERIFY(!delegate.drawerOpen());
     // The old stack and its pages are released once the event loop has moved on.
     QTRY_VERIFY(first.isNull());
@@ -215,41 +215,41 @@ void NavigationTest::openCalculatorReplacesTheStack()
 
 void NavigationTest::openCalculatorKeepsTheUnfinishedInput()
 {
-    const auto realFactory = AppPageTabBarController::calculatePageFactory();
-    AppPageTabBarController::setCalculatePageFactory([](AppPageTabBarController* tabs) {
+    const auto realFactory = PageContainer::calculatePageFactory();
+    PageContainer::setCalculatePageFactory([](PageContainer* tabs) {
         return new FakeCalculatePage(tabs);
     });
     KeyValueStore::shared().remove(QString::fromLatin1(unfinishedInputKey));
     {
         AppDelegate delegate;
         auto* oldPage = qobject_cast<FakeCalculatePage*>(
-            delegate.appToolbarController()->pageTabBarController()->calculateViewController());
+            delegate.screenStack()->pageContainer()->calculateController());
         QVERIFY(oldPage);
         oldPage->input = QStringLiteral("12");
 
         delegate.openCalculator();
 
         auto* newPage = qobject_cast<FakeCalculatePage*>(
-            delegate.appToolbarController()->pageTabBarController()->calculateViewController());
+            delegate.screenStack()->pageContainer()->calculateController());
         QVERIFY(newPage && newPage != oldPage);
         QCOMPARE(newPage->restored, QStringLiteral("12"));
     }
-    AppPageTabBarController::setCalculatePageFactory(realFactory);
+    PageContainer::setCalculatePageFactory(realFactory);
 }
 
 void NavigationTest::tabTitles()
 {
     AppDelegate delegate;
-    AppPageTabBarController* tabs = delegate.appToolbarController()->pageTabBarController();
-    QSignalSpy changed(tabs, &AppPageTabBarController::tabsChanged);
+    PageContainer* tabs = delegate.screenStack()->pageContainer();
+    QSignalSpy changed(tabs, &PageContainer::tabsChanged);
 
-    delegate.setTabTitle(tabs->solutionViewController(), QStringLiteral("Solved"), true);
+    delegate.setTabTitle(tabs->solutionController(), QStringLiteral("Solved"), true);
     QCOMPARE(tabs->tabTitles().at(1), QStringLiteral("Solved"));
     QCOMPARE(tabs->tabEnabled().at(1).toBool(), true);
-    QCOMPARE(tabs->tabTitleColor(1), TarnColor::shared().darkText());
+    QCOMPARE(tabs->tabTitleColor(1), Palette::shared().darkText());
 
-    delegate.setTabTitle(tabs->solutionViewController(), QStringLiteral("Solved"), false);
-    QCOMPARE(tabs->tabTitleColor(1), TarnColor::shared().secondaryGray());
+    delegate.setTabTitle(tabs->solutionController(), QStringLiteral("Solved"), false);
+    QCOMPARE(tabs->tabTitleColor(1), Palette::shared().secondaryGray());
 
     // A screen that is no page of this stack changes nothing.
     QObject stranger;
@@ -266,9 +266,9 @@ void NavigationTest::tabTitles()
 
 void NavigationTest::solutionTabFollowsTheSolution()
 {
-    AppToolbarController stack;
-    AppPageTabBarController* tabs = stack.pageTabBarController();
-    SolutionViewController* solution = tabs->solutionViewController();
+    ScreenStack stack;
+    PageContainer* tabs = stack.pageContainer();
+    SolutionController* solution = tabs->solutionController();
     QCOMPARE(tabs->tabEnabled().at(1).toBool(), false);
     QVERIFY(!tabs->tabTitles().at(1).isEmpty());
 
@@ -299,11 +299,11 @@ void NavigationTest::manualPicture()
 {
     QFETCH(QString, name);
     QFETCH(bool, shown);
-    ManualViewController manual;
+    ManualController manual;
     manual.setImageName(name);
     QCOMPARE(!manual.imageSource().isEmpty(), shown);
     QCOMPARE(manual.closeButtonIdentifier(), QStringLiteral("closeManualButton"));
-    QSignalSpy closing(&manual, &ManualViewController::closeRequested);
+    QSignalSpy closing(&manual, &ManualController::closeRequested);
     manual.closeButtonPressed();
     QCOMPARE(closing.count(), 1);
 }
@@ -340,8 +340,8 @@ void NavigationTest::manualZoomStaysWithinLimits_data()
     QTest::addColumn<QList<qreal>>("factors");
     QTest::addColumn<qreal>("scale");
     QTest::newRow("pinch out") << QList<qreal>{1.5, 1.5} << 2.25;
-    QTest::newRow("beyond the maximum") << QList<qreal>{3.0, 3.0} << ManualViewController::maximumZoomScale;
-    QTest::newRow("below the minimum") << QList<qreal>{0.5} << ManualViewController::minimumZoomScale;
+    QTest::newRow("beyond the maximum") << QList<qreal>{3.0, 3.0} << ManualController::maximumZoomScale;
+    QTest::newRow("below the minimum") << QList<qreal>{0.5} << ManualController::minimumZoomScale;
     QTest::newRow("out and back") << QList<qreal>{2.0, 0.5} << 1.0;
     QTest::newRow("zero and negative ignored") << QList<qreal>{2.0, 0.0, -3.0} << 2.0;
     QTest::newRow("not a number ignored") << QList<qreal>{2.0, qQNaN(), qInf()} << 2.0;
@@ -351,7 +351,7 @@ void NavigationTest::manualZoomStaysWithinLimits()
 {
     QFETCH(QList<qreal>, factors);
     QFETCH(qreal, scale);
-    ManualViewController manual;
+    ManualController manual;
     for (qreal factor : factors)
         manual.zoomBy(factor);
     QCOMPARE(manual.zoomScale(), scale);
@@ -386,7 +386,7 @@ void NavigationTest::windowShowsTheStackAndRebuildsIt()
     QTRY_VERIFY(firstStack.isNull());
     QQuickItem* secondStack = mainAreaItem(engine);
     QVERIFY(secondStack);
-    QCOMPARE(secondStack->property("controller").value<QObject*>(), delegate.appToolbarController());
+    QCOMPARE(secondStack->property("controller").value<QObject*>(), delegate.screenStack());
 }
 
 void NavigationTest::wideWindowShowsBothPages()

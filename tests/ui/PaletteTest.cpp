@@ -1,16 +1,16 @@
 #include "ColorManager.h"
-#include "TarnColor.h"
+#include "Palette.h"
 #include "TintedIconProvider.h"
-#include "ViewManager.h"
+#include "OverlayController.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 using egd::Appearance;
 using egd::ColorManager;
-using egd::TarnColor;
+using egd::Palette;
 
-Q_DECLARE_METATYPE(TarnColor::Role)
+Q_DECLARE_METATYPE(Palette::Role)
 
 class PaletteTest : public QObject {
     Q_OBJECT
@@ -56,23 +56,23 @@ void PaletteTest::hexString()
 
 void PaletteTest::brandColoursMatchTheirHexText_data()
 {
-    QTest::addColumn<TarnColor::Role>("role");
+    QTest::addColumn<Palette::Role>("role");
     QTest::addColumn<QString>("hex");
-    QTest::newRow("accentDark") << TarnColor::Role::accentDark << "#c46000";
-    QTest::newRow("accentLight") << TarnColor::Role::accentLight << "#ffbf44";
-    QTest::newRow("tabOrange") << TarnColor::Role::tabOrange << "#ff8e00";
-    QTest::newRow("pink") << TarnColor::Role::pink << "#ed3f7a";
-    QTest::newRow("purple") << TarnColor::Role::purple << "#b5004f";
+    QTest::newRow("accentDark") << Palette::Role::accentDark << "#c46000";
+    QTest::newRow("accentLight") << Palette::Role::accentLight << "#ffbf44";
+    QTest::newRow("tabOrange") << Palette::Role::tabOrange << "#ff8e00";
+    QTest::newRow("pink") << Palette::Role::pink << "#ed3f7a";
+    QTest::newRow("purple") << Palette::Role::purple << "#b5004f";
 }
 
 void PaletteTest::brandColoursMatchTheirHexText()
 {
-    QFETCH(TarnColor::Role, role);
+    QFETCH(Palette::Role, role);
     QFETCH(QString, hex);
-    const QColor light = TarnColor::make(role, Appearance::light);
+    const QColor light = Palette::make(role, Appearance::light);
     QCOMPARE(ColorManager::hexString(light), hex);
 
-    const QColor dark = TarnColor::make(role, Appearance::dark);
+    const QColor dark = Palette::make(role, Appearance::dark);
     QCOMPARE(dark.hsvHueF(), light.hsvHueF());
     QVERIFY(qAbs(dark.valueF() - 0.7 * light.valueF()) < 1e-3);
 }
@@ -108,7 +108,7 @@ void PaletteTest::darkenedLeavesLightAlone()
 void PaletteTest::coloursAreFixedOnFirstUse()
 {
     Appearance current = Appearance::dark;
-    TarnColor palette([&current] { return current; });
+    Palette palette([&current] { return current; });
     const QColor darkAccent = palette.accentDark();
     current = Appearance::light;
     QCOMPARE(palette.accentDark(), darkAccent);
@@ -138,7 +138,7 @@ void PaletteTest::tagStyles()
     QFETCH(int, tag);
     QFETCH(QString, background);
     QFETCH(double, opacity);
-    TarnColor palette([dark] { return dark ? Appearance::dark : Appearance::light; });
+    Palette palette([dark] { return dark ? Appearance::dark : Appearance::light; });
     ColorManager manager(palette);
     QCOMPARE(ColorManager::hexString(manager.tagBackground(tag, QColor(QStringLiteral("#123456")))), background);
     QCOMPARE(manager.tagOpacity(tag), opacity);
@@ -148,8 +148,8 @@ void PaletteTest::tagStyles()
 
 void PaletteTest::toastGrowsUpwardFromAboveTheBottom()
 {
-    const QRectF oneLine = egd::ViewManager::toastRect(400, 800, 17);
-    const QRectF threeLines = egd::ViewManager::toastRect(400, 800, 51);
+    const QRectF oneLine = egd::OverlayController::toastRect(400, 800, 17);
+    const QRectF threeLines = egd::OverlayController::toastRect(400, 800, 51);
     QCOMPARE(oneLine.width(), 360.0);
     QCOMPARE(oneLine.x(), 20.0);
     QCOMPARE(oneLine.bottom(), 720.0);
@@ -159,8 +159,8 @@ void PaletteTest::toastGrowsUpwardFromAboveTheBottom()
 
 void PaletteTest::loadingOverlayIsOneAndQueued()
 {
-    egd::ViewManager manager;
-    QSignalSpy changes(&manager, &egd::ViewManager::loadingOverlayVisibleChanged);
+    egd::OverlayController manager;
+    QSignalSpy changes(&manager, &egd::OverlayController::loadingOverlayVisibleChanged);
     manager.showLoadingOverlay();
     manager.showLoadingOverlay();
     QVERIFY(!manager.loadingOverlayVisible());

@@ -2,10 +2,10 @@
 // or wider than the estimate is never cut, a huge solution still fits into one image, and
 // `egd solve --image` draws the very same image.
 #include "ShareImageRenderer.h"
-#include "SolutionStepCell.h"
-#include "output/TarnMathOperation.h"
+#include "StepRowMetrics.h"
+#include "output/FractionArithmetic.h"
 #include "qt/MathRenderer.h"
-#include "solver/TarnCalculation.h"
+#include "solver/Calculator.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -21,9 +21,9 @@ namespace {
 CalculationOutcome solved(const char* growth, const char* n0, const char* nt, const char* t, int mode)
 {
     const auto text = [](const char* value) { return value ? std::optional<std::string>(value) : std::nullopt; };
-    CalculationOutcome outcome = TarnCalculation().runCalculation(text(growth), "arpTextField", text(n0), "n0TextField",
+    CalculationOutcome outcome = Calculator().runCalculation(text(growth), "arpTextField", text(n0), "n0TextField",
                                                                   text(nt), "nTTextField", text(t), "tTextField", mode);
-    TarnMathOperation::shared().withFraction = false;
+    FractionArithmetic::shared().withFraction = false;
     return outcome;
 }
 
@@ -85,7 +85,7 @@ private slots:
         std::vector<qreal> rows;
         for (const SolutionStep& step : steps) {
             const qreal row = renderer.stepRowHeight(step);
-            QVERIFY2(row >= SolutionStepCell::stepRowHeight(step), step.latexString.c_str());
+            QVERIFY2(row >= StepRowMetrics::stepRowHeight(step), step.latexString.c_str());
             rows.push_back(row);
         }
         rows.push_back(renderer.chartRowHeight(charts.front()));
@@ -118,11 +118,11 @@ private slots:
         QFETCH(QString, latex);
         const SolutionStep step{"Result#bold", latex.toStdString()};
         const ShareImageRenderer renderer(ShareImageStyle::standard(false), 390, 1.0);
-        const QSizeF formula = MathRenderer::shared().measure(SolutionStepCell::displayLatex(step),
-                                                              SolutionStepCell::formulaFontSize);
-        QVERIFY(renderer.stepRowHeight(step) >= SolutionStepCell::titleTopWithTitle + formula.height() +
-                                                    SolutionStepCell::formulaBottomInset);
-        QVERIFY(renderer.contentWidth({step}) >= SolutionStepCell::formulaLeftInset + formula.width());
+        const QSizeF formula = MathRenderer::shared().measure(StepRowMetrics::displayLatex(step),
+                                                              StepRowMetrics::formulaFontSize);
+        QVERIFY(renderer.stepRowHeight(step) >= StepRowMetrics::titleTopWithTitle + formula.height() +
+                                                    StepRowMetrics::formulaBottomInset);
+        QVERIFY(renderer.contentWidth({step}) >= StepRowMetrics::formulaLeftInset + formula.width());
 
         const QImage image = renderer.render({step}, {});
         QCOMPARE(image.width(), int(renderer.contentWidth({step})));

@@ -1,7 +1,7 @@
 #include "AlertPresenter.h"
 #include "ConnectivityProbe.h"
 #include "KeyValueStore.h"
-#include "LeftViewController.h"
+#include "SideMenuModel.h"
 #include "LinkOpener.h"
 #include "LocalHttpServer.h"
 #include "NotificationCenter.h"
@@ -104,7 +104,7 @@ private:
         navigation.clear();
         chatLink.clear();
 
-        LeftViewController::Collaborators with;
+        SideMenuModel::Collaborators with;
         with.remoteConfig = manager.get();
         with.notifications = &notifications;
         with.links = &desktop->opener;
@@ -113,7 +113,7 @@ private:
         with.communityChatInviteLink = [this] { return chatLink; };
         with.openCalculator = [this] { navigation.append(QStringLiteral("calculator")); };
         with.showHistory = [this] { navigation.append(QStringLiteral("history")); };
-        menu = std::make_unique<LeftViewController>(with);
+        menu = std::make_unique<SideMenuModel>(with);
         tester = std::make_unique<QAbstractItemModelTester>(menu.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     }
     void setCatalogue(const QString& apps)
@@ -143,7 +143,7 @@ private:
     std::unique_ptr<RemoteConfigManager> manager;
     std::unique_ptr<ConnectivityProbe> probe;
     std::unique_ptr<FakeDesktop> desktop;
-    std::unique_ptr<LeftViewController> menu;
+    std::unique_ptr<SideMenuModel> menu;
     std::unique_ptr<QAbstractItemModelTester> tester;
     QList<Event> events;
     QStringList navigation;
@@ -197,20 +197,20 @@ void SideMenuTest::sectionsFollowTheCatalogue()
 
     makeMenu(apps);
     QCOMPARE(menu->numberOfSections(), sections);
-    QCOMPARE(rowTitles(LeftViewController::mainSection).size(), 4);
-    QCOMPARE(rowTitles(LeftViewController::contactSection).size(), 2);
-    QCOMPARE(rowTitles(LeftViewController::multiAppsSection), multiRows);
-    QCOMPARE(rowTitles(LeftViewController::singleAppsSection), singleRows);
+    QCOMPARE(rowTitles(SideMenuModel::mainSection).size(), 4);
+    QCOMPARE(rowTitles(SideMenuModel::contactSection).size(), 2);
+    QCOMPARE(rowTitles(SideMenuModel::multiAppsSection), multiRows);
+    QCOMPARE(rowTitles(SideMenuModel::singleAppsSection), singleRows);
     QCOMPARE(menu->rowCount(), 6 + multiRows.size() + singleRows.size());
 
     // The list model carries the same rows with their sections and headers.
     const QModelIndex last = menu->index(menu->rowCount() - 1, 0);
-    QCOMPARE(last.data(LeftViewController::SectionRole).toString(), QString::number(sections - 1));
-    QCOMPARE(menu->index(0, 0).data(LeftViewController::SectionHeaderRole).toString(), QString());
-    QCOMPARE(menu->index(4, 0).data(LeftViewController::SectionHeaderRole).toString(), QStringLiteral(" Visit us:"));
+    QCOMPARE(last.data(SideMenuModel::SectionRole).toString(), QString::number(sections - 1));
+    QCOMPARE(menu->index(0, 0).data(SideMenuModel::SectionHeaderRole).toString(), QString());
+    QCOMPARE(menu->index(4, 0).data(SideMenuModel::SectionHeaderRole).toString(), QStringLiteral(" Visit us:"));
     if (sections == 4) {
-        QCOMPARE(menu->index(6, 0).data(LeftViewController::SectionHeaderRole).toString(), QStringLiteral(" All in one:"));
-        QCOMPARE(last.data(LeftViewController::SectionHeaderRole).toString(), QStringLiteral(" Other apps:"));
+        QCOMPARE(menu->index(6, 0).data(SideMenuModel::SectionHeaderRole).toString(), QStringLiteral(" All in one:"));
+        QCOMPARE(last.data(SideMenuModel::SectionHeaderRole).toString(), QStringLiteral(" Other apps:"));
     }
 }
 
@@ -254,11 +254,11 @@ void SideMenuTest::rowTitlesByLanguage()
     QCoreApplication::removeTranslator(&translator);
     LocalizedString::setTextLookup({});
 
-    QCOMPARE(rowTitles(LeftViewController::mainSection), mainRows);
-    QCOMPARE(rowTitles(LeftViewController::contactSection), contactRows);
-    QCOMPARE(menu->headerTitle(LeftViewController::contactSection), contactHeader);
+    QCOMPARE(rowTitles(SideMenuModel::mainSection), mainRows);
+    QCOMPARE(rowTitles(SideMenuModel::contactSection), contactRows);
+    QCOMPARE(menu->headerTitle(SideMenuModel::contactSection), contactHeader);
     // Localized once, at creation: the rows keep their language.
-    QCOMPARE(menu->index(1, 0).data(LeftViewController::TitleRole).toString(), mainRows.at(1));
+    QCOMPARE(menu->index(1, 0).data(SideMenuModel::TitleRole).toString(), mainRows.at(1));
 }
 
 void SideMenuTest::appTitleByDeviceLanguage_data()
@@ -285,7 +285,7 @@ void SideMenuTest::appTitleByDeviceLanguage()
     AppMetaData app;
     for (auto it = names.cbegin(); it != names.cend(); ++it)
         app.appName.insert(it.key(), it.value().toString());
-    QCOMPARE(LeftViewController::appTitle(app, LeftViewController::deviceLanguageCode()), title);
+    QCOMPARE(SideMenuModel::appTitle(app, SideMenuModel::deviceLanguageCode()), title);
 }
 
 void SideMenuTest::appRowTriesTheAppThenTheStore_data()
@@ -322,7 +322,7 @@ void SideMenuTest::appRowTriesTheAppThenTheStore()
         beta.storeURLPro = storeURLPro;
         menu->openAppOrStorePage(beta);
     } else {
-        menu->selectRow(LeftViewController::singleAppsSection, 0);
+        menu->selectRow(SideMenuModel::singleAppsSection, 0);
     }
 
     QCOMPARE(desktop->asked, asked);
@@ -353,8 +353,8 @@ void SideMenuTest::navigationRowsLogThenAct()
 
     makeMenu(QString());
     QStringList order;
-    connect(menu.get(), &LeftViewController::introductionRequested, this, [&] { navigation.append(QStringLiteral("introduction")); });
-    connect(menu.get(), &LeftViewController::privacyNoticeRequested, this, [&] { navigation.append(QStringLiteral("privacy")); });
+    connect(menu.get(), &SideMenuModel::introductionRequested, this, [&] { navigation.append(QStringLiteral("introduction")); });
+    connect(menu.get(), &SideMenuModel::privacyNoticeRequested, this, [&] { navigation.append(QStringLiteral("privacy")); });
     menu->selectIndex(row);
 
     QCOMPARE(events.size(), 1);
@@ -381,7 +381,7 @@ void SideMenuTest::contactRowsOffline()
     makeMenu(QStringLiteral("self:Self"));
     chatLink = QStringLiteral("https://chat.example/invite/abc");
     QSignalSpy presented(&AlertPresenter::shared(), &AlertPresenter::alertPresented);
-    menu->selectRow(LeftViewController::contactSection, row);
+    menu->selectRow(SideMenuModel::contactSection, row);
     QCOMPARE(events.size(), 1);
     QCOMPARE(events.first().name, event);
 
@@ -434,17 +434,17 @@ void SideMenuTest::contactRowsOnline()
     desktop->installedSchemes = {QStringLiteral("betapro"), QStringLiteral("file")};
     const QString address = server.url();
     probe = std::make_unique<ConnectivityProbe>([address] { return address; });
-    LeftViewController::Collaborators with;
+    SideMenuModel::Collaborators with;
     with.remoteConfig = manager.get();
     with.notifications = &notifications;
     with.links = &desktop->opener;
     with.probe = probe.get();
     with.logEvent = [this](const QString& name, const QVariantMap& parameters) { this->events.append({name, parameters}); };
     with.communityChatInviteLink = [chatLink] { return chatLink; };
-    LeftViewController online(with);
+    SideMenuModel online(with);
 
     QSignalSpy presented(&AlertPresenter::shared(), &AlertPresenter::alertPresented);
-    online.selectRow(LeftViewController::contactSection, row);
+    online.selectRow(SideMenuModel::contactSection, row);
     QTRY_COMPARE_WITH_TIMEOUT(server.requests, 1, 8000);
     QTRY_COMPARE_WITH_TIMEOUT(this->events.size(), events.size(), 8000);
     QTRY_COMPARE_WITH_TIMEOUT(desktop->opened.size(), opened.size(), 8000);
@@ -474,7 +474,7 @@ void SideMenuTest::newCatalogueWhileOnScreen()
     setCatalogue(QStringLiteral("multi:Alpha,single:Beta,single:Gamma")); // posts "didLoadMenu"
     QCOMPARE(reset.size(), 1);
     QCOMPARE(menu->numberOfSections(), 4);
-    QCOMPARE(rowTitles(LeftViewController::singleAppsSection), (QStringList{"Beta", "Gamma"}));
+    QCOMPARE(rowTitles(SideMenuModel::singleAppsSection), (QStringList{"Beta", "Gamma"}));
 
     menu->viewDidDisappear();
     setCatalogue(QStringLiteral("single:Beta"));

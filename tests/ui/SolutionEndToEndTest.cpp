@@ -2,16 +2,16 @@
 // loading overlay, the quality alert above it and the save dialog meet as the user sees them.
 // With EGD_SCREENSHOT_DIR set, it leaves screenshots of the page and of the alert there.
 #include "AppDelegate.h"
-#include "AppPageTabBarController.h"
+#include "PageContainer.h"
 #include "AppResources.h"
 #include "AppTestSupport.h"
-#include "AppToolbarController.h"
+#include "ScreenStack.h"
 #include "KeyValueStore.h"
-#include "SolutionViewController.h"
-#include "ViewManager.h"
-#include "output/TarnMathOperation.h"
+#include "SolutionController.h"
+#include "OverlayController.h"
+#include "output/FractionArithmetic.h"
 #include "registerUiTypes.h"
-#include "solver/TarnCalculation.h"
+#include "solver/Calculator.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
@@ -52,14 +52,14 @@ private slots:
         QVERIFY(m_window);
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
 
-        QVERIFY(delegate.appToolbarController());
-        AppPageTabBarController* tabs = delegate.appToolbarController()->pageTabBarController();
+        QVERIFY(delegate.screenStack());
+        PageContainer* tabs = delegate.screenStack()->pageContainer();
         QVERIFY(tabs);
-        SolutionViewController* solution = tabs->solutionViewController();
-        const CalculationOutcome outcome = TarnCalculation().runCalculation(
+        SolutionController* solution = tabs->solutionController();
+        const CalculationOutcome outcome = Calculator().runCalculation(
             std::string("5"), "arpTextField", std::string("1000"), "n0TextField", std::nullopt, "nTTextField",
             std::string("4"), "tTextField", 2);
-        TarnMathOperation::shared().withFraction = false;
+        FractionArithmetic::shared().withFraction = false;
         QVERIFY(outcome.succeeded());
         solution->setSolutionSteps(*outcome.solutionSteps);
         solution->setChartSteps(*outcome.chartSteps);
@@ -73,8 +73,8 @@ private slots:
 
         QQuickItem* share = item(QStringLiteral("shareButton"));
         QVERIFY(share && share->isVisible());
-        QSignalSpy overlay(&ViewManager::shared(), &ViewManager::loadingOverlayVisibleChanged);
-        QSignalSpy sheet(solution, &SolutionViewController::shareSheetRequested);
+        QSignalSpy overlay(&OverlayController::shared(), &OverlayController::loadingOverlayVisibleChanged);
+        QSignalSpy sheet(solution, &SolutionController::shareSheetRequested);
         QTRY_VERIFY(share->width() > 0);
         const QPointF centre = share->mapToScene(QPointF(share->width() / 2, share->height() / 2));
         QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
@@ -85,7 +85,7 @@ private slots:
         QVERIFY(alert);
         QTRY_VERIFY(alert->property("opened").toBool());
         QTRY_COMPARE(overlay.count(), 2);
-        QVERIFY(!ViewManager::shared().loadingOverlayVisible());
+        QVERIFY(!OverlayController::shared().loadingOverlayVisible());
         QVERIFY(!solution->shareImage().isNull());
         QCOMPARE(sheet.count(), 0);
         screenshot("app-share-alert.png");

@@ -3,12 +3,12 @@
 // With EGD_SCREENSHOT_DIR set, each case also leaves a screenshot there.
 #include "AppResources.h"
 #include "AppTestSupport.h"
-#include "SolutionTableModel.h"
-#include "SolutionViewController.h"
-#include "ViewManager.h"
-#include "output/TarnMathOperation.h"
+#include "SolutionListModel.h"
+#include "SolutionController.h"
+#include "OverlayController.h"
+#include "output/FractionArithmetic.h"
 #include "registerUiTypes.h"
-#include "solver/TarnCalculation.h"
+#include "solver/Calculator.h"
 
 #include <QApplication>
 #include <QQmlEngine>
@@ -28,9 +28,9 @@ CalculationOutcome solved(const QStringList& fields, int mode)
     const auto text = [&](int i) {
         return fields[i].isEmpty() ? std::nullopt : std::optional<std::string>(fields[i].toStdString());
     };
-    CalculationOutcome outcome = TarnCalculation().runCalculation(text(0), "arpTextField", text(1), "n0TextField",
+    CalculationOutcome outcome = Calculator().runCalculation(text(0), "arpTextField", text(1), "n0TextField",
                                                                   text(2), "nTTextField", text(3), "tTextField", mode);
-    TarnMathOperation::shared().withFraction = false;
+    FractionArithmetic::shared().withFraction = false;
     return outcome;
 }
 
@@ -61,7 +61,7 @@ class SolutionScreenTest : public QObject {
 
     // The palette singletons may serve one engine only, so every case shares this one.
     std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<SolutionViewController> m_controller;
+    std::unique_ptr<SolutionController> m_controller;
     std::unique_ptr<QQuickView> m_view;
 
     QQuickItem* item(const char* name) const
@@ -83,7 +83,7 @@ private slots:
 
     void init()
     {
-        m_controller = std::make_unique<SolutionViewController>();
+        m_controller = std::make_unique<SolutionController>();
         m_view = std::make_unique<QQuickView>(m_engine.get(), nullptr);
         m_view->setInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(m_controller.get())}});
         m_view->setResizeMode(QQuickView::SizeRootObjectToView);
@@ -187,7 +187,7 @@ private slots:
         QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
         QTRY_VERIFY(alert->property("opened").toBool());
         QTRY_VERIFY(!m_controller->shareImage().isNull());
-        QTRY_VERIFY(!ViewManager::shared().loadingOverlayVisible());
+        QTRY_VERIFY(!OverlayController::shared().loadingOverlayVisible());
         // The image waits for the alert.
         QVERIFY(!save->property("visible").toBool());
         QMetaObject::invokeMethod(alert, "accept");

@@ -1,6 +1,6 @@
 # The history screen and the side menu: their controllers against a real history store, a
 # catalogue in a temporary key-value store, stand-in desktop links and a local HTTP server.
-egd_add_ui_test(egd_ui_history_test HistoryTableViewControllerTest.cpp)
+egd_add_ui_test(egd_ui_history_test HistoryListModelTest.cpp)
 egd_add_ui_test(egd_ui_side_menu_test SideMenuTest.cpp LocalHttpServer.h)
 egd_add_ui_test(egd_ui_menu_links_test MenuLinksTest.cpp LocalHttpServer.h)
 target_link_libraries(egd_ui_menu_links_test PRIVATE Qt6::Network)

@@ -1,6 +1,6 @@
 # The solution screen: its controller and table rules, its QML over real calculations, and the
 # share image (also as `egd solve --image` draws it).
-egd_add_ui_test(egd_ui_solution_test SolutionViewControllerTest.cpp)
+egd_add_ui_test(egd_ui_solution_test SolutionControllerTest.cpp)
 if(TARGET egd_charts AND TARGET egd_mathlabel)
   egd_add_ui_test(egd_ui_solution_screen_test SolutionScreenTest.cpp)
   egd_add_ui_test(egd_ui_solution_e2e_test SolutionEndToEndTest.cpp)

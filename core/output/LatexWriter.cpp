@@ -1,0 +1,250 @@
+#include "LatexWriter.h"
+
+#include "NumberFormatter.h"
+#include "number/InputText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <string_view>
+
+namespace egd {
+namespace {
+
+constexpr const char* kUnknown = " ? ";
+
+constexpr auto replaceAll = &InputText::replaceAll;
+
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// True when the text ends in a LaTeX command such as \pi, after which a following letter would
+// be read as part of the command name.
+bool endsWithCommand(const std::string& text) {
+    std::size_t slash = text.rfind('\\');
+    if (slash == std::string::npos || slash + 1 == text.size())
+        return false;
+    for (std::size_t i = slash + 1; i < text.size(); ++i)
+        if (!isLetter(text[i]))
+            return false;
+    return true;
+}
+
+// A bare coefficient 1 or -1 becomes the symbol itself (\pi, -\pi); any other is followed by it.
+void applyConstants(std::string& text, const std::vector<NaturalConstant>& constants) {
+    for (const NaturalConstant& constant : constants) {
+        if (text == "1" || text == "-1") {
+            replaceAll(text, "1", constant.latex);
+        } else {
+            if (!constant.latex.empty() && isLetter(constant.latex.front()) && endsWithCommand(text))
+                text += ' ';
+            text += constant.latex;
+        }
+    }
+}
+
+void applyVariable(std::string& text, const std::string& variable) {
+    if (text == "1" || text == "-1")
+        replaceAll(text, "1", variable);
+    else
+        text += " " + variable;
+}
+
+} // namespace
+
+LatexWriter& LatexWriter::shared() {
+    static LatexWriter instance;
+    return instance;
+}
+
+void LatexWriter::appendStep(const std::string& title, const std::string& latexString) {
+    solutionSteps.push_back(SolutionStep{title, latexString});
+}
+
+void LatexWriter::resetSteps() {
+    solutionSteps.clear();
+    solutionStepCounter = 0;
+}
+
+std::string LatexWriter::digitLatex(const Digit& digit, const std::string& unit,
+                                         std::optional<bool> brackets, bool forceFraction,
+                                         bool keepSign, int decimals) {
+    if (!digit.z)
+        return kUnknown;
+    const double z = *digit.z;
+    const double n = digit.n;
+    const double v = *digitValue(digit);
+
+    std::string text;
+    if (std::fabs(v) < 1e-10 && !keepSign) {
+        text = "0";
+    } else if (v > 1e12) {
+        text = "\\infty";
+    } else if (v < -1e12) {
+        text = "-\\infty";
+    } else {
+        if (!keepSign && ((z < 0 && n > 0) || (z > 0 && n < 0)))
+            text = "-";
+        std::string numerator = NumberFormatter::decimal(keepSign ? z : std::fabs(z), decimals);
+        applyConstants(numerator, digit.zConstants);
+        // The denominator is written with the same formatter as the numerator so that a typed
+        // 1/1234567 is shown as typed, not rounded to six digits.
+        std::string denominator = NumberFormatter::decimal(keepSign ? n : std::fabs(n), decimals);
+        applyConstants(denominator, digit.nConstants);
+        if (n != 1.0 || !digit.nConstants.empty() || forceFraction)
+            text += "\\frac{" + numerator + "}{" + denominator + "}";
+        else
+            text += numerator;
+    }
+
+    if (auto variable = variableLatex(digit))
+        applyVariable(text, *variable);
+    if (brackets.value_or(!text.empty() && text.front() == '-'))
+        text = "\\left(" + text + "\\right)";
+    if (!unit.empty())
+        text += " " + unit;
+    return text;
+}
+
+namespace {
+
+// Joins pieces without the literal + string chains that GCC 12 misreads as overlapping copies.
+std::string concat(std::initializer_list<std::string_view> pieces) {
+    std::string out;
+    for (auto piece : pieces)
+        out += piece;
+    return out;
+}
+
+// The number and its constants, before the variable and unit.
+std::string numberBody(const std::vector<NaturalConstant>& constants, int decimals,
+                       bool allowInfinity, bool bareNegative, double x) {
+    if (std::fabs(x) < 1e-10)
+        return "0";
+    if (allowInfinity && x > 1e12)
+        return "\\infty";
+    if (allowInfinity && x < -1e12)
+        return "-\\infty";
+    std::string c;
+    applyConstants(c, constants); // from an empty start each constant is appended in order
+    const std::string f = NumberFormatter::decimal(x, decimals);
+    if (x < 0 && !bareNegative) {
+        if (c.empty())
+            return concat({"(", f, ")"});
+        if (x == -1.0)
+            return concat({"(-", c, ")"});
+        return concat({"(", f, c, ")"});
+    }
+    if (c.empty())
+        return f;
+    if (x == 1.0)
+        return c;
+    return f + c;
+}
+
+} // namespace
+
+std::string LatexWriter::numberLatex(const std::string& unit,
+                                          const std::vector<NaturalConstant>& constants,
+                                          const std::string& variable, int decimals,
+                                          bool allowInfinity, bool bareNegative, double x) {
+    std::string text = numberBody(constants, decimals, allowInfinity, bareNegative, x);
+    if (!variable.empty())
+        applyVariable(text, variable);
+    if (!unit.empty())
+        text += " " + unit;
+    return text;
+}
+
+std::optional<std::string> LatexWriter::variableLatex(const Digit& digit) {
+    if (digit.zVariable.empty() && digit.nVariable.empty())
+        return std::nullopt;
+    auto withPower = [](const std::string& name, double power) {
+        if (power == 1.0)
+            return name;
+        return name + "^{" + NumberFormatter::description(power) + "}";
+    };
+    std::string numerator =
+        digit.zVariable.empty() ? std::string("1") : withPower(digit.zVariable, digit.powerOfZVariable);
+    if (digit.nVariable.empty())
+        return " " + numerator;
+    return "\\frac{" + numerator + "}{" + withPower(digit.nVariable, digit.powerOfNVariable) + "}";
+}
+
+std::string LatexWriter::fractionDivisionLatex(const Digit& digit,
+                                                    const std::vector<NaturalConstant>& constants,
+                                                    double x) {
+    if (!digit.z)
+        return kUnknown;
+    const std::string z = numberLatex("", digit.zConstants, "", 10, true, false, *digit.z);
+    const std::string divisor = numberLatex("", constants, "", 10, true, false, x);
+    const std::string n = numberLatex("", digit.nConstants, "", 10, true, false, digit.n);
+    std::string text = "\\frac{" + z + " : " + divisor + "}{" + n + " : " + divisor + "}";
+    if (auto variable = variableLatex(digit))
+        text += *variable;
+    return text;
+}
+
+std::optional<std::string> LatexWriter::fractionExpansionLatex(const Digit& digit, int factor) {
+    if (factor < 2 || !digit.z)
+        return std::nullopt;
+    const double z = *digit.z;
+    const double n = digit.n;
+    return NumberFormatter::cFormat("\\frac{%g : %i}{%g  : %i} = \\frac{%g}{%g}", z * factor,
+                                    factor, n * factor, factor, z, n);
+}
+
+std::string LatexWriter::cleanLatex(std::string_view input) {
+    static const char* const kRoman[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"};
+    std::string text(input);
+    // Every pass but the last changes the text, and a pass removes at most one ".0", so a step
+    // text settles in a few passes. The cap bounds the work on a pathological stored text (many
+    // thousand ".0"), which is then left partly cleaned rather than hanging the caller.
+    constexpr std::size_t kWorkBudget = std::size_t{1} << 22; // characters scanned, roughly
+    const std::size_t maxPasses =
+        std::min(2 * text.size() + 16, std::max<std::size_t>(8, kWorkBudget / (text.size() + 1)));
+    for (std::size_t pass = 0; pass < maxPasses; ++pass) {
+        const std::string before = text;
+
+        const std::size_t first = text.find_first_not_of(" \t");
+        if (first == std::string::npos)
+            text.clear();
+        else
+            text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+        replaceAll(text, "  ", " ");
+        replaceAll(text, "\\quad", "\\quad ");
+        replaceAll(text, ". ", " ");
+        replaceAll(text, "(", "\\left(");
+        replaceAll(text, ")", "\\right)");
+        replaceAll(text, "\\left\\left", "\\left");
+        replaceAll(text, "\\right\\right", "\\right");
+        replaceAll(text, " 1x", "x");
+        replaceAll(text, " 0x", "");
+        replaceAll(text, ".0\\quad", "\\quad");
+        if (text.size() >= 2 && text.compare(text.size() - 2, 2, ".0") == 0)
+            text.resize(text.size() - 2);
+        const std::size_t zero = text.find(".0");
+        if (zero != std::string::npos) {
+            const std::size_t after = zero + 2;
+            if (after >= text.size() || text[after] < '0' || text[after] > '9')
+                text.erase(zero, 2);
+        }
+        for (auto [from, to] : {std::pair{"+-", "-"}, {"-+", "-"}, {"+ -", "-"}, {"- +", "-"},
+                                {"+ +", "+"}, {"++", "+"}, {"--", "+"}, {"- -", "+"}})
+            replaceAll(text, from, to);
+        replaceAll(text, "*", "\\cdot ");
+        replaceAll(text, "= +", "=");
+        replaceAll(text, "=+", "=");
+        for (const char* label : kRoman) {
+            const std::string bracketed = std::string(label) + "\\right)";
+            if (text.starts_with(bracketed))
+                replaceAll(text, bracketed, std::string(label) + ")");
+        }
+
+        if (text == before)
+            break;
+    }
+    replaceAll(text, "\\color", "\\;\\color");
+    return text;
+}
+
+} // namespace egd

@@ -1,0 +1,53 @@
+#pragma once
+#include "number/Digit.h"
+#include "output/SolutionStep.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace egd {
+
+// Owns the step list of the current calculation and writes numbers as LaTeX. One instance is
+// shared by the whole process (shared()); tests may build their own.
+class LatexWriter {
+public:
+    static LatexWriter& shared();
+
+    int solutionStepCounter = 0; // set back to 0 with the list; nothing depends on it
+    std::vector<SolutionStep> solutionSteps;
+
+    void appendStep(const std::string& title, const std::string& latexString);
+    void resetSteps();
+
+    // A Digit as LaTeX: sign, numerator and denominator with their constants, the variable,
+    // optional brackets (absent: only around a leading "-") and a unit. A Digit without z is
+    // written " ? ", like an unknown in the input step.
+    static std::string digitLatex(const Digit& digit, const std::string& unit,
+                                  std::optional<bool> brackets, bool forceFraction,
+                                  bool keepSign, int decimals);
+
+    // A float with constants and a variable; a negative value is bracketed unless bareNegative.
+    static std::string numberLatex(const std::string& unit,
+                                   const std::vector<NaturalConstant>& constants,
+                                   const std::string& variable, int decimals,
+                                   bool allowInfinity, bool bareNegative, double x);
+
+    // The variable part of a Digit, absent when it has none.
+    static std::optional<std::string> variableLatex(const Digit& digit);
+
+    // \frac{z : x}{n : x} followed by the variable: both sides divided by x.
+    static std::string fractionDivisionLatex(const Digit& digit,
+                                             const std::vector<NaturalConstant>& constants,
+                                             double x);
+
+    // The digit shown as its expansion by `factor` read backwards; absent when factor < 2.
+    static std::optional<std::string> fractionExpansionLatex(const Digit& digit, int factor);
+
+    // Normalises a step's LaTeX for display and storage: blanks, brackets as \left( \right),
+    // signs, a trailing ".0", "*" as \cdot. Idempotent except that each \color gains one "\;".
+    static std::string cleanLatex(std::string_view text);
+};
+
+} // namespace egd

@@ -1,0 +1,220 @@
+#include "CalculationHistory.h"
+
+#include "KeyValueStore.h"
+#include "output/LatexWriter.h"
+
+#include <QDebug>
+
+#include <algorithm>
+
+namespace egd {
+namespace {
+
+QString key(const char* name)
+{
+    return QString::fromLatin1(name);
+}
+
+} // namespace
+
+CalculationHistory& CalculationHistory::shared()
+{
+    static CalculationHistory manager(KeyValueStore::shared());
+    return manager;
+}
+
+CalculationHistory::CalculationHistory(KeyValueStore& store, QObject* parent)
+    : QObject(parent), m_store(store)
+{
+    auto readRecord = [this](const char* name) -> std::optional<Calculation> {
+        const QVariant stored = m_store.value(key(name));
+        if (!stored.isValid())
+            return std::nullopt;
+        if (stored.metaType().id() != QMetaType::QVariantMap) {
+            qWarning().noquote() << "Stored" << name << "is not a dictionary; ignored";
+            return std::nullopt;
+        }
+        return Calculation::calculationFromDictionary(stored.toMap());
+    };
+    m_current = readRecord(currentCalculationKey);
+    m_selected = readRecord(currentSelectedCalculationKey);
+}
+
+void CalculationHistory::ensureLoaded() const
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    m_calculations = const_cast<CalculationHistory*>(this)->loadCalculations();
+}
+
+bool CalculationHistory::storedSummaryExists(const QString& summary) const
+{
+    const QVariantList items = m_store.value(key(calculationsKey)).toList();
+    return std::any_of(items.cbegin(), items.cend(), [&](const QVariant& item) {
+        return item.toMap().value(key(Calculation::latexStringKey)).toString() == summary;
+    });
+}
+
+std::optional<Calculation> CalculationHistory::calculationAt(int position) const
+{
+    ensureLoaded();
+    if (position < 0 || position >= m_calculations.size())
+        return std::nullopt;
+    return m_calculations.at(position);
+}
+
+void CalculationHistory::setCurrentCalculation(const std::optional<Calculation>& calculation)
+{
+    m_current = calculation;
+    storeRecord(currentCalculationKey, calculation);
+}
+
+void CalculationHistory::setCurrentSelectedCalculation(const std::optional<Calculation>& calculation)
+{
+    m_selected = calculation;
+    storeRecord(currentSelectedCalculationKey, calculation);
+}
+
+void CalculationHistory::storeRecord(const char* name, const std::optional<Calculation>& calculation)
+{
+    if (calculation)
+        m_store.setValue(key(name), calculation->dictionaryRepresentation());
+    else
+        m_store.remove(key(name));
+}
+
+QList<Calculation> CalculationHistory::loadCalculations()
+{
+    const QVariant stored = m_store.value(key(calculationsKey));
+    QList<Calculation> list;
+    m_stored.clear();
+    if (stored.metaType().id() == QMetaType::QVariantList) {
+        const QVariantList items = stored.toList();
+        list.reserve(items.size());
+        m_stored.reserve(items.size());
+        int skipped = 0;
+        for (const QVariant& item : items) {
+            // A stray non-dictionary entry costs only itself, not the whole history.
+            if (item.metaType().id() != QMetaType::QVariantMap) {
+                ++skipped;
+                continue;
+            }
+            bool exact = false;
+            list.append(Calculation::calculationFromDictionary(item.toMap(), &exact));
+            m_stored.append(exact ? item : QVariant(list.constLast().dictionaryRepresentation()));
+        }
+        if (skipped > 0)
+            qWarning().noquote() << "Stored history:" << skipped
+                                 << "entries are not dictionaries; skipped";
+    } else if (stored.isValid()) {
+        qWarning().noquote() << "Stored history is not an array; starting with an empty one";
+    }
+    if (list.isEmpty())
+        m_store.setValue(key(calculationsKey), QVariantList());
+    return list;
+}
+
+void CalculationHistory::saveCalculations()
+{
+    ensureLoaded();
+    m_store.setValue(key(calculationsKey), m_stored);
+}
+
+void CalculationHistory::addCalculation(const Calculation& calculation, bool replaceExisting)
+{
+    ensureLoaded();
+    const auto existing = std::find_if(m_calculations.cbegin(), m_calculations.cend(),
+                                       [&](const Calculation& c) {
+                                           return c._latexString == calculation._latexString;
+                                       });
+    if (existing != m_calculations.cend()) {
+        if (!replaceExisting)
+            return;
+        // Removal and insertion go to disk as one write, so a crash between them cannot lose
+        // the calculation.
+        const qsizetype position = existing - m_calculations.cbegin();
+        m_calculations.removeAt(position);
+        m_stored.removeAt(position);
+    }
+    m_calculations.prepend(calculation);
+    m_stored.prepend(calculation.dictionaryRepresentation());
+    saveCalculations();
+    emit calculationsChanged();
+}
+
+void CalculationHistory::deleteCalculation(int position)
+{
+    ensureLoaded();
+    if (position < 0 || position >= m_calculations.size()) {
+        qWarning().noquote() << "deleteCalculation: position" << position
+                             << "is outside the history of" << m_calculations.size();
+        return;
+    }
+    m_calculations.removeAt(position);
+    m_stored.removeAt(position);
+    saveCalculations();
+    emit calculationsChanged();
+}
+
+void CalculationHistory::moveCalculation(int from, int to)
+{
+    ensureLoaded();
+    const int size = int(m_calculations.size());
+    if (from < 0 || from >= size || to < 0 || to >= size) {
+        qWarning().noquote() << "moveCalculation: positions" << from << "and" << to
+                             << "must lie inside the history of" << size;
+        return;
+    }
+    m_calculations.move(from, to);
+    m_stored.move(from, to);
+    saveCalculations();
+    emit calculationsChanged();
+}
+
+void CalculationHistory::clearCalculations()
+{
+    m_loaded = true;
+    m_calculations.clear();
+    m_stored.clear();
+    m_store.setValue(key(calculationsKey), QVariantList());
+    emit calculationsChanged();
+}
+
+void CalculationHistory::checkHistoryDataBaseVersion()
+{
+    const qint64 stored = m_store.integerValue(key(lastHistoryDataBaseVersionKey), 0);
+    if (stored < historyDataBaseVersion) {
+        clearCalculations();
+        m_store.setValue(key(lastHistoryDataBaseVersionKey), qint64(historyDataBaseVersion));
+    }
+}
+
+Calculation CalculationHistory::exampleCalculation()
+{
+    Calculation example;
+    example._latexString = QString::fromStdString(LatexWriter::cleanLatex(
+        R"(N\left(t\right) = 1000 \cdot a^{5} \quad  a = 1 + \frac{20}{100})"));
+    example.inputParameters = {
+        {QStringLiteral("n0TextField"), QStringLiteral("1000")},
+        {QStringLiteral("tTextField"), QStringLiteral("5")},
+        {QStringLiteral("arpTextField"), QStringLiteral("20")},
+    };
+    example.setupParameter = {
+        {QStringLiteral("inputCalculationSelection"), qint64(2)},
+        {QStringLiteral("appKey"), QStringLiteral("EGD")},
+    };
+    return example;
+}
+
+void CalculationHistory::addExampleCalculation()
+{
+    // A summary read back is cleaned, and the example's summary is already clean: an exact
+    // stored match means the example is there, and the history need not be read for it.
+    const Calculation example = exampleCalculation();
+    if (!m_loaded && storedSummaryExists(example._latexString))
+        return;
+    addCalculation(example, false);
+}
+
+} // namespace egd

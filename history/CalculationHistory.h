@@ -1,0 +1,86 @@
+#pragma once
+#include "Calculation.h"
+
+#include <QList>
+#include <QObject>
+#include <QVariantList>
+
+#include <optional>
+
+namespace egd {
+
+class KeyValueStore;
+
+// The calculation history, newest first, persisted whole in the key-value store after every
+// change, and the two records that hand a calculation from one screen to the next. All calls
+// belong to the UI thread.
+class CalculationHistory : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int historyDataBaseVersion = 0;
+
+    static constexpr const char* calculationsKey = "Calculations";
+    static constexpr const char* currentCalculationKey = "CurrentCalculation";
+    static constexpr const char* currentSelectedCalculationKey = "CurrentSelectedCalculation";
+    static constexpr const char* lastHistoryDataBaseVersionKey = "lastHistoryDataBaseVersion";
+
+    // The process-wide store over KeyValueStore::shared(), created on first use.
+    static CalculationHistory& shared();
+
+    // A store over `store`. The list is read from it when first needed, so that a long
+    // history costs the start-up nothing unless a screen shows it.
+    explicit CalculationHistory(KeyValueStore& store, QObject* parent = nullptr);
+
+    const QList<Calculation>& calculations() const
+    {
+        ensureLoaded();
+        return m_calculations;
+    }
+    int count() const { return int(calculations().size()); }
+    // The record at `position`, or none outside the list.
+    std::optional<Calculation> calculationAt(int position) const;
+
+    const std::optional<Calculation>& currentCalculation() const { return m_current; }
+    void setCurrentCalculation(const std::optional<Calculation>& calculation);
+    const std::optional<Calculation>& currentSelectedCalculation() const { return m_selected; }
+    void setCurrentSelectedCalculation(const std::optional<Calculation>& calculation);
+
+    // The list stored under "Calculations"; an empty or unreadable value is written back as
+    // the empty array.
+    QList<Calculation> loadCalculations();
+    void saveCalculations();
+
+    // Puts `calculation` first. An existing record with the same summary is left alone when
+    // !replaceExisting (nothing changes) and removed first when replaceExisting.
+    void addCalculation(const Calculation& calculation, bool replaceExisting);
+    // Positions outside the list are ignored with a diagnostic line.
+    void deleteCalculation(int position);
+    void moveCalculation(int from, int to);
+    void clearCalculations();
+
+    // Start-up: empties a history stored by an older version of the app.
+    void checkHistoryDataBaseVersion();
+    // Start-up: adds the example calculation unless a record with its summary exists.
+    void addExampleCalculation();
+    static Calculation exampleCalculation();
+
+signals:
+    // The history list changed (added, removed, moved or cleared).
+    void calculationsChanged();
+
+private:
+    void storeRecord(const char* key, const std::optional<Calculation>& calculation);
+    void ensureLoaded() const;
+    // Without reading the whole list: whether a stored record has exactly this summary.
+    bool storedSummaryExists(const QString& summary) const;
+
+    KeyValueStore& m_store;
+    mutable bool m_loaded = false;
+    mutable QList<Calculation> m_calculations;
+    // The stored form of m_calculations, kept in step so a change converts one record only.
+    mutable QVariantList m_stored;
+    std::optional<Calculation> m_current;
+    std::optional<Calculation> m_selected;
+};
+
+} // namespace egd

@@ -1,0 +1,553 @@
+// The calculate screen's rules, driven through its controller without a window, against a real
+// history store in a temporary settings folder.
+#include "Analytics.h"
+#include "PageContainer.h"
+#include "CalculationHistory.h"
+#include "CalculateController.h"
+#include "ErrorManager.h"
+#include "InputField.h"
+#include "KeyValueStore.h"
+#include "SolutionController.h"
+#include "TextFieldManager.h"
+#include "isCalculating.h"
+#include "output/FractionArithmetic.h"
+#include "output/LatexWriter.h"
+#include "text/LocalizedString.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace egd;
+
+class CalculateControllerTest : public QObject {
+    Q_OBJECT
+
+private:
+    // One screen stack over a fresh store; `restart()` drops it and loads the same folder again.
+    struct Stack {
+        std::unique_ptr<KeyValueStore> store;
+        std::unique_ptr<CalculationHistory> history;
+        ErrorManager errors;
+        TextFieldManager textFields;
+        std::unique_ptr<PageContainer> tabs;
+        CalculateController* screen = nullptr;
+    };
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<Stack> m_stack;
+
+    CalculateController& screen() { return *m_stack->screen; }
+    CalculationHistory& history() { return *m_stack->history; }
+    SolutionController& solution() { return *m_stack->tabs->solutionController(); }
+
+    void restart()
+    {
+        m_stack.reset();
+        m_stack = std::make_unique<Stack>();
+        m_stack->store = std::make_unique<KeyValueStore>(m_folder->path());
+        m_stack->history = std::make_unique<CalculationHistory>(*m_stack->store);
+        Stack* stack = m_stack.get();
+        PageContainer::setCalculatePageFactory([stack](PageContainer* tabs) {
+            CalculateController::Collaborators with;
+            with.calculationHistory = stack->history.get();
+            with.errorManager = &stack->errors;
+            with.textFieldManager = &stack->textFields;
+            stack->screen = new CalculateController(with, tabs);
+            return stack->screen;
+        });
+        m_stack->tabs = std::make_unique<PageContainer>();
+        PageContainer::setCalculatePageFactory({});
+        screen().viewDidLoad();
+        screen().viewWillAppear();
+    }
+
+    InputField* field(const QString& identifier)
+    {
+        for (InputField* f : screen().allFields()) {
+            if (f->identifier() == identifier)
+                return f;
+        }
+        return nullptr;
+    }
+
+    // Types into the fields through the keypad, one field after the other.
+    void type(const QString& identifier, const QString& keys)
+    {
+        QVERIFY(screen().textFieldShouldBeginEditing(field(identifier)));
+        for (const QChar key : keys)
+            screen().tappedKeypadButtonWithValue(QString(key));
+    }
+
+    void focusWithText(const QString& text, int start, int end)
+    {
+        InputField* f = field(QStringLiteral("n0TextField"));
+        f->setText(text);
+        QVERIFY(screen().textFieldShouldBeginEditing(f));
+        f->select(start, end);
+    }
+
+private slots:
+    void init()
+    {
+        m_folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_folder->isValid());
+        LocalizedString::setTextLookup({});
+        setCalculating(false);
+        restart();
+    }
+
+    void cleanup()
+    {
+        m_stack.reset();
+        m_folder.reset();
+    }
+
+    void keypadEditsAtTheCaret_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("caret");
+
+        QTest::newRow("digit between digits") << "12" << 1 << 1 << "7" << "172" << 2;
+        QTest::newRow("digit replaces selection") << "123" << 1 << 2 << "9" << "193" << 2;
+        QTest::newRow("into empty field") << "" << 0 << 0 << "π" << "π" << 1;
+        QTest::newRow("sign added at the front") << "5" << 1 << 1 << "-" << "-5" << 2;
+        QTest::newRow("sign removed") << "-5" << 2 << 2 << "-" << "5" << 1;
+        QTest::newRow("sign removed, caret stays at 0") << "-5" << 0 << 0 << "-" << "5" << 0;
+        QTest::newRow("every minus removed") << "3-4" << 3 << 3 << "-" << "34" << 2;
+        QTest::newRow("sign after deleting a selection") << "12" << 0 << 2 << "-" << "-" << 1;
+    }
+
+    void keypadEditsAtTheCaret()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        QFETCH(int, caret);
+
+        focusWithText(text, start, end);
+        screen().tappedKeypadButtonWithValue(key);
+        InputField* f = field(QStringLiteral("n0TextField"));
+        QCOMPARE(f->text(), expected);
+        QCOMPARE(f->selectionStart(), caret);
+        QCOMPARE(f->selectionEnd(), caret);
+    }
+
+    void deleteBackward_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("caret");
+
+        QTest::newRow("caret at 0 changes nothing") << "123" << 0 << 0 << "123" << 0;
+        QTest::newRow("selection removed") << "123" << 1 << 2 << "13" << 1;
+        QTest::newRow("character before caret") << "123" << 3 << 3 << "12" << 2;
+        QTest::newRow("middle") << "123" << 2 << 2 << "13" << 1;
+        QTest::newRow("empty field") << "" << 0 << 0 << "" << 0;
+        QTest::newRow("whole surrogate pair") << QString::fromUtf8("1\xF0\x9D\x9B\x91") << 3 << 3 << "1" << 1;
+    }
+
+    void deleteBackward()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(QString, expected);
+        QFETCH(int, caret);
+
+        focusWithText(text, start, end);
+        screen().tappedDeleteButton();
+        InputField* f = field(QStringLiteral("n0TextField"));
+        QCOMPARE(f->text(), expected);
+        QCOMPARE(f->selectionStart(), caret);
+        QCOMPARE(f->selectionEnd(), caret);
+    }
+
+    void keysIgnoredWithoutFocusOrWhileCalculating()
+    {
+        screen().tappedKeypadButtonWithValue(QStringLiteral("7"));
+        screen().tappedDeleteButton();
+        for (InputField* f : screen().allFields())
+            QVERIFY(f->text().isEmpty());
+
+        focusWithText(QStringLiteral("12"), 2, 2);
+        setCalculating(true);
+        screen().tappedKeypadButtonWithValue(QStringLiteral("7"));
+        screen().tappedDeleteButton();
+        screen().tappedCalculateButton();
+        setCalculating(false);
+        QCOMPARE(field(QStringLiteral("n0TextField"))->text(), QStringLiteral("12"));
+        QCOMPARE(history().count(), 0);
+    }
+
+    void physicalKeys_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("texts");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("allUsed");
+
+        QTest::newRow("digits and point") << QList<int>{Qt::Key_1, Qt::Key_Period, Qt::Key_5} << "1.5" << "1.5" << true;
+        QTest::newRow("p types pi, e stays e") << QList<int>{Qt::Key_2, Qt::Key_P, Qt::Key_E} << "2pe" << "2πe" << true;
+        QTest::newRow("fraction in brackets") << QList<int>{Qt::Key_ParenLeft, Qt::Key_1, Qt::Key_Slash, Qt::Key_2, Qt::Key_ParenRight} << "(1/2)" << "(1/2)" << true;
+        QTest::newRow("minus toggles the sign") << QList<int>{Qt::Key_4, Qt::Key_Minus} << "4-" << "-4" << true;
+        QTest::newRow("backspace deletes") << QList<int>{Qt::Key_4, Qt::Key_2, Qt::Key_Backspace} << "42_" << "4" << true;
+        QTest::newRow("letters refused") << QList<int>{Qt::Key_X, Qt::Key_7} << "x7" << "7" << false;
+    }
+
+    void physicalKeys()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, texts);
+        QFETCH(QString, expected);
+        QFETCH(bool, allUsed);
+
+        QVERIFY(screen().textFieldShouldBeginEditing(field(QStringLiteral("tTextField"))));
+        bool used = true;
+        for (int i = 0; i < keys.size(); ++i) {
+            const QString text = keys[i] == Qt::Key_Backspace ? QString() : QString(texts[i]);
+            used = screen().handleKey(keys[i], text) && used;
+        }
+        QCOMPARE(field(QStringLiteral("tTextField"))->text(), expected);
+        QCOMPARE(used, allUsed);
+    }
+
+    void tabSkipsTheGreyedField()
+    {
+        field(QStringLiteral("n0TextField"))->setText(QStringLiteral("1"));
+        field(QStringLiteral("nTTextField"))->setText(QStringLiteral("2"));
+        field(QStringLiteral("arpTextField"))->setText(QStringLiteral("3"));
+        screen().updateFields();
+        QVERIFY(!field(QStringLiteral("tTextField"))->isEnabled());
+        QVERIFY(!screen().textFieldShouldBeginEditing(field(QStringLiteral("tTextField"))));
+
+        QVERIFY(screen().textFieldShouldBeginEditing(field(QStringLiteral("nTTextField"))));
+        QVERIFY(screen().handleKey(Qt::Key_Tab, QStringLiteral("\t")));
+        QCOMPARE(screen().currentTextField(), field(QStringLiteral("arpTextField")));
+        QVERIFY(screen().handleKey(Qt::Key_Backtab, QString(), Qt::ShiftModifier));
+        QCOMPARE(screen().currentTextField(), field(QStringLiteral("nTTextField")));
+        QVERIFY(!field(QStringLiteral("arpTextField"))->isEditing());
+    }
+
+    void updateFields_data()
+    {
+        QTest::addColumn<QStringList>("filled");
+        QTest::addColumn<QStringList>("disabled");
+
+        QTest::newRow("none filled") << QStringList{} << QStringList{};
+        QTest::newRow("two filled") << QStringList{"n0TextField", "tTextField"} << QStringList{};
+        QTest::newRow("growth missing") << QStringList{"n0TextField", "nTTextField", "tTextField"} << QStringList{"arpTextField"};
+        QTest::newRow("time missing") << QStringList{"n0TextField", "nTTextField", "arpTextField"} << QStringList{"tTextField"};
+        QTest::newRow("all four filled") << QStringList{"n0TextField", "nTTextField", "tTextField", "arpTextField"} << QStringList{};
+    }
+
+    void updateFields()
+    {
+        QFETCH(QStringList, filled);
+        QFETCH(QStringList, disabled);
+
+        for (const QString& id : filled)
+            field(id)->setText(QStringLiteral("2"));
+        screen().updateFields();
+        for (InputField* f : screen().allFields())
+            QCOMPARE(f->isEnabled(), !disabled.contains(f->identifier()));
+    }
+
+    void deletingADigitEnablesAllFields()
+    {
+        type(QStringLiteral("n0TextField"), QStringLiteral("100"));
+        type(QStringLiteral("nTTextField"), QStringLiteral("800"));
+        type(QStringLiteral("tTextField"), QStringLiteral("3"));
+        QVERIFY(!field(QStringLiteral("arpTextField"))->isEnabled());
+
+        screen().tappedDeleteButton();
+        for (InputField* f : screen().allFields())
+            QVERIFY2(f->isEnabled(), qPrintable(f->identifier()));
+    }
+
+    void identifiersSortedByCharacterCode()
+    {
+        QCOMPARE(screen().allIds(),
+                 QStringList({"arpTextField", "n0TextField", "nTTextField", "tTextField"}));
+    }
+
+    void successfulCalculation()
+    {
+        screen().segmentedControlValueChanged(2);
+        type(QStringLiteral("arpTextField"), QStringLiteral("20"));
+        type(QStringLiteral("n0TextField"), QStringLiteral("1000"));
+        type(QStringLiteral("tTextField"), QStringLiteral("5"));
+        history().addCalculation(Calculation{QStringLiteral("older"), {}, {}, {}}, true);
+
+        screen().tappedCalculateButton();
+
+        QCOMPARE(history().count(), 2);
+        const Calculation record = history().calculations().first();
+        QCOMPARE(record._latexString,
+                 QStringLiteral("N\\left(t\\right) = 1000 \\cdot a^{5} \\quad  a = 1 + \\frac{20}{100}"));
+        QCOMPARE(record.inputParameters,
+                 (QMap<QString, QString>{{"arpTextField", "20"}, {"n0TextField", "1000"},
+                                         {"nTTextField", ""}, {"tTextField", "5"}}));
+        QCOMPARE(record.setupParameter.value("inputCalculationSelection").toInt(), 2);
+        QCOMPARE(record.setupParameter.value("appKey").toString(), QStringLiteral("EGD"));
+        QVERIFY(record.solutionSteps.isEmpty());
+
+        QVERIFY(solution().solutionSteps().size() > 1);
+        QCOMPARE(solution().chartSteps().size(), size_t(1));
+        QCOMPARE(solution().manualImageName(), QStringLiteral("egd_info"));
+        QCOMPARE(m_stack->tabs->selectedIndex(), 1);
+
+        QVERIFY(LatexWriter::shared().solutionSteps.empty());
+        QCOMPARE(LatexWriter::shared().solutionStepCounter, 0);
+        QVERIFY(!FractionArithmetic::shared().withFraction);
+        QVERIFY(!isCalculating());
+        for (InputField* f : screen().allFields())
+            QCOMPARE(f->fieldState(), InputField::Normal);
+
+        // The same input again: one record, moved back to the top.
+        history().addCalculation(Calculation{QStringLiteral("newer"), {}, {}, {}}, true);
+        screen().tappedCalculateButton();
+        QCOMPARE(history().count(), 3);
+        QCOMPARE(history().calculations().first()._latexString, record._latexString);
+        QCOMPARE(history().calculations().at(1)._latexString, QStringLiteral("newer"));
+    }
+
+    void failingCalculation_data()
+    {
+        QTest::addColumn<QStringList>("texts"); // arp, n0, nT, t
+        QTest::addColumn<QString>("errorCode");
+        QTest::addColumn<int>("state");
+
+        QTest::newRow("two fields") << QStringList{"", "100", "", "3"} << "notEnoughInputValues"
+                                    << int(InputField::Missing);
+        QTest::newRow("unreadable growth") << QStringList{"2..", "100", "", "3"} << "inputParameterError"
+                                           << int(InputField::Wrong);
+    }
+
+    void failingCalculation()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QString, errorCode);
+        QFETCH(int, state);
+
+        LocalizedString::setTextLookup([](const std::string& key, const std::string&) {
+            return key == "notEnoughInputValues" ? std::string("Fill in three of the four fields.")
+                                                 : key;
+        });
+        const QStringList ids = screen().allIds();
+        for (int i = 0; i < 4; ++i)
+            field(ids[i])->setText(texts[i]);
+        QSignalSpy shown(&m_stack->errors, &ErrorManager::messageShown);
+
+        screen().tappedCalculateButton();
+
+        QCOMPARE(history().count(), 0);
+        QCOMPARE(m_stack->tabs->selectedIndex(), 0);
+        QVERIFY(!isCalculating());
+        QCOMPARE(shown.count(), 1);
+        if (errorCode == "notEnoughInputValues")
+            QCOMPARE(shown.first().first().toString(), QStringLiteral("Fill in three of the four fields."));
+        else
+            QVERIFY(shown.first().first().toString().startsWith(errorCode));
+        bool anyMarked = false;
+        for (int i = 0; i < 4; ++i) {
+            InputField* f = field(ids[i]);
+            QCOMPARE(f->text(), texts[i]); // texts are kept
+            if (f->fieldState() != InputField::Normal) {
+                QCOMPARE(int(f->fieldState()), state);
+                anyMarked = true;
+            }
+        }
+        QVERIFY(anyMarked);
+        if (errorCode == "notEnoughInputValues") {
+            QCOMPARE(field("arpTextField")->fieldState(), InputField::Missing);
+            QCOMPARE(field("nTTextField")->fieldState(), InputField::Missing);
+        }
+
+        // The next calculation starts from normal colours.
+        field("arpTextField")->setText("2");
+        field("nTTextField")->setText("");
+        screen().tappedCalculateButton();
+        for (InputField* f : screen().allFields())
+            QCOMPARE(f->fieldState(), InputField::Normal);
+    }
+
+    void errorMessageArguments_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("expected");
+
+        const QString s(QChar(0x00A7));
+        QTest::newRow("key only") << "K" << "value %0 and %1";
+        QTest::newRow("one argument") << "K" + s + "x" << "value x and %1";
+        QTest::newRow("two arguments") << "K" + s + "x" + s + "y" << "value x and y";
+        QTest::newRow("empty pieces dropped") << s + "K" + s + s + "x" << "value x and %1";
+        QTest::newRow("too many arguments") << "K" + s + "x" + s + "y" + s + "z" << "value %0 and %1";
+        QTest::newRow("unknown key shows the key") << "Other" + s + "x" << "Other";
+        QTest::newRow("nothing") << s + s << "";
+    }
+
+    void errorMessageArguments()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, expected);
+        LocalizedString::setTextLookup([](const std::string& key, const std::string&) {
+            return key == "K" ? std::string("value %0 and %1") : key;
+        });
+        QSignalSpy shown(&m_stack->errors, &ErrorManager::messageShown);
+        m_stack->errors.showErrorMessage(message);
+        QCOMPARE(shown.count(), expected.isEmpty() ? 0 : 1);
+        if (!expected.isEmpty())
+            QCOMPARE(shown.first().first().toString(), expected);
+    }
+
+    void clearAfterCalculation()
+    {
+        type(QStringLiteral("arpTextField"), QStringLiteral("2"));
+        type(QStringLiteral("n0TextField"), QStringLiteral("100"));
+        type(QStringLiteral("nTTextField"), QStringLiteral("800"));
+        screen().tappedCalculateButton();
+        QVERIFY(solution().hasSolution());
+        screen().storeCurrentInput();
+        history().setCurrentSelectedCalculation(history().calculations().first());
+
+        screen().handleClearAllButton();
+
+        for (InputField* f : screen().allFields()) {
+            QVERIFY(f->text().isEmpty());
+            QVERIFY(f->isEnabled());
+        }
+        QVERIFY(!solution().hasSolution());
+        QVERIFY(!history().currentCalculation());
+        QVERIFY(!history().currentSelectedCalculation());
+        QVERIFY(!m_stack->store->contains(CalculationHistory::currentCalculationKey));
+        QVERIFY(!m_stack->store->contains(CalculationHistory::currentSelectedCalculationKey));
+        QCOMPARE(m_stack->tabs->selectedIndex(), 0);
+        QCOMPARE(history().count(), 1); // the history itself stays
+    }
+
+    void clearWhileCalculatingOnlyResetsColours()
+    {
+        field("n0TextField")->setText("5");
+        screen().tappedCalculateButton(); // marks the empty fields
+        setCalculating(true);
+        screen().handleClearAllButton();
+        setCalculating(false);
+        QCOMPARE(field("n0TextField")->text(), QStringLiteral("5"));
+        for (InputField* f : screen().allFields())
+            QCOMPARE(f->fieldState(), InputField::Normal);
+    }
+
+    void unfinishedInputSurvivesRestart()
+    {
+        type(QStringLiteral("n0TextField"), QStringLiteral("2"));
+        screen().viewWillDisappear();
+        QCOMPARE(history().currentCalculation()->inputParameters,
+                 (QMap<QString, QString>{{"n0TextField", "2"}}));
+
+        restart();
+
+        QCOMPARE(field("n0TextField")->text(), QStringLiteral("2"));
+        QVERIFY(field("tTextField")->text().isEmpty());
+        QVERIFY(history().currentCalculation()); // stays until cleared
+    }
+
+    void reopenedHistoryEntryRestoresModeAndTexts()
+    {
+        Calculation picked;
+        picked._latexString = QStringLiteral("x");
+        picked.inputParameters = {{"arpTextField", "0.2"}, {"n0TextField", "50"}, {"tTextField", "4"}};
+        picked.setupParameter = {{"inputCalculationSelection", 1}, {"appKey", "EGD"}};
+        history().setCurrentCalculation(Calculation{QString(), {{"nTTextField", "9"}}, {}, {}});
+        history().setCurrentSelectedCalculation(picked);
+
+        restart();
+
+        QCOMPARE(screen().selectedMode(), 1);
+        QCOMPARE(screen().modeImageName(), QStringLiteral("egd_ui_b"));
+        QCOMPARE(field("arpTextField")->placeholder(), QStringLiteral("r"));
+        QCOMPARE(field("arpTextField")->text(), QStringLiteral("0.2"));
+        QCOMPARE(field("n0TextField")->text(), QStringLiteral("50"));
+        QCOMPARE(field("tTextField")->text(), QStringLiteral("4"));
+        QVERIFY(field("nTTextField")->text().isEmpty());
+        QVERIFY(!field("nTTextField")->isEnabled());
+        QVERIFY(!history().currentSelectedCalculation());
+        QVERIFY(!m_stack->store->contains(CalculationHistory::currentSelectedCalculationKey));
+    }
+
+    void analyticsEvents()
+    {
+        QFile log(Analytics::shared().log().filePath());
+        log.remove();
+        field("n0TextField")->setText("100");
+        screen().tappedCalculateButton();
+        field("arpTextField")->setText("2");
+        field("tTextField")->setText("3");
+        screen().tappedCalculateButton();
+        screen().handleClearAllButton();
+
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QList<QJsonObject> events;
+        for (const QByteArray& line : log.readAll().split('\n')) {
+            if (!line.isEmpty())
+                events.append(QJsonDocument::fromJson(line).object());
+        }
+        QCOMPARE(events.size(), 3);
+        QCOMPARE(events[0]["event"].toString(), QStringLiteral("tarn_got_error"));
+        QCOMPARE(events[0]["parameters"].toObject()["error_case"].toString(), QStringLiteral("notEnoughInputValues"));
+        QCOMPARE(events[1]["event"].toString(), QStringLiteral("tarn_calculate"));
+        const QJsonObject calculated = events[1]["parameters"].toObject();
+        QVERIFY(calculated["solutionStepsCount"].toInt() > 1);
+        QCOMPARE(calculated["solutionSteps"].toArray().size(), calculated["solutionStepsCount"].toInt());
+        QCOMPARE(calculated["solutionSteps"].toArray()[0].toObject()["latexString"].toString(), QStringLiteral("N(t) = 100 \\cdot 2^{3}"));
+        QCOMPARE(events[2]["event"].toString(), QStringLiteral("tapped_clear"));
+        QVERIFY(!events[2].contains("parameters"));
+    }
+
+    void modePicturesAndPlaceholders_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QString>("placeholder");
+        QTest::newRow("factor") << 0 << "egd_ui_a" << "a";
+        QTest::newRow("rate") << 1 << "egd_ui_b" << "r";
+        QTest::newRow("percentage") << 2 << "egd_ui_c" << "p";
+    }
+
+    void modePicturesAndPlaceholders()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, image);
+        QFETCH(QString, placeholder);
+        screen().segmentedControlValueChanged(mode);
+        QCOMPARE(screen().modeImageName(), image);
+        QCOMPARE(field("arpTextField")->placeholder(), placeholder);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    // Shared stores and the analytics log go to a folder of this run only.
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+    QGuiApplication app(argc, argv);
+    CalculateControllerTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "CalculateControllerTest.moc"

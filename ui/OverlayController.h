@@ -1,0 +1,48 @@
+#pragma once
+#include <QObject>
+#include <QRectF>
+#include <QString>
+
+namespace egd {
+
+// The toast, the loading overlay and the manual sheet. The QML shell draws them; this object
+// decides when and where.
+class OverlayController : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool loadingOverlayVisible READ loadingOverlayVisible NOTIFY loadingOverlayVisibleChanged)
+    Q_PROPERTY(int toastHoldMs MEMBER toastHoldMs CONSTANT)
+    Q_PROPERTY(int toastFadeMs MEMBER toastFadeMs CONSTANT)
+
+public:
+    static constexpr int toastHoldMs = 3000; // before the fade starts
+    static constexpr int toastFadeMs = 2000;
+    static constexpr int loadingOverlayTag = 8989;
+
+    explicit OverlayController(QObject* parent = nullptr);
+    static OverlayController& shared();
+
+    // Shown only while the app has a window.
+    Q_INVOKABLE void showToast(const QString& text);
+    // Frame of a toast whose text needs textHeight at 0.9 x the root width: it grows upward
+    // from 80 points above the bottom edge.
+    Q_INVOKABLE static QRectF toastRect(qreal rootWidth, qreal rootHeight, qreal textHeight);
+
+    // Both are queued: calling them from a handler never changes the screen mid-event.
+    Q_INVOKABLE void showLoadingOverlay();
+    Q_INVOKABLE void hideLoadingOverlay();
+    bool loadingOverlayVisible() const { return loadingOverlayVisible_; }
+
+    // Presents a new manual sheet showing the picture of that name.
+    Q_INVOKABLE void showManual(const QString& imageName);
+
+signals:
+    void toastRequested(const QString& text);
+    void manualRequested(const QString& imageName);
+    void loadingOverlayVisibleChanged();
+
+private:
+    void setLoadingOverlayVisible(bool visible);
+    bool loadingOverlayVisible_ = false;
+};
+
+} // namespace egd

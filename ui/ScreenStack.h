@@ -1,0 +1,69 @@
+#pragma once
+#include "PageContainer.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+
+namespace egd {
+
+// The toolbar container of a screen stack: the toolbar (menu button, title, one trailing
+// button set by the page shown) around the tab container.
+class ScreenStack : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(egd::PageContainer* pageContainer READ pageContainer CONSTANT)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY toolbarChanged)
+    Q_PROPERTY(QString detail READ detail WRITE setDetail NOTIFY toolbarChanged)
+    Q_PROPERTY(QString trailingButtonTitle READ trailingButtonTitle NOTIFY toolbarChanged)
+    Q_PROPERTY(QString trailingButtonIdentifier READ trailingButtonIdentifier NOTIFY toolbarChanged)
+    Q_PROPERTY(QVariantList trailingItems READ trailingItems NOTIFY toolbarChanged)
+    Q_PROPERTY(QObject* content READ content NOTIFY contentChanged)
+
+public:
+    explicit ScreenStack(QObject* parent = nullptr);
+
+    // Created with the container, and with it the calculate and solution pages.
+    PageContainer* pageContainer() const { return pageContainer_; }
+
+    QString title() const { return title_; }
+    void setTitle(const QString& title);
+    QString detail() const { return detail_; }
+    void setDetail(const QString& detail);
+
+    // The single trailing toolbar button; an empty title removes it. The identifier becomes the
+    // button's accessible name.
+    Q_INVOKABLE void setTrailingButton(const QString& title, const QString& identifier);
+    QString trailingButtonTitle() const { return trailingButtonTitle_; }
+    QString trailingButtonIdentifier() const { return trailingButtonIdentifier_; }
+
+    // Icon buttons after the trailing button: [{identifier, icon (a picture name), tint (colour)}].
+    void setTrailingItems(const QVariantList& items);
+    QVariantList trailingItems() const { return trailingItems_; }
+
+    // A screen shown in place of the tab container (the history); null shows the tabs. The
+    // container takes ownership and releases the screen it replaces.
+    void setContent(QObject* screen);
+    QObject* content() const { return content_; }
+
+signals:
+    void toolbarChanged();
+    // The trailing button was pressed; the page that set it reacts.
+    void trailingButtonTriggered();
+    // One of the trailing icon buttons was pressed.
+    void trailingItemTriggered(const QString& identifier);
+    void contentChanged();
+    // The toolbar's menu button was pressed.
+    void menuButtonTriggered();
+
+private:
+    PageContainer* pageContainer_;
+    QString title_;
+    QString detail_;
+    QString trailingButtonTitle_;
+    QString trailingButtonIdentifier_;
+    QVariantList trailingItems_;
+    QPointer<QObject> content_;
+};
+
+} // namespace egd

@@ -1,0 +1,107 @@
+#pragma once
+#include "AppMetaData.h"
+#include "EventLogger.h"
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QMetaObject>
+#include <QStringList>
+
+#include <functional>
+
+namespace egd {
+
+class ConnectivityProbe;
+class LinkOpener;
+class NotificationCenter;
+class RemoteConfigManager;
+
+// The side menu: navigation and information rows, contact rows, and the maker's other apps from
+// the catalogue, as one list model whose rows carry their section (for the list's headers).
+class SideMenuModel : public QAbstractListModel {
+    Q_OBJECT
+    Q_PROPERTY(int numberOfSections READ numberOfSections NOTIFY menuUpdated)
+
+public:
+    enum Section { mainSection = 0, contactSection = 1, multiAppsSection = 2, singleAppsSection = 3 };
+    enum Role { TitleRole = Qt::UserRole + 1, SectionRole, RowRole, SectionHeaderRole };
+
+    static constexpr const char* communityChatInviteLinkKey = "communityChatInviteLink";
+
+    // The app's shared services and navigation by default; tests hand in their own.
+    struct Collaborators {
+        RemoteConfigManager* remoteConfig = nullptr;
+        NotificationCenter* notifications = nullptr;
+        LinkOpener* links = nullptr;
+        ConnectivityProbe* probe = nullptr;
+        EventLogger logEvent;
+        std::function<QString()> communityChatInviteLink;
+        std::function<void()> openCalculator;
+        std::function<void()> showHistory;
+    };
+
+    explicit SideMenuModel(QObject* parent = nullptr);
+    SideMenuModel(Collaborators collaborators, QObject* parent = nullptr);
+    ~SideMenuModel() override;
+
+    // Two, or four when there are both all-in-one and single apps to list.
+    int numberOfSections() const;
+    int numberOfRows(int section) const;
+    QString rowTitle(int section, int row) const;
+    // The header text with its leading space, localized at creation; empty for the main section.
+    Q_INVOKABLE QString headerTitle(int section) const;
+
+    const QStringList& mainSectionRows() const { return mainSectionRows_; }
+    const QStringList& contactSectionRows() const { return contactSectionRows_; }
+    const QList<AppMetaData>& multiApps() const { return multiApps_; }
+    const QList<AppMetaData>& singleApps() const { return singleApps_; }
+
+    // An app's name in `languageCode`, else in English, else empty.
+    static QString appTitle(const AppMetaData& app, const QString& languageCode);
+    // The language of the default locale as its code ("it", "ja"), whether or not it is supported.
+    static QString deviceLanguageCode();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // A tapped row, by section and row or by its index in the list model.
+    Q_INVOKABLE void selectRow(int section, int row);
+    Q_INVOKABLE void selectIndex(int index);
+
+    // Re-reads both app lists and reloads the rows.
+    Q_INVOKABLE void didUpdateMenu();
+    // While the menu is on screen it follows new catalogues and the app becoming active.
+    Q_INVOKABLE void viewWillAppear();
+    Q_INVOKABLE void viewDidDisappear();
+
+    // Opens the installed app (Pro, then Lite) or else its Pro store page, then logs the tap.
+    void openAppOrStorePage(const AppMetaData& app);
+    // Opens the invite link of the setting; without a usable one nothing opens.
+    void openCommunityChat();
+    void showHistory();
+
+signals:
+    void menuUpdated();
+    // The introduction and privacy notice rows; their screens attach here.
+    void introductionRequested();
+    void privacyNoticeRequested();
+
+private:
+    std::pair<int, int> sectionAndRow(int index) const;
+    const AppMetaData* appAt(int section, int row) const;
+    void logEvent(const char* name, const QVariantMap& parameters = {});
+    void stopObserving();
+
+    Collaborators with_;
+    QStringList mainSectionRows_;
+    QStringList contactSectionRows_;
+    QStringList headerTitles_;
+    QList<AppMetaData> multiApps_;
+    QList<AppMetaData> singleApps_;
+    // Set from appearing to disappearing.
+    quint64 menuObservation_ = 0;
+    QMetaObject::Connection activeObservation_;
+};
+
+} // namespace egd

@@ -1,0 +1,145 @@
+#include "SolutionListModel.h"
+
+#include "StepRowMetrics.h"
+
+#ifdef EGD_HAVE_CHARTS
+#include "ChartManager.h"
+#include "ChartTypes.h"
+#endif
+
+namespace egd {
+
+int SolutionListModel::numberOfSections(int steps, int charts, bool videos)
+{
+    if (steps == 0)
+        return charts > 0 ? 2 : 1;
+    return 2 + (videos ? 1 : 0) - (charts == 0 ? 1 : 0);
+}
+
+SolutionListModel::RowKind SolutionListModel::sectionKind(int section, int steps, int charts, bool videos)
+{
+    if (section == 0)
+        return RowKind::step;
+    if (videos && section == numberOfSections(steps, charts, videos) - 1)
+        return RowKind::video;
+    return RowKind::chart;
+}
+
+int SolutionListModel::numberOfRows(int section, int steps, int charts, bool videos)
+{
+    if (section < 0 || section >= numberOfSections(steps, charts, videos))
+        return 0;
+    switch (sectionKind(section, steps, charts, videos)) {
+    case RowKind::step: return steps;
+    case RowKind::video: return 1;
+    case RowKind::chart: return charts;
+    }
+    return 0;
+}
+
+SolutionListModel::SolutionListModel(QObject* parent) : QAbstractListModel(parent) {}
+
+void SolutionListModel::setContents(std::vector<SolutionStep> steps, std::vector<ChartStep> chartSteps,
+                                     QStringList videoUrls)
+{
+    beginResetModel();
+    steps_ = std::move(steps);
+    chartSteps_ = std::move(chartSteps);
+    videoUrls_ = std::move(videoUrls);
+    rebuild();
+    endResetModel();
+    emit contentsChanged();
+}
+
+void SolutionListModel::rebuild()
+{
+    entries_.clear();
+    const int steps = static_cast<int>(steps_.size());
+    const int charts = static_cast<int>(chartSteps_.size());
+    const bool videos = !videoUrls_.isEmpty();
+    for (int section = 0; section < numberOfSections(steps, charts, videos); ++section) {
+        const RowKind kind = sectionKind(section, steps, charts, videos);
+        for (int row = 0; row < numberOfRows(section, steps, charts, videos); ++row) {
+            // A chart row indexes the chart steps and a step row the steps; the quirks of the
+            // section rules (a video section without steps) must never index past them.
+            if ((kind == RowKind::chart && row >= charts) || (kind == RowKind::step && row >= steps))
+                continue;
+            entries_.push_back({kind, section, row});
+        }
+    }
+}
+
+int SolutionListModel::sectionCount() const
+{
+    return numberOfSections(static_cast<int>(steps_.size()), static_cast<int>(chartSteps_.size()),
+                            !videoUrls_.isEmpty());
+}
+
+int SolutionListModel::firstRowOfSection(int section) const
+{
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].section == section)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int SolutionListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(entries_.size());
+}
+
+QVariant SolutionListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.row() >= rowCount())
+        return {};
+    const Entry& entry = entries_[static_cast<std::size_t>(index.row())];
+    switch (role) {
+    case KindRole:
+        switch (entry.kind) {
+        case RowKind::step: return QStringLiteral("step");
+        case RowKind::chart: return QStringLiteral("chart");
+        case RowKind::video: return QStringLiteral("video");
+        }
+        return {};
+    case SectionRole: return entry.section;
+    case RowRole: return entry.row;
+    case VideoUrlsRole: return entry.kind == RowKind::video ? QVariant(videoUrls_) : QVariant();
+    default: break;
+    }
+
+    if (entry.kind == RowKind::step) {
+        const SolutionStep& step = steps_[static_cast<std::size_t>(entry.row)];
+        switch (role) {
+        case StepNumberRole: return entry.row + 1;
+        case TitleRole: return StepRowMetrics::showTitle(QString::fromStdString(step.title)).text;
+        case TitleBoldRole: return StepRowMetrics::showTitle(QString::fromStdString(step.title)).bold;
+        case LatexRole: return StepRowMetrics::displayLatex(step);
+        case RowHeightRole: return StepRowMetrics::stepRowHeight(step);
+        default: return {};
+        }
+    }
+    if (entry.kind == RowKind::chart) {
+        const ChartStep& chart = chartSteps_[static_cast<std::size_t>(entry.row)];
+        switch (role) {
+#ifdef EGD_HAVE_CHARTS
+        case FrameRatioRole: return ChartManager::frameRatio(chart);
+        case ChartDataRole: return QVariant::fromValue(chart);
+#else
+        case FrameRatioRole: return chart.empty() || !(chart.front()->frameRatio > 0) ? 1.0 : chart.front()->frameRatio;
+#endif
+        case RowHeightRole: return 0;
+        default: return {};
+        }
+    }
+    return role == RowHeightRole ? QVariant(0) : QVariant();
+}
+
+QHash<int, QByteArray> SolutionListModel::roleNames() const
+{
+    return {{KindRole, "kind"},           {SectionRole, "section"},       {RowRole, "row"},
+            {StepNumberRole, "stepNumber"}, {TitleRole, "title"},           {TitleBoldRole, "titleBold"},
+            {LatexRole, "latex"},         {RowHeightRole, "rowHeight"},   {FrameRatioRole, "frameRatio"},
+            {ChartDataRole, "chartData"}, {VideoUrlsRole, "videoUrls"}};
+}
+
+} // namespace egd
