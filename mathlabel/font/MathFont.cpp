@@ -84,33 +84,33 @@ std::unique_ptr<MathFont> MathFont::fromData(const char* data, std::size_t size)
         return nullptr;
     }
     std::unique_ptr<MathFont> result(new MathFont());
-    result->unitsPerEm_ = static_cast<int>(hb_face_get_upem(face));
-    result->font_ = hb_font_create(face);
+    result->m_unitsPerEm = static_cast<int>(hb_face_get_upem(face));
+    result->m_font = hb_font_create(face);
     hb_face_destroy(face);
     // Scale = units per em, so every HarfBuzz position comes back in design units.
-    hb_font_set_scale(result->font_, result->unitsPerEm_, result->unitsPerEm_);
+    hb_font_set_scale(result->m_font, result->m_unitsPerEm, result->m_unitsPerEm);
     for (const auto& f : kConstantFields)
-        result->constants_.*f.field = hb_ot_math_get_constant(result->font_, f.constant);
-    result->minConnectorOverlap_ = hb_ot_math_get_min_connector_overlap(result->font_, HB_DIRECTION_BTT);
-    const unsigned glyphCount = hb_face_get_glyph_count(hb_font_get_face(result->font_));
-    result->metrics_.resize(glyphCount);
-    result->metricsKnown_.assign(glyphCount, false);
+        result->m_constants.*f.field = hb_ot_math_get_constant(result->m_font, f.constant);
+    result->m_minConnectorOverlap = hb_ot_math_get_min_connector_overlap(result->m_font, HB_DIRECTION_BTT);
+    const unsigned glyphCount = hb_face_get_glyph_count(hb_font_get_face(result->m_font));
+    result->m_metrics.resize(glyphCount);
+    result->m_metricsKnown.assign(glyphCount, false);
     return result;
 }
 
 MathFont::~MathFont() {
-    if (font_)
-        hb_font_destroy(font_);
+    if (m_font)
+        hb_font_destroy(m_font);
 }
 
 uint32_t MathFont::glyph(char32_t codePoint, int scriptLevel) const {
     scriptLevel = std::clamp(scriptLevel, 0, 2);
     const uint64_t key = (static_cast<uint64_t>(codePoint) << 2) | static_cast<uint64_t>(scriptLevel);
-    if (auto it = glyphCache_.find(key); it != glyphCache_.end())
+    if (auto it = m_glyphCache.find(key); it != m_glyphCache.end())
         return it->second;
 
     hb_codepoint_t nominal = 0;
-    if (!hb_font_get_nominal_glyph(font_, codePoint, &nominal))
+    if (!hb_font_get_nominal_glyph(m_font, codePoint, &nominal))
         nominal = 0;
     uint32_t result = nominal;
     if (nominal && scriptLevel > 0) {
@@ -121,39 +121,39 @@ uint32_t MathFont::glyph(char32_t codePoint, int scriptLevel) const {
         hb_buffer_set_script(buffer, HB_SCRIPT_MATH);
         const hb_feature_t feature{HB_TAG('s', 's', 't', 'y'), static_cast<uint32_t>(scriptLevel), 0,
                                    static_cast<unsigned>(-1)};
-        hb_shape(font_, buffer, &feature, 1);
+        hb_shape(m_font, buffer, &feature, 1);
         unsigned count = 0;
         const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
         if (count == 1 && info[0].codepoint != 0)
             result = info[0].codepoint;
         hb_buffer_destroy(buffer);
     }
-    if (glyphCache_.size() > 4096)
-        glyphCache_.clear(); // arbitrary input may name any code point; keep the cache bounded
-    glyphCache_.emplace(key, result);
+    if (m_glyphCache.size() > 4096)
+        m_glyphCache.clear(); // arbitrary input may name any code point; keep the cache bounded
+    m_glyphCache.emplace(key, result);
     return result;
 }
 
 const GlyphMetrics& MathFont::metrics(uint32_t glyph) const {
-    if (glyph >= metrics_.size())
+    if (glyph >= m_metrics.size())
         glyph = 0;
-    if (!metricsKnown_[glyph]) {
+    if (!m_metricsKnown[glyph]) {
         GlyphMetrics m;
-        m.advance = hb_font_get_glyph_h_advance(font_, glyph);
+        m.advance = hb_font_get_glyph_h_advance(m_font, glyph);
         hb_glyph_extents_t extents{};
-        if (hb_font_get_glyph_extents(font_, glyph, &extents)) {
+        if (hb_font_get_glyph_extents(m_font, glyph, &extents)) {
             m.height = std::max<double>(0, extents.y_bearing);
             m.depth = std::max<double>(0, -(extents.y_bearing + extents.height));
         }
-        m.italicCorrection = hb_ot_math_get_glyph_italics_correction(font_, glyph);
-        metrics_[glyph] = m;
-        metricsKnown_[glyph] = true;
+        m.italicCorrection = hb_ot_math_get_glyph_italics_correction(m_font, glyph);
+        m_metrics[glyph] = m;
+        m_metricsKnown[glyph] = true;
     }
-    return metrics_[glyph];
+    return m_metrics[glyph];
 }
 
 double MathFont::kerning(uint32_t glyph, KernCorner corner, double correctionHeight) const {
-    return hb_ot_math_get_glyph_kerning(font_, glyph, toHb(corner), static_cast<hb_position_t>(correctionHeight));
+    return hb_ot_math_get_glyph_kerning(m_font, glyph, toHb(corner), static_cast<hb_position_t>(correctionHeight));
 }
 
 std::vector<GlyphVariant> MathFont::verticalVariants(uint32_t glyph) const {
@@ -162,7 +162,7 @@ std::vector<GlyphVariant> MathFont::verticalVariants(uint32_t glyph) const {
     unsigned offset = 0;
     for (;;) {
         unsigned count = 32;
-        const unsigned total = hb_ot_math_get_glyph_variants(font_, glyph, HB_DIRECTION_BTT, offset, &count, buffer);
+        const unsigned total = hb_ot_math_get_glyph_variants(m_font, glyph, HB_DIRECTION_BTT, offset, &count, buffer);
         for (unsigned i = 0; i < count; ++i)
             result.push_back({buffer[i].glyph, static_cast<double>(buffer[i].advance)});
         offset += count;
@@ -179,7 +179,7 @@ std::vector<GlyphPart> MathFont::verticalAssembly(uint32_t glyph) const {
     for (;;) {
         unsigned count = 16;
         const unsigned total =
-            hb_ot_math_get_glyph_assembly(font_, glyph, HB_DIRECTION_BTT, offset, &count, buffer, nullptr);
+            hb_ot_math_get_glyph_assembly(m_font, glyph, HB_DIRECTION_BTT, offset, &count, buffer, nullptr);
         for (unsigned i = 0; i < count; ++i)
             result.push_back({buffer[i].glyph, static_cast<double>(buffer[i].start_connector_length),
                               static_cast<double>(buffer[i].end_connector_length),

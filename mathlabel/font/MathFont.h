@@ -46,8 +46,8 @@ public:
     MathFont(const MathFont&) = delete;
     MathFont& operator=(const MathFont&) = delete;
 
-    const MathConstants& constants() const { return constants_; }
-    int unitsPerEm() const { return unitsPerEm_; }
+    const MathConstants& constants() const { return m_constants; }
+    int unitsPerEm() const { return m_unitsPerEm; }
 
     // The glyph for a character; scriptLevel 1 and 2 pick the script-size alternates. 0 when missing.
     uint32_t glyph(char32_t codePoint, int scriptLevel = 0) const;
@@ -55,18 +55,18 @@ public:
     double kerning(uint32_t glyph, KernCorner corner, double correctionHeight) const;
     std::vector<GlyphVariant> verticalVariants(uint32_t glyph) const;
     std::vector<GlyphPart> verticalAssembly(uint32_t glyph) const;
-    double minConnectorOverlap() const { return minConnectorOverlap_; }
+    double minConnectorOverlap() const { return m_minConnectorOverlap; }
 
 private:
     MathFont() = default;
 
-    hb_font_t* font_ = nullptr;
-    int unitsPerEm_ = 1000;
-    MathConstants constants_;
-    double minConnectorOverlap_ = 0;
-    mutable std::unordered_map<uint64_t, uint32_t> glyphCache_;
-    mutable std::vector<GlyphMetrics> metrics_;
-    mutable std::vector<bool> metricsKnown_;
+    hb_font_t* m_font = nullptr;
+    int m_unitsPerEm = 1000;
+    MathConstants m_constants;
+    double m_minConnectorOverlap = 0;
+    mutable std::unordered_map<uint64_t, uint32_t> m_glyphCache;
+    mutable std::vector<GlyphMetrics> m_metrics;
+    mutable std::vector<bool> m_metricsKnown;
 };
 
 } // namespace egd::math

@@ -46,7 +46,7 @@ void fitToChildren(Box& group) {
 }
 
 double Typesetter::scale(MathStyle style) const {
-    const auto& c = font_.constants();
+    const auto& c = m_font.constants();
     if (style.level == 2)
         return c.scriptPercentScaleDown / 100.0;
     if (style.level == 3)
@@ -70,7 +70,7 @@ Formula Typesetter::typeset(const MathList& list, MathStyle style) const {
     }
     lines.push_back(layoutItems(line, style));
     Formula formula;
-    formula.unitsPerEm = font_.unitsPerEm();
+    formula.unitsPerEm = m_font.unitsPerEm();
     formula.box = lines.size() == 1 ? std::move(lines.front()) : stackLines(std::move(lines));
     return formula;
 }
@@ -127,7 +127,7 @@ Box Typesetter::layoutItems(const std::vector<Item>& items, MathStyle style) con
         if (atom.kind == AtomKind::LineBreak)
             continue;
         if (atom.kind == AtomKind::Space) {
-            x += atom.muSpace ? atom.space * em(style) / 18.0 : atom.space * font_.unitsPerEm();
+            x += atom.muSpace ? atom.space * em(style) / 18.0 : atom.space * m_font.unitsPerEm();
             continue;
         }
         if (last >= 0) {
@@ -152,8 +152,8 @@ Box Typesetter::layoutItems(const std::vector<Item>& items, MathStyle style) con
 
 Box Typesetter::stackLines(std::vector<Box> lines) const {
     // A \baselineskip of 1.2 em, or 0.3 em (TeX's \jot) between lines that would come closer.
-    const double baselineSkip = 1.2 * font_.unitsPerEm();
-    const double lineSkip = 0.3 * font_.unitsPerEm();
+    const double baselineSkip = 1.2 * m_font.unitsPerEm();
+    const double lineSkip = 0.3 * m_font.unitsPerEm();
     Box group;
     double baseline = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -172,7 +172,7 @@ Box Typesetter::stackLines(std::vector<Box> lines) const {
 }
 
 Box Typesetter::glyphBox(uint32_t glyph, double scale) const {
-    const GlyphMetrics& m = font_.metrics(glyph);
+    const GlyphMetrics& m = m_font.metrics(glyph);
     Box box;
     box.kind = BoxKind::Glyph;
     box.glyph = glyph;
@@ -190,12 +190,12 @@ Box Typesetter::textBox(const std::u32string& text, MathStyle style) const {
     double x = 0;
     for (char32_t c : text) {
         if (c == ' ' || c == '\t' || c == '\n') {
-            x += font_.unitsPerEm() * s / 3.0; // an interword space
+            x += m_font.unitsPerEm() * s / 3.0; // an interword space
             continue;
         }
-        uint32_t id = font_.glyph(c, 0);
+        uint32_t id = m_font.glyph(c, 0);
         if (id == 0)
-            id = font_.glyph('?', 0);
+            id = m_font.glyph('?', 0);
         Box glyph = glyphBox(id, s);
         glyph.x = x;
         x += glyph.width;
@@ -212,7 +212,7 @@ Box Typesetter::layoutAtom(const Atom& atom, MathStyle style) const {
     uint32_t baseGlyph = 0;
     switch (atom.kind) {
     case AtomKind::Symbol:
-        baseGlyph = font_.glyph(atom.codePoint, style.scriptLevel());
+        baseGlyph = m_font.glyph(atom.codePoint, style.scriptLevel());
         if (baseGlyph == 0) { // a character the font lacks shows as an error
             nucleus = textBox(U"?", style);
             nucleus.role = BoxRole::Error;
@@ -221,7 +221,7 @@ Box Typesetter::layoutAtom(const Atom& atom, MathStyle style) const {
             break;
         }
         nucleus = glyphBox(baseGlyph, scale(style));
-        italicCorrection = font_.metrics(baseGlyph).italicCorrection * scale(style);
+        italicCorrection = m_font.metrics(baseGlyph).italicCorrection * scale(style);
         break;
     case AtomKind::Text:
     case AtomKind::Error:

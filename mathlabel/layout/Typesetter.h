@@ -10,7 +10,7 @@ namespace egd::math {
 
 class Typesetter {
 public:
-    explicit Typesetter(const MathFont& font) : font_(font) {}
+    explicit Typesetter(const MathFont& font) : m_font(font) {}
 
     // The whole formula; \\ at the outermost level starts a new line (lines left-aligned).
     Formula typeset(const MathList& list, MathStyle style = {}) const;
@@ -41,9 +41,9 @@ private:
     Box stretchVertical(uint32_t glyph, double size, double scale) const;
 
     double scale(MathStyle style) const;
-    double em(MathStyle style) const { return font_.unitsPerEm() * scale(style); }
+    double em(MathStyle style) const { return m_font.unitsPerEm() * scale(style); }
 
-    const MathFont& font_;
+    const MathFont& m_font;
 };
 
 // Sets width-independent extents of a group from its children: height and depth.

@@ -46,7 +46,7 @@ public:
     static MathRenderer& shared();
 
     // False when the font could not be loaded; then everything measures empty and draws nothing.
-    bool isValid() const { return font_ != nullptr; }
+    bool isValid() const { return m_font != nullptr; }
 
     Metrics metrics(const QString& latex, qreal fontSize);
     static Metrics metrics(const math::Formula& formula, qreal fontSize);
@@ -70,10 +70,10 @@ public:
 private:
     static qreal margin(qreal fontSize);
 
-    QByteArray fontData_;
-    std::unique_ptr<math::MathFont> font_;
-    std::unique_ptr<math::LayoutCache> cache_;
-    QMutex mutex_;
+    QByteArray m_fontData;
+    std::unique_ptr<math::MathFont> m_font;
+    std::unique_ptr<math::LayoutCache> m_cache;
+    QMutex m_mutex;
 };
 
 } // namespace egd

@@ -28,15 +28,15 @@ public:
 private:
     QRawFont rawFont(double pixelSize);
 
-    QPainter* painter_;
-    QByteArray fontData_;
-    GlyphMode mode_;
-    QRectF visible_;
+    QPainter* m_painter;
+    QByteArray m_fontData;
+    GlyphMode m_mode;
+    QRectF m_visible;
     // The glyphs waiting to be drawn in one run: same size and colour.
-    double runSize_ = 0;
-    uint32_t runColor_ = 0;
-    QVector<quint32> runGlyphs_;
-    QVector<QPointF> runPositions_;
+    double m_runSize = 0;
+    uint32_t m_runColor = 0;
+    QVector<quint32> m_runGlyphs;
+    QVector<QPointF> m_runPositions;
 };
 
 } // namespace egd::math

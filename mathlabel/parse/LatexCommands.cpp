@@ -1,0 +1,201 @@
+// The command table and the handlers for commands that build constructions. Symbols,
+// operators and spaces are looked up in SymbolTable after this table.
+#include "parse/AtomFactory.h"
+#include "parse/LatexParser.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace egd::math {
+namespace {
+
+// Row values of the fraction commands.
+enum FractionVariant { kFraction = 0, kBinomial = 1, kDisplayStyle = 2, kTextStyle = 4 };
+
+} // namespace
+
+const LatexParser::CommandRow* LatexParser::findCommand(std::string_view name) {
+    using P = LatexParser;
+    static const std::unordered_map<std::string_view, CommandRow> table = {
+        {"\\", {&P::lineBreak}},
+        {"left", {&P::leftRight}},
+        {"right", {&P::right}},
+        {"frac", {&P::fraction, kFraction}},
+        {"cfrac", {&P::fraction, kFraction}},
+        {"dfrac", {&P::fraction, kFraction | kDisplayStyle}},
+        {"tfrac", {&P::fraction, kFraction | kTextStyle}},
+        {"binom", {&P::fraction, kBinomial}},
+        {"dbinom", {&P::fraction, kBinomial | kDisplayStyle}},
+        {"tbinom", {&P::fraction, kBinomial | kTextStyle}},
+        {"sqrt", {&P::radical}},
+        {"color", {&P::color}},
+        {"textcolor", {&P::color}},
+        {"text", {&P::text}},
+        {"textrm", {&P::text}},
+        {"mbox", {&P::text}},
+        {"textup", {&P::text}},
+        {"textit", {&P::text}},
+        {"textbf", {&P::text}},
+        {"operatorname", {&P::text, 1}},
+        {"mathrm", {&P::alphabet, static_cast<int>(Alphabet::Upright)}},
+        {"mathup", {&P::alphabet, static_cast<int>(Alphabet::Upright)}},
+        {"mathbf", {&P::alphabet, static_cast<int>(Alphabet::Bold)}},
+        {"boldsymbol", {&P::alphabet, static_cast<int>(Alphabet::Bold)}},
+        {"mathit", {&P::alphabet, static_cast<int>(Alphabet::Italic)}},
+        {"mathnormal", {&P::alphabet, static_cast<int>(Alphabet::Italic)}},
+        {"mathbb", {&P::alphabet, static_cast<int>(Alphabet::DoubleStruck)}},
+        {"displaystyle", {&P::style, 0}},
+        {"textstyle", {&P::style, 1}},
+        {"scriptstyle", {&P::style, 2}},
+        {"scriptscriptstyle", {&P::style, 3}},
+        {"limits", {&P::limits, static_cast<int>(Limits::Above)}},
+        {"nolimits", {&P::limits, static_cast<int>(Limits::Beside)}},
+    };
+    const auto it = table.find(name);
+    return it == table.end() ? nullptr : &it->second;
+}
+
+LatexParser::Stop LatexParser::lineBreak(const Call& call) {
+    call.out.push_back(makeAtom(AtomKind::LineBreak));
+    return Stop::End;
+}
+
+LatexParser::Stop LatexParser::right(const Call& call) {
+    if (call.until == Stop::Right)
+        return Stop::Right;
+    if (m_openLefts > 0) {
+        m_pos = call.start; // belongs to an enclosing \left: unwind to it
+        return Stop::Unwind;
+    }
+    call.out.push_back(errorAtom(U"\\right" + readDelimiterToken()));
+    return Stop::End;
+}
+
+LatexParser::Stop LatexParser::leftRight(const Call& call) {
+    const std::u32string leftToken = readDelimiterToken();
+    const auto left = delimiterToken(std::string(leftToken.begin(), leftToken.end()));
+    if (!left || call.depth >= kMaxDepth) {
+        call.out.push_back(errorAtom(U"\\left" + leftToken));
+        return Stop::End;
+    }
+    Atom atom = makeAtom(AtomKind::Delimited, AtomClass::Inner);
+    atom.leftDelimiter = *left;
+    ++m_openLefts;
+    const Stop stop = parseList(atom.body, Stop::Right, call.depth + 1);
+    --m_openLefts;
+    if (stop == Stop::Right) {
+        const std::u32string rightToken = readDelimiterToken();
+        const auto right = delimiterToken(std::string(rightToken.begin(), rightToken.end()));
+        atom.rightDelimiter = right.value_or(0);
+        call.out.push_back(std::move(atom));
+        if (!right)
+            call.out.push_back(errorAtom(rightToken.empty() ? U"\\right" : rightToken));
+        return Stop::End;
+    }
+    call.out.push_back(std::move(atom)); // a missing \right closes invisibly
+    return Stop::End;
+}
+
+LatexParser::Stop LatexParser::fraction(const Call& call) {
+    Atom frac = makeAtom(AtomKind::Fraction, AtomClass::Inner);
+    frac.body = parseArgument(call.depth + 1);
+    frac.denominator = parseArgument(call.depth + 1);
+    if (call.value & kBinomial) {
+        frac.hasRule = false;
+        frac.leftDelimiter = '(';
+        frac.rightDelimiter = ')';
+    }
+    call.out.push_back(std::move(frac));
+    return Stop::End;
+}
+
+LatexParser::Stop LatexParser::radical(const Call& call) {
+    Atom atom = makeAtom(AtomKind::Radical);
+    skipSpaces();
+    if (!atEnd() && m_src[m_pos] == '[') {
+        ++m_pos;
+        if (call.depth >= kMaxDepth) {
+            std::u32string raw;
+            while (!atEnd() && m_src[m_pos] != ']')
+                raw.push_back(m_src[m_pos++]);
+            if (!atEnd())
+                ++m_pos;
+            atom.denominator.push_back(errorAtom(raw));
+        } else {
+            parseList(atom.denominator, Stop::Bracket, call.depth + 1);
+        }
+    }
+    atom.body = parseArgument(call.depth + 1);
+    call.out.push_back(std::move(atom));
+    return Stop::End;
+}
+
+LatexParser::Stop LatexParser::color(const Call& call) {
+    std::u32string model;
+    skipSpaces();
+    if (!atEnd() && m_src[m_pos] == '[') { // \color[HTML]{ff8800}
+        while (!atEnd() && m_src[m_pos] != ']')
+            model.push_back(m_src[m_pos++]);
+        if (!atEnd())
+            ++m_pos;
+    }
+    const std::u32string colorText = readRawArgument();
+    const bool ascii = std::all_of(colorText.begin(), colorText.end(), [](char32_t c) { return c < 0x80; });
+    const bool modelOk = model.empty() || model == U"[HTML" || model == U"[html";
+    const auto color =
+        modelOk && ascii ? colorByName(std::string(colorText.begin(), colorText.end())) : std::nullopt;
+    if (!color)
+        call.out.push_back(errorAtom(commandText(call.name) + model + (model.empty() ? U"" : U"]") + U"{" +
+                                     colorText + U"}"));
+    Atom group = makeAtom(AtomKind::Group);
+    group.hasColor = color.has_value();
+    group.color = color.value_or(0);
+    if (call.name == "textcolor") {
+        group.body = parseArgument(call.depth + 1);
+        call.out.push_back(std::move(group));
+        return Stop::End;
+    }
+    if (!color || call.depth >= kMaxDepth)
+        return Stop::End;
+    // \color switches the colour for the rest of the enclosing group; the group's end
+    // (or the \right) is consumed here and passed up.
+    const Stop stop = parseList(group.body, call.until, call.depth + 1);
+    call.out.push_back(std::move(group));
+    return stop;
+}
+
+LatexParser::Stop LatexParser::text(const Call& call) {
+    Atom text = makeAtom(AtomKind::Text);
+    text.text = readRawArgument();
+    if (call.value == 1) { // \operatorname
+        text.cls = AtomClass::Op;
+        text.limits = Limits::Beside;
+    }
+    call.out.push_back(std::move(text));
+    return Stop::End;
+}
+
+LatexParser::Stop LatexParser::alphabet(const Call& call) {
+    const Alphabet saved = m_alphabet;
+    m_alphabet = static_cast<Alphabet>(call.value);
+    Atom group = makeAtom(AtomKind::Group);
+    group.body = parseArgument(call.depth + 1);
+    m_alphabet = saved;
+    call.out.push_back(std::move(group));
+    return Stop::End;
+}
+
+LatexParser::Stop LatexParser::style(const Call& call) {
+    Atom style = makeAtom(AtomKind::Style);
+    style.styleLevel = static_cast<uint8_t>(call.value);
+    call.out.push_back(style);
+    return Stop::End;
+}
+
+LatexParser::Stop LatexParser::limits(const Call& call) {
+    if (!call.out.empty() && call.out.back().cls == AtomClass::Op)
+        call.out.back().limits = static_cast<Limits>(call.value);
+    return Stop::End;
+}
+
+} // namespace egd::math
