@@ -3,6 +3,7 @@
 // glyph metrics, italic correction, cut-in kerning and the stretchy glyph constructions.
 // All values are in font design units. Lookups are cached, so an instance must not be used
 // from two threads at the same time.
+#include "font/GlyphOutline.h"
 #include "font/MathConstants.h"
 
 #include <cstddef>
@@ -56,6 +57,8 @@ public:
     std::vector<GlyphVariant> verticalVariants(uint32_t glyph) const;
     std::vector<GlyphPart> verticalAssembly(uint32_t glyph) const;
     double minConnectorOverlap() const { return m_minConnectorOverlap; }
+    // Reads no cache, so unlike the lookups above it may be called from any thread.
+    GlyphOutline outline(uint32_t glyph) const;
 
 private:
     MathFont() = default;

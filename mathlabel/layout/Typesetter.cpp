@@ -32,6 +32,17 @@ bool leavesBinary(AtomClass c) {
            c == AtomClass::Punct;
 }
 
+// Whether the next atom after items[i], spaces and style changes aside, is a single character.
+template <typename Items> bool nextIsCharacter(const Items& items, std::size_t i) {
+    for (std::size_t k = i + 1; k < items.size(); ++k) {
+        const Atom& next = *items[k].atom;
+        if (next.kind == AtomKind::Style)
+            continue;
+        return next.kind == AtomKind::Symbol;
+    }
+    return false;
+}
+
 } // namespace
 
 void fitToChildren(Box& group) {
@@ -136,6 +147,11 @@ Box Typesetter::layoutItems(const std::vector<Item>& items, MathStyle style) con
                 x += kMuPerSpacing[entry < 0 ? -entry : entry] * em(style) / 18.0;
         }
         Box box = layoutAtom(atom, style);
+        // A character's italic correction separates it from a following character only; before
+        // a construction, a space or the end of the list the advance alone counts.
+        if (box.kind == BoxKind::Glyph && atom.kind == AtomKind::Symbol && !atom.hasSup && !atom.hasSub &&
+            nextIsCharacter(items, i))
+            box.width += m_font.metrics(box.glyph).italicCorrection * box.scale;
         if (items[i].hasColor && !box.hasColor) {
             box.hasColor = true;
             box.color = items[i].color;
@@ -248,8 +264,6 @@ Box Typesetter::layoutAtom(const Atom& atom, MathStyle style) const {
         return limits(std::move(nucleus), atom, style, italicCorrection);
     if (atom.hasSup || atom.hasSub)
         return scripts(std::move(nucleus), atom, style, italicCorrection, baseGlyph);
-    if (atom.kind != AtomKind::LargeOp)
-        nucleus.width += italicCorrection;
     return nucleus;
 }
 

@@ -8,9 +8,15 @@
 namespace egd::math {
 namespace {
 
-constexpr double kNullDelimiterSpace = 0.12; // em, TeX's \nulldelimiterspace of 1.2pt
+// TeX's \nulldelimiterspace of 1.2pt and \delimitershortfall of 5pt are fixed dimensions:
+// in em of the base size whatever the style.
+constexpr double kNullDelimiterSpace = 0.12; // em
 constexpr double kDelimiterFactor = 0.901;   // TeX's \delimiterfactor 901
-constexpr double kDelimiterShortfall = 0.5;  // em, TeX's \delimitershortfall of 5pt
+constexpr double kDelimiterShortfall = 0.5;  // em
+// The smallest delimiters around a generalised fraction (\binom) in display and in other styles,
+// in em of the style (OpenType math has no constant for them; TeX engines use these).
+constexpr double kFractionDelimiterDisplaySize = 2.40;
+constexpr double kFractionDelimiterSize = 1.01;
 constexpr int kMaxExtenderRepeats = 500;
 
 Box spaceBox(double width) {
@@ -23,6 +29,8 @@ Box spaceBox(double width) {
 } // namespace
 
 Box Typesetter::fraction(const Atom& atom, MathStyle style) const {
+    if (atom.hasStyle) // \dfrac, \tbinom …
+        style = MathStyle{atom.styleLevel, false};
     const auto& c = m_font.constants();
     const double s = scale(style);
     const bool display = style.isDisplay();
@@ -72,7 +80,7 @@ Box Typesetter::fraction(const Atom& atom, MathStyle style) const {
     stack.children.push_back(std::move(den));
     fitToChildren(stack);
 
-    const double size = std::max(stack.height + stack.depth, 0.0);
+    const double size = (display ? kFractionDelimiterDisplaySize : kFractionDelimiterSize) * em(style);
     Box left = delimiter(atom.leftDelimiter, size, style);
     Box right = delimiter(atom.rightDelimiter, size, style);
     left.role = BoxRole::LeftDelimiter;
@@ -139,10 +147,9 @@ Box Typesetter::delimited(const Atom& atom, MathStyle style) const {
     const double axis = m_font.constants().axisHeight * s;
     Box body = layoutList(atom.body, style);
     const double half = std::max(body.height - axis, body.depth + axis);
-    // TeX's rule 19 lets a delimiter fall short of its content by up to a tenth; a label shows
-    // no more than one formula, so the delimiters are never shorter than what they enclose.
-    const double size = std::max({2 * half * kDelimiterFactor, 2 * half - kDelimiterShortfall * m_font.unitsPerEm() * s,
-                                  body.height + body.depth});
+    // TeX's rule 19: the delimiters may fall short of the content by a tenth, or by 5pt.
+    const double size =
+        std::max(2 * half * kDelimiterFactor, 2 * half - kDelimiterShortfall * m_font.unitsPerEm());
     Box left = delimiter(atom.leftDelimiter, size, style);
     Box right = delimiter(atom.rightDelimiter, size, style);
     left.role = BoxRole::LeftDelimiter;
@@ -161,7 +168,7 @@ Box Typesetter::delimited(const Atom& atom, MathStyle style) const {
 Box Typesetter::delimiter(char32_t codePoint, double size, MathStyle style) const {
     const double s = scale(style);
     if (codePoint == 0)
-        return spaceBox(kNullDelimiterSpace * m_font.unitsPerEm() * s);
+        return spaceBox(kNullDelimiterSpace * m_font.unitsPerEm());
     Box box = stretchVertical(m_font.glyph(codePoint, style.scriptLevel()), size, s);
     const double axis = m_font.constants().axisHeight * s;
     box.shift = (box.height - box.depth) / 2 - axis; // centre on the axis

@@ -38,6 +38,7 @@ struct Atom {
     bool muSpace = false;
     bool hasSup = false;
     bool hasSub = false;
+    bool hasStyle = false; // a fraction set in styleLevel (\dfrac, \tfrac) whatever the list's style
     uint8_t styleLevel = 0;
     char32_t codePoint = 0;
     char32_t leftDelimiter = 0;

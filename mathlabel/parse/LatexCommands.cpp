@@ -97,7 +97,12 @@ LatexParser::Stop LatexParser::leftRight(const Call& call) {
 }
 
 LatexParser::Stop LatexParser::fraction(const Call& call) {
-    Atom frac = makeAtom(AtomKind::Fraction, AtomClass::Inner);
+    // LaTeX's \frac is a braced group around TeX's \over: it spaces as an ordinary atom.
+    Atom frac = makeAtom(AtomKind::Fraction);
+    if (call.value & (kDisplayStyle | kTextStyle)) {
+        frac.hasStyle = true;
+        frac.styleLevel = (call.value & kDisplayStyle) ? 0 : 1;
+    }
     frac.body = parseArgument(call.depth + 1);
     frac.denominator = parseArgument(call.depth + 1);
     if (call.value & kBinomial) {

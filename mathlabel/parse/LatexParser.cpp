@@ -27,6 +27,26 @@ MathList LatexParser::parse(std::string_view utf8) {
     return result;
 }
 
+std::vector<std::u32string> LatexParser::unreadInput(const MathList& list) {
+    std::vector<std::u32string> found;
+    // Depth first without recursion: the tree may be as deep as the parser allows.
+    std::vector<std::pair<const MathList*, std::size_t>> stack{{&list, 0}};
+    while (!stack.empty()) {
+        auto& [current, next] = stack.back();
+        if (next == current->size()) {
+            stack.pop_back();
+            continue;
+        }
+        const Atom& atom = (*current)[next++];
+        if (atom.kind == AtomKind::Error)
+            found.push_back(atom.text);
+        for (const MathList* child : {&atom.sub, &atom.sup, &atom.denominator, &atom.body})
+            if (!child->empty())
+                stack.emplace_back(child, 0);
+    }
+    return found;
+}
+
 LatexParser::Stop LatexParser::parseList(MathList& out, Stop until, int depth) {
     while (!atEnd()) {
         const Stop stop = parseToken(out, until, depth);
@@ -93,9 +113,18 @@ LatexParser::Stop LatexParser::parseToken(MathList& out, Stop until, int depth) 
         if (out.empty() || out.back().kind == AtomKind::Space || out.back().kind == AtomKind::Style ||
             out.back().kind == AtomKind::LineBreak)
             out.push_back(makeAtom(AtomKind::Group));
-        Atom prime;
-        prime.codePoint = 0x2032;
-        out.back().sup.push_back(prime);
+        // A run of primes is one character: ′ ″ ‴ ⁗, then ⁗ again for longer runs.
+        int run = 1;
+        while (!atEnd() && m_src[m_pos] == '\'') {
+            ++m_pos;
+            ++run;
+        }
+        static constexpr char32_t kPrimes[] = {0x2057, 0x2032, 0x2033, 0x2034};
+        for (; run > 0; run -= 4) {
+            Atom prime;
+            prime.codePoint = kPrimes[run >= 4 ? 0 : run];
+            out.back().sup.push_back(prime);
+        }
         out.back().hasSup = true;
         return Stop::End;
     }

@@ -19,6 +19,8 @@ public:
     static constexpr int kMaxDepth = 40;
 
     MathList parse(std::string_view utf8);
+    // The texts of the Error atoms in a parsed list, in reading order.
+    static std::vector<std::u32string> unreadInput(const MathList& list);
 
 private:
     enum class Stop { End, Brace, Right, Bracket, Unwind };

@@ -65,6 +65,7 @@ std::shared_ptr<const math::Formula> MathRenderer::layout(const QString& latex) 
     if (m_font) {
         const math::MathList atoms = math::LatexParser().parse(key);
         *formula = math::Typesetter(*m_font).typeset(atoms);
+        formula->unknown = math::LatexParser::unreadInput(atoms);
     }
     m_cache->insert(key, formula);
     return formula;
@@ -104,9 +105,15 @@ qreal MathRenderer::margin(qreal fontSize) { return std::ceil(0.1 * fontSize) + 
 
 QImage MathRenderer::renderImage(const QString& latex, qreal fontSize, const QColor& color, const QColor& background,
                                  qreal devicePixelRatio) {
+    return paintImage(*layout(latex), fontSize, color, background, devicePixelRatio, false);
+}
+
+QImage MathRenderer::paintImage(const math::Formula& formula, qreal fontSize, const QColor& color,
+                                const QColor& background, qreal devicePixelRatio, bool outlines) {
     fontSize = sanitizedSize(fontSize);
     const qreal ratio = std::isfinite(devicePixelRatio) ? std::clamp<qreal>(devicePixelRatio, 0.25, 8) : 1;
-    const QSizeF size = measure(latex, fontSize);
+    const Metrics m = metrics(formula, fontSize);
+    const QSizeF size(m.width, m.ascent + m.descent);
     const qreal pad = margin(fontSize);
     const int width = std::clamp(static_cast<int>(std::ceil((size.width() + 2 * pad) * ratio)), 1, kMaxImageSide);
     const int height = std::clamp(static_cast<int>(std::ceil((size.height() + 2 * pad) * ratio)), 1, kMaxImageSide);
@@ -117,7 +124,14 @@ QImage MathRenderer::renderImage(const QString& latex, qreal fontSize, const QCo
     image.fill(background);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    paint(&painter, QPointF(pad, pad), latex, fontSize, color);
+    if (!outlines) {
+        paint(&painter, QPointF(pad, pad), formula, fontSize, color);
+        return image;
+    }
+    if (m_font) {
+        math::QtMathPainter backend(&painter, m_fontData, math::QtMathPainter::GlyphMode::Outlines, m_font.get());
+        math::BoxPainter::paint(formula, backend, pad, pad, fontSize, color.rgba());
+    }
     return image;
 }
 
@@ -141,7 +155,7 @@ bool MathRenderer::writeFile(const QString& path, const QString& latex, qreal fo
     bool ok = true;
     if (suffix == QLatin1String("png")) {
         QImageWriter writer(&file, "png");
-        ok = writer.write(renderImage(latex, fontSize, color, background));
+        ok = writer.write(paintImage(*layout(latex), fontSize, color, background, 1, true));
         if (!ok)
             return fail(QStringLiteral("cannot write %1: %2").arg(path, writer.errorString()));
     } else {
@@ -153,7 +167,7 @@ bool MathRenderer::writeFile(const QString& path, const QString& latex, qreal fo
             if (background.alpha() > 0)
                 painter.fillRect(QRectF(QPointF(0, 0), page), background);
             const auto formula = layout(latex);
-            math::QtMathPainter backend(&painter, m_fontData, math::QtMathPainter::GlyphMode::Outlines);
+            math::QtMathPainter backend(&painter, m_fontData, math::QtMathPainter::GlyphMode::Outlines, m_font.get());
             math::BoxPainter::paint(*formula, backend, pad, pad, fontSize, color.rgba());
         };
         if (suffix == QLatin1String("svg")) {

@@ -59,6 +59,7 @@ public:
     QImage renderImage(const QString& latex, qreal fontSize, const QColor& color,
                        const QColor& background = Qt::transparent, qreal devicePixelRatio = 1.0);
     // Writes PNG, SVG or PDF by the file's ending. On failure returns false with a message.
+    // Glyphs are drawn from the font's outlines, so this works without a QGuiApplication.
     bool writeFile(const QString& path, const QString& latex, qreal fontSize, const QColor& color,
                    const QColor& background, QString* error = nullptr);
 
@@ -69,6 +70,9 @@ public:
 
 private:
     static qreal margin(qreal fontSize);
+    // outlines: glyphs filled from the font's outlines, which needs no QGuiApplication.
+    QImage paintImage(const math::Formula& formula, qreal fontSize, const QColor& color, const QColor& background,
+                      qreal devicePixelRatio, bool outlines);
 
     QByteArray m_fontData;
     std::unique_ptr<math::MathFont> m_font;

@@ -1,5 +1,7 @@
 #include "qt/QtMathPainter.h"
 
+#include "font/MathFont.h"
+
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -8,8 +10,9 @@
 
 namespace egd::math {
 
-QtMathPainter::QtMathPainter(QPainter* painter, const QByteArray& fontData, GlyphMode mode)
-    : m_painter(painter), m_fontData(fontData), m_mode(mode) {
+QtMathPainter::QtMathPainter(QPainter* painter, const QByteArray& fontData, GlyphMode mode,
+                             const MathFont* outlineFont)
+    : m_painter(painter), m_fontData(fontData), m_mode(mode), m_outlineFont(outlineFont) {
     QRectF area = m_painter->hasClipping() ? m_painter->clipBoundingRect() : QRectF();
     if (area.isEmpty() && m_painter->device())
         area = m_painter->worldTransform().inverted().mapRect(
@@ -32,6 +35,12 @@ QRawFont QtMathPainter::rawFont(double pixelSize) {
 }
 
 void QtMathPainter::drawGlyph(uint32_t glyph, double x, double y, double pixelSize, uint32_t color) {
+    if (m_mode == GlyphMode::Outlines && m_outlineFont) {
+        const double unit = pixelSize / m_outlineFont->unitsPerEm();
+        const QTransform place(unit, 0, 0, -unit, x, y);
+        m_painter->fillPath(place.map(outlinePath(glyph)), QColor::fromRgba(color));
+        return;
+    }
     if (m_mode == GlyphMode::Outlines) {
         QPainterPath path = rawFont(pixelSize).pathForGlyph(glyph);
         path.translate(x, y);
@@ -44,6 +53,22 @@ void QtMathPainter::drawGlyph(uint32_t glyph, double x, double y, double pixelSi
     m_runColor = color;
     m_runGlyphs.append(glyph);
     m_runPositions.append(QPointF(x, y));
+}
+
+const QPainterPath& QtMathPainter::outlinePath(uint32_t glyph) {
+    if (auto it = m_outlines.find(glyph); it != m_outlines.end())
+        return it->second;
+    QPainterPath path;
+    for (const GlyphOutline::Command& c : m_outlineFont->outline(glyph).commands) {
+        switch (c.op) {
+        case GlyphOutline::Op::Move: path.moveTo(c.x, c.y); break;
+        case GlyphOutline::Op::Line: path.lineTo(c.x, c.y); break;
+        case GlyphOutline::Op::Quad: path.quadTo(c.x1, c.y1, c.x, c.y); break;
+        case GlyphOutline::Op::Cubic: path.cubicTo(c.x1, c.y1, c.x2, c.y2, c.x, c.y); break;
+        case GlyphOutline::Op::Close: path.closeSubpath(); break;
+        }
+    }
+    return m_outlines.emplace(glyph, std::move(path)).first->second;
 }
 
 void QtMathPainter::fillRect(double x, double y, double width, double height, uint32_t color) {
