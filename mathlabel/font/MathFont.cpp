@@ -52,6 +52,12 @@ constexpr ConstantField kConstantFields[] = {
     {HB_OT_MATH_CONSTANT_FRACTION_RULE_THICKNESS, &MathConstants::fractionRuleThickness},
     {HB_OT_MATH_CONSTANT_FRACTION_DENOMINATOR_GAP_MIN, &MathConstants::fractionDenominatorGapMin},
     {HB_OT_MATH_CONSTANT_FRACTION_DENOM_DISPLAY_STYLE_GAP_MIN, &MathConstants::fractionDenomDisplayStyleGapMin},
+    {HB_OT_MATH_CONSTANT_OVERBAR_VERTICAL_GAP, &MathConstants::overbarVerticalGap},
+    {HB_OT_MATH_CONSTANT_OVERBAR_RULE_THICKNESS, &MathConstants::overbarRuleThickness},
+    {HB_OT_MATH_CONSTANT_OVERBAR_EXTRA_ASCENDER, &MathConstants::overbarExtraAscender},
+    {HB_OT_MATH_CONSTANT_UNDERBAR_VERTICAL_GAP, &MathConstants::underbarVerticalGap},
+    {HB_OT_MATH_CONSTANT_UNDERBAR_RULE_THICKNESS, &MathConstants::underbarRuleThickness},
+    {HB_OT_MATH_CONSTANT_UNDERBAR_EXTRA_DESCENDER, &MathConstants::underbarExtraDescender},
     {HB_OT_MATH_CONSTANT_RADICAL_VERTICAL_GAP, &MathConstants::radicalVerticalGap},
     {HB_OT_MATH_CONSTANT_RADICAL_DISPLAY_STYLE_VERTICAL_GAP, &MathConstants::radicalDisplayStyleVerticalGap},
     {HB_OT_MATH_CONSTANT_RADICAL_RULE_THICKNESS, &MathConstants::radicalRuleThickness},
@@ -198,6 +204,20 @@ const GlyphMetrics& MathFont::metrics(uint32_t glyph) const {
 
 double MathFont::kerning(uint32_t glyph, KernCorner corner, double correctionHeight) const {
     return hb_ot_math_get_glyph_kerning(m_font, glyph, toHb(corner), static_cast<hb_position_t>(correctionHeight));
+}
+
+double MathFont::topAccentAttachment(uint32_t glyph) const {
+    return hb_ot_math_get_glyph_top_accent_attachment(m_font, glyph);
+}
+
+std::vector<GlyphVariant> MathFont::horizontalVariants(uint32_t glyph) const {
+    hb_ot_math_glyph_variant_t buffer[32];
+    unsigned count = 32;
+    hb_ot_math_get_glyph_variants(m_font, glyph, HB_DIRECTION_LTR, 0, &count, buffer);
+    std::vector<GlyphVariant> result;
+    for (unsigned i = 0; i < count; ++i)
+        result.push_back({buffer[i].glyph, static_cast<double>(buffer[i].advance)});
+    return result;
 }
 
 std::vector<GlyphVariant> MathFont::verticalVariants(uint32_t glyph) const {

@@ -55,6 +55,9 @@ public:
     const GlyphMetrics& metrics(uint32_t glyph) const;
     double kerning(uint32_t glyph, KernCorner corner, double correctionHeight) const;
     std::vector<GlyphVariant> verticalVariants(uint32_t glyph) const;
+    std::vector<GlyphVariant> horizontalVariants(uint32_t glyph) const; // at most 32
+    // Where an accent over the glyph is centred, from its origin (half the advance if unset).
+    double topAccentAttachment(uint32_t glyph) const;
     std::vector<GlyphPart> verticalAssembly(uint32_t glyph) const;
     double minConnectorOverlap() const { return m_minConnectorOverlap; }
     // Reads no cache, so unlike the lookups above it may be called from any thread.

@@ -250,16 +250,26 @@ Box Typesetter::layoutAtom(const Atom& atom, MathStyle style) const {
     case AtomKind::Radical: nucleus = radical(atom, style); break;
     case AtomKind::Delimited: nucleus = delimited(atom, style); break;
     case AtomKind::LargeOp: nucleus = largeOperator(atom, style, italicCorrection); break;
+    case AtomKind::Accent: nucleus = accent(atom, style); break;
+    case AtomKind::Overline: nucleus = overline(atom, style); break;
+    case AtomKind::Brace: nucleus = brace(atom, style); break;
+    case AtomKind::BigDelimiter: nucleus = bigDelimiter(atom, style); break;
+    case AtomKind::Boxed: nucleus = boxed(atom, style); break;
+    case AtomKind::Table: nucleus = table(atom, style); break;
     case AtomKind::Space:
     case AtomKind::Style:
     case AtomKind::LineBreak: break;
+    }
+    if (atom.phantom) {
+        nucleus.kind = BoxKind::Space;
+        nucleus.children.clear();
     }
     if (atom.hasColor) {
         nucleus.hasColor = true;
         nucleus.color = atom.color;
     }
-    const bool takesLimits = atom.cls == AtomClass::Op &&
-                             (atom.limits == Limits::Above || (atom.limits == Limits::Auto && style.isDisplay()));
+    const bool takesLimits = atom.limits == Limits::Above ||
+                             (atom.cls == AtomClass::Op && atom.limits == Limits::Auto && style.isDisplay());
     if ((atom.hasSup || atom.hasSub) && takesLimits)
         return limits(std::move(nucleus), atom, style, italicCorrection);
     if (atom.hasSup || atom.hasSub)

@@ -146,6 +146,16 @@ Box Typesetter::delimited(const Atom& atom, MathStyle style) const {
     const double s = scale(style);
     const double axis = m_font.constants().axisHeight * s;
     Box body = layoutList(atom.body, style);
+    const bool hasMiddle = std::any_of(atom.body.begin(), atom.body.end(), [](const Atom& a) {
+        return a.kind == AtomKind::BigDelimiter && a.space == 0;
+    });
+    if (hasMiddle) { // \middle takes the size of the delimiters around it: set the body again
+        const double half = std::max(body.height - axis, body.depth + axis);
+        const double saved = m_middleSize;
+        m_middleSize = std::max(2 * half * kDelimiterFactor, 2 * half - kDelimiterShortfall * m_font.unitsPerEm());
+        body = layoutList(atom.body, style);
+        m_middleSize = saved;
+    }
     const double half = std::max(body.height - axis, body.depth + axis);
     // TeX's rule 19: the delimiters may fall short of the content by a tenth, or by 5pt.
     const double size =

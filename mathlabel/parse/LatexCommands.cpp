@@ -40,7 +40,7 @@ const LatexParser::CommandRow* LatexParser::findCommand(std::string_view name) {
         {"mathrm", {&P::alphabet, static_cast<int>(Alphabet::Upright)}},
         {"mathup", {&P::alphabet, static_cast<int>(Alphabet::Upright)}},
         {"mathbf", {&P::alphabet, static_cast<int>(Alphabet::Bold)}},
-        {"boldsymbol", {&P::alphabet, static_cast<int>(Alphabet::Bold)}},
+        {"boldsymbol", {&P::alphabet, static_cast<int>(Alphabet::BoldItalic)}},
         {"mathit", {&P::alphabet, static_cast<int>(Alphabet::Italic)}},
         {"mathnormal", {&P::alphabet, static_cast<int>(Alphabet::Italic)}},
         {"mathbb", {&P::alphabet, static_cast<int>(Alphabet::DoubleStruck)}},
@@ -48,6 +48,63 @@ const LatexParser::CommandRow* LatexParser::findCommand(std::string_view name) {
         {"textstyle", {&P::style, 1}},
         {"scriptstyle", {&P::style, 2}},
         {"scriptscriptstyle", {&P::style, 3}},
+        {"hat", {&P::accent, 0x302}},
+        {"widehat", {&P::accent, 0x10302}},
+        {"check", {&P::accent, 0x30C}},
+        {"tilde", {&P::accent, 0x303}},
+        {"widetilde", {&P::accent, 0x10303}},
+        {"bar", {&P::accent, 0x304}},
+        {"vec", {&P::accent, 0x20D7}},
+        {"dot", {&P::accent, 0x307}},
+        {"ddot", {&P::accent, 0x308}},
+        {"acute", {&P::accent, 0x301}},
+        {"grave", {&P::accent, 0x300}},
+        {"breve", {&P::accent, 0x306}},
+        {"mathring", {&P::accent, 0x30A}},
+        {"overline", {&P::overline, 1}},
+        {"underline", {&P::overline, 0}},
+        {"overbrace", {&P::brace, 0x23DE}},
+        {"underbrace", {&P::brace, 0x23DF}},
+        {"overset", {&P::stack, 0}},
+        {"underset", {&P::stack, 1}},
+        {"stackrel", {&P::stack, 2}},
+        {"big", {&P::bigDelimiter, 0x10 | 0}},
+        {"Big", {&P::bigDelimiter, 0x20 | 0}},
+        {"bigg", {&P::bigDelimiter, 0x30 | 0}},
+        {"Bigg", {&P::bigDelimiter, 0x40 | 0}},
+        {"bigl", {&P::bigDelimiter, 0x10 | 1}},
+        {"Bigl", {&P::bigDelimiter, 0x20 | 1}},
+        {"biggl", {&P::bigDelimiter, 0x30 | 1}},
+        {"Biggl", {&P::bigDelimiter, 0x40 | 1}},
+        {"bigr", {&P::bigDelimiter, 0x10 | 2}},
+        {"Bigr", {&P::bigDelimiter, 0x20 | 2}},
+        {"biggr", {&P::bigDelimiter, 0x30 | 2}},
+        {"Biggr", {&P::bigDelimiter, 0x40 | 2}},
+        {"bigm", {&P::bigDelimiter, 0x10 | 3}},
+        {"Bigm", {&P::bigDelimiter, 0x20 | 3}},
+        {"biggm", {&P::bigDelimiter, 0x30 | 3}},
+        {"Biggm", {&P::bigDelimiter, 0x40 | 3}},
+        {"middle", {&P::bigDelimiter, 3}},
+        {"not", {&P::negation}},
+        {"bmod", {&P::modulo, 0}},
+        {"pmod", {&P::modulo, 1}},
+        {"mathop", {&P::classed, static_cast<int>(AtomClass::Op)}},
+        {"mathbin", {&P::classed, static_cast<int>(AtomClass::Bin)}},
+        {"mathrel", {&P::classed, static_cast<int>(AtomClass::Rel)}},
+        {"mathord", {&P::classed, static_cast<int>(AtomClass::Ord)}},
+        {"mathopen", {&P::classed, static_cast<int>(AtomClass::Open)}},
+        {"mathclose", {&P::classed, static_cast<int>(AtomClass::Close)}},
+        {"mathpunct", {&P::classed, static_cast<int>(AtomClass::Punct)}},
+        {"mathinner", {&P::classed, static_cast<int>(AtomClass::Inner)}},
+        {"phantom", {&P::phantom}},
+        {"boxed", {&P::boxed}},
+        {"begin", {&P::beginEnvironment}},
+        {"end", {&P::endEnvironment}},
+        {"mathcal", {&P::alphabet, static_cast<int>(Alphabet::Script)}},
+        {"mathscr", {&P::alphabet, static_cast<int>(Alphabet::Script)}},
+        {"mathsf", {&P::alphabet, static_cast<int>(Alphabet::SansSerif)}},
+        {"mathtt", {&P::alphabet, static_cast<int>(Alphabet::Monospace)}},
+        {"mathfrak", {&P::alphabet, static_cast<int>(Alphabet::Fraktur)}},
         {"limits", {&P::limits, static_cast<int>(Limits::Above)}},
         {"nolimits", {&P::limits, static_cast<int>(Limits::Beside)}},
     };
@@ -56,6 +113,12 @@ const LatexParser::CommandRow* LatexParser::findCommand(std::string_view name) {
 }
 
 LatexParser::Stop LatexParser::lineBreak(const Call& call) {
+    skipSpaces();
+    if (!atEnd() && m_src[m_pos] == '[') // \\[2pt]: the extra space is not kept
+        while (!atEnd() && m_src[m_pos++] != ']') {
+        }
+    if (call.until == Stop::Cell)
+        return Stop::Row;
     call.out.push_back(makeAtom(AtomKind::LineBreak));
     return Stop::End;
 }
@@ -171,11 +234,17 @@ LatexParser::Stop LatexParser::color(const Call& call) {
 
 LatexParser::Stop LatexParser::text(const Call& call) {
     Atom text = makeAtom(AtomKind::Text);
-    text.text = readRawArgument();
-    if (call.value == 1) { // \operatorname
+    if (call.value == 1) { // \operatorname, \operatorname*: limits in display style
+        const bool star = !atEnd() && m_src[m_pos] == '*';
+        if (star)
+            ++m_pos;
+        text.text = readRawArgument();
         text.cls = AtomClass::Op;
-        text.limits = Limits::Beside;
+        text.limits = star ? Limits::Auto : Limits::Beside;
+        call.out.push_back(std::move(text));
+        return Stop::End;
     }
+    text.text = readRawArgument();
     call.out.push_back(std::move(text));
     return Stop::End;
 }

@@ -138,6 +138,11 @@ LatexParser::Stop LatexParser::parseToken(MathList& out, Stop until, int depth) 
         ++m_pos;
         return Stop::End;
     case '&':
+        if (until == Stop::Cell) {
+            ++m_pos;
+            return Stop::Cell;
+        }
+        [[fallthrough]];
     case '#':
         ++m_pos;
         out.push_back(errorAtom(std::u32string(1, c)));

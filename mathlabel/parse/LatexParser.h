@@ -23,7 +23,8 @@ public:
     static std::vector<std::u32string> unreadInput(const MathList& list);
 
 private:
-    enum class Stop { End, Brace, Right, Bracket, Unwind };
+    // Cell, Row and Environment end a table cell at &, \\ and \end.
+    enum class Stop { End, Brace, Right, Bracket, Unwind, Cell, Row, Environment };
 
     // What a command handler is told: the command's name (without the backslash) and its
     // row's value.
@@ -64,6 +65,18 @@ private:
     Stop alphabet(const Call& call);
     Stop style(const Call& call);
     Stop limits(const Call& call);
+    Stop accent(const Call& call);
+    Stop overline(const Call& call);
+    Stop brace(const Call& call);
+    Stop stack(const Call& call);
+    Stop bigDelimiter(const Call& call);
+    Stop negation(const Call& call);
+    Stop modulo(const Call& call);
+    Stop classed(const Call& call);
+    Stop phantom(const Call& call);
+    Stop boxed(const Call& call);
+    Stop beginEnvironment(const Call& call);
+    Stop endEnvironment(const Call& call);
 
     std::u32string m_src;
     std::size_t m_pos = 0;

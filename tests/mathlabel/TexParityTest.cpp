@@ -47,7 +47,8 @@ TEST_F(TexParity, CorpusWithinTolerance) {
                         std::abs(d - r.depth) <= kTolerance;
         within += ok;
         if (!ok)
-            std::printf("OFF %+.3f %+.3f %+.3f  %s\n", w - r.width, h - r.height, d - r.depth, r.latex.c_str());
+            std::printf("OFF %+.3f %+.3f %+.3f  %s\n", w - r.width, h - r.height, d - r.depth,
+                        r.latex.c_str());
     }
     std::printf("%d of %zu within %.2f em\n", within, corpus.size(), kTolerance);
     EXPECT_GE(within, 0.95 * corpus.size());
