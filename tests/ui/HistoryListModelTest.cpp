@@ -1,3 +1,4 @@
+#include "AppTestSupport.h"
 #include "AlertPresenter.h"
 #include "ScreenStack.h"
 #include "CalculationHistory.h"
@@ -211,8 +212,9 @@ void HistoryListModelTest::clearAll()
     QFETCH(bool, confirm);
 
     makeScreen(count);
+    egd::testing::expectAlerts();
     QSignalSpy presented(&AlertPresenter::shared(), &AlertPresenter::alertPresented);
-    screen->handleClearAllButton();
+    screen->confirmClearAll();
     QCOMPARE(presented.size(), 1);
     auto* alert = presented.first().first().value<AlertController*>();
     QCOMPARE(alert->title(), QStringLiteral("Clear History"));
@@ -258,7 +260,6 @@ void HistoryListModelTest::selectionHandsTheRecordToANewCalculateScreen()
         CalculateController::Collaborators calculateWith;
         calculateWith.calculationHistory = calculationHistory.get();
         calculateScreen = std::make_unique<CalculateController>(calculateWith);
-        calculateScreen->viewDidLoad();
     };
     HistoryListModel history(with);
 
@@ -296,7 +297,7 @@ void HistoryListModelTest::toolbarButtonsAndEditMode()
     ScreenStack toolbar;
     toolbar.setTrailingButton(QStringLiteral("Clear"), QStringLiteral("toolbarRemoveButton"));
     screen->setToolbarController(&toolbar);
-    screen->viewDidAppear();
+    screen->prepareToolbar();
 
     QCOMPARE(toolbar.title(), QStringLiteral("History"));
     QVERIFY(toolbar.trailingButtonTitle().isEmpty());
@@ -314,6 +315,7 @@ void HistoryListModelTest::toolbarButtonsAndEditMode()
     emit toolbar.trailingItemTriggered(QString::fromLatin1(HistoryListModel::editButtonIdentifier));
     QVERIFY(!screen->isEditing());
 
+    egd::testing::expectAlerts();
     QSignalSpy presented(&AlertPresenter::shared(), &AlertPresenter::alertPresented);
     emit toolbar.trailingItemTriggered(QString::fromLatin1(HistoryListModel::clearAllButtonIdentifier));
     QCOMPARE(presented.size(), 1);
@@ -332,5 +334,9 @@ void HistoryListModelTest::followsChangesMadeElsewhere()
     QCOMPARE(screen->rowCount(), 0);
 }
 
-QTEST_MAIN(HistoryListModelTest)
+int main(int argc, char* argv[])
+{
+    return egd::testing::runScreenTest<HistoryListModelTest>(argc, argv, nullptr, nullptr, egd::testing::Resources::None);
+}
+
 #include "HistoryListModelTest.moc"

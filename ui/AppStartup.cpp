@@ -1,11 +1,11 @@
-#include "AppDelegate.h"
+#include "AppStartup.h"
 
-#include "PageContainer.h"
 #include "AppResources.h"
-#include "ScreenStack.h"
-#include "MenuToolbarController.h"
+#include "CalculateController.h"
+#include "Navigator.h"
+#include "PageContainer.h"
 #include "PictureProvider.h"
-#include "isCalculating.h"
+#include "ScreenStack.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
@@ -23,35 +23,20 @@ Q_LOGGING_CATEGORY(lcApp, "egd.app")
 
 namespace egd {
 
-namespace {
-AppDelegate* installedDelegate = nullptr;
-} // namespace
+AppStartup::AppStartup(Navigator& navigator, QObject* parent) : QObject(parent), m_navigator(navigator) {}
 
-AppDelegate::AppDelegate(QObject* parent)
-    : QObject(parent),
-      menuToolbarController_(new MenuToolbarController(this))
-{
-}
-
-KeyValueStore& AppDelegate::settings()
+KeyValueStore& AppStartup::settings()
 {
     // Opened on first use: reading it can run alongside the QML compilation.
     return KeyValueStore::shared();
 }
 
-AppDelegate::~AppDelegate()
+AppStartup::~AppStartup()
 {
     finishReading();
-    if (installedDelegate == this)
-        installedDelegate = nullptr;
 }
 
-AppDelegate* AppDelegate::installed()
-{
-    return installedDelegate;
-}
-
-void AppDelegate::prepareLaunch()
+void AppStartup::prepareLaunch()
 {
     if (!settings().contains(QString::fromLatin1(firstAppStartKey)))
         settings().setValue(QString::fromLatin1(firstAppStartKey), QDateTime::currentDateTime());
@@ -63,55 +48,54 @@ void AppDelegate::prepareLaunch()
     CalculationHistory::shared().checkHistoryDataBaseVersion();
     CalculationHistory::shared().addExampleCalculation();
 
-    screenStack();
+    m_navigator.screenStack();
 }
 
-void AppDelegate::startCompiling(QQmlEngine& engine)
+void AppStartup::startCompiling(QQmlEngine& engine)
 {
     // The components live with the engine; loading the same files later finds them compiled.
     for (const char* screen : {"qrc:/qml/Main.qml", "qrc:/qml/CalculateScreen.qml"})
         new QQmlComponent(&engine, QUrl(QString::fromLatin1(screen)), QQmlComponent::Asynchronous, &engine);
 }
 
-void AppDelegate::startReading()
+void AppStartup::startReading()
 {
     // Both are safe off the UI thread: the font list is guarded by Qt, the shared store is
     // created once (the first caller builds it, any other waits) and hands its settings
     // object to the UI thread.
-    if (!fontReader_.joinable())
-        fontReader_ = std::thread([] { AppResources::installFonts(); });
-    if (!storeReader_.joinable())
-        storeReader_ = std::thread([] { KeyValueStore::shared(); });
+    if (!m_fontReader.joinable())
+        m_fontReader = std::thread([] { AppResources::installFonts(); });
+    if (!m_storeReader.joinable())
+        m_storeReader = std::thread([] { KeyValueStore::shared(); });
 }
 
-void AppDelegate::finishReading()
+void AppStartup::finishReading()
 {
-    for (std::thread* reader : {&fontReader_, &storeReader_}) {
+    for (std::thread* reader : {&m_fontReader, &m_storeReader}) {
         if (reader->joinable())
             reader->join();
     }
 }
 
-bool AppDelegate::didFinishLaunching(QQmlApplicationEngine& engine, const QUrl& mainQml)
+bool AppStartup::start(QQmlApplicationEngine& engine, const QUrl& mainQml)
 {
     prepareLaunch();
     finishReading(); // the faces must be known before the first text is laid out
     // The first screen's picture decodes on the second core while the screen is built.
-    if (QObject* calculate = screenStack()->pageContainer()->calculateController())
-        PictureProvider::decodeAhead(calculate->property("modeImageName").toString());
+    if (auto* calculate = qobject_cast<CalculateController*>(m_navigator.screenStack()->pageContainer()->calculateController()))
+        PictureProvider::decodeAhead(calculate->modeImageName());
 
-    installedDelegate = this;
-    engine.setInitialProperties({{QStringLiteral("appDelegate"), QVariant::fromValue(this)}});
+    engine.setInitialProperties({{QStringLiteral("navigator"), QVariant::fromValue(&m_navigator)},
+                                 {QStringLiteral("startup"), QVariant::fromValue(this)}});
     engine.load(mainQml);
     if (engine.rootObjects().isEmpty()) {
         qCWarning(lcApp) << "the main window could not be created from" << mainQml;
         return false;
     }
-    windowShown_ = true;
     if (auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst())) {
         // Queued: the render thread reports the frame; the flag is read on this thread.
         connect(window, &QQuickWindow::frameSwapped, this, [this] {
-            firstFrameShown_ = true;
+            m_firstFrameShown = true;
             emit firstFrameShownChanged();
         }, Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     }
@@ -119,17 +103,17 @@ bool AppDelegate::didFinishLaunching(QQmlApplicationEngine& engine, const QUrl& 
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
             if (state == Qt::ApplicationActive)
-                applicationDidBecomeActive();
+                fetchRemoteConfig();
         });
         if (QGuiApplication::applicationState() == Qt::ApplicationActive)
-            applicationDidBecomeActive();
+            fetchRemoteConfig();
     }
 
     checkOnboardingAndConsent();
     return true;
 }
 
-void AppDelegate::checkOnboardingAndConsent()
+void AppStartup::checkOnboardingAndConsent()
 {
     // The onboarding pages and the consent prompt are not part of this build yet: the flags
     // are honoured and the requests announced, so both plug in here.
@@ -145,60 +129,9 @@ void AppDelegate::checkOnboardingAndConsent()
     }
 }
 
-void AppDelegate::applicationDidBecomeActive()
-{
-    fetchRemoteConfig();
-}
-
-void AppDelegate::fetchRemoteConfig()
+void AppStartup::fetchRemoteConfig()
 {
     RemoteConfigManager::shared().fetchRemoteConfig();
-}
-
-ScreenStack* AppDelegate::screenStack()
-{
-    if (!screenStack_)
-        screenStack_ = new ScreenStack(this);
-    return screenStack_;
-}
-
-void AppDelegate::setDrawerOpen(bool open)
-{
-    if (drawerOpen_ == open)
-        return;
-    drawerOpen_ = open;
-    emit drawerOpenChanged();
-}
-
-void AppDelegate::handleMenuButton()
-{
-    logEvent(QStringLiteral("tapped_menu_button"));
-    if (isCalculating())
-        return;
-    setDrawerOpen(true);
-}
-
-void AppDelegate::openCalculator()
-{
-    ScreenStack* previous = screenStack_;
-    // The old calculate page leaves the screen now, not when its QML is torn down after the
-    // new page has loaded: its unfinished input must be stored before the new page restores it.
-    if (previous) {
-        QObject* page = previous->pageContainer()->calculateController();
-        if (page && page->metaObject()->indexOfMethod("viewWillDisappear()") >= 0)
-            QMetaObject::invokeMethod(page, "viewWillDisappear");
-    }
-    screenStack_ = new ScreenStack(this);
-    emit screenStackChanged();
-    // The QML of the old stack may still be bound to it until the next event loop turn.
-    if (previous)
-        previous->deleteLater();
-    setDrawerOpen(false);
-}
-
-void AppDelegate::setTabTitle(QObject* screen, const QString& title, bool enabled)
-{
-    screenStack()->pageContainer()->setTabTitle(screen, title, enabled);
 }
 
 } // namespace egd

@@ -1,4 +1,4 @@
-#include "ErrorManager.h"
+#include "FieldErrorMarker.h"
 
 #include "Analytics.h"
 #include "InputField.h"
@@ -15,15 +15,17 @@ const QString notEnoughInputValues = QStringLiteral("notEnoughInputValues");
 const QChar sectionSign(0x00A7);
 }
 
-ErrorManager::ErrorManager(QObject* parent) : QObject(parent) {}
+FieldErrorMarker::FieldErrorMarker(QObject* parent) : QObject(parent) {}
 
-ErrorManager& ErrorManager::shared()
+void FieldErrorMarker::clearMarks(const QList<InputField*>& fields)
 {
-    static ErrorManager instance;
-    return instance;
+    for (InputField* field : fields) {
+        if (field)
+            field->setFieldState(InputField::Normal);
+    }
 }
 
-void ErrorManager::showError(const QString& message, const QList<InputField*>& fields)
+void FieldErrorMarker::showError(const QString& message, const QList<InputField*>& fields)
 {
     logEvent(QStringLiteral("tarn_got_error"), {{QStringLiteral("error_case"), message}});
 
@@ -41,7 +43,7 @@ void ErrorManager::showError(const QString& message, const QList<InputField*>& f
     showErrorMessage(message);
 }
 
-QString ErrorManager::messageText(const QString& message)
+QString FieldErrorMarker::messageText(const QString& message)
 {
     const QStringList pieces = message.split(sectionSign, Qt::SkipEmptyParts);
     if (pieces.isEmpty())
@@ -56,7 +58,7 @@ QString ErrorManager::messageText(const QString& message)
     return text;
 }
 
-void ErrorManager::showErrorMessage(const QString& message)
+void FieldErrorMarker::showErrorMessage(const QString& message)
 {
     const QString text = messageText(message);
     if (text.isEmpty())
