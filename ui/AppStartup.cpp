@@ -25,19 +25,16 @@ namespace egd {
 
 AppStartup::AppStartup(Navigator& navigator, QObject* parent) : QObject(parent), m_navigator(navigator) {}
 
-KeyValueStore& AppStartup::settings()
-{
+KeyValueStore& AppStartup::settings() {
     // Opened on first use: reading it can run alongside the QML compilation.
     return KeyValueStore::shared();
 }
 
-AppStartup::~AppStartup()
-{
+AppStartup::~AppStartup() {
     finishReading();
 }
 
-void AppStartup::prepareLaunch()
-{
+void AppStartup::prepareLaunch() {
     if (!settings().contains(QString::fromLatin1(firstAppStartKey)))
         settings().setValue(QString::fromLatin1(firstAppStartKey), QDateTime::currentDateTime());
 
@@ -51,15 +48,13 @@ void AppStartup::prepareLaunch()
     m_navigator.screenStack();
 }
 
-void AppStartup::startCompiling(QQmlEngine& engine)
-{
+void AppStartup::startCompiling(QQmlEngine& engine) {
     // The components live with the engine; loading the same files later finds them compiled.
     for (const char* screen : {"qrc:/qml/Main.qml", "qrc:/qml/CalculateScreen.qml"})
         new QQmlComponent(&engine, QUrl(QString::fromLatin1(screen)), QQmlComponent::Asynchronous, &engine);
 }
 
-void AppStartup::startReading()
-{
+void AppStartup::startReading() {
     // Both are safe off the UI thread: the font list is guarded by Qt, the shared store is
     // created once (the first caller builds it, any other waits) and hands its settings
     // object to the UI thread.
@@ -69,20 +64,19 @@ void AppStartup::startReading()
         m_storeReader = std::thread([] { KeyValueStore::shared(); });
 }
 
-void AppStartup::finishReading()
-{
+void AppStartup::finishReading() {
     for (std::thread* reader : {&m_fontReader, &m_storeReader}) {
         if (reader->joinable())
             reader->join();
     }
 }
 
-bool AppStartup::start(QQmlApplicationEngine& engine, const QUrl& mainQml)
-{
+bool AppStartup::start(QQmlApplicationEngine& engine, const QUrl& mainQml) {
     prepareLaunch();
     finishReading(); // the faces must be known before the first text is laid out
     // The first screen's picture decodes on the second core while the screen is built.
-    if (auto* calculate = qobject_cast<CalculateController*>(m_navigator.screenStack()->pageContainer()->calculateController()))
+    if (auto* calculate = qobject_cast<CalculateController*>(
+            m_navigator.screenStack()->pageContainer()->calculateController()))
         PictureProvider::decodeAhead(calculate->modeImageName());
 
     engine.setInitialProperties({{QStringLiteral("navigator"), QVariant::fromValue(&m_navigator)},
@@ -94,10 +88,13 @@ bool AppStartup::start(QQmlApplicationEngine& engine, const QUrl& mainQml)
     }
     if (auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst())) {
         // Queued: the render thread reports the frame; the flag is read on this thread.
-        connect(window, &QQuickWindow::frameSwapped, this, [this] {
-            m_firstFrameShown = true;
-            emit firstFrameShownChanged();
-        }, Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        connect(
+            window, &QQuickWindow::frameSwapped, this,
+            [this] {
+                m_firstFrameShown = true;
+                emit firstFrameShownChanged();
+            },
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     }
 
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -113,8 +110,7 @@ bool AppStartup::start(QQmlApplicationEngine& engine, const QUrl& mainQml)
     return true;
 }
 
-void AppStartup::checkOnboardingAndConsent()
-{
+void AppStartup::checkOnboardingAndConsent() {
     // The onboarding pages and the consent prompt are not part of this build yet: the flags
     // are honoured and the requests announced, so both plug in here.
     bool onboardingShown = false;
@@ -129,8 +125,7 @@ void AppStartup::checkOnboardingAndConsent()
     }
 }
 
-void AppStartup::fetchRemoteConfig()
-{
+void AppStartup::fetchRemoteConfig() {
     RemoteConfigManager::shared().fetchRemoteConfig();
 }
 

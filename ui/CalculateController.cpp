@@ -34,15 +34,12 @@ const QString manualImageName = QStringLiteral("egd_info");
 } // namespace
 
 CalculateController::CalculateController(const Collaborators& collaborators, QObject* parent)
-    : CalculateController(nullptr, nullptr, collaborators, parent)
-{
-}
+    : CalculateController(nullptr, nullptr, collaborators, parent) {}
 
 CalculateController::CalculateController(PageContainer* tabs, ScreenStack* toolbar,
                                          const Collaborators& collaborators, QObject* parent)
     : QObject(parent), m_tabs(tabs), m_toolbar(toolbar), m_history(collaborators.calculationHistory),
-      m_errors(collaborators.errorMarker), m_availability(collaborators.availability)
-{
+      m_errors(collaborators.errorMarker), m_availability(collaborators.availability) {
     if (!m_history)
         m_history = &CalculationHistory::shared();
     if (!m_errors)
@@ -69,17 +66,19 @@ CalculateController::CalculateController(PageContainer* tabs, ScreenStack* toolb
 
     m_fillInText = localizedText(QStringLiteral("Fill in your given numbers:"),
                                  QStringLiteral("Fill in your given numbers:"));
-    m_tabTitle = localizedText(QStringLiteral("Input"), QStringLiteral("Pagebar title for main calculate view"));
+    m_tabTitle =
+        localizedText(QStringLiteral("Input"), QStringLiteral("Pagebar title for main calculate view"));
     m_clearTitle = localizedText(QStringLiteral("Clear"), QStringLiteral("Clear"));
-    m_toolbarTitle = localizedText(QStringLiteral("Calculate Title"),
-                                   QStringLiteral("Toolbar title for calculate view"));
+    m_toolbarTitle =
+        localizedText(QStringLiteral("Calculate Title"), QStringLiteral("Toolbar title for calculate view"));
     if (m_tabs) {
         m_tabs->setTabTitleAt(PageContainer::CalculatePage, m_tabTitle, true);
         // The stack is replaced: the input must be stored before the next page restores it.
         connect(m_tabs, &PageContainer::closing, this, &CalculateController::storeCurrentInput);
     }
     if (m_toolbar)
-        connect(m_toolbar, &ScreenStack::trailingButtonTriggered, this, &CalculateController::toolbarButtonTriggered);
+        connect(m_toolbar, &ScreenStack::trailingButtonTriggered, this,
+                &CalculateController::toolbarButtonTriggered);
     restoreInput();
 
     // A desktop user closes the window without leaving the screen; keep the input all the same.
@@ -90,21 +89,25 @@ CalculateController::CalculateController(PageContainer* tabs, ScreenStack* toolb
 
 CalculateController::~CalculateController() = default;
 
-InputField* CalculateController::currentTextField() const { return m_editor->currentField(); }
+InputField* CalculateController::currentTextField() const {
+    return m_editor->currentField();
+}
 
-QString CalculateController::modeImageName() const
-{
+QString CalculateController::modeImageName() const {
     if (m_selectedMode < 0 || m_selectedMode > 2)
         return {};
     return QString::fromLatin1(modeRows[m_selectedMode].imageName);
 }
 
-QVariantList CalculateController::keypadKeys() const { return KeypadKey::model(); }
+QVariantList CalculateController::keypadKeys() const {
+    return KeypadKey::model();
+}
 
-bool CalculateController::calculating() const { return isCalculating(); }
+bool CalculateController::calculating() const {
+    return isCalculating();
+}
 
-void CalculateController::restoreInput()
-{
+void CalculateController::restoreInput() {
     std::optional<Calculation> source = m_history->currentSelectedCalculation();
     if (source) {
         const auto mode = source->setupParameter.value(QStringLiteral("inputCalculationSelection"));
@@ -126,8 +129,7 @@ void CalculateController::restoreInput()
     }
 }
 
-void CalculateController::setActive(bool active)
-{
+void CalculateController::setActive(bool active) {
     if (m_active == active)
         return;
     m_active = active;
@@ -140,31 +142,36 @@ void CalculateController::setActive(bool active)
     }
 }
 
-void CalculateController::prepareToolbar()
-{
+void CalculateController::prepareToolbar() {
     if (!m_toolbar)
         return;
     m_toolbar->setTitle(m_toolbarTitle);
     m_toolbar->setTrailingButton(m_clearTitle, clearButtonIdentifier);
 }
 
-void CalculateController::toolbarButtonTriggered()
-{
+void CalculateController::toolbarButtonTriggered() {
     // The solution page puts its own button there while it is shown.
     if (m_toolbar->trailingButtonIdentifier() == clearButtonIdentifier)
         clear();
 }
 
-void CalculateController::insertKey(const QString& title) { m_editor->insertKey(title); }
+void CalculateController::insertKey(const QString& title) {
+    m_editor->insertKey(title);
+}
 
-void CalculateController::deleteBackward() { m_editor->deleteBackward(); }
+void CalculateController::deleteBackward() {
+    m_editor->deleteBackward();
+}
 
-bool CalculateController::focusField(InputField* field, int caret) { return m_editor->focusField(field, caret); }
+bool CalculateController::focusField(InputField* field, int caret) {
+    return m_editor->focusField(field, caret);
+}
 
-void CalculateController::showManual() { OverlayController::shared().showManual(manualImageName); }
+void CalculateController::showManual() {
+    OverlayController::shared().showManual(manualImageName);
+}
 
-bool CalculateController::handleKey(int key, const QString& text, int modifiers)
-{
+bool CalculateController::handleKey(int key, const QString& text, int modifiers) {
     const auto mods = Qt::KeyboardModifiers(modifiers);
     if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
@@ -192,8 +199,7 @@ bool CalculateController::handleKey(int key, const QString& text, int modifiers)
     return false;
 }
 
-void CalculateController::setMode(int index)
-{
+void CalculateController::setMode(int index) {
     if (m_selectedMode != index) {
         m_selectedMode = index;
         emit selectedModeChanged();
@@ -203,18 +209,18 @@ void CalculateController::setMode(int index)
     updateFields();
 }
 
-void CalculateController::updateFields() { m_availability->update(); }
+void CalculateController::updateFields() {
+    m_availability->update();
+}
 
-void CalculateController::setCalculating(bool calculating)
-{
+void CalculateController::setCalculating(bool calculating) {
     if (isCalculating() == calculating)
         return;
     egd::setCalculating(calculating);
     emit calculatingChanged();
 }
 
-void CalculateController::calculate()
-{
+void CalculateController::calculate() {
     if (isCalculating())
         return;
     setCalculating(true);
@@ -230,8 +236,7 @@ void CalculateController::calculate()
     setCalculating(false);
 }
 
-void CalculateController::clear()
-{
+void CalculateController::clear() {
     logEvent(QStringLiteral("tapped_clear"), {});
     FieldErrorMarker::clearMarks(m_allFields);
     if (isCalculating())
@@ -252,8 +257,7 @@ void CalculateController::clear()
         m_tabs->select(PageContainer::CalculatePage);
 }
 
-void CalculateController::storeCurrentInput()
-{
+void CalculateController::storeCurrentInput() {
     Calculation record;
     for (InputField* field : m_allFields) {
         if (!field->text().isEmpty() && !field->identifier().isEmpty())

@@ -16,10 +16,11 @@ namespace egd {
 
 namespace {
 
-QString toQString(const std::string& text) { return QString::fromStdString(text); }
+QString toQString(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
-QVariantList stepMaps(const std::vector<SolutionStep>& steps)
-{
+QVariantList stepMaps(const std::vector<SolutionStep>& steps) {
     QVariantList list;
     list.reserve(qsizetype(steps.size()));
     for (const SolutionStep& step : steps) {
@@ -32,13 +33,10 @@ QVariantList stepMaps(const std::vector<SolutionStep>& steps)
 } // namespace
 
 CalculationRunner::CalculationRunner(CalculationHistory& history, FieldErrorMarker& errors)
-    : m_history(history), m_errors(errors)
-{
-}
+    : m_history(history), m_errors(errors) {}
 
 CalculationRunner::Answer CalculationRunner::solve(const QStringList& texts, const QStringList& identifiers,
-                                                   int mode)
-{
+                                                   int mode) {
     Calculator calculation;
     const CalculationOutcome outcome = calculation.runCalculation(
         texts[0].toStdString(), identifiers[0].toStdString(), texts[1].toStdString(),
@@ -59,15 +57,13 @@ CalculationRunner::Answer CalculationRunner::solve(const QStringList& texts, con
     return answer;
 }
 
-void CalculationRunner::resetSolverState()
-{
+void CalculationRunner::resetSolverState() {
     FractionArithmetic::shared().withFraction = false;
     LatexWriter::shared().solutionSteps.clear();
     LatexWriter::shared().solutionStepCounter = 0;
 }
 
-QStringList CalculationRunner::identifiersInRequestOrder(const QList<InputField*>& fields)
-{
+QStringList CalculationRunner::identifiersInRequestOrder(const QList<InputField*>& fields) {
     QStringList identifiers;
     for (InputField* field : fields)
         identifiers.append(field->identifier());
@@ -75,8 +71,8 @@ QStringList CalculationRunner::identifiersInRequestOrder(const QList<InputField*
     return identifiers;
 }
 
-std::optional<CalculationRunner::Solution> CalculationRunner::run(const QList<InputField*>& fields, int mode)
-{
+std::optional<CalculationRunner::Solution> CalculationRunner::run(const QList<InputField*>& fields,
+                                                                  int mode) {
     FieldErrorMarker::clearMarks(fields);
 
     const QStringList identifiers = identifiersInRequestOrder(fields);
@@ -114,8 +110,8 @@ std::optional<CalculationRunner::Solution> CalculationRunner::run(const QList<In
     m_history.addCalculation(record, true);
 
     const QVariantList steps = stepMaps(answer.steps);
-    logEvent(QStringLiteral("tarn_calculate"),
-             {{QStringLiteral("solutionSteps"), steps}, {QStringLiteral("solutionStepsCount"), int(steps.size())}});
+    logEvent(QStringLiteral("tarn_calculate"), {{QStringLiteral("solutionSteps"), steps},
+                                                {QStringLiteral("solutionStepsCount"), int(steps.size())}});
     return Solution{std::move(answer.steps), std::move(answer.chartSteps)};
 }
 

@@ -6,16 +6,14 @@ namespace egd {
 
 FieldAvailability::FieldAvailability(QObject* parent) : QObject(parent) {}
 
-void FieldAvailability::setFields(const QList<InputField*>& fields, int requiredCount)
-{
+void FieldAvailability::setFields(const QList<InputField*>& fields, int requiredCount) {
     m_fields.clear();
     for (InputField* field : fields)
         m_fields.append(field);
     m_requiredCount = requiredCount;
 }
 
-void FieldAvailability::update()
-{
+void FieldAvailability::update() {
     if (m_requiredCount <= 0)
         return;
 

@@ -8,12 +8,9 @@
 namespace egd {
 
 FieldEditor::FieldEditor(const QList<InputField*>& fields, QObject* parent)
-    : QObject(parent), m_fields(fields)
-{
-}
+    : QObject(parent), m_fields(fields) {}
 
-bool FieldEditor::focusField(InputField* field, int caret)
-{
+bool FieldEditor::focusField(InputField* field, int caret) {
     if (!field || !m_fields.contains(field) || !field->isEnabled())
         return false;
     setCurrentField(field);
@@ -21,8 +18,7 @@ bool FieldEditor::focusField(InputField* field, int caret)
     return true;
 }
 
-void FieldEditor::setCurrentField(InputField* field)
-{
+void FieldEditor::setCurrentField(InputField* field) {
     if (m_current == field)
         return;
     if (m_current)
@@ -33,8 +29,7 @@ void FieldEditor::setCurrentField(InputField* field)
     emit currentFieldChanged();
 }
 
-void FieldEditor::moveFocus(int step)
-{
+void FieldEditor::moveFocus(int step) {
     // Tab order is screen order; the greyed field of the missing quantity is skipped.
     const int count = int(m_fields.size());
     if (count == 0)
@@ -50,16 +45,14 @@ void FieldEditor::moveFocus(int step)
     }
 }
 
-void FieldEditor::setTextOnFieldsWithIdentifier(const QString& identifier, const QString& text)
-{
+void FieldEditor::setTextOnFieldsWithIdentifier(const QString& identifier, const QString& text) {
     for (InputField* field : m_fields) {
         if (field->identifier() == identifier)
             field->setText(text);
     }
 }
 
-void FieldEditor::insertKey(const QString& title)
-{
+void FieldEditor::insertKey(const QString& title) {
     InputField* field = m_current;
     if (isCalculating() || !field || !field->isEditing())
         return;
@@ -84,8 +77,7 @@ void FieldEditor::insertKey(const QString& title)
     emit edited();
 }
 
-void FieldEditor::deleteBackward()
-{
+void FieldEditor::deleteBackward() {
     InputField* field = m_current;
     if (isCalculating() || !field || field->text().isEmpty() || !field->isEditing())
         return;

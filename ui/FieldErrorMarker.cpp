@@ -2,8 +2,8 @@
 
 #include "Analytics.h"
 #include "InputField.h"
-#include "UiText.h"
 #include "OverlayController.h"
+#include "UiText.h"
 
 #include <QDebug>
 #include <QVariantMap>
@@ -13,20 +13,18 @@ namespace egd {
 namespace {
 const QString notEnoughInputValues = QStringLiteral("notEnoughInputValues");
 const QChar sectionSign(0x00A7);
-}
+} // namespace
 
 FieldErrorMarker::FieldErrorMarker(QObject* parent) : QObject(parent) {}
 
-void FieldErrorMarker::clearMarks(const QList<InputField*>& fields)
-{
+void FieldErrorMarker::clearMarks(const QList<InputField*>& fields) {
     for (InputField* field : fields) {
         if (field)
             field->setFieldState(InputField::Normal);
     }
 }
 
-void FieldErrorMarker::showError(const QString& message, const QList<InputField*>& fields)
-{
+void FieldErrorMarker::showError(const QString& message, const QList<InputField*>& fields) {
     logEvent(QStringLiteral("tarn_got_error"), {{QStringLiteral("error_case"), message}});
 
     InputField::FieldState state = InputField::Wrong;
@@ -43,8 +41,7 @@ void FieldErrorMarker::showError(const QString& message, const QList<InputField*
     showErrorMessage(message);
 }
 
-QString FieldErrorMarker::messageText(const QString& message)
-{
+QString FieldErrorMarker::messageText(const QString& message) {
     const QStringList pieces = message.split(sectionSign, Qt::SkipEmptyParts);
     if (pieces.isEmpty())
         return {};
@@ -58,8 +55,7 @@ QString FieldErrorMarker::messageText(const QString& message)
     return text;
 }
 
-void FieldErrorMarker::showErrorMessage(const QString& message)
-{
+void FieldErrorMarker::showErrorMessage(const QString& message) {
     const QString text = messageText(message);
     if (text.isEmpty())
         return;

@@ -8,35 +8,29 @@
 namespace egd {
 
 Navigator::Navigator(QObject* parent)
-    : QObject(parent), m_menuToolbarController(new MenuToolbarController(this))
-{
-}
+    : QObject(parent), m_menuToolbarController(new MenuToolbarController(this)) {}
 
-ScreenStack* Navigator::screenStack()
-{
+ScreenStack* Navigator::screenStack() {
     if (!m_screenStack)
         m_screenStack = new ScreenStack(this);
     return m_screenStack;
 }
 
-void Navigator::setDrawerOpen(bool open)
-{
+void Navigator::setDrawerOpen(bool open) {
     if (m_drawerOpen == open)
         return;
     m_drawerOpen = open;
     emit drawerOpenChanged();
 }
 
-void Navigator::openMenu()
-{
+void Navigator::openMenu() {
     logEvent(QStringLiteral("tapped_menu_button"));
     if (isCalculating())
         return;
     setDrawerOpen(true);
 }
 
-void Navigator::openCalculator()
-{
+void Navigator::openCalculator() {
     ScreenStack* previous = m_screenStack;
     // The old pages leave the screen now, not when their QML is torn down after the new page
     // has loaded: the unfinished input must be stored before the new page restores it.
@@ -50,8 +44,7 @@ void Navigator::openCalculator()
     setDrawerOpen(false);
 }
 
-void Navigator::showHistory()
-{
+void Navigator::showHistory() {
     ScreenStack* stack = screenStack();
     HistoryListModel::Collaborators with;
     with.openCalculator = [this] { openCalculator(); };

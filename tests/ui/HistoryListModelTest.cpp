@@ -106,6 +106,7 @@ private slots:
     void clearAll();
     void selectionHandsTheRecordToANewCalculateScreen();
     void toolbarButtonsAndEditMode();
+    void undeclaredAlertFailsTheTest();
     void followsChangesMadeElsewhere();
 };
 
@@ -332,6 +333,18 @@ void HistoryListModelTest::followsChangesMadeElsewhere()
     QVERIFY(screen->deleteRow(1));
     calculationHistory->clearCalculations();
     QCOMPARE(screen->rowCount(), 0);
+}
+
+// The screen tests' fixture: an alert the test did not declare fails it, since in the app it
+// would wait for an answer nobody gives.
+void HistoryListModelTest::undeclaredAlertFailsTheTest()
+{
+    makeScreen(1);
+    QSignalSpy presented(&AlertPresenter::shared(), &AlertPresenter::alertPresented);
+    QEXPECT_FAIL("", "the clear confirmation is not declared", Continue);
+    screen->confirmClearAll();
+    QCOMPARE(presented.size(), 1);
+    presented.first().first().value<AlertController*>()->dismiss();
 }
 
 int main(int argc, char* argv[])
