@@ -14,9 +14,9 @@
 #include "UiText.h"
 #include "OverlayController.h"
 #include "isCalculating.h"
-#include "output/FractionArithmetic.h"
+#include "AppTextCatalogue.h"
 #include "output/LatexWriter.h"
-#include "solver/Calculator.h"
+#include "solver/Solve.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -65,10 +65,6 @@ CalculateController::CalculateController(const Collaborators& collaborators, QOb
         m_with.errorManager = &ErrorManager::shared();
     if (!m_with.textFieldManager)
         m_with.textFieldManager = &TextFieldManager::shared();
-    if (!m_with.outputHelper)
-        m_with.outputHelper = &LatexWriter::shared();
-    if (!m_with.basicOperationHelper)
-        m_with.basicOperationHelper = &FractionArithmetic::shared();
 
     // The fields in the order the page shows them: N0, N(t), t, then the growth.
     m_n0 = new InputField(QStringLiteral("n0TextField"), this);
@@ -382,13 +378,6 @@ void CalculateController::resetFieldStates()
     }
 }
 
-void CalculateController::resetSharedCalculationState()
-{
-    m_with.basicOperationHelper->withFraction = false;
-    m_with.outputHelper->solutionSteps.clear();
-    m_with.outputHelper->solutionStepCounter = 0;
-}
-
 void CalculateController::calculate()
 {
     setCalculating(true);
@@ -410,11 +399,13 @@ void CalculateController::calculate()
         return;
     }
 
-    Calculator calculation;
-    const CalculationOutcome outcome = calculation.runCalculation(
-        inputs[0].toStdString(), m_allIds[0].toStdString(), inputs[1].toStdString(),
-        m_allIds[1].toStdString(), inputs[2].toStdString(), m_allIds[2].toStdString(),
-        inputs[3].toStdString(), m_allIds[3].toStdString(), m_selectedMode);
+    CalculationRequest request;
+    // A stored mode number that names no mode is passed on as it is: nothing is solved then.
+    request.mode = static_cast<GrowthMode>(m_selectedMode);
+    for (int i = 0; i < 4; ++i)
+        request.fields[i] = {inputs[i].toStdString(), m_allIds[i].toStdString()};
+    request.texts = AppTextCatalogue::current();
+    const CalculationOutcome outcome = solve(request);
 
     if (outcome.errorCode) {
         QStringList errorIds;
@@ -438,7 +429,7 @@ void CalculateController::calculate()
                              {QStringLiteral("appKey"), QStringLiteral("EGD")}};
     m_with.calculationHistory->addCalculation(record, true);
 
-    const std::vector<SolutionStep>& solution = m_with.outputHelper->solutionSteps;
+    const std::vector<SolutionStep> solution = outcome.solutionSteps.value_or(std::vector<SolutionStep>{});
     showSolution(solution, outcome.chartSteps.value_or(std::vector<ChartStep>{}), QStringLiteral("egd_info"));
     const QVariantList steps = stepMaps(solution);
     logEvent(QStringLiteral("tarn_calculate"),
@@ -446,7 +437,6 @@ void CalculateController::calculate()
               {QStringLiteral("solutionStepsCount"), int(steps.size())}});
 
     setCalculating(false);
-    resetSharedCalculationState();
 }
 
 bool CalculateController::showSolution(const std::vector<SolutionStep>& steps,
@@ -482,7 +472,6 @@ void CalculateController::clearAll()
 
     for (InputField* field : m_allFields)
         field->setText(QString(QLatin1String("")));
-    resetSharedCalculationState();
     updateFields();
     m_with.calculationHistory->setCurrentCalculation(std::nullopt);
     m_with.calculationHistory->setCurrentSelectedCalculation(std::nullopt);

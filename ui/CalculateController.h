@@ -18,8 +18,6 @@ class PageContainer;
 class ScreenStack;
 class CalculationHistory;
 class ErrorManager;
-class FractionArithmetic;
-class LatexWriter;
 class TextFieldManager;
 
 // The calculate screen: four input fields edited only through the keypad, the growth mode,
@@ -46,8 +44,6 @@ public:
         CalculationHistory* calculationHistory = nullptr;
         ErrorManager* errorManager = nullptr;
         TextFieldManager* textFieldManager = nullptr;
-        LatexWriter* outputHelper = nullptr;
-        FractionArithmetic* basicOperationHelper = nullptr;
     };
 
     explicit CalculateController(QObject* parent = nullptr);
@@ -126,7 +122,6 @@ private:
     void moveFocus(int step);
     void setTextOnFieldsWithIdentifier(const QString& identifier, const QString& text);
     void resetFieldStates();
-    void resetSharedCalculationState();
     bool showSolution(const std::vector<SolutionStep>& steps, const std::vector<ChartStep>& chartSteps,
                       const QString& manualImageName);
 
