@@ -11,24 +11,21 @@ struct Holder {
     std::shared_ptr<const TextCatalogue> catalogue = std::make_shared<const TextCatalogue>();
 };
 
-Holder& holder()
-{
+Holder& holder() {
     static Holder instance;
     return instance;
 }
 
 } // namespace
 
-void setTextLookup(TextLookup lookup)
-{
+void setTextLookup(TextLookup lookup) {
     auto catalogue = std::make_shared<const TextCatalogue>(std::move(lookup));
     Holder& h = holder();
     const std::lock_guard<std::mutex> lock(h.mutex);
     h.catalogue = std::move(catalogue);
 }
 
-std::shared_ptr<const TextCatalogue> current()
-{
+std::shared_ptr<const TextCatalogue> current() {
     Holder& h = holder();
     const std::lock_guard<std::mutex> lock(h.mutex);
     return h.catalogue;

@@ -22,7 +22,10 @@ Solution sixteenSteps()
 {
     const egd::CalculationOutcome outcome = egd::solve(egd::CalculationRequest{
         egd::GrowthMode::percentage,
-        {{{std::nullopt, "arpTextField"}, {"3/4", "n0TextField"}, {"27/8", "nTTextField"}, {"5/2", "tTextField"}}},
+        {{{std::nullopt, "arpTextField"},
+          {"3/4", "n0TextField"},
+          {"27/8", "nTTextField"},
+          {"5/2", "tTextField"}}},
         nullptr});
     Solution solution;
     const auto& steps = outcome.solutionSteps.value_or(std::vector<egd::SolutionStep>{});

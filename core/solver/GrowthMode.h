@@ -15,6 +15,8 @@ constexpr std::optional<GrowthMode> growthModeFromNumber(int number) {
     return static_cast<GrowthMode>(number);
 }
 
-constexpr int growthModeNumber(GrowthMode mode) { return static_cast<int>(mode); }
+constexpr int growthModeNumber(GrowthMode mode) {
+    return static_cast<int>(mode);
+}
 
 } // namespace egd

@@ -40,7 +40,8 @@ std::optional<SolvedQuantity> GrowthSolver::solveMissingQuantity() {
     static constexpr Case kCase[3][4] = {
         {&Self::solveForFactor, &Self::solveForInitialValue, &Self::solveForFinalValue, &Self::solveForTime},
         {&Self::solveForRate, &Self::solveForInitialValue, &Self::solveForFinalValue, &Self::solveForTime},
-        {&Self::solveForPercentage, &Self::solveForInitialValue, &Self::solveForFinalValue, &Self::solveForTime},
+        {&Self::solveForPercentage, &Self::solveForInitialValue, &Self::solveForFinalValue,
+         &Self::solveForTime},
     };
     if (const Case prefix = kPrefix[mode][missing])
         (this->*prefix)();
@@ -101,7 +102,9 @@ Digit GrowthSolver::powerOf(const Digit& d, double p) const {
     return makeDigit(std::pow(digitValue(d).value_or(0.0), p), 1.0);
 }
 
-double GrowthSolver::value(int index) const { return digitValue(m_inputs[index]).value_or(0.0); }
+double GrowthSolver::value(int index) const {
+    return digitValue(m_inputs[index]).value_or(0.0);
+}
 
 std::string GrowthSolver::latex(int index) const {
     return LatexWriter::digitLatex(m_inputs[index], "", false, false, false, 10);

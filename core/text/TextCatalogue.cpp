@@ -54,25 +54,4 @@ std::string TextCatalogue::localized(const std::string& key, const std::string& 
     return text.empty() ? key : text;
 }
 
-const std::string& TextCatalogue::fillInYourGivenNumbers() const { return m_members[kFillIn]; }
-const std::string& TextCatalogue::yourInput() const { return m_members[kYourInput]; }
-const std::string& TextCatalogue::expand() const { return m_members[kExpand]; }
-const std::string& TextCatalogue::modifiedInput() const { return m_members[kModifiedInput]; }
-const std::string& TextCatalogue::result() const { return m_members[kResult]; }
-const std::string& TextCatalogue::recommendedVideoIfUnclear() const { return m_members[kRecommendedVideo]; }
-const std::string& TextCatalogue::cancel() const { return m_members[kCancel]; }
-const std::string& TextCatalogue::addition() const { return m_members[kAddition]; }
-const std::string& TextCatalogue::subtraction() const { return m_members[kSubtraction]; }
-const std::string& TextCatalogue::multiplication() const { return m_members[kMultiplication]; }
-const std::string& TextCatalogue::division() const { return m_members[kDivision]; }
-const std::string& TextCatalogue::rate() const { return m_members[kRate]; }
-const std::string& TextCatalogue::send() const { return m_members[kSend]; }
-const std::string& TextCatalogue::close() const { return m_members[kClose]; }
-const std::string& TextCatalogue::thanks() const { return m_members[kThanks]; }
-const std::string& TextCatalogue::cancelMath() const { return m_members[kCancelMath]; }
-const std::string& TextCatalogue::extractARoot() const { return m_members[kExtractRoot]; }
-const std::string& TextCatalogue::calculatePower() const { return m_members[kCalculatePower]; }
-const std::string& TextCatalogue::calculateLogarithm() const { return m_members[kCalculateLogarithm]; }
-const std::string& TextCatalogue::chosenFormula() const { return m_members[kChosenFormula]; }
-
 } // namespace egd

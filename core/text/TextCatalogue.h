@@ -23,32 +23,53 @@ public:
     // One lookup through the catalogue's table, for keys that are not members.
     std::string localized(const std::string& key, const std::string& comment) const;
 
-    const std::string& fillInYourGivenNumbers() const; // "Fill in your given numbers:"
-    const std::string& yourInput() const;              // "Your Input"
-    const std::string& expand() const;                 // "Expand"
-    const std::string& modifiedInput() const;          // "Modified Input"
-    const std::string& result() const;                 // "Result"
-    const std::string& recommendedVideoIfUnclear() const;
-    const std::string& cancel() const; // "Cancel" (rating prompt)
-    const std::string& addition() const;
-    const std::string& subtraction() const;
-    const std::string& multiplication() const;
-    const std::string& division() const;
-    const std::string& rate() const;
-    const std::string& send() const;
-    const std::string& close() const;
-    const std::string& thanks() const;
-    const std::string& cancelMath() const;         // "Cancel (math)": reducing a fraction
-    const std::string& extractARoot() const;       // "Extract a root"
-    const std::string& calculatePower() const;     // "Calculate power"
-    const std::string& calculateLogarithm() const; // "Calculate logarithm"
-    const std::string& chosenFormula() const;      // the key keeps its spelling: "Choosen Formula"
+    // The members, each looked up by its key: "Fill in your given numbers:", "Your Input",
+    // "Expand", "Modified Input", "Result", ..., "Cancel (math)" (reducing a fraction), "Extract a
+    // root", "Calculate power", "Calculate logarithm" and "Choosen Formula" (keys keep their spelling).
+    const std::string& fillInYourGivenNumbers() const { return m_members[kFillIn]; }
+    const std::string& yourInput() const { return m_members[kYourInput]; }
+    const std::string& expand() const { return m_members[kExpand]; }
+    const std::string& modifiedInput() const { return m_members[kModifiedInput]; }
+    const std::string& result() const { return m_members[kResult]; }
+    const std::string& recommendedVideoIfUnclear() const { return m_members[kRecommendedVideo]; }
+    const std::string& cancel() const { return m_members[kCancel]; }
+    const std::string& addition() const { return m_members[kAddition]; }
+    const std::string& subtraction() const { return m_members[kSubtraction]; }
+    const std::string& multiplication() const { return m_members[kMultiplication]; }
+    const std::string& division() const { return m_members[kDivision]; }
+    const std::string& rate() const { return m_members[kRate]; }
+    const std::string& send() const { return m_members[kSend]; }
+    const std::string& close() const { return m_members[kClose]; }
+    const std::string& thanks() const { return m_members[kThanks]; }
+    const std::string& cancelMath() const { return m_members[kCancelMath]; }
+    const std::string& extractARoot() const { return m_members[kExtractRoot]; }
+    const std::string& calculatePower() const { return m_members[kCalculatePower]; }
+    const std::string& calculateLogarithm() const { return m_members[kCalculateLogarithm]; }
+    const std::string& chosenFormula() const { return m_members[kChosenFormula]; }
 
 private:
     enum Member : std::size_t {
-        kFillIn, kYourInput, kExpand, kModifiedInput, kResult, kRecommendedVideo, kCancel,
-        kAddition, kSubtraction, kMultiplication, kDivision, kRate, kSend, kClose, kThanks,
-        kCancelMath, kExtractRoot, kCalculatePower, kCalculateLogarithm, kChosenFormula, kMemberCount
+        kFillIn,
+        kYourInput,
+        kExpand,
+        kModifiedInput,
+        kResult,
+        kRecommendedVideo,
+        kCancel,
+        kAddition,
+        kSubtraction,
+        kMultiplication,
+        kDivision,
+        kRate,
+        kSend,
+        kClose,
+        kThanks,
+        kCancelMath,
+        kExtractRoot,
+        kCalculatePower,
+        kCalculateLogarithm,
+        kChosenFormula,
+        kMemberCount
     };
 
     TextLookup m_lookup;

@@ -33,13 +33,12 @@ std::vector<CalculationRequest> mixedRequests() {
         {"1.5/2", "3/e", "", "4"},
         {"6/-4", "100", "", "3"},
         {"", "1", "-8", "3"},
-        {"", "", "800", "3"},       // too few fields
-        {"2", "1/2/3", "", "3"},    // two slashes
-        {"xy", "100", "", "3"},     // two variables
+        {"", "", "800", "3"},    // too few fields
+        {"2", "1/2/3", "", "3"}, // two slashes
+        {"xy", "100", "", "3"},  // two variables
     }};
-    const auto german = std::make_shared<const TextCatalogue>([](const std::string& key, const std::string&) {
-        return "de:" + key;
-    });
+    const auto german = std::make_shared<const TextCatalogue>(
+        [](const std::string& key, const std::string&) { return "de:" + key; });
     std::vector<CalculationRequest> requests;
     for (const GrowthMode mode : {GrowthMode::factor, GrowthMode::rate, GrowthMode::percentage})
         for (const auto& fields : texts) {
@@ -58,8 +57,8 @@ bool sameDouble(double a, double b) {
 // Everything a caller sees of an outcome, compared exactly (doubles bit for bit).
 testing::AssertionResult sameOutcome(const CalculationOutcome& a, const CalculationOutcome& b) {
     if (a.errorCode != b.errorCode || a.errorIds != b.errorIds)
-        return testing::AssertionFailure() << "errors differ: " << a.errorCode.value_or("-") << " / "
-                                           << b.errorCode.value_or("-");
+        return testing::AssertionFailure()
+               << "errors differ: " << a.errorCode.value_or("-") << " / " << b.errorCode.value_or("-");
     if (a.solutionSteps != b.solutionSteps)
         return testing::AssertionFailure() << "steps differ";
     if (a.latexString != b.latexString)
@@ -87,7 +86,8 @@ testing::AssertionResult sameOutcome(const CalculationOutcome& a, const Calculat
                         p.dataName == q.dataName && p.chartColorHexCode == q.chartColorHexCode &&
                         sameDouble(p.frameRatio, q.frameRatio) && p.dataSet.size() == q.dataSet.size();
             for (std::size_t n = 0; same && n < p.dataSet.size(); ++n)
-                same = sameDouble(p.dataSet[n][0], q.dataSet[n][0]) && sameDouble(p.dataSet[n][1], q.dataSet[n][1]);
+                same = sameDouble(p.dataSet[n][0], q.dataSet[n][0]) &&
+                       sameDouble(p.dataSet[n][1], q.dataSet[n][1]);
             if (!same)
                 return testing::AssertionFailure() << "chart " << i << " differs";
         }

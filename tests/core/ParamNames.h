@@ -8,8 +8,7 @@ namespace egd::test {
 
 // The case's own `name` member.
 struct CaseName {
-    template <class Case>
-    std::string operator()(const testing::TestParamInfo<Case>& info) const {
+    template <class Case> std::string operator()(const testing::TestParamInfo<Case>& info) const {
         return std::string(info.param.name);
     }
 };
