@@ -3,8 +3,7 @@
 #include "JsonReader.h"
 #include "SolveImage.h"
 #include "SolveOutput.h"
-#include "output/FractionArithmetic.h"
-#include "solver/Calculator.h"
+#include "solver/Solve.h"
 
 #include <algorithm>
 #include <array>
@@ -51,17 +50,20 @@ constexpr const char* kUsage =
 
 enum class Format { text, latex, json };
 
-struct Request {
-    int mode = 0;
-    std::array<std::optional<std::string>, 4> fields;
-};
+// A request with the app's field identifiers and every field empty.
+CalculationRequest emptyRequest() {
+    CalculationRequest request;
+    for (std::size_t i = 0; i < kFieldIds.size(); ++i)
+        request.fields[i].id = kFieldIds[i];
+    return request;
+}
 
-std::optional<int> parseMode(std::string_view text) {
+std::optional<GrowthMode> parseMode(std::string_view text) {
     static constexpr std::array<std::array<const char*, 2>, 3> kNames = {
         {{"factor", "0"}, {"rate", "1"}, {"percentage", "2"}}};
     for (int mode = 0; mode < 3; ++mode)
         if (text == kNames[mode][0] || text == kNames[mode][1])
-            return mode;
+            return growthModeFromNumber(mode);
     return std::nullopt;
 }
 
@@ -78,15 +80,6 @@ int usageError(const std::string& message) {
     return kExitUsage;
 }
 
-CalculationOutcome solve(const Request& request) {
-    const auto& f = request.fields;
-    CalculationOutcome outcome = Calculator().runCalculation(
-        f[0], kFieldIds[0], f[1], kFieldIds[1], f[2], kFieldIds[2], f[3], kFieldIds[3], request.mode);
-    // Fraction mode is per request, as the calculate screen clears it after each one.
-    FractionArithmetic::shared().withFraction = false;
-    return outcome;
-}
-
 void writeAll(std::FILE* stream, const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stream);
 }
@@ -100,7 +93,7 @@ void appendLineError(std::string& out, const char* code, const std::string& mess
 }
 
 // Reads one batch line into a request, or writes its error object and returns none.
-std::optional<Request> readBatchLine(std::string_view line, std::string& out) {
+std::optional<CalculationRequest> readBatchLine(std::string_view line, std::string& out) {
     const auto parsed = json::Reader::parse(line);
     if (!parsed.value) {
         appendLineError(out, "invalidBatchLine", "not JSON: " + parsed.error);
@@ -111,7 +104,7 @@ std::optional<Request> readBatchLine(std::string_view line, std::string& out) {
         appendLineError(out, "invalidBatchLine", "a line must hold one JSON object");
         return std::nullopt;
     }
-    Request request;
+    CalculationRequest request = emptyRequest();
     const json::Value* mode = problem.find("mode");
     const bool modeIsText = mode && (mode->type == json::Value::Type::string ||
                                      mode->type == json::Value::Type::number);
@@ -130,7 +123,7 @@ std::optional<Request> readBatchLine(std::string_view line, std::string& out) {
                             std::string("\"") + kBatchKeys[i] + "\" must be a string or a number");
             return std::nullopt;
         }
-        request.fields[i] = field->text;
+        request.fields[i].text = field->text;
     }
     return request;
 }
@@ -206,7 +199,7 @@ int runBatch(const std::string& path) {
 
 int run(int argc, char** argv) {
     std::optional<std::string> modeText, batchPath, formatText, imagePath, appearanceText;
-    Request request;
+    CalculationRequest request = emptyRequest();
     bool anyField = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
@@ -249,7 +242,7 @@ int run(int argc, char** argv) {
         else
             for (std::size_t f = 0; f < kFieldOptions.size(); ++f)
                 if (name == kFieldOptions[f]) {
-                    request.fields[f] = std::string(value);
+                    request.fields[f].text = std::string(value);
                     anyField = true;
                 }
     }

@@ -1,7 +1,7 @@
 #include "AppResources.h"
 
 #include "Palette.h"
-#include "text/LocalizedString.h"
+#include "AppTextCatalogue.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -51,7 +51,7 @@ bool AppResources::installTranslations(QCoreApplication& app)
         delete translator;
 
     // qtTrId answers the key itself when the table has no entry, as the catalogue expects.
-    LocalizedString::setTextLookup([](const std::string& key, const std::string&) {
+    AppTextCatalogue::setTextLookup([](const std::string& key, const std::string&) {
         return qtTrId(key.c_str()).toStdString();
     });
     return loaded;

@@ -249,7 +249,6 @@ void CalculateController::clear() {
 
     for (InputField* field : m_allFields)
         field->setText(QString(QLatin1String("")));
-    CalculationRunner::resetSolverState();
     updateFields();
     m_history->setCurrentCalculation(std::nullopt);
     m_history->setCurrentSelectedCalculation(std::nullopt);

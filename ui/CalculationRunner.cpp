@@ -4,9 +4,9 @@
 #include "CalculationHistory.h"
 #include "FieldErrorMarker.h"
 #include "InputField.h"
-#include "output/FractionArithmetic.h"
+#include "AppTextCatalogue.h"
 #include "output/LatexWriter.h"
-#include "solver/Calculator.h"
+#include "solver/Solve.h"
 
 #include <QVariantMap>
 
@@ -37,11 +37,12 @@ CalculationRunner::CalculationRunner(CalculationHistory& history, FieldErrorMark
 
 CalculationRunner::Answer CalculationRunner::solve(const QStringList& texts, const QStringList& identifiers,
                                                    int mode) {
-    Calculator calculation;
-    const CalculationOutcome outcome = calculation.runCalculation(
-        texts[0].toStdString(), identifiers[0].toStdString(), texts[1].toStdString(),
-        identifiers[1].toStdString(), texts[2].toStdString(), identifiers[2].toStdString(),
-        texts[3].toStdString(), identifiers[3].toStdString(), mode);
+    CalculationRequest request;
+    request.mode = static_cast<GrowthMode>(mode);
+    for (int i = 0; i < 4; ++i)
+        request.fields[i] = {texts[i].toStdString(), identifiers[i].toStdString()};
+    request.texts = AppTextCatalogue::current();
+    const CalculationOutcome outcome = egd::solve(request);
 
     Answer answer;
     if (outcome.errorCode) {
@@ -51,16 +52,9 @@ CalculationRunner::Answer CalculationRunner::solve(const QStringList& texts, con
         return answer;
     }
     answer.latexString = toQString(LatexWriter::cleanLatex(outcome.latexString.value_or(std::string())));
-    answer.steps = LatexWriter::shared().solutionSteps;
+    answer.steps = outcome.solutionSteps.value_or(std::vector<SolutionStep>{});
     answer.chartSteps = outcome.chartSteps.value_or(std::vector<ChartStep>{});
-    resetSolverState();
     return answer;
-}
-
-void CalculationRunner::resetSolverState() {
-    FractionArithmetic::shared().withFraction = false;
-    LatexWriter::shared().solutionSteps.clear();
-    LatexWriter::shared().solutionStepCounter = 0;
 }
 
 QStringList CalculationRunner::identifiersInRequestOrder(const QList<InputField*>& fields) {

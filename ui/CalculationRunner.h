@@ -35,9 +35,6 @@ public:
     // The fields' identifiers in the order the solver takes them: by UTF-16 code ("0" before "T").
     static QStringList identifiersInRequestOrder(const QList<InputField*>& fields);
 
-    // Forgets what the solver keeps between calculations.
-    static void resetSolverState();
-
 private:
     // What the solver answers for one request.
     struct Answer {

@@ -1,5 +1,5 @@
 #pragma once
-#include "text/LocalizedString.h"
+#include "AppTextCatalogue.h"
 
 #include <QString>
 
@@ -10,7 +10,7 @@ namespace egd {
 inline QString localizedText(const QString& key, const QString& comment)
 {
     return QString::fromStdString(
-        LocalizedString::localized(key.toStdString(), comment.toStdString()));
+        AppTextCatalogue::current()->localized(key.toStdString(), comment.toStdString()));
 }
 
 } // namespace egd

@@ -1,8 +1,7 @@
 // The share image of a 16-step solution with its chart, drawn at twice the screen's pixels, the
 // way the solution screen shares it. Target: at most 300 ms per image.
 #include "ShareImageRenderer.h"
-#include "output/FractionArithmetic.h"
-#include "solver/Calculator.h"
+#include "solver/Solve.h"
 
 #include <QApplication>
 
@@ -21,10 +20,13 @@ struct Solution {
 // it is cut or repeated to exactly 16 steps.
 Solution sixteenSteps()
 {
-    const egd::CalculationOutcome outcome = egd::Calculator().runCalculation(
-        std::nullopt, "arpTextField", std::string("3/4"), "n0TextField", std::string("27/8"), "nTTextField",
-        std::string("5/2"), "tTextField", 2);
-    egd::FractionArithmetic::shared().withFraction = false;
+    const egd::CalculationOutcome outcome = egd::solve(egd::CalculationRequest{
+        egd::GrowthMode::percentage,
+        {{{std::nullopt, "arpTextField"},
+          {"3/4", "n0TextField"},
+          {"27/8", "nTTextField"},
+          {"5/2", "tTextField"}}},
+        nullptr});
     Solution solution;
     const auto& steps = outcome.solutionSteps.value_or(std::vector<egd::SolutionStep>{});
     for (std::size_t i = 0; !steps.empty() && solution.steps.size() < 16; ++i)

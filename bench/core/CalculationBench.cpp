@@ -2,8 +2,7 @@
 // 20 µs median; a batch line at most 20 µs (50,000 problems per second).
 #include "JsonReader.h"
 #include "SolveOutput.h"
-#include "output/FractionArithmetic.h"
-#include "solver/Calculator.h"
+#include "solver/Solve.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,20 +28,22 @@ constexpr Problem kProblems[12] = {
 };
 
 egd::CalculationOutcome calculate(const Problem& p) {
-    auto outcome = egd::Calculator().runCalculation(p.texts[0], "arpTextField", p.texts[1], "n0TextField",
-                                                         p.texts[2], "nTTextField", p.texts[3], "tTextField",
-                                                         p.mode);
-    egd::FractionArithmetic::shared().withFraction = false;
-    return outcome;
+    constexpr std::array<const char*, 4> kFieldIds = {"arpTextField", "n0TextField", "nTTextField",
+                                                      "tTextField"};
+    egd::CalculationRequest request;
+    request.mode = static_cast<egd::GrowthMode>(p.mode);
+    for (std::size_t i = 0; i < kFieldIds.size(); ++i)
+        request.fields[i] = {p.texts[i], kFieldIds[i]};
+    return egd::solve(request);
 }
 
-void BM_RunCalculation(benchmark::State& state) {
+void BM_Solve(benchmark::State& state) {
     const Problem& problem = kProblems[state.range(0)];
     state.SetLabel(problem.name);
     for (auto _ : state)
         benchmark::DoNotOptimize(calculate(problem));
 }
-BENCHMARK(BM_RunCalculation)->DenseRange(0, 11)->Repetitions(5)->ReportAggregatesOnly(true)
+BENCHMARK(BM_Solve)->DenseRange(0, 11)->Repetitions(5)->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 
 // The in-process work of one batch line, cycling through the twelve problems.

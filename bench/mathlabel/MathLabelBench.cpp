@@ -17,7 +17,7 @@
 
 #ifdef EGD_BENCH_WITH_CORE
 #include "output/LatexWriter.h"
-#include "solver/Calculator.h"
+#include "solver/Solve.h"
 #endif
 
 namespace {
@@ -28,8 +28,10 @@ std::vector<std::string> stepFormulas() {
     // p missing, then N(t) missing: between them every kind of step of mode 2.
     const std::optional<std::string> requests[2][4] = {{"", "1000", "2488.32", "5"}, {"20", "1000", "", "5"}};
     for (const auto& r : requests) {
-        const auto outcome = egd::Calculator().runCalculation(r[0], "arpTextField", r[1], "n0TextField", r[2],
-                                                                    "nTTextField", r[3], "tTextField", 2);
+        const auto outcome = egd::solve(egd::CalculationRequest{
+            egd::GrowthMode::percentage,
+            {{{r[0], "arpTextField"}, {r[1], "n0TextField"}, {r[2], "nTTextField"}, {r[3], "tTextField"}}},
+            nullptr});
         if (outcome.solutionSteps)
             for (const auto& step : *outcome.solutionSteps)
                 formulas.push_back(egd::LatexWriter::cleanLatex(step.latexString));

@@ -9,8 +9,6 @@ Digit makeDigit(std::optional<double> z, double n) {
     return d;
 }
 
-Digit copyDigit(const Digit& source) { return source; }
-
 std::optional<double> digitValue(const Digit& digit) {
     if (!digit.z)
         return std::nullopt;

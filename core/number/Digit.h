@@ -21,14 +21,7 @@ struct Digit {
     double powerOfNVariable = 0.0;
 };
 
-// A plain value pair of the same model; the growth calculator does not use it.
-struct Fraction {
-    std::optional<double> z;
-    double n = 1.0;
-};
-
 Digit makeDigit(std::optional<double> z, double n);
-Digit copyDigit(const Digit& source);
 
 // z/n, then times each numerator constant and divided by each denominator constant, in list
 // order. Absent when z is absent; variables never enter the value.

@@ -1,6 +1,5 @@
 #pragma once
 #include "number/Digit.h"
-#include "output/SolutionStep.h"
 
 #include <optional>
 #include <string>
@@ -16,7 +15,6 @@ struct InputReadResult {
     std::optional<std::vector<int>> errorTags;           // only when fields are identified by tags
     std::optional<std::vector<std::string>> errorIds;
     bool isWithFraction = false;                         // as far as reading got
-    std::optional<std::vector<SolutionStep>> solutionSteps; // the shared list, on success
 };
 
 } // namespace egd

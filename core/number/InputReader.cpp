@@ -5,7 +5,8 @@
 #include "output/NumberFormatter.h"
 #include "output/FractionArithmetic.h"
 #include "output/LatexWriter.h"
-#include "text/LocalizedString.h"
+#include "output/StepList.h"
+#include "text/TextCatalogue.h"
 
 #include <algorithm>
 #include <charconv>
@@ -63,67 +64,53 @@ std::string placeholder(std::size_t index) {
 
 } // namespace
 
-InputReader::InputReader()
-    : InputReader(LatexWriter::shared(), FractionArithmetic::shared()) {}
+InputReader::InputReader(StepList& steps, const TextCatalogue& texts) : m_steps(steps), m_texts(texts) {}
 
-InputReader::InputReader(LatexWriter& output, FractionArithmetic& operation)
-    : outputHelper(&output), operation(&operation) {}
-
-InputReadResult InputReader::readInput(
-    const std::vector<std::string>& texts, const std::vector<int>& tags,
-    const std::vector<std::string>& ids, const std::vector<std::string>& format, bool writeSteps,
-    bool allFractionIfOccuredOnce, bool decimalEliminationForced, FormatMode formatMode,
-    const std::string& subcategoryName, const std::string& topicName, int requiredCount,
-    bool allRequired, const std::vector<std::string>& mandatoryIds) {
-    allTextFieldTexts = texts;
-    isTagUsed = !tags.empty();
-    allTextFieldIds.clear();
-    if (isTagUsed) {
-        for (int tag : tags)
-            allTextFieldIds.push_back(std::to_string(tag));
+InputReadResult InputReader::readInput(const std::vector<std::string>& texts,
+                                       const std::vector<std::string>& ids,
+                                       const InputReadOptions& options) {
+    m_options = options;
+    m_fieldTexts = texts;
+    m_fieldIds.clear();
+    if (!m_options.tags.empty()) {
+        for (int tag : m_options.tags)
+            m_fieldIds.push_back(std::to_string(tag));
     } else {
-        allTextFieldIds = ids;
+        m_fieldIds = ids;
     }
     // Every field needs an identifier to be named in an error.
-    if (allTextFieldIds.size() < allTextFieldTexts.size())
-        allTextFieldIds.resize(allTextFieldTexts.size());
-    inputFormat = format;
-    isAllFractionIfOccuredOnce = allFractionIfOccuredOnce;
-    isDecimalEliminationForced = decimalEliminationForced;
-    inputFormatMode = formatMode;
-    subcategory = subcategoryName;
-    topic = topicName;
-    isAnyNumberChanged = false;
-    isWithFraction = false;
-    allInputs.clear();
+    if (m_fieldIds.size() < m_fieldTexts.size())
+        m_fieldIds.resize(m_fieldTexts.size());
+    m_isAnyNumberChanged = false;
+    m_isWithFraction = false;
+    m_inputs.clear();
 
-    if (auto error = checkInputCount(requiredCount, allRequired, mandatoryIds))
+    if (auto error = checkInputCount())
         return *error;
     if (auto error = parseInputs())
         return *error;
 
-    if (writeSteps)
+    if (m_options.writeSteps)
         writeInputStep(true);
     expandDecimals();
     reduceInputs();
     normalizeSigns();
-    if (isAnyNumberChanged && inputFormatMode == FormatMode::formula && writeSteps)
+    if (m_isAnyNumberChanged && m_options.formatMode == FormatMode::formula && m_options.writeSteps)
         writeInputStep(false);
 
     InputReadResult result;
-    result.inputs = allInputs;
-    result.isWithFraction = isWithFraction;
-    result.solutionSteps = outputHelper->solutionSteps;
+    result.inputs = m_inputs;
+    result.isWithFraction = m_isWithFraction;
     return result;
 }
 
 InputReadResult InputReader::errorResult(const std::string& code,
-                                              const std::vector<std::string>& ids) const {
+                                         const std::vector<std::string>& ids) const {
     InputReadResult result;
     result.errorCode = code;
     result.errorIds = ids;
-    result.isWithFraction = isWithFraction;
-    if (isTagUsed) {
+    result.isWithFraction = m_isWithFraction;
+    if (!m_options.tags.empty()) {
         std::vector<int> tags;
         for (const std::string& id : ids) {
             int tag = 0;
@@ -135,13 +122,13 @@ InputReadResult InputReader::errorResult(const std::string& code,
     return result;
 }
 
-std::optional<InputReadResult> InputReader::checkInputCount(
-    int requiredCount, bool allRequired, const std::vector<std::string>& mandatoryIds) {
+std::optional<InputReadResult> InputReader::checkInputCount() const {
+    const std::vector<std::string>& mandatoryIds = m_options.mandatoryIds;
     std::vector<std::string> missing;
     if (!mandatoryIds.empty()) {
-        for (std::size_t i = 0; i < allTextFieldTexts.size(); ++i) {
-            const std::string& id = allTextFieldIds[i];
-            if (allTextFieldTexts[i].empty() &&
+        for (std::size_t i = 0; i < m_fieldTexts.size(); ++i) {
+            const std::string& id = m_fieldIds[i];
+            if (m_fieldTexts[i].empty() &&
                 std::find(mandatoryIds.begin(), mandatoryIds.end(), id) != mandatoryIds.end())
                 missing.push_back(id);
         }
@@ -150,14 +137,15 @@ std::optional<InputReadResult> InputReader::checkInputCount(
         return errorResult(notEnoughInputValues, missing);
     }
 
-    const std::size_t needed =
-        allRequired ? allTextFieldTexts.size() : static_cast<std::size_t>(std::max(requiredCount, 0));
+    const std::size_t needed = m_options.allRequired
+                                   ? m_fieldTexts.size()
+                                   : static_cast<std::size_t>(std::max(m_options.requiredCount, 0));
     std::size_t filled = 0;
     if (filled >= needed)
         return std::nullopt;
-    for (std::size_t i = 0; i < allTextFieldTexts.size(); ++i) {
-        if (allTextFieldTexts[i].empty()) {
-            missing.push_back(allTextFieldIds[i]);
+    for (std::size_t i = 0; i < m_fieldTexts.size(); ++i) {
+        if (m_fieldTexts[i].empty()) {
+            missing.push_back(m_fieldIds[i]);
         } else if (++filled >= needed) {
             return std::nullopt;
         }
@@ -166,21 +154,20 @@ std::optional<InputReadResult> InputReader::checkInputCount(
 }
 
 std::optional<InputReadResult> InputReader::parseInputs() {
-    for (std::size_t i = 0; i < allTextFieldTexts.size(); ++i) {
-        const std::string& text = allTextFieldTexts[i];
+    for (std::size_t i = 0; i < m_fieldTexts.size(); ++i) {
+        const std::string& text = m_fieldTexts[i];
         const auto slashes = std::count(text.begin(), text.end(), '/');
         if (slashes == 0)
             continue;
-        isWithFraction = true;
-        operation->withFraction = true;
+        m_isWithFraction = true;
         if (slashes >= 2)
-            return errorResult(inputParameterError, {allTextFieldIds[i]});
+            return errorResult(inputParameterError, {m_fieldIds[i]});
     }
 
-    for (std::size_t i = 0; i < allTextFieldTexts.size(); ++i) {
-        const std::vector<std::string> field{allTextFieldIds[i]};
+    for (std::size_t i = 0; i < m_fieldTexts.size(); ++i) {
+        const std::vector<std::string> field{m_fieldIds[i]};
         Digit digit = makeDigit(std::nullopt, 1.0);
-        std::string text = allTextFieldTexts[i];
+        std::string text = m_fieldTexts[i];
         const bool typed = !text.empty();
         text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '(' || c == ')'; }),
                    text.end());
@@ -189,7 +176,7 @@ std::optional<InputReadResult> InputReader::parseInputs() {
             return errorResult(inputParameterError, field);
 
         const bool hasSlash = text.find('/') != std::string::npos;
-        if (!(isWithFraction && isAllFractionIfOccuredOnce) && !hasSlash) {
+        if (!(m_isWithFraction && m_options.allFractionsIfAnyOccurs) && !hasSlash) {
             if (!text.empty()) {
                 NumberPart part = parseNumberPart(text);
                 if (part.error)
@@ -226,7 +213,7 @@ std::optional<InputReadResult> InputReader::parseInputs() {
             digit.nVariable = denominator.variable;
             digit.powerOfNVariable = denominator.power;
         }
-        allInputs.push_back(std::move(digit));
+        m_inputs.push_back(std::move(digit));
     }
     return std::nullopt;
 }
@@ -272,7 +259,7 @@ std::vector<NaturalConstant> InputReader::findNaturalConstants(std::string_view 
     };
     const auto count = std::count_if(characters.begin(), characters.end(), isConstant);
     if (count > 1) {
-        error = toManyNaturalConstantsInSubstring;
+        error = tooManyNaturalConstantsInSubstring;
         return {};
     }
     if (count == 0)
@@ -297,7 +284,7 @@ std::string InputReader::findVariable(std::string_view text, std::optional<std::
         }
     }
     if (count >= 2) {
-        error = toManyVariablesInSubstring;
+        error = tooManyVariablesInSubstring;
         return {};
     }
     if (count == 1 && !lastIsLetter) {
@@ -308,19 +295,19 @@ std::string InputReader::findVariable(std::string_view text, std::optional<std::
 }
 
 void InputReader::writeInputStep(bool keepSign) {
-    if (inputFormatMode != FormatMode::formula)
+    if (m_options.formatMode != FormatMode::formula)
         return; // the catalogue-symbol form is not part of this calculator
-    std::string latex = inputFormat.empty() ? std::string() : inputFormat.front();
-    for (std::size_t i = 0; i < allInputs.size(); ++i)
-        InputText::replaceAll(latex, placeholder(i), inputLatex(allInputs[i], keepSign));
+    std::string latex = m_options.inputFormat.empty() ? std::string() : m_options.inputFormat.front();
+    for (std::size_t i = 0; i < m_inputs.size(); ++i)
+        InputText::replaceAll(latex, placeholder(i), inputLatex(m_inputs[i], keepSign));
     const std::string& title =
-        isAnyNumberChanged ? LocalizedString::modifiedInput() : LocalizedString::yourInput();
-    outputHelper->appendStep(title, latex);
+        m_isAnyNumberChanged ? m_texts.modifiedInput() : m_texts.yourInput();
+    m_steps.append(title, std::move(latex));
 }
 
 void InputReader::expandDecimals() {
     bool first = true;
-    for (Digit& digit : allInputs) {
+    for (Digit& digit : m_inputs) {
         if (!digit.z)
             continue;
         // The places are counted on the shortest text that reads back as the same double, so
@@ -328,8 +315,8 @@ void InputReader::expandDecimals() {
         const std::string z = NumberFormatter::positional(*digit.z);
         const std::string n = NumberFormatter::positional(digit.n);
         const int places = DigitAnalyser::countDecimalPlaces(z, n);
-        const bool wanted = (isWithFraction && isAllFractionIfOccuredOnce) ||
-                            isDecimalEliminationForced || digit.n != 1.0;
+        const bool wanted = (m_isWithFraction && m_options.allFractionsIfAnyOccurs) ||
+                            m_options.decimalEliminationForced || digit.n != 1.0;
         if (places <= 0 || !wanted)
             continue;
         const auto newZ = shiftedInteger(z, places);
@@ -344,10 +331,10 @@ void InputReader::expandDecimals() {
                                       factor + "}";
         digit.z = *newZ;
         digit.n = *newN;
-        isAnyNumberChanged = true;
-        isWithFraction = true;
-        if (inputFormatMode == FormatMode::formula) {
-            outputHelper->appendStep(first ? LocalizedString::expand() : std::string(),
+        m_isAnyNumberChanged = true;
+        m_isWithFraction = true;
+        if (m_options.formatMode == FormatMode::formula) {
+            m_steps.append(first ? m_texts.expand() : std::string(),
                                      before + " = " + expansion + " = " + inputLatex(digit, false));
             first = false;
         }
@@ -356,25 +343,24 @@ void InputReader::expandDecimals() {
 
 void InputReader::reduceInputs() {
     bool first = true;
-    for (Digit& digit : allInputs) {
-        auto reduced = operation->cancelDown(digit);
+    for (Digit& digit : m_inputs) {
+        auto reduced = FractionArithmetic::cancelDown(digit);
         if (!reduced)
             continue;
         const std::string before = inputLatex(digit, true);
         digit = reduced->digit;
-        outputHelper->appendStep(first ? LocalizedString::cancelMath() : std::string(),
-                                 before + "= " + reduced->latex);
+        m_steps.append(first ? m_texts.cancelMath() : std::string(), before + "= " + reduced->latex);
         first = false;
-        isAnyNumberChanged = true;
+        m_isAnyNumberChanged = true;
     }
 }
 
 void InputReader::normalizeSigns() {
-    for (Digit& digit : allInputs) {
+    for (Digit& digit : m_inputs) {
         if (digit.z && digit.n < 0) {
             digit.z = -*digit.z;
             digit.n = -digit.n;
-            isAnyNumberChanged = true;
+            m_isAnyNumberChanged = true;
         }
     }
 }

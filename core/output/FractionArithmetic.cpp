@@ -65,20 +65,15 @@ bool inIntegerRange(double x) { return std::isfinite(x) && std::fabs(x) < 0x1.0p
 
 } // namespace
 
-FractionArithmetic& FractionArithmetic::shared() {
-    static FractionArithmetic instance;
-    return instance;
-}
-
-std::optional<Digit> FractionArithmetic::addDigits(const Digit& a, const Digit& b) const {
+std::optional<Digit> FractionArithmetic::addDigits(const Digit& a, const Digit& b) {
     if (!a.z || !b.z)
         return std::nullopt;
     if (a.zVariable != b.zVariable || a.powerOfZVariable != b.powerOfZVariable ||
         a.nVariable != b.nVariable || a.powerOfNVariable != b.powerOfNVariable)
         return std::nullopt;
 
-    Digit x = copyDigit(a);
-    Digit y = copyDigit(b);
+    Digit x = a;
+    Digit y = b;
     Digit sum = makeDigit(0.0, 1.0);
     sum.zVariable = a.zVariable;
     sum.powerOfZVariable = a.powerOfZVariable;
@@ -125,7 +120,7 @@ std::optional<Digit> FractionArithmetic::addDigits(const Digit& a, const Digit& 
     return sum;
 }
 
-std::optional<Digit> FractionArithmetic::multiplyDigits(const Digit& a, const Digit& b) const {
+std::optional<Digit> FractionArithmetic::multiplyDigits(const Digit& a, const Digit& b) {
     if (!a.z || !b.z)
         return std::nullopt;
     Digit result = makeDigit(*b.z * *a.z, a.n * b.n);
@@ -168,7 +163,7 @@ std::optional<Digit> FractionArithmetic::multiplyDigits(const Digit& a, const Di
     return result;
 }
 
-std::optional<Digit> FractionArithmetic::divideDigits(const Digit& a, const Digit& b) const {
+std::optional<Digit> FractionArithmetic::divideDigits(const Digit& a, const Digit& b, FractionMode mode) {
     if (!a.z || !b.z)
         return std::nullopt;
     const double e = *a.z;
@@ -177,7 +172,7 @@ std::optional<Digit> FractionArithmetic::divideDigits(const Digit& a, const Digi
     const double h = b.n;
 
     Digit result = makeDigit(0.0, 1.0);
-    if (!withFraction) {
+    if (mode == FractionMode::decimal) {
         result.z = e / f;
     } else if (std::fmod(e, f) == 0.0 && std::fmod(g, h) == 0.0) {
         result.z = e / f;
@@ -211,7 +206,7 @@ std::optional<Digit> FractionArithmetic::divideDigits(const Digit& a, const Digi
     return result;
 }
 
-std::optional<CancelDownResult> FractionArithmetic::cancelDown(const Digit& d) const {
+std::optional<CancelDownResult> FractionArithmetic::cancelDown(const Digit& d) {
     if (!d.z || !inIntegerRange(*d.z) || !inIntegerRange(d.n))
         return std::nullopt;
     const auto z = static_cast<std::int64_t>(*d.z);
@@ -236,7 +231,7 @@ std::optional<CancelDownResult> FractionArithmetic::cancelDown(const Digit& d) c
     if (std::llabs(k) <= 1 && common.empty())
         return std::nullopt;
 
-    CancelDownResult result{copyDigit(d), {}, k};
+    CancelDownResult result{d, {}, k};
     result.digit.z = *d.z / g * s;
     result.digit.n = d.n / g * s;
     result.digit.zConstants = withoutAll(d.zConstants, common);
@@ -257,10 +252,10 @@ std::optional<CancelDownResult> FractionArithmetic::cancelDown(const Digit& d) c
     return result;
 }
 
-std::optional<Digit> FractionArithmetic::powerOfDigit(const Digit& d, double p) const {
+std::optional<Digit> FractionArithmetic::powerOfDigit(const Digit& d, double p) {
     if (!d.z)
         return std::nullopt;
-    Digit result = copyDigit(d);
+    Digit result = d;
     double z = *d.z;
     double n = d.n;
     // π and e are raised with their coefficient: (2π)^p, not 2^p·π.

@@ -13,8 +13,6 @@ namespace {
 
 constexpr const char* kUnknown = " ? ";
 
-constexpr auto replaceAll = &InputText::replaceAll;
-
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // True when the text ends in a LaTeX command such as \pi, after which a following letter would
@@ -33,7 +31,7 @@ bool endsWithCommand(const std::string& text) {
 void applyConstants(std::string& text, const std::vector<NaturalConstant>& constants) {
     for (const NaturalConstant& constant : constants) {
         if (text == "1" || text == "-1") {
-            replaceAll(text, "1", constant.latex);
+            InputText::replaceAll(text, "1", constant.latex);
         } else {
             if (!constant.latex.empty() && isLetter(constant.latex.front()) && endsWithCommand(text))
                 text += ' ';
@@ -44,26 +42,12 @@ void applyConstants(std::string& text, const std::vector<NaturalConstant>& const
 
 void applyVariable(std::string& text, const std::string& variable) {
     if (text == "1" || text == "-1")
-        replaceAll(text, "1", variable);
+        InputText::replaceAll(text, "1", variable);
     else
         text += " " + variable;
 }
 
 } // namespace
-
-LatexWriter& LatexWriter::shared() {
-    static LatexWriter instance;
-    return instance;
-}
-
-void LatexWriter::appendStep(const std::string& title, const std::string& latexString) {
-    solutionSteps.push_back(SolutionStep{title, latexString});
-}
-
-void LatexWriter::resetSteps() {
-    solutionSteps.clear();
-    solutionStepCounter = 0;
-}
 
 std::string LatexWriter::digitLatex(const Digit& digit, const std::string& unit,
                                          std::optional<bool> brackets, bool forceFraction,
@@ -210,16 +194,16 @@ std::string LatexWriter::cleanLatex(std::string_view input) {
             text.clear();
         else
             text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
-        replaceAll(text, "  ", " ");
-        replaceAll(text, "\\quad", "\\quad ");
-        replaceAll(text, ". ", " ");
-        replaceAll(text, "(", "\\left(");
-        replaceAll(text, ")", "\\right)");
-        replaceAll(text, "\\left\\left", "\\left");
-        replaceAll(text, "\\right\\right", "\\right");
-        replaceAll(text, " 1x", "x");
-        replaceAll(text, " 0x", "");
-        replaceAll(text, ".0\\quad", "\\quad");
+        InputText::replaceAll(text, "  ", " ");
+        InputText::replaceAll(text, "\\quad", "\\quad ");
+        InputText::replaceAll(text, ". ", " ");
+        InputText::replaceAll(text, "(", "\\left(");
+        InputText::replaceAll(text, ")", "\\right)");
+        InputText::replaceAll(text, "\\left\\left", "\\left");
+        InputText::replaceAll(text, "\\right\\right", "\\right");
+        InputText::replaceAll(text, " 1x", "x");
+        InputText::replaceAll(text, " 0x", "");
+        InputText::replaceAll(text, ".0\\quad", "\\quad");
         if (text.size() >= 2 && text.compare(text.size() - 2, 2, ".0") == 0)
             text.resize(text.size() - 2);
         const std::size_t zero = text.find(".0");
@@ -230,20 +214,20 @@ std::string LatexWriter::cleanLatex(std::string_view input) {
         }
         for (auto [from, to] : {std::pair{"+-", "-"}, {"-+", "-"}, {"+ -", "-"}, {"- +", "-"},
                                 {"+ +", "+"}, {"++", "+"}, {"--", "+"}, {"- -", "+"}})
-            replaceAll(text, from, to);
-        replaceAll(text, "*", "\\cdot ");
-        replaceAll(text, "= +", "=");
-        replaceAll(text, "=+", "=");
+            InputText::replaceAll(text, from, to);
+        InputText::replaceAll(text, "*", "\\cdot ");
+        InputText::replaceAll(text, "= +", "=");
+        InputText::replaceAll(text, "=+", "=");
         for (const char* label : kRoman) {
             const std::string bracketed = std::string(label) + "\\right)";
             if (text.starts_with(bracketed))
-                replaceAll(text, bracketed, std::string(label) + ")");
+                InputText::replaceAll(text, bracketed, std::string(label) + ")");
         }
 
         if (text == before)
             break;
     }
-    replaceAll(text, "\\color", "\\;\\color");
+    InputText::replaceAll(text, "\\color", "\\;\\color");
     return text;
 }
 

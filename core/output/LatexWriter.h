@@ -1,6 +1,5 @@
 #pragma once
 #include "number/Digit.h"
-#include "output/SolutionStep.h"
 
 #include <optional>
 #include <string>
@@ -9,17 +8,10 @@
 
 namespace egd {
 
-// Owns the step list of the current calculation and writes numbers as LaTeX. One instance is
-// shared by the whole process (shared()); tests may build their own.
+// Writes numbers and Digits as LaTeX and cleans step texts. Pure functions only.
 class LatexWriter {
 public:
-    static LatexWriter& shared();
-
-    int solutionStepCounter = 0; // set back to 0 with the list; nothing depends on it
-    std::vector<SolutionStep> solutionSteps;
-
-    void appendStep(const std::string& title, const std::string& latexString);
-    void resetSteps();
+    LatexWriter() = delete;
 
     // A Digit as LaTeX: sign, numerator and denominator with their constants, the variable,
     // optional brackets (absent: only around a leading "-") and a unit. A Digit without z is

@@ -83,8 +83,6 @@ std::string NumberFormatter::positional(double x) {
     return shortest(x, std::chars_format::fixed);
 }
 
-std::string NumberFormatter::printfG(double x) { return cFormat("%g", x); }
-
 std::string NumberFormatter::description(double x) {
     if (std::isnan(x))
         return "nan";

@@ -16,9 +16,6 @@ public:
     // without a point: 1.5, 2, 0.00001, -1234567. Empty for NaN and infinities.
     static std::string positional(double x);
 
-    // The printf conversion "%g" (six significant digits).
-    static std::string printfG(double x);
-
     // The default textual form of a float: shortest round-trip digits, whole numbers keep ".0"
     // (2.0, 0.5, 14.206699082890461); exponent form beyond 2^54 and below 1e-4 (1e+16, 1e-05);
     // "inf", "-inf", "nan" for the special values.

@@ -1,70 +1,33 @@
 #include "GrowthSolver.h"
 
-#include "Calculator.h"
 #include "chart/GrowthCurveSampling.h"
-#include "number/InputReader.h"
 #include "output/FractionArithmetic.h"
 #include "output/LatexWriter.h"
-#include "text/LocalizedString.h"
+#include "output/StepList.h"
+#include "text/TextCatalogue.h"
 
-#include <array>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace egd {
 
-GrowthSolver::GrowthSolver()
-    : GrowthSolver(FractionArithmetic::shared(), LatexWriter::shared()) {}
+GrowthSolver::GrowthSolver(GrowthMode mode, std::vector<Digit> inputs, const TextCatalogue& texts,
+                           StepList& steps)
+    : m_mode(mode), m_inputs(std::move(inputs)), m_texts(texts), m_steps(steps) {}
 
-GrowthSolver::GrowthSolver(FractionArithmetic& operation,
-                                                             LatexWriter& output)
-    : operation(&operation), output(&output) {}
-
-CalculationOutcome GrowthSolver::solveRequest(
-    std::optional<std::string> text0, std::string id0, std::optional<std::string> text1,
-    std::string id1, std::optional<std::string> text2, std::string id2,
-    std::optional<std::string> text3, std::string id3, int mode) {
-    const std::array<std::string, 4> texts = {text0.value_or(""), text1.value_or(""),
-                                              text2.value_or(""), text3.value_or("")};
-    const std::string summary = Calculator::summaryTemplate(mode, texts);
-
-    InputReader reader(*output, *operation);
-    InputReadResult read = reader.readInput(
-        {texts.begin(), texts.end()}, {}, {std::move(id0), std::move(id1), std::move(id2), std::move(id3)},
-        {summary}, true, false, false, FormatMode::formula, "", "", 3, false, {});
-    allInputs = std::move(read.inputs);
-    solved.reset();
-    growthMode = mode;
-    isGrowthFactor = false;
-
-    CalculationOutcome outcome;
-    if (!allInputs) {
-        outcome.errorCode = std::move(read.errorCode);
-        outcome.errorIds = read.errorIds ? std::move(read.errorIds) : std::vector<std::string>{};
-        return outcome;
-    }
-
-    operation->withFraction = true;
-    solveMissingQuantity(mode);
-    outcome.chartSteps = makeGrowthChartData();
-    outcome.solutionSteps = output->solutionSteps;
-    outcome.latexString =
-        output->solutionSteps.empty() ? std::string() : output->solutionSteps.front().latexString;
-    outcome.solved = solved;
-    return outcome;
-}
-
-void GrowthSolver::solveMissingQuantity(int mode) {
-    if (!allInputs || mode < 0 || mode > 2)
-        return;
+std::optional<SolvedQuantity> GrowthSolver::solveMissingQuantity() {
+    const int mode = growthModeNumber(m_mode);
+    if (!growthModeFromNumber(mode))
+        return std::nullopt;
     int missing = -1;
-    for (int i = 0; i < static_cast<int>(allInputs->size()) && i <= timeIndex; ++i)
-        if (!(*allInputs)[i].z) {
+    for (int i = 0; i < static_cast<int>(m_inputs.size()) && i <= timeIndex; ++i)
+        if (!m_inputs[i].z) {
             missing = i;
             break;
         }
     if (missing < 0)
-        return;
+        return std::nullopt;
 
     using Case = void (GrowthSolver::*)();
     using Self = GrowthSolver;
@@ -77,34 +40,36 @@ void GrowthSolver::solveMissingQuantity(int mode) {
     static constexpr Case kCase[3][4] = {
         {&Self::solveForFactor, &Self::solveForInitialValue, &Self::solveForFinalValue, &Self::solveForTime},
         {&Self::solveForRate, &Self::solveForInitialValue, &Self::solveForFinalValue, &Self::solveForTime},
-        {&Self::solveForPercentage, &Self::solveForInitialValue, &Self::solveForFinalValue, &Self::solveForTime},
+        {&Self::solveForPercentage, &Self::solveForInitialValue, &Self::solveForFinalValue,
+         &Self::solveForTime},
     };
     if (const Case prefix = kPrefix[mode][missing])
         (this->*prefix)();
     (this->*kCase[mode][missing])();
-    isGrowthFactor = true;
+    m_isGrowthFactor = true;
+    return m_solved;
 }
 
-std::vector<ChartStep> GrowthSolver::makeGrowthChartData() const {
-    if (!allInputs || allInputs->size() <= timeIndex)
+std::vector<ChartStep> GrowthSolver::growthChart() const {
+    if (m_inputs.size() <= timeIndex)
         return {};
-    const auto a = digitValue((*allInputs)[growthIndex]);
-    const auto n0 = digitValue((*allInputs)[initialValueIndex]);
-    const auto t = digitValue((*allInputs)[timeIndex]);
-    // Only an unknown mode leaves a quantity unsolved; there is no curve to draw then.
+    const auto a = digitValue(m_inputs[growthIndex]);
+    const auto n0 = digitValue(m_inputs[initialValueIndex]);
+    const auto t = digitValue(m_inputs[timeIndex]);
+    // Only a mode that names no mode leaves a quantity unsolved; there is no curve to draw then.
     if (!a || !n0 || !t)
         return {};
     double factor = *a;
     // Drawing a typed rate of 0.05 as the factor would show a decay instead of 5 % growth.
-    if (!isGrowthFactor && growthMode == 1)
+    if (!m_isGrowthFactor && m_mode == GrowthMode::rate)
         factor = 1 + *a;
-    else if (!isGrowthFactor && growthMode == 2)
+    else if (!m_isGrowthFactor && m_mode == GrowthMode::percentage)
         factor = 1 + *a / 100;
     auto points = GrowthCurveSampling::sample(factor, *n0, *t);
     if (!points)
         return {};
     auto data = std::make_shared<CommonSplineChartData>();
-    data->dataName = LocalizedString::result();
+    data->dataName = m_texts.result();
     data->dataSet = std::move(*points);
     data->frameRatio = 1.0;
     return {ChartStep{std::move(data)}};
@@ -114,39 +79,35 @@ std::vector<ChartStep> GrowthSolver::makeGrowthChartData() const {
 // one side). Values never include variables, so the plain value is the sound fallback.
 
 Digit GrowthSolver::quotientOf(const Digit& x, const Digit& y) const {
-    if (auto q = operation->divideDigits(x, y))
+    if (auto q = FractionArithmetic::divideDigits(x, y, FractionMode::exact))
         return *q;
     return makeDigit(digitValue(x).value_or(0.0) / digitValue(y).value_or(0.0), 1.0);
 }
 
 Digit GrowthSolver::productOf(const Digit& x, const Digit& y) const {
-    if (auto p = operation->multiplyDigits(x, y))
+    if (auto p = FractionArithmetic::multiplyDigits(x, y))
         return *p;
     return makeDigit(digitValue(x).value_or(0.0) * digitValue(y).value_or(0.0), 1.0);
 }
 
 Digit GrowthSolver::sumOf(const Digit& x, const Digit& y) const {
-    if (auto s = operation->addDigits(x, y))
+    if (auto s = FractionArithmetic::addDigits(x, y))
         return *s;
     return makeDigit(digitValue(x).value_or(0.0) + digitValue(y).value_or(0.0), 1.0);
 }
 
 Digit GrowthSolver::powerOf(const Digit& d, double p) const {
-    if (auto c = operation->powerOfDigit(d, p))
+    if (auto c = FractionArithmetic::powerOfDigit(d, p))
         return *c;
     return makeDigit(std::pow(digitValue(d).value_or(0.0), p), 1.0);
 }
 
 double GrowthSolver::value(int index) const {
-    return digitValue((*allInputs)[index]).value_or(0.0);
+    return digitValue(m_inputs[index]).value_or(0.0);
 }
 
 std::string GrowthSolver::latex(int index) const {
-    return LatexWriter::digitLatex((*allInputs)[index], "", false, false, false, 10);
-}
-
-void GrowthSolver::step(const std::string& title, const std::string& latex) {
-    output->appendStep(title, latex);
+    return LatexWriter::digitLatex(m_inputs[index], "", false, false, false, 10);
 }
 
 } // namespace egd

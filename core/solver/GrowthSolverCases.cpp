@@ -3,15 +3,14 @@
 
 #include "output/NumberFormatter.h"
 #include "output/LatexWriter.h"
-#include "text/LocalizedString.h"
+#include "output/StepList.h"
+#include "text/TextCatalogue.h"
 
 #include <cmath>
 
 namespace egd {
 
 namespace {
-
-namespace L = LocalizedString;
 
 std::string digitText(const Digit& d) { return LatexWriter::digitLatex(d, "", false, false, false, 10); }
 
@@ -36,138 +35,138 @@ double GrowthSolver::oddRoot(double q, double t) {
 
 double GrowthSolver::writeFactorSteps() {
     const std::string nt = latex(finalValueIndex), n0 = latex(initialValueIndex), t = latex(timeIndex);
-    const Digit quotient = quotientOf((*allInputs)[finalValueIndex], (*allInputs)[initialValueIndex]);
+    const Digit quotient = quotientOf(m_inputs[finalValueIndex], m_inputs[initialValueIndex]);
     const std::string q = digitText(quotient);
 
-    step(L::division(), nt + " = " + n0 + " \\cdot a^{" + t + "} \\quad| :" + n0);
-    step("", "\\frac{" + nt + "}{" + n0 + "} = \\frac{" + n0 + "}{" + n0 + "} \\cdot a^{" + t + "}");
-    step("", q + " = a^{" + t + "}");
-    step(L::extractARoot(), q + " = a^{" + t + "} \\quad| \\sqrt[" + t + "]{}");
-    step("", "\\sqrt[" + t + "]{" + q + "} = \\sqrt[" + t + "]{a^{" + t + "}}");
-    step("", "\\sqrt[" + t + "]{" + q + "} = a");
+    m_steps.append(m_texts.division(), nt + " = " + n0 + " \\cdot a^{" + t + "} \\quad| :" + n0);
+    m_steps.append("", "\\frac{" + nt + "}{" + n0 + "} = \\frac{" + n0 + "}{" + n0 + "} \\cdot a^{" + t + "}");
+    m_steps.append("", q + " = a^{" + t + "}");
+    m_steps.append(m_texts.extractARoot(), q + " = a^{" + t + "} \\quad| \\sqrt[" + t + "]{}");
+    m_steps.append("", "\\sqrt[" + t + "]{" + q + "} = \\sqrt[" + t + "]{a^{" + t + "}}");
+    m_steps.append("", "\\sqrt[" + t + "]{" + q + "} = a");
 
     const double a = oddRoot(digitValue(quotient).value_or(0.0), value(timeIndex));
-    (*allInputs)[growthIndex] = makeDigit(a, 1.0);
+    m_inputs[growthIndex] = makeDigit(a, 1.0);
     return a;
 }
 
 void GrowthSolver::solveForFactor() {
     const double a = writeFactorSteps();
-    step(L::result(), numberText(a) + " = a");
-    solved = SolvedQuantity{"a", a};
+    m_steps.append(m_texts.result(), numberText(a) + " = a");
+    m_solved = SolvedQuantity{"a", a};
 }
 
 void GrowthSolver::solveForRate() {
     const double a = writeFactorSteps();
     const std::string as = numberText(a);
-    step("", as + " = a");
-    step(L::choosenFormula(), "a = 1 + r");
-    step(L::subtraction(), as + " = 1 + r \\quad |-1");
-    step("", as + " - 1 = 1 - 1 + r");
-    step("", as + " - 1 = r");
+    m_steps.append("", as + " = a");
+    m_steps.append(m_texts.chosenFormula(), "a = 1 + r");
+    m_steps.append(m_texts.subtraction(), as + " = 1 + r \\quad |-1");
+    m_steps.append("", as + " - 1 = 1 - 1 + r");
+    m_steps.append("", as + " - 1 = r");
     const double r = a - 1;
-    step(L::result(), numberText(r) + " = r");
-    solved = SolvedQuantity{"r", r};
+    m_steps.append(m_texts.result(), numberText(r) + " = r");
+    m_solved = SolvedQuantity{"r", r};
 }
 
 void GrowthSolver::solveForPercentage() {
     const double a = writeFactorSteps();
     const std::string as = numberText(a);
     const std::string r = numberText(a - 1);
-    step("", as + " = a");
-    step(L::choosenFormula(), "a = 1 + \\frac{p}{100}");
-    step(L::subtraction(), as + " = 1 + \\frac{p}{100} \\quad |-1");
-    step("", as + " - 1 = 1 - 1 + \\frac{p}{100}");
-    step("", as + " - 1 = \\frac{p}{100}");
-    step(L::multiplication(), r + " = \\frac{p}{100} \\quad| \\cdot 100");
-    step("", r + " \\cdot 100 = \\frac{p \\cdot100}{100}");
-    step("", r + " \\cdot 100 = p \\cdot \\frac{100}{100}");
-    step("", r + " \\cdot 100 = p");
+    m_steps.append("", as + " = a");
+    m_steps.append(m_texts.chosenFormula(), "a = 1 + \\frac{p}{100}");
+    m_steps.append(m_texts.subtraction(), as + " = 1 + \\frac{p}{100} \\quad |-1");
+    m_steps.append("", as + " - 1 = 1 - 1 + \\frac{p}{100}");
+    m_steps.append("", as + " - 1 = \\frac{p}{100}");
+    m_steps.append(m_texts.multiplication(), r + " = \\frac{p}{100} \\quad| \\cdot 100");
+    m_steps.append("", r + " \\cdot 100 = \\frac{p \\cdot100}{100}");
+    m_steps.append("", r + " \\cdot 100 = p \\cdot \\frac{100}{100}");
+    m_steps.append("", r + " \\cdot 100 = p");
     const double p = (a - 1) * 100;
-    step(L::result(), numberText(p) + " = p");
-    solved = SolvedQuantity{"p", p};
+    m_steps.append(m_texts.result(), numberText(p) + " = p");
+    m_solved = SolvedQuantity{"p", p};
 }
 
 void GrowthSolver::solveForInitialValue() {
     const std::string nt = latex(finalValueIndex), a = latex(growthIndex), t = latex(timeIndex);
-    const Digit power = powerOf((*allInputs)[growthIndex], value(timeIndex));
+    const Digit power = powerOf(m_inputs[growthIndex], value(timeIndex));
     const std::string c = digitText(power);
 
-    step(L::calculatePower(), nt + " = N_0 \\cdot " + a + "^{" + t + "}");
-    step("", nt + " = N_0 \\cdot " + c);
-    step(L::division(), nt + " = N_0 \\cdot " + c + " \\quad| :" + c);
-    step("", "\\frac{" + nt + "}{" + c + "} = N_0 \\cdot \\frac{" + c + "}{" + c + "}");
-    step("", "\\frac{" + nt + "}{" + c + "} = N_0");
+    m_steps.append(m_texts.calculatePower(), nt + " = N_0 \\cdot " + a + "^{" + t + "}");
+    m_steps.append("", nt + " = N_0 \\cdot " + c);
+    m_steps.append(m_texts.division(), nt + " = N_0 \\cdot " + c + " \\quad| :" + c);
+    m_steps.append("", "\\frac{" + nt + "}{" + c + "} = N_0 \\cdot \\frac{" + c + "}{" + c + "}");
+    m_steps.append("", "\\frac{" + nt + "}{" + c + "} = N_0");
 
     const double n0 = value(finalValueIndex) / digitValue(power).value_or(0.0);
-    (*allInputs)[initialValueIndex] = makeDigit(n0, 1.0);
-    step(L::result(), numberText(n0) + " = N_0");
-    solved = SolvedQuantity{"N0", n0};
+    m_inputs[initialValueIndex] = makeDigit(n0, 1.0);
+    m_steps.append(m_texts.result(), numberText(n0) + " = N_0");
+    m_solved = SolvedQuantity{"N0", n0};
 }
 
 void GrowthSolver::solveForFinalValue() {
     const std::string n0 = latex(initialValueIndex), a = latex(growthIndex), t = latex(timeIndex);
-    const Digit power = powerOf((*allInputs)[growthIndex], value(timeIndex));
+    const Digit power = powerOf(m_inputs[growthIndex], value(timeIndex));
     // The product keeps its fraction and constants for the result step; index 2 stays unknown.
-    const Digit product = productOf((*allInputs)[initialValueIndex], power);
+    const Digit product = productOf(m_inputs[initialValueIndex], power);
 
-    step(L::calculatePower(), "N(" + t + ") = " + n0 + " \\cdot " + a + "^{" + t + "}");
-    step(L::multiplication(), "N(" + t + ") = " + n0 + " \\cdot " + digitText(power));
-    step(L::result(), "N(" + t + ") = " + digitText(product));
-    solved = SolvedQuantity{"N(t)", digitValue(product).value_or(0.0)};
+    m_steps.append(m_texts.calculatePower(), "N(" + t + ") = " + n0 + " \\cdot " + a + "^{" + t + "}");
+    m_steps.append(m_texts.multiplication(), "N(" + t + ") = " + n0 + " \\cdot " + digitText(power));
+    m_steps.append(m_texts.result(), "N(" + t + ") = " + digitText(product));
+    m_solved = SolvedQuantity{"N(t)", digitValue(product).value_or(0.0)};
 }
 
 void GrowthSolver::solveForTime() {
     const std::string nt = latex(finalValueIndex), n0 = latex(initialValueIndex), a = latex(growthIndex);
-    const Digit quotient = quotientOf((*allInputs)[finalValueIndex], (*allInputs)[initialValueIndex]);
+    const Digit quotient = quotientOf(m_inputs[finalValueIndex], m_inputs[initialValueIndex]);
     const std::string q = digitText(quotient);
 
-    step(L::division(), nt + " = " + n0 + " \\cdot " + a + "^t \\quad| :" + n0);
-    step("", "\\frac{" + nt + "}{" + n0 + "} = \\frac{" + n0 + "}{" + n0 + "} \\cdot " + a + "^t");
-    step("", q + " = " + a + "^t");
-    step(L::calculateLogarithm(), q + " = " + a + "^t \\quad|log_{" + a + "}");
-    step("", "log_{" + a + "}(" + q + ") = log_{" + a + "}(" + a + "^t)");
-    step("", "log_{" + a + "}(" + q + ") = t \\cdot log_{" + a + "}(" + a + ")");
-    step("", "log_{" + a + "}(" + q + ") = t");
+    m_steps.append(m_texts.division(), nt + " = " + n0 + " \\cdot " + a + "^t \\quad| :" + n0);
+    m_steps.append("", "\\frac{" + nt + "}{" + n0 + "} = \\frac{" + n0 + "}{" + n0 + "} \\cdot " + a + "^t");
+    m_steps.append("", q + " = " + a + "^t");
+    m_steps.append(m_texts.calculateLogarithm(), q + " = " + a + "^t \\quad|log_{" + a + "}");
+    m_steps.append("", "log_{" + a + "}(" + q + ") = log_{" + a + "}(" + a + "^t)");
+    m_steps.append("", "log_{" + a + "}(" + q + ") = t \\cdot log_{" + a + "}(" + a + ")");
+    m_steps.append("", "log_{" + a + "}(" + q + ") = t");
 
     const double t = std::log(digitValue(quotient).value_or(0.0)) / std::log(value(growthIndex));
-    (*allInputs)[timeIndex] = makeDigit(t, 1.0);
-    step(L::result(), timeText(t) + " = t");
-    solved = SolvedQuantity{"t", t};
+    m_inputs[timeIndex] = makeDigit(t, 1.0);
+    m_steps.append(m_texts.result(), timeText(t) + " = t");
+    m_solved = SolvedQuantity{"t", t};
 }
 
 void GrowthSolver::rateToFactor() {
     const std::string r = latex(growthIndex);
-    const Digit factor = sumOf(makeDigit(1.0, 1.0), (*allInputs)[growthIndex]);
-    (*allInputs)[growthIndex] = factor;
-    step(L::choosenFormula(), "a = 1 + r");
-    step(L::addition(), "a = 1 + " + r);
-    step("", "a = " + digitText(factor));
-    step(L::choosenFormula(), "N(t) = N_0 \\cdot a^t");
+    const Digit factor = sumOf(makeDigit(1.0, 1.0), m_inputs[growthIndex]);
+    m_inputs[growthIndex] = factor;
+    m_steps.append(m_texts.chosenFormula(), "a = 1 + r");
+    m_steps.append(m_texts.addition(), "a = 1 + " + r);
+    m_steps.append("", "a = " + digitText(factor));
+    m_steps.append(m_texts.chosenFormula(), "N(t) = N_0 \\cdot a^t");
 }
 
 void GrowthSolver::percentageToFactor() {
     const std::string p = latex(growthIndex);
-    const Digit share = quotientOf((*allInputs)[growthIndex], makeDigit(100.0, 1.0));
+    const Digit share = quotientOf(m_inputs[growthIndex], makeDigit(100.0, 1.0));
     const Digit factor = sumOf(makeDigit(1.0, 1.0), share);
-    (*allInputs)[growthIndex] = factor;
-    step(L::choosenFormula(), "a = 1 + \\frac{p}{100}");
-    step(L::division(), "a = 1 + \\frac{" + p + "}{100}");
-    step(L::addition(), "a = 1 + " + digitText(share));
-    step("", "a = " + digitText(factor));
-    step(L::choosenFormula(), "N(t) = N_0 \\cdot a^t");
+    m_inputs[growthIndex] = factor;
+    m_steps.append(m_texts.chosenFormula(), "a = 1 + \\frac{p}{100}");
+    m_steps.append(m_texts.division(), "a = 1 + \\frac{" + p + "}{100}");
+    m_steps.append(m_texts.addition(), "a = 1 + " + digitText(share));
+    m_steps.append("", "a = " + digitText(factor));
+    m_steps.append(m_texts.chosenFormula(), "N(t) = N_0 \\cdot a^t");
 }
 
 void GrowthSolver::percentageToFactorDecimal() {
     const std::string p = latex(growthIndex);
     const double share = value(growthIndex) / 100;
     const double a = share + 1;
-    (*allInputs)[growthIndex] = makeDigit(a, 1.0);
-    step(L::choosenFormula(), "a = 1 + \\frac{p}{100}");
-    step(L::division(), "a = 1 + \\frac{" + p + "}{100}");
-    step(L::addition(), "a = 1 + " + numberText(share));
-    step("", "a = " + numberText(a));
-    step(L::choosenFormula(), "N(t) = N_0 \\cdot a^t");
+    m_inputs[growthIndex] = makeDigit(a, 1.0);
+    m_steps.append(m_texts.chosenFormula(), "a = 1 + \\frac{p}{100}");
+    m_steps.append(m_texts.division(), "a = 1 + \\frac{" + p + "}{100}");
+    m_steps.append(m_texts.addition(), "a = 1 + " + numberText(share));
+    m_steps.append("", "a = " + numberText(a));
+    m_steps.append(m_texts.chosenFormula(), "N(t) = N_0 \\cdot a^t");
 }
 
 } // namespace egd

@@ -119,7 +119,7 @@ Box Typesetter::bigDelimiter(const Atom& atom, MathStyle style) const {
     return delimiter(atom.codePoint, size, style);
 }
 
-Box Typesetter::boxed(const Atom& atom, MathStyle style) const {
+Box Typesetter::boxed(const Atom& atom, MathStyle) const {
     const double em = m_font.unitsPerEm();
     const double sep = kFrameSeparation * em;
     const double thickness = kFrameRule * em;

@@ -1,26 +1,29 @@
 // The calculation entry point: summary templates, independent requests, input errors.
+#include "ParamNames.h"
+#include "SolveTexts.h"
 #include "output/LatexWriter.h"
-#include "solver/Calculator.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace egd {
 namespace {
 
-const std::array<std::string, 4> kIds = {"arpTextField", "n0TextField", "nTTextField", "tTextField"};
+using test::CaseName;
+using test::solveTexts;
 
-CalculationOutcome calculate(int mode, const std::array<std::string, 4>& texts) {
-    return Calculator().runCalculation(texts[0], kIds[0], texts[1], kIds[1], texts[2], kIds[2],
-                                            texts[3], kIds[3], mode);
-}
+constexpr auto kFactor = GrowthMode::factor;
+constexpr auto kRate = GrowthMode::rate;
+constexpr auto kPercentage = GrowthMode::percentage;
 
 struct TemplateCase {
-    int mode;
+    const char* name;
+    GrowthMode mode;
     std::array<std::string, 4> texts;
     const char* expected;
 };
@@ -29,56 +32,78 @@ class SummaryTemplate : public ::testing::TestWithParam<TemplateCase> {};
 
 TEST_P(SummaryTemplate, PicksRowByFirstEmptyTextAndColumnByMode) {
     const auto& c = GetParam();
-    EXPECT_EQ(Calculator::summaryTemplate(c.mode, c.texts), c.expected);
+    EXPECT_EQ(summaryTemplate(c.mode, c.texts), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Templates, SummaryTemplate,
     ::testing::Values(
-        TemplateCase{0, {"", "1", "2", "3"}, "%2 = %1 \\cdot a^{%3}"},
-        TemplateCase{1, {"", "1", "2", "3"}, "%2 = %1 \\cdot a^{%3} \\quad a = 1 + r"},
-        TemplateCase{2, {"", "1", "2", "3"}, "%2 = %1 \\cdot a^{%3} \\quad a = 1 + \\frac{p}{100}"},
-        TemplateCase{0, {"1", "", "2", "3"}, "%2 = N_0 \\cdot %0^{%3}"},
-        TemplateCase{1, {"1", "", "2", "3"}, "%2 = N_0 \\cdot a^{%3} \\quad a = 1 + %0"},
-        TemplateCase{2, {"1", "", "2", "3"}, "%2 = N_0 \\cdot a^{%3} \\quad a = 1 + \\frac{%0}{100}"},
-        TemplateCase{0, {"1", "2", "", "3"}, "N(t) = %1 \\cdot %0^{%3}"},
-        TemplateCase{1, {"1", "2", "", "3"}, "N(t) = %1 \\cdot a^{%3} \\quad a = 1 + %0"},
-        TemplateCase{2, {"1", "2", "", "3"}, "N(t) = %1 \\cdot a^{%3} \\quad a = 1 + \\frac{%0}{100}"},
-        TemplateCase{0, {"1", "2", "3", ""}, "%2 = %1 \\cdot %0^{t}"},
-        TemplateCase{1, {"1", "2", "3", ""}, "%2 = %1 \\cdot a^{t} \\quad a = 1 + %0"},
-        TemplateCase{2, {"1", "2", "3", ""}, "%2 = %1 \\cdot a^{t} \\quad a = 1 + \\frac{%0}{100}"},
+        TemplateCase{"FactorMissing", kFactor, {"", "1", "2", "3"}, "%2 = %1 \\cdot a^{%3}"},
+        TemplateCase{"RateMissing", kRate, {"", "1", "2", "3"}, "%2 = %1 \\cdot a^{%3} \\quad a = 1 + r"},
+        TemplateCase{"PercentageMissing", kPercentage, {"", "1", "2", "3"},
+                     "%2 = %1 \\cdot a^{%3} \\quad a = 1 + \\frac{p}{100}"},
+        TemplateCase{"FactorModeInitialValueMissing", kFactor, {"1", "", "2", "3"}, "%2 = N_0 \\cdot %0^{%3}"},
+        TemplateCase{"RateModeInitialValueMissing", kRate, {"1", "", "2", "3"},
+                     "%2 = N_0 \\cdot a^{%3} \\quad a = 1 + %0"},
+        TemplateCase{"PercentageModeInitialValueMissing", kPercentage, {"1", "", "2", "3"},
+                     "%2 = N_0 \\cdot a^{%3} \\quad a = 1 + \\frac{%0}{100}"},
+        TemplateCase{"FactorModeFinalValueMissing", kFactor, {"1", "2", "", "3"}, "N(t) = %1 \\cdot %0^{%3}"},
+        TemplateCase{"RateModeFinalValueMissing", kRate, {"1", "2", "", "3"},
+                     "N(t) = %1 \\cdot a^{%3} \\quad a = 1 + %0"},
+        TemplateCase{"PercentageModeFinalValueMissing", kPercentage, {"1", "2", "", "3"},
+                     "N(t) = %1 \\cdot a^{%3} \\quad a = 1 + \\frac{%0}{100}"},
+        TemplateCase{"FactorModeTimeMissing", kFactor, {"1", "2", "3", ""}, "%2 = %1 \\cdot %0^{t}"},
+        TemplateCase{"RateModeTimeMissing", kRate, {"1", "2", "3", ""}, "%2 = %1 \\cdot a^{t} \\quad a = 1 + %0"},
+        TemplateCase{"PercentageModeTimeMissing", kPercentage, {"1", "2", "3", ""},
+                     "%2 = %1 \\cdot a^{t} \\quad a = 1 + \\frac{%0}{100}"},
         // The first empty text wins; blanks are not empty; no empty text or an unknown mode: none.
-        TemplateCase{0, {"1", "", "", ""}, "%2 = N_0 \\cdot %0^{%3}"},
-        TemplateCase{0, {" ", "1", "2", ""}, "%2 = %1 \\cdot %0^{t}"},
-        TemplateCase{1, {"1", "2", "3", "4"}, ""},
-        TemplateCase{3, {"", "1", "2", "3"}, ""},
-        TemplateCase{-1, {"1", "2", "", "3"}, ""}));
+        TemplateCase{"FirstEmptyTextWins", kFactor, {"1", "", "", ""}, "%2 = N_0 \\cdot %0^{%3}"},
+        TemplateCase{"BlankIsNotEmpty", kFactor, {" ", "1", "2", ""}, "%2 = %1 \\cdot %0^{t}"},
+        TemplateCase{"NothingEmpty", kRate, {"1", "2", "3", "4"}, ""},
+        TemplateCase{"ModeThree", static_cast<GrowthMode>(3), {"", "1", "2", "3"}, ""},
+        TemplateCase{"NegativeMode", static_cast<GrowthMode>(-1), {"1", "2", "", "3"}, ""}),
+    CaseName());
 
 TEST(Calculation, FirstStepIsTheFilledTemplate) {
-    const auto outcome = calculate(0, {"2", "100", "800", ""});
+    const auto outcome = solveTexts(kFactor, {"2", "100", "800", ""});
     ASSERT_TRUE(outcome.latexString);
     EXPECT_EQ(*outcome.latexString, "800 = 100 \\cdot 2^{t}");
 
-    const auto percentage = calculate(2, {"20", "1000", "", "5"});
+    const auto percentage = solveTexts(kPercentage, {"20", "1000", "", "5"});
     ASSERT_TRUE(percentage.latexString);
     EXPECT_EQ(*percentage.latexString, "N(t) = 1000 \\cdot a^{5} \\quad a = 1 + \\frac{20}{100}");
     EXPECT_EQ(LatexWriter::cleanLatex(*percentage.latexString),
               "N\\left(t\\right) = 1000 \\cdot a^{5} \\quad  a = 1 + \\frac{20}{100}");
 }
 
-TEST(Calculation, EveryRequestStartsFromAnEmptyStepList) {
-    LatexWriter::shared().appendStep("stale", "left over by an earlier screen");
-    const auto first = calculate(0, {"", "100", "200", "5"});
-    const auto second = calculate(0, {"2", "100", "", "3"});
-    const auto alone = calculate(0, {"2", "100", "", "3"});
+TEST(Calculation, EveryRequestHasItsOwnStepList) {
+    const auto first = solveTexts(kFactor, {"", "100", "200", "5"});
+    const auto second = solveTexts(kFactor, {"2", "100", "", "3"});
+    const auto alone = solveTexts(kFactor, {"2", "100", "", "3"});
     ASSERT_TRUE(first.solutionSteps && second.solutionSteps && alone.solutionSteps);
     EXPECT_EQ(first.solutionSteps->front().title, "Your Input");
+    EXPECT_EQ(second.solutionSteps->front().title, "Your Input");
     EXPECT_EQ(*second.solutionSteps, *alone.solutionSteps);
-    EXPECT_EQ(LatexWriter::shared().solutionSteps, *alone.solutionSteps);
+}
+
+TEST(Calculation, StepTitlesAndChartNameComeFromTheRequestsCatalogue) {
+    CalculationRequest request = test::requestFor(kRate, {"0.05", "100", "", "2"});
+    request.texts = std::make_shared<const TextCatalogue>([](const std::string& key, const std::string&) {
+        return key == "Result" ? std::string("Ergebnis") : std::string();
+    });
+    const auto translated = solve(request);
+    ASSERT_TRUE(translated.solutionSteps && translated.chartSteps);
+    EXPECT_EQ(translated.solutionSteps->back().title, "Ergebnis");
+    EXPECT_EQ(translated.solutionSteps->front().title, "Your Input"); // no entry: the key
+    EXPECT_EQ(static_cast<const CommonSplineChartData&>(*translated.chartSteps->front()[0]).dataName,
+              "Ergebnis");
+    // The next request without a catalogue is not affected.
+    request.texts.reset();
+    EXPECT_EQ(solve(request).solutionSteps->back().title, "Result");
 }
 
 TEST(Calculation, NothingMissingOrUnknownModeSolvesNothing) {
-    const auto full = calculate(1, {"0.05", "100", "200", "3"});
+    const auto full = solveTexts(kRate, {"0.05", "100", "200", "3"});
     ASSERT_TRUE(full.succeeded());
     EXPECT_EQ(*full.latexString, "");
     ASSERT_EQ(full.solutionSteps->size(), 1u);
@@ -88,11 +113,11 @@ TEST(Calculation, NothingMissingOrUnknownModeSolvesNothing) {
     const auto& curve = static_cast<const CommonSplineChartData&>(*full.chartSteps->front()[0]);
     ASSERT_EQ(curve.dataSet.size(), 30u);
     EXPECT_DOUBLE_EQ(curve.dataSet[10][1], 105.0);
-    const auto percentage = calculate(2, {"5", "100", "200", "3"});
+    const auto percentage = solveTexts(kPercentage, {"5", "100", "200", "3"});
     EXPECT_DOUBLE_EQ(static_cast<const CommonSplineChartData&>(*percentage.chartSteps->front()[0]).dataSet[20][1],
                      100 * std::pow(1.05, 2.0));
 
-    const auto unknown = calculate(7, {"2", "100", "800", ""});
+    const auto unknown = solveTexts(static_cast<GrowthMode>(7), {"2", "100", "800", ""});
     ASSERT_TRUE(unknown.succeeded());
     EXPECT_EQ(*unknown.latexString, "");
     EXPECT_EQ(unknown.solutionSteps->size(), 1u);
@@ -113,7 +138,7 @@ class CalculationInputError : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(CalculationInputError, CarriesCodeAndFieldsOnly) {
     const auto& c = GetParam();
-    const auto outcome = calculate(0, c.texts);
+    const auto outcome = solveTexts(kFactor, c.texts);
     ASSERT_FALSE(outcome.succeeded());
     EXPECT_EQ(*outcome.errorCode, c.code);
     ASSERT_TRUE(outcome.errorIds);
@@ -135,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"ZeroDenominator", {"2", "100", "", "5/0"}, "inputZeroInDenominator", {"tTextField"}},
         ErrorCase{"ConstantFirst", {"π2", "100", "", "3"}, "naturalConstantInWrongPositionOfSubstring",
                   {"arpTextField"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 } // namespace
 } // namespace egd

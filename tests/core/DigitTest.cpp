@@ -37,7 +37,7 @@ TEST(Digit, AbsentNumeratorHasNoValue) {
 TEST(Digit, CopyIsIndependent) {
     Digit source = makeDigit(2, 3);
     source.zConstants = {NaturalConstant::e()};
-    Digit copy = copyDigit(source);
+    Digit copy = source;
     copy.z = 7;
     copy.zConstants.clear();
     EXPECT_EQ(*source.z, 2);

@@ -1,3 +1,4 @@
+#include "ParamNames.h"
 #include "output/FractionArithmetic.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <vector>
 
 using namespace egd;
+using egd::test::CaseName;
 
 namespace {
 
@@ -60,22 +62,21 @@ class Operation : public testing::TestWithParam<OperationCase> {};
 
 TEST_P(Operation, GivesExactResultWithTheRightValue) {
     const OperationCase& c = GetParam();
-    FractionArithmetic operation;
-    operation.withFraction = c.op != Op::divideDecimal;
+    const FractionMode mode = c.op == Op::divideDecimal ? FractionMode::decimal : FractionMode::exact;
     std::optional<Digit> result;
     double value = 0;
     switch (c.op) {
     case Op::add:
-        result = operation.addDigits(c.a, c.b);
+        result = FractionArithmetic::addDigits(c.a, c.b);
         value = *digitValue(c.a) + *digitValue(c.b);
         break;
     case Op::multiply:
-        result = operation.multiplyDigits(c.a, c.b);
+        result = FractionArithmetic::multiplyDigits(c.a, c.b);
         value = *digitValue(c.a) * *digitValue(c.b);
         break;
     case Op::divide:
     case Op::divideDecimal:
-        result = operation.divideDigits(c.a, c.b);
+        result = FractionArithmetic::divideDigits(c.a, c.b, mode);
         value = *digitValue(c.a) / *digitValue(c.b);
         break;
     }
@@ -119,45 +120,40 @@ INSTANTIATE_TEST_SUITE_P(
         // π·π : π keeps one π
         OperationCase{"quotientCancelsOneOccurrence", Op::divide, digit(1, 1, {pi, pi}),
                       digit(1, 1, {pi}), {1, 1, {pi}}}),
-    [](const testing::TestParamInfo<OperationCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(FractionArithmetic, MissingOperandsAndUnlikeTermsGiveNone) {
-    FractionArithmetic operation;
     const Digit absent = makeDigit(std::nullopt, 1);
-    EXPECT_FALSE(operation.addDigits(absent, digit(1, 1)));
-    EXPECT_FALSE(operation.multiplyDigits(digit(1, 1), absent));
-    EXPECT_FALSE(operation.divideDigits(absent, digit(1, 1)));
-    EXPECT_FALSE(operation.powerOfDigit(absent, 2));
-    EXPECT_FALSE(operation.addDigits(variable(2, "x", 1), digit(3, 1)));
-    EXPECT_FALSE(operation.addDigits(variable(2, "x", 1), variable(3, "x", 2)));
+    EXPECT_FALSE(FractionArithmetic::addDigits(absent, digit(1, 1)));
+    EXPECT_FALSE(FractionArithmetic::multiplyDigits(digit(1, 1), absent));
+    EXPECT_FALSE(FractionArithmetic::divideDigits(absent, digit(1, 1), FractionMode::exact));
+    EXPECT_FALSE(FractionArithmetic::powerOfDigit(absent, 2));
+    EXPECT_FALSE(FractionArithmetic::addDigits(variable(2, "x", 1), digit(3, 1)));
+    EXPECT_FALSE(FractionArithmetic::addDigits(variable(2, "x", 1), variable(3, "x", 2)));
 }
 
 TEST(FractionArithmetic, VariablesOfProducts) {
-    FractionArithmetic operation;
-    auto product = operation.multiplyDigits(variable(2, "x", 1), digit(3, 1));
+    auto product = FractionArithmetic::multiplyDigits(variable(2, "x", 1), digit(3, 1));
     EXPECT_EQ(product->zVariable, "x");
     EXPECT_EQ(product->powerOfZVariable, 1);
-    product = operation.multiplyDigits(variable(2, "x", 2), variable(3, "x", 1));
+    product = FractionArithmetic::multiplyDigits(variable(2, "x", 2), variable(3, "x", 1));
     EXPECT_EQ(product->zVariable, "x");
     EXPECT_EQ(product->powerOfZVariable, 3);
     EXPECT_EQ(*product->z, 6);
-    product = operation.multiplyDigits(variable(2, "x", 2), variable(3, "y", 1));
+    product = FractionArithmetic::multiplyDigits(variable(2, "x", 2), variable(3, "y", 1));
     EXPECT_EQ(product->zVariable, "xy");
     EXPECT_EQ(product->powerOfZVariable, 1);
-    auto sum = operation.addDigits(variable(2, "x", 1), variable(3, "x", 1));
+    auto sum = FractionArithmetic::addDigits(variable(2, "x", 1), variable(3, "x", 1));
     EXPECT_EQ(sum->zVariable, "x");
     EXPECT_EQ(*sum->z, 5);
 }
 
 TEST(FractionArithmetic, DivisionByZeroFollowsTheArithmetic) {
-    FractionArithmetic operation;
-    operation.withFraction = true;
-    auto quotient = operation.divideDigits(digit(5, 1), digit(0, 1));
+    auto quotient = FractionArithmetic::divideDigits(digit(5, 1), digit(0, 1), FractionMode::exact);
     ASSERT_TRUE(quotient);
     EXPECT_EQ(quotient->n, 0);
     EXPECT_TRUE(std::isinf(*digitValue(*quotient)));
-    operation.withFraction = false;
-    quotient = operation.divideDigits(digit(5, 1), digit(0, 1));
+    quotient = FractionArithmetic::divideDigits(digit(5, 1), digit(0, 1), FractionMode::decimal);
     EXPECT_TRUE(std::isinf(*quotient->z));
 }
 
@@ -173,7 +169,7 @@ class CancelDown : public testing::TestWithParam<CancelCase> {};
 
 TEST_P(CancelDown, ReducesToLowestTerms) {
     const CancelCase& c = GetParam();
-    auto result = FractionArithmetic().cancelDown(c.d);
+    auto result = FractionArithmetic::cancelDown(c.d);
     if (!c.expected) {
         EXPECT_FALSE(result.has_value());
         return;
@@ -205,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
         CancelCase{"infiniteNumerator", digit(kInf, 2), std::nullopt},
         CancelCase{"hugeNumerator", digit(1e19, 2), std::nullopt},
         CancelCase{"infiniteDenominator", digit(4, kInf), std::nullopt}),
-    [](const testing::TestParamInfo<CancelCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 struct PowerCase {
     const char* name;
@@ -218,7 +214,7 @@ class Power : public testing::TestWithParam<PowerCase> {};
 
 TEST_P(Power, RaisesTheWholeValue) {
     const PowerCase& c = GetParam();
-    auto power = FractionArithmetic().powerOfDigit(c.d, c.p);
+    auto power = FractionArithmetic::powerOfDigit(c.d, c.p);
     ASSERT_TRUE(power.has_value());
     EXPECT_TRUE(std::isfinite(*power->z));
     EXPECT_TRUE(std::isfinite(power->n));
@@ -236,27 +232,25 @@ INSTANTIATE_TEST_SUITE_P(
                     PowerCase{"overflowingFraction", digit(21, 20), 300, std::pow(1.05, 300)},
                     PowerCase{"underflowingFraction", digit(1e-200, 3e-200), 2, 1.0 / 9},
                     PowerCase{"rootOfFraction", digit(1, 4), 0.5, 0.5}),
-    [](const testing::TestParamInfo<PowerCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(FractionArithmetic, PowerKeepsExactFractions) {
-    auto power = FractionArithmetic().powerOfDigit(digit(21, 20), 2);
+    auto power = FractionArithmetic::powerOfDigit(digit(21, 20), 2);
     EXPECT_EQ(*power->z, 441);
     EXPECT_EQ(power->n, 400);
 }
 
 TEST(FractionArithmetic, OverflowingProductsAndQuotientsFallBackToTheValue) {
-    FractionArithmetic operation;
-    operation.withFraction = true;
-    auto product = operation.multiplyDigits(digit(1e200, 1e150), digit(1e200, 1e150));
+    auto product = FractionArithmetic::multiplyDigits(digit(1e200, 1e150), digit(1e200, 1e150));
     ASSERT_TRUE(product);
     EXPECT_EQ(product->n, 1);
     EXPECT_NEAR(*product->z, 1e100, 1e88);
 
-    auto quotient = operation.divideDigits(digit(1e300, 1e300), digit(1, 1e10));
+    auto quotient = FractionArithmetic::divideDigits(digit(1e300, 1e300), digit(1, 1e10), FractionMode::exact);
     ASSERT_TRUE(quotient);
     EXPECT_NEAR(*digitValue(*quotient), 1e10, 1e-2);
 
-    auto sum = operation.addDigits(digit(1, 1e200), digit(1, 3e200));
+    auto sum = FractionArithmetic::addDigits(digit(1, 1e200), digit(1, 3e200));
     ASSERT_TRUE(sum);
     EXPECT_NEAR(*digitValue(*sum), 4.0 / 3e200, 1e-212);
 }

@@ -1,8 +1,8 @@
 #include "number/DigitAnalyser.h"
 #include "number/InputReader.h"
-#include "output/FractionArithmetic.h"
-#include "output/LatexWriter.h"
-#include "text/LocalizedString.h"
+#include "ParamNames.h"
+#include "output/StepList.h"
+#include "text/TextCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <vector>
 
 using namespace egd;
+using egd::test::CaseName;
 
 namespace {
 
@@ -21,27 +22,30 @@ const std::string kTinyText = "0." + std::string(400, '0') + "1";
 // Reads four field texts the way the growth calculator does, into a fresh step list.
 class Reader : public testing::Test {
 protected:
-    void SetUp() override { LocalizedString::setTextLookup({}); }
+    static InputReadOptions growthOptions(const std::string& format = "%0;%1;%2;%3") {
+        InputReadOptions options;
+        options.inputFormat = {format};
+        options.requiredCount = 3;
+        return options;
+    }
 
-    InputReadResult read(const std::vector<std::string>& texts,
-                         const std::string& format = "%0;%1;%2;%3") {
-        InputReader reader(output, operation);
-        return reader.readInput(texts, {}, kIds, {format}, true, false, false, FormatMode::formula,
-                                "", "", 3, false, {});
+    InputReadResult read(const std::vector<std::string>& texts) {
+        return InputReader(steps, texts_).readInput(texts, kIds, growthOptions());
     }
 
     std::vector<std::string> latexOfSteps() const {
         std::vector<std::string> texts;
-        for (const SolutionStep& step : output.solutionSteps)
+        for (const SolutionStep& step : steps.steps())
             texts.push_back(step.title + " | " + step.latexString);
         return texts;
     }
 
-    LatexWriter output;
-    FractionArithmetic operation;
+    StepList steps;
+    TextCatalogue texts_;
 };
 
 struct ErrorCase {
+    const char* name;
     std::vector<std::string> texts;
     const char* code;
     std::vector<std::string> ids;
@@ -53,68 +57,84 @@ TEST_P(ReaderErrors, NamesCodeAndFieldsAndWritesNoStep) {
     const ErrorCase& c = GetParam();
     InputReadResult result = read(c.texts);
     EXPECT_FALSE(result.inputs.has_value());
-    EXPECT_FALSE(result.solutionSteps.has_value());
     ASSERT_TRUE(result.errorCode.has_value());
     EXPECT_EQ(*result.errorCode, c.code);
     EXPECT_EQ(result.errorIds.value_or(std::vector<std::string>{}), c.ids);
     EXPECT_FALSE(result.errorTags.has_value());
-    EXPECT_TRUE(output.solutionSteps.empty());
+    EXPECT_TRUE(steps.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReaderErrors,
     testing::Values(
-        ErrorCase{{"2", "", "", "5"}, "notEnoughInputValues", {"n0TextField", "nTTextField"}},
-        ErrorCase{{"", "", "", ""}, "notEnoughInputValues", kIds},
-        ErrorCase{{"3/", "1", "2", ""}, "fractionIncomplete", {"arpTextField"}},
-        ErrorCase{{"2", "/4", "2", ""}, "fractionIncomplete", {"n0TextField"}},
-        ErrorCase{{"2", "1", "/", ""}, "fractionIncomplete", {"nTTextField"}},
+        ErrorCase{"TwoFieldsMissing", {"2", "", "", "5"}, "notEnoughInputValues", {"n0TextField", "nTTextField"}},
+        ErrorCase{"AllFieldsMissing", {"", "", "", ""}, "notEnoughInputValues", kIds},
+        ErrorCase{"NumeratorOnly", {"3/", "1", "2", ""}, "fractionIncomplete", {"arpTextField"}},
+        ErrorCase{"DenominatorOnly", {"2", "/4", "2", ""}, "fractionIncomplete", {"n0TextField"}},
+        ErrorCase{"SlashOnly", {"2", "1", "/", ""}, "fractionIncomplete", {"nTTextField"}},
         // the double slash is found before any field is parsed
-        ErrorCase{{"3/", "1", "1/2/3", ""}, "inputParameterError", {"nTTextField"}},
-        ErrorCase{{"5/0", "1", "2", ""}, "inputZeroInDenominator", {"arpTextField"}},
-        ErrorCase{{"5/-0.0", "1", "2", ""}, "inputZeroInDenominator", {"arpTextField"}},
-        ErrorCase{{"2,5", "1", "2", ""}, "inputParameterError", {"arpTextField"}},
-        ErrorCase{{" ", "1", "2", ""}, "inputParameterError", {"arpTextField"}},
-        ErrorCase{{"()", "1", "2", ""}, "inputParameterError", {"arpTextField"}},
-        ErrorCase{{"2", "-", "2", ""}, "inputParameterError", {"n0TextField"}},
-        ErrorCase{{"2", "1..2", "2", ""}, "inputParameterError", {"n0TextField"}},
-        ErrorCase{{"\xCF\x80" "2", "1", "2", ""}, "naturalConstantInWrongPositionOfSubstring",
+        ErrorCase{"DoubleSlashBeforeParsing", {"3/", "1", "1/2/3", ""}, "inputParameterError", {"nTTextField"}},
+        ErrorCase{"ZeroDenominator", {"5/0", "1", "2", ""}, "inputZeroInDenominator", {"arpTextField"}},
+        ErrorCase{"NegativeZeroDenominator", {"5/-0.0", "1", "2", ""}, "inputZeroInDenominator", {"arpTextField"}},
+        ErrorCase{"DecimalComma", {"2,5", "1", "2", ""}, "inputParameterError", {"arpTextField"}},
+        ErrorCase{"BlankText", {" ", "1", "2", ""}, "inputParameterError", {"arpTextField"}},
+        ErrorCase{"EmptyBrackets", {"()", "1", "2", ""}, "inputParameterError", {"arpTextField"}},
+        ErrorCase{"LoneMinus", {"2", "-", "2", ""}, "inputParameterError", {"n0TextField"}},
+        ErrorCase{"TwoPoints", {"2", "1..2", "2", ""}, "inputParameterError", {"n0TextField"}},
+        ErrorCase{"ConstantBeforeDigit", {"\xCF\x80" "2", "1", "2", ""}, "naturalConstantInWrongPositionOfSubstring",
                   {"arpTextField"}},
-        ErrorCase{{"\xCF\x80\xCF\x80", "1", "2", ""}, "toManyNaturalConstantsInSubstring",
+        ErrorCase{"TwoPis", {"\xCF\x80\xCF\x80", "1", "2", ""}, "toManyNaturalConstantsInSubstring",
                   {"arpTextField"}},
-        ErrorCase{{"\xCF\x80" "e", "1", "2", ""}, "toManyNaturalConstantsInSubstring",
+        ErrorCase{"PiAndE", {"\xCF\x80" "e", "1", "2", ""}, "toManyNaturalConstantsInSubstring",
                   {"arpTextField"}},
-        ErrorCase{{"1e5", "1", "2", ""}, "naturalConstantInWrongPositionOfSubstring",
+        ErrorCase{"ExponentForm", {"1e5", "1", "2", ""}, "naturalConstantInWrongPositionOfSubstring",
                   {"arpTextField"}},
-        ErrorCase{{"xy", "1", "2", ""}, "toManyVariablesInSubstring", {"arpTextField"}},
-        ErrorCase{{"x2", "1", "2", ""}, "naturalConstantInWrongPositionOfSubstring",
+        ErrorCase{"TwoLetters", {"xy", "1", "2", ""}, "toManyVariablesInSubstring", {"arpTextField"}},
+        ErrorCase{"LetterBeforeDigit", {"x2", "1", "2", ""}, "naturalConstantInWrongPositionOfSubstring",
                   {"arpTextField"}},
-        ErrorCase{{"2", "1", "3/2x1", ""}, "naturalConstantInWrongPositionOfSubstring",
+        ErrorCase{"LetterInsideDenominator", {"2", "1", "3/2x1", ""}, "naturalConstantInWrongPositionOfSubstring",
                   {"nTTextField"}},
         // a number too large for a double is not silently read as infinity
-        ErrorCase{{std::string(400, '9'), "1", "2", ""}, "inputParameterError", {"arpTextField"}}));
+        ErrorCase{"BeyondLargestDouble", {std::string(400, '9'), "1", "2", ""}, "inputParameterError", {"arpTextField"}}),
+    CaseName());
 
 TEST_F(Reader, TagsNameTheFieldsWhenGiven) {
-    InputReader reader(output, operation);
-    InputReadResult result = reader.readInput({"1", "", "", "4"}, {10, 11, 12, 13}, kIds, {""},
-                                              true, false, false, FormatMode::formula, "", "", 3,
-                                              false, {});
+    InputReadOptions options = growthOptions("");
+    options.tags = {10, 11, 12, 13};
+    InputReadResult result = InputReader(steps, texts_).readInput({"1", "", "", "4"}, kIds, options);
     EXPECT_EQ(result.errorTags, (std::vector<int>{11, 12}));
     EXPECT_EQ(result.errorIds, (std::vector<std::string>{"11", "12"}));
 }
 
 TEST_F(Reader, MandatoryFieldsAndAllRequired) {
-    InputReader reader(output, operation);
-    InputReadResult result = reader.readInput({"1", "", "3", ""}, {}, kIds, {""}, false, false,
-                                              false, FormatMode::formula, "", "", 1, false,
-                                              {"n0TextField", "nTTextField"});
+    InputReader reader(steps, texts_);
+    InputReadOptions options = growthOptions("");
+    options.writeSteps = false;
+    options.requiredCount = 1;
+    options.mandatoryIds = {"n0TextField", "nTTextField"};
+    InputReadResult result = reader.readInput({"1", "", "3", ""}, kIds, options);
     EXPECT_EQ(result.errorIds, (std::vector<std::string>{"n0TextField"}));
-    result = reader.readInput({"1", "2", "3", ""}, {}, kIds, {""}, false, false, false,
-                              FormatMode::formula, "", "", 1, true, {});
+    options.mandatoryIds.clear();
+    options.allRequired = true;
+    result = reader.readInput({"1", "2", "3", ""}, kIds, options);
     EXPECT_EQ(result.errorIds, (std::vector<std::string>{"tTextField"}));
 }
 
+TEST_F(Reader, AllFractionsIfAnyOccursExpandsEveryDecimal) {
+    InputReadOptions options = growthOptions();
+    options.allFractionsIfAnyOccurs = true;
+    InputReadResult result = InputReader(steps, texts_).readInput({"1/2", "1.5", "", "3"}, kIds, options);
+    ASSERT_TRUE(result.inputs.has_value()) << result.errorCode.value_or("");
+    EXPECT_EQ(*(*result.inputs)[1].z, 3);
+    EXPECT_EQ((*result.inputs)[1].n, 2);
+    // Without the option a lone decimal stays as typed.
+    result = read({"1/2", "1.5", "", "3"});
+    EXPECT_EQ(*(*result.inputs)[1].z, 1.5);
+    EXPECT_EQ((*result.inputs)[1].n, 1);
+}
+
 struct ValueCase {
+    const char* name;
     const char* text;
     double z;
     double n;
@@ -142,26 +162,26 @@ TEST_P(ReaderValues, ReadsAndNormalises) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReaderValues,
-    testing::Values(ValueCase{"3/4", 3, 4}, ValueCase{"-3/4", -3, 4}, ValueCase{"3/-4", -3, 4},
-                    ValueCase{"(2)/(3)", 2, 3}, ValueCase{".5", 0.5, 1}, ValueCase{"5.", 5, 1},
-                    ValueCase{"+5", 5, 1}, ValueCase{"2.5", 2.5, 1},
-                    ValueCase{"\xCF\x80", 1, 1, {pi}}, ValueCase{"-\xCF\x80", -1, 1, {pi}},
-                    ValueCase{"2\xCF\x80", 2, 1, {pi}}, ValueCase{"2e", 2, 1, {e}},
-                    ValueCase{"\xCF\x80/2", 1, 2, {pi}}, ValueCase{"3/e", 3, 1, {}, {e}},
-                    ValueCase{"x", 1, 1, {}, {}, "x"}, ValueCase{"-x", -1, 1, {}, {}, "x"},
-                    ValueCase{"3x", 3, 1, {}, {}, "x"},
-                    ValueCase{"1.5/2", 3, 4}, ValueCase{"6/-4", -3, 2},
-                    ValueCase{"\xCF\x80/\xCF\x80", 1, 1},
+    testing::Values(ValueCase{"Fraction", "3/4", 3, 4}, ValueCase{"NegativeNumerator", "-3/4", -3, 4}, ValueCase{"NegativeDenominator", "3/-4", -3, 4},
+                    ValueCase{"BracketedSides", "(2)/(3)", 2, 3}, ValueCase{"LeadingPoint", ".5", 0.5, 1}, ValueCase{"TrailingPoint", "5.", 5, 1},
+                    ValueCase{"PlusSign", "+5", 5, 1}, ValueCase{"Decimal", "2.5", 2.5, 1},
+                    ValueCase{"Pi", "\xCF\x80", 1, 1, {pi}}, ValueCase{"MinusPi", "-\xCF\x80", -1, 1, {pi}},
+                    ValueCase{"TwoPi", "2\xCF\x80", 2, 1, {pi}}, ValueCase{"TwoE", "2e", 2, 1, {e}},
+                    ValueCase{"PiOverTwo", "\xCF\x80/2", 1, 2, {pi}}, ValueCase{"ThreeOverE", "3/e", 3, 1, {}, {e}},
+                    ValueCase{"Variable", "x", 1, 1, {}, {}, "x"}, ValueCase{"MinusVariable", "-x", -1, 1, {}, {}, "x"},
+                    ValueCase{"ThreeVariable", "3x", 3, 1, {}, {}, "x"},
+                    ValueCase{"DecimalNumerator", "1.5/2", 3, 4}, ValueCase{"CancelledNegativeDenominator", "6/-4", -3, 2},
+                    ValueCase{"PiOverPi", "\xCF\x80/\xCF\x80", 1, 1},
                     // the expansion keeps every digit: 1.2345678/2 is 12345678/20000000 reduced
-                    ValueCase{"1.2345678/2", 6172839, 10000000},
-                    ValueCase{"0.00001/3", 1, 300000},
+                    ValueCase{"EveryDigitKept", "1.2345678/2", 6172839, 10000000},
+                    ValueCase{"TinyNumerator", "0.00001/3", 1, 300000},
                     // too small for a double is zero, like any other tiny value
-                    ValueCase{kTinyText.c_str(), 0, 1}));
+                    ValueCase{"BelowSmallestDouble", kTinyText.c_str(), 0, 1}),
+    CaseName());
 
-TEST_F(Reader, FractionMakesTheOperationsExact) {
+TEST_F(Reader, ReportsWhetherAFractionWasTyped) {
     InputReadResult result = read({"1/20", "100", "200", ""});
     EXPECT_TRUE(result.isWithFraction);
-    EXPECT_TRUE(operation.withFraction);
     result = read({"0.05", "100", "200", ""});
     EXPECT_FALSE(result.isWithFraction);
 }
@@ -179,8 +199,6 @@ TEST_P(ReaderSteps, WritesTheInputSteps) {
     InputReadResult result = read(c.texts);
     ASSERT_TRUE(result.inputs.has_value()) << result.errorCode.value_or("");
     EXPECT_EQ(latexOfSteps(), c.steps);
-    ASSERT_TRUE(result.solutionSteps.has_value());
-    EXPECT_EQ(*result.solutionSteps, output.solutionSteps);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -213,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Cancel (math) | \\frac{6}{-4}= \\frac{6 : (-2)}{(-4) : (-2)} =  "
                   "\\left(-\\frac{3}{2}\\right)",
                   "Modified Input | -\\frac{3}{2};100; ? ;3"}}),
-    [](const testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(DigitAnalyser, CountsFractionDigitsThatReadAsWholeNumbers) {
     EXPECT_EQ(DigitAnalyser::countDecimalPlaces("1.5", "2"), 1);
@@ -224,10 +242,15 @@ TEST(DigitAnalyser, CountsFractionDigitsThatReadAsWholeNumbers) {
 }
 
 // Whatever is typed, reading ends with either Digits or an error code naming the field.
-class ReaderBadInput : public Reader, public testing::WithParamInterface<std::string> {};
+struct BadText {
+    const char* name;
+    std::string text;
+};
+
+class ReaderBadInput : public Reader, public testing::WithParamInterface<BadText> {};
 
 TEST_P(ReaderBadInput, EndsWithResultOrError) {
-    const std::string& text = GetParam();
+    const std::string& text = GetParam().text;
     for (std::size_t field = 0; field < 4; ++field) {
         std::vector<std::string> texts{"2", "100", "200", "3"};
         texts[field] = text;
@@ -236,26 +259,35 @@ TEST_P(ReaderBadInput, EndsWithResultOrError) {
         if (result.errorCode) {
             EXPECT_EQ(result.errorIds, (std::vector<std::string>{kIds[field]}));
         }
-        output.resetSteps();
+        steps = StepList();
     }
+}
+
+std::string manyPis() {
+    std::string many;
+    for (int i = 0; i < 5000; ++i)
+        many += "\xCF\x80";
+    return many;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReaderBadInput,
-    testing::Values(std::string(), std::string("   "), std::string(10000, '7'),
-                    std::string(10000, '.'), std::string(10000, 'x'), std::string(10000, '/'),
-                    std::string(10000, '('), "0." + std::string(9990, '3'),
-                    "1/" + std::string(9990, '3'), std::string("\xFF\xFE"),
-                    std::string("\xCF"), std::string("2\xCF"), std::string("\xCF\x80\xCF"),
-                    std::string("\x01\x02\x7F"), std::string("1\n"), std::string("1\0" "2", 3),
-                    std::string("\xEF\xBC\x91\xEF\xBC\x92"), // fullwidth digits
-                    std::string("%s%n%d"), std::string("\\frac{1}{2}"), std::string("-+1"),
-                    std::string("1e308e"), std::string("\xC3\xA9"), // é, a letter
-                    [] {
-                        std::string many;
-                        for (int i = 0; i < 5000; ++i)
-                            many += "\xCF\x80";
-                        return many;
-                    }()));
+    testing::Values(BadText{"Empty", std::string()}, BadText{"Blanks", "   "},
+                    BadText{"TenThousandSevens", std::string(10000, '7')},
+                    BadText{"TenThousandPoints", std::string(10000, '.')},
+                    BadText{"TenThousandLetters", std::string(10000, 'x')},
+                    BadText{"TenThousandSlashes", std::string(10000, '/')},
+                    BadText{"TenThousandBrackets", std::string(10000, '(')},
+                    BadText{"LongDecimal", "0." + std::string(9990, '3')},
+                    BadText{"LongDenominator", "1/" + std::string(9990, '3')},
+                    BadText{"InvalidUtf8", "\xFF\xFE"}, BadText{"LoneUtf8LeadByte", "\xCF"},
+                    BadText{"DigitThenLeadByte", "2\xCF"}, BadText{"PiThenLeadByte", "\xCF\x80\xCF"},
+                    BadText{"ControlCharacters", "\x01\x02\x7F"}, BadText{"TrailingNewline", "1\n"},
+                    BadText{"EmbeddedNul", std::string("1\0" "2", 3)},
+                    BadText{"FullwidthDigits", "\xEF\xBC\x91\xEF\xBC\x92"},
+                    BadText{"FormatDirectives", "%s%n%d"}, BadText{"LatexFraction", "\\frac{1}{2}"},
+                    BadText{"MinusPlus", "-+1"}, BadText{"TrailingExponentLetter", "1e308e"},
+                    BadText{"AccentedLetter", "\xC3\xA9"}, BadText{"FiveThousandPis", manyPis()}),
+    CaseName());
 
 } // namespace

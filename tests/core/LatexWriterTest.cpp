@@ -1,3 +1,4 @@
+#include "ParamNames.h"
 #include "output/LatexWriter.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <vector>
 
 using namespace egd;
+using egd::test::CaseName;
 
 namespace {
 
@@ -81,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         DigitCase{"coefficientVariable", withVariable(digit(3, 1), "x", 2), false, false,
                   "3  x^{2.0}"},
         DigitCase{"absent", makeDigit(std::nullopt, 1), false, false, " ? "}),
-    [](const testing::TestParamInfo<DigitCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 struct NumberCase {
     const char* name;
@@ -117,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"notANumber", std::nan(""), {}, true, false, "NaN"},
                     NumberCase{"variableOnOne", 1, {}, true, false, "x", "x"},
                     NumberCase{"variableAppended", 2, {}, true, false, "2 x", "x"}),
-    [](const testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(LatexWriter, VariableLatexForEachPlacement) {
     EXPECT_FALSE(LatexWriter::variableLatex(digit(2, 1)).has_value());
@@ -141,16 +143,8 @@ TEST(LatexWriter, DivisionAndExpansionTexts) {
     EXPECT_FALSE(LatexWriter::fractionExpansionLatex(digit(3, 4), 1).has_value());
 }
 
-TEST(LatexWriter, ResetEmptiesTheListAndCounter) {
-    LatexWriter output;
-    output.appendStep("Result", "2 = a");
-    output.solutionStepCounter = 3;
-    output.resetSteps();
-    EXPECT_TRUE(output.solutionSteps.empty());
-    EXPECT_EQ(output.solutionStepCounter, 0);
-}
-
 struct CleanCase {
+    const char* name;
     const char* input;
     const char* expected;
 };
@@ -167,16 +161,17 @@ TEST_P(CleanLatex, CleansAndIsStable) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CleanLatex,
     testing::Values(
-        CleanCase{"x = 2.0", "x = 2"}, CleanCase{"x = 2.05", "x = 2.05"},
-        CleanCase{"3*x", "3\\cdot x"}, CleanCase{"a = +2", "a =2"},
-        CleanCase{"(x)", "\\left(x\\right)"}, CleanCase{"\\left(x\\right)", "\\left(x\\right)"},
-        CleanCase{"N(t) = 1000 \\cdot a^{5} \\quad a = 1 + \\frac{20}{100}",
+        CleanCase{"removesTrailingZero", "x = 2.0", "x = 2"}, CleanCase{"keepsDecimals", "x = 2.05", "x = 2.05"},
+        CleanCase{"starBecomesCdot", "3*x", "3\\cdot x"}, CleanCase{"dropsPlusAfterEquals", "a = +2", "a =2"},
+        CleanCase{"bracketsBecomeLeftRight", "(x)", "\\left(x\\right)"}, CleanCase{"leftRightStay", "\\left(x\\right)", "\\left(x\\right)"},
+        CleanCase{"inputStepOfPercentage", "N(t) = 1000 \\cdot a^{5} \\quad a = 1 + \\frac{20}{100}",
                   "N\\left(t\\right) = 1000 \\cdot a^{5} \\quad  a = 1 + \\frac{20}{100}"},
-        CleanCase{"  a \\quad  ", "a \\quad "}, CleanCase{"2--3", "2+3"},
-        CleanCase{"2 + -3", "2 -3"}, CleanCase{"3.0 = t", "3 = t"},
-        CleanCase{"3.05 + 2.0", "3.05 + 2"}, // a trailing ".0" goes even behind a kept one
-        CleanCase{"2 + 1x", "2 +x"}, CleanCase{"I) a = 2", "I) a = 2"},
-        CleanCase{"II(a)", "II\\left(a\\right)"}, CleanCase{"", ""}));
+        CleanCase{"trimsAndCollapsesBlanks", "  a \\quad  ", "a \\quad "}, CleanCase{"doubleMinusBecomesPlus", "2--3", "2+3"},
+        CleanCase{"plusMinusBecomesMinus", "2 + -3", "2 -3"}, CleanCase{"trailingZeroBeforeEquals", "3.0 = t", "3 = t"},
+        CleanCase{"trailingZeroBehindKeptDecimal", "3.05 + 2.0", "3.05 + 2"}, // a trailing ".0" goes even behind a kept one
+        CleanCase{"oneXBecomesX", "2 + 1x", "2 +x"}, CleanCase{"romanLabelKeepsBracket", "I) a = 2", "I) a = 2"},
+        CleanCase{"romanLabelThenBrackets", "II(a)", "II\\left(a\\right)"}, CleanCase{"empty", "", ""}),
+    CaseName());
 
 TEST(LatexWriter, CleanLatexAddsOneSpaceBeforeColourPerCall) {
     const std::string once = LatexWriter::cleanLatex("\\color{red}{2}");

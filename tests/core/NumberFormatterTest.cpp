@@ -11,6 +11,7 @@ using egd::NumberFormatter;
 namespace {
 
 struct DecimalCase {
+    const char* name;
     double x;
     int decimals;
     const char* expected;
@@ -27,22 +28,23 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DecimalFormat,
-    testing::Values(DecimalCase{1.0 / 3.0, 10, "0.3333333333"},
-                    DecimalCase{1234567.5, 10, "1234567.5"},
-                    DecimalCase{0.1, 10, "0.1"}, // no binary noise from the exact expansion
-                    DecimalCase{1.148698354997035, 10, "1.148698355"},
-                    DecimalCase{14.869835499703501, 10, "14.8698354997"},
-                    DecimalCase{2.5, 0, "2"}, DecimalCase{3.5, 0, "4"},
-                    DecimalCase{0.125, 2, "0.12"}, DecimalCase{0.375, 2, "0.38"},
-                    DecimalCase{0.1251, 2, "0.13"},
-                    DecimalCase{9.99999999995, 10, "10"}, // carry into the whole part
-                    DecimalCase{-2.5, 10, "-2.5"}, DecimalCase{2.0, 10, "2"},
-                    DecimalCase{1e-11, 10, "0"}, DecimalCase{-1e-11, 10, "0"},
-                    DecimalCase{5e-324, 10, "0"},
-                    DecimalCase{1e21, 10, "1000000000000000000000"},
-                    DecimalCase{-1234567.25, 1, "-1234567.2"},
-                    DecimalCase{std::nan(""), 10, "NaN"}, DecimalCase{kInf, 10, "\\infty"},
-                    DecimalCase{-kInf, 10, "-\\infty"}, DecimalCase{0.5, -3, "0"}));
+    testing::Values(DecimalCase{"oneThird", 1.0 / 3.0, 10, "0.3333333333"},
+                    DecimalCase{"wholeAndHalf", 1234567.5, 10, "1234567.5"},
+                    DecimalCase{"oneTenthWithoutNoise", 0.1, 10, "0.1"}, // no binary noise from the exact expansion
+                    DecimalCase{"fifthRootOfTwo", 1.148698354997035, 10, "1.148698355"},
+                    DecimalCase{"percentageOfFifthRoot", 14.869835499703501, 10, "14.8698354997"},
+                    DecimalCase{"halfToEvenDown", 2.5, 0, "2"}, DecimalCase{"halfToEvenUp", 3.5, 0, "4"},
+                    DecimalCase{"eighthToEvenDown", 0.125, 2, "0.12"}, DecimalCase{"threeEighthsToEvenUp", 0.375, 2, "0.38"},
+                    DecimalCase{"aboveHalfRoundsUp", 0.1251, 2, "0.13"},
+                    DecimalCase{"carryIntoWholePart", 9.99999999995, 10, "10"}, // carry into the whole part
+                    DecimalCase{"negative", -2.5, 10, "-2.5"}, DecimalCase{"wholeNumber", 2.0, 10, "2"},
+                    DecimalCase{"tinyIsZero", 1e-11, 10, "0"}, DecimalCase{"tinyNegativeIsUnsignedZero", -1e-11, 10, "0"},
+                    DecimalCase{"smallestSubnormal", 5e-324, 10, "0"},
+                    DecimalCase{"largeWithoutExponent", 1e21, 10, "1000000000000000000000"},
+                    DecimalCase{"negativeHalfToEven", -1234567.25, 1, "-1234567.2"},
+                    DecimalCase{"notANumber", std::nan(""), 10, "NaN"}, DecimalCase{"infinity", kInf, 10, "\\infty"},
+                    DecimalCase{"negativeInfinity", -kInf, 10, "-\\infty"}, DecimalCase{"negativeDecimalsMeanNone", 0.5, -3, "0"}),
+    [](const testing::TestParamInfo<DecimalCase>& info) { return std::string(info.param.name); });
 
 TEST(NumberFormatter, DescriptionIsShortestRoundTripWithPointZero) {
     const std::pair<double, const char*> cases[] = {
@@ -64,8 +66,8 @@ TEST(NumberFormatter, DescriptionIsShortestRoundTripWithPointZero) {
 }
 
 TEST(NumberFormatter, PrintfPiecesMatchPrintf) {
-    EXPECT_EQ(NumberFormatter::printfG(1234567.0), "1.23457e+06");
-    EXPECT_EQ(NumberFormatter::printfG(0.5), "0.5");
+    EXPECT_EQ(NumberFormatter::cFormat("%g", 1234567.0), "1.23457e+06");
+    EXPECT_EQ(NumberFormatter::cFormat("%g", 0.5), "0.5");
     EXPECT_EQ(NumberFormatter::positional(0.00001), "0.00001");
     EXPECT_EQ(NumberFormatter::positional(1.2345678), "1.2345678");
     EXPECT_EQ(NumberFormatter::positional(-3.0), "-3");

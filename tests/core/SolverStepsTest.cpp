@@ -1,6 +1,7 @@
 // Each growth mode with each missing quantity, through the whole chain from field texts to the
 // exact step list. Titles are the text keys (the default lookup returns the key).
-#include "solver/Calculator.h"
+#include "ParamNames.h"
+#include "SolveTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +14,16 @@
 namespace egd {
 namespace {
 
-const std::array<std::string, 4> kIds = {"arpTextField", "n0TextField", "nTTextField", "tTextField"};
+using test::CaseName;
+using test::solveTexts;
 
-CalculationOutcome calculate(int mode, const std::array<std::string, 4>& texts) {
-    return Calculator().runCalculation(texts[0], kIds[0], texts[1], kIds[1], texts[2], kIds[2],
-                                            texts[3], kIds[3], mode);
-}
+constexpr auto kFactor = GrowthMode::factor;
+constexpr auto kRate = GrowthMode::rate;
+constexpr auto kPercentage = GrowthMode::percentage;
 
 struct ChainCase {
     const char* name;
-    int mode;
+    GrowthMode mode;
     std::array<std::string, 4> texts; // growth, N0, N(t), t
     std::vector<SolutionStep> steps;
     const char* symbol;
@@ -35,7 +36,7 @@ class SolverSteps : public ::testing::TestWithParam<ChainCase> {};
 
 TEST_P(SolverSteps, ExactStepListAndResult) {
     const auto& c = GetParam();
-    const CalculationOutcome outcome = calculate(c.mode, c.texts);
+    const CalculationOutcome outcome = solveTexts(c.mode, c.texts);
     ASSERT_TRUE(outcome.succeeded()) << *outcome.errorCode;
     ASSERT_TRUE(outcome.solutionSteps);
     const auto& steps = *outcome.solutionSteps;
@@ -96,10 +97,10 @@ const double kTimeAt5Percent = 14.206699082890461;
 INSTANTIATE_TEST_SUITE_P(
     FactorMode, SolverSteps,
     ::testing::Values(
-        ChainCase{"MissingFactor", 0, {"", "100", "200", "5"},
+        ChainCase{"MissingFactor", kFactor, {"", "100", "200", "5"},
                   rootSteps("200 = 100 \\cdot a^{5}") + std::vector<SolutionStep>{{"Result", "1.148698355 = a"}},
                   "a", kFifthRootOf2},
-        ChainCase{"MissingInitialValue", 0, {"2", "", "800", "3"},
+        ChainCase{"MissingInitialValue", kFactor, {"2", "", "800", "3"},
                   {{"Your Input", "800 = N_0 \\cdot 2^{3}"},
                    {"Calculate power", "800 = N_0 \\cdot 2^{3}"},
                    {"", "800 = N_0 \\cdot 8"},
@@ -108,21 +109,21 @@ INSTANTIATE_TEST_SUITE_P(
                    {"", "\\frac{800}{8} = N_0"},
                    {"Result", "100 = N_0"}},
                   "N0", 100},
-        ChainCase{"MissingFinalValueKeepsFraction", 0, {"1/2", "3", "", "3"},
+        ChainCase{"MissingFinalValueKeepsFraction", kFactor, {"1/2", "3", "", "3"},
                   {{"Your Input", "N(t) = 3 \\cdot \\frac{1}{2}^{3}"},
                    {"Calculate power", "N(3) = 3 \\cdot \\frac{1}{2}^{3}"},
                    {"Multiplication", "N(3) = 3 \\cdot \\frac{1}{8}"},
                    {"Result", "N(3) = \\frac{3}{8}"}},
                   "N(t)", 0.375},
-        ChainCase{"MissingTime", 0, {"2", "100", "200", ""},
+        ChainCase{"MissingTime", kFactor, {"2", "100", "200", ""},
                   std::vector<SolutionStep>{{"Your Input", "200 = 100 \\cdot 2^{t}"}} + timeSteps("2", "1.0"),
                   "t", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     RateMode, SolverSteps,
     ::testing::Values(
-        ChainCase{"MissingRate", 1, {"", "100", "200", "5"},
+        ChainCase{"MissingRate", kRate, {"", "100", "200", "5"},
                   rootSteps("200 = 100 \\cdot a^{5} \\quad a = 1 + r") +
                       std::vector<SolutionStep>{{"", "1.148698355 = a"},
                                                 {"Choosen Formula", "a = 1 + r"},
@@ -131,14 +132,14 @@ INSTANTIATE_TEST_SUITE_P(
                                                 {"", "1.148698355 - 1 = r"},
                                                 {"Result", "0.148698355 = r"}},
                   "r", kFifthRootOf2 - 1},
-        ChainCase{"MissingInitialValueWithFractionRate", 1, {"1/20", "", "441", "2"},
+        ChainCase{"MissingInitialValueWithFractionRate", kRate, {"1/20", "", "441", "2"},
                   std::vector<SolutionStep>{{"Your Input", "441 = N_0 \\cdot a^{2} \\quad a = 1 + \\frac{1}{20}"},
                                             {"Choosen Formula", "a = 1 + r"},
                                             {"Addition", "a = 1 + \\frac{1}{20}"},
                                             {"", "a = \\frac{21}{20}"}} +
                       kInitialValueFrom21Over20,
                   "N0", 400},
-        ChainCase{"MissingFinalValue", 1, {"0.05", "100", "", "2"},
+        ChainCase{"MissingFinalValue", kRate, {"0.05", "100", "", "2"},
                   {{"Your Input", "N(t) = 100 \\cdot a^{2} \\quad a = 1 + 0.05"},
                    {"Choosen Formula", "a = 1 + r"},
                    {"Addition", "a = 1 + 0.05"},
@@ -148,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Multiplication", "N(2) = 100 \\cdot 1.1025"},
                    {"Result", "N(2) = 110.25"}},
                   "N(t)", 100 * (1.05 * 1.05)},
-        ChainCase{"MissingTime", 1, {"0.05", "100", "200", ""},
+        ChainCase{"MissingTime", kRate, {"0.05", "100", "200", ""},
                   std::vector<SolutionStep>{{"Your Input", "200 = 100 \\cdot a^{t} \\quad a = 1 + 0.05"},
                                             {"Choosen Formula", "a = 1 + r"},
                                             {"Addition", "a = 1 + 0.05"},
@@ -156,12 +157,12 @@ INSTANTIATE_TEST_SUITE_P(
                                             {"Choosen Formula", "N(t) = N_0 \\cdot a^t"}} +
                       timeSteps("1.05", "14.206699082890461"),
                   "t", kTimeAt5Percent}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     PercentageMode, SolverSteps,
     ::testing::Values(
-        ChainCase{"MissingPercentage", 2, {"", "100", "200", "5"},
+        ChainCase{"MissingPercentage", kPercentage, {"", "100", "200", "5"},
                   rootSteps("200 = 100 \\cdot a^{5} \\quad a = 1 + \\frac{p}{100}") +
                       std::vector<SolutionStep>{
                           {"", "1.148698355 = a"},
@@ -175,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                           {"", "0.148698355 \\cdot 100 = p"},
                           {"Result", "14.8698354997 = p"}},
                   "p", (kFifthRootOf2 - 1) * 100},
-        ChainCase{"MissingInitialValue", 2, {"5", "", "441", "2"},
+        ChainCase{"MissingInitialValue", kPercentage, {"5", "", "441", "2"},
                   std::vector<SolutionStep>{
                       {"Your Input", "441 = N_0 \\cdot a^{2} \\quad a = 1 + \\frac{5}{100}"},
                       {"Choosen Formula", "a = 1 + \\frac{p}{100}"},
@@ -184,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"", "a = \\frac{21}{20}"}} +
                       kInitialValueFrom21Over20,
                   "N0", 400},
-        ChainCase{"MissingFinalValueWithDecimals", 2, {"5", "100", "", "3"},
+        ChainCase{"MissingFinalValueWithDecimals", kPercentage, {"5", "100", "", "3"},
                   {{"Your Input", "N(t) = 100 \\cdot a^{3} \\quad a = 1 + \\frac{5}{100}"},
                    {"Choosen Formula", "a = 1 + \\frac{p}{100}"},
                    {"Division", "a = 1 + \\frac{5}{100}"},
@@ -195,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Multiplication", "N(3) = 100 \\cdot 1.157625"},
                    {"Result", "N(3) = 115.7625"}},
                   "N(t)", 100 * std::pow(1.05, 3)},
-        ChainCase{"MissingTime", 2, {"5", "100", "200", ""},
+        ChainCase{"MissingTime", kPercentage, {"5", "100", "200", ""},
                   std::vector<SolutionStep>{{"Your Input", "200 = 100 \\cdot a^{t} \\quad a = 1 + \\frac{5}{100}"},
                                             {"Choosen Formula", "a = 1 + \\frac{p}{100}"},
                                             {"Division", "a = 1 + \\frac{5}{100}"},
@@ -204,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                                             {"Choosen Formula", "N(t) = N_0 \\cdot a^t"}} +
                       timeSteps("\\frac{21}{20}", "14.206699082890461"),
                   "t", kTimeAt5Percent}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 } // namespace
 } // namespace egd

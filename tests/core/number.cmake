@@ -1,7 +1,7 @@
 # Tests of the number, text and output layers of the core.
 target_sources(test_core_number PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NumberFormatterTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/LocalizedStringTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TextCatalogueTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LatexWriterTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FractionArithmeticTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InputReaderTest.cpp

@@ -4,9 +4,11 @@ add_executable(test_core_solver
   ${CMAKE_CURRENT_LIST_DIR}/SolverStepsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SolverEdgeCaseTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CalculationTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ConcurrentSolveTest.cpp
 )
-target_link_libraries(test_core_solver PRIVATE egd_core GTest::gtest_main)
-gtest_discover_tests(test_core_solver PROPERTIES LABELS core DISCOVERY_TIMEOUT 60)
+find_package(Threads REQUIRED)
+target_link_libraries(test_core_solver PRIVATE egd_core GTest::gtest_main Threads::Threads)
+gtest_discover_tests(test_core_solver NO_PRETTY_VALUES PROPERTIES LABELS core DISCOVERY_TIMEOUT 60)
 
 # `egd solve` as a process, and its JSON reader and writer.
 if(TARGET egd)
@@ -18,5 +20,5 @@ if(TARGET egd)
   target_compile_definitions(test_cli_solve PRIVATE EGD_BINARY="$<TARGET_FILE:egd>")
   target_link_libraries(test_cli_solve PRIVATE GTest::gtest_main)
   add_dependencies(test_cli_solve egd)
-  gtest_discover_tests(test_cli_solve PROPERTIES LABELS cli DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(test_cli_solve NO_PRETTY_VALUES PROPERTIES LABELS cli DISCOVERY_TIMEOUT 60)
 endif()

@@ -13,9 +13,7 @@
 #include "SolutionController.h"
 #include "FieldAvailability.h"
 #include "isCalculating.h"
-#include "output/FractionArithmetic.h"
-#include "output/LatexWriter.h"
-#include "text/LocalizedString.h"
+#include "AppTextCatalogue.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -101,7 +99,7 @@ private slots:
     {
         m_folder = std::make_unique<QTemporaryDir>();
         QVERIFY(m_folder->isValid());
-        LocalizedString::setTextLookup({});
+        AppTextCatalogue::setTextLookup({});
         setCalculating(false);
         restart();
     }
@@ -310,13 +308,11 @@ private slots:
         QVERIFY(record.solutionSteps.isEmpty());
 
         QVERIFY(solution().solutionSteps().size() > 1);
+        const auto firstSteps = solution().solutionSteps();
         QCOMPARE(solution().chartSteps().size(), size_t(1));
         QCOMPARE(solution().manualImageName(), QStringLiteral("egd_info"));
         QCOMPARE(m_stack->tabs->selectedIndex(), 1);
 
-        QVERIFY(LatexWriter::shared().solutionSteps.empty());
-        QCOMPARE(LatexWriter::shared().solutionStepCounter, 0);
-        QVERIFY(!FractionArithmetic::shared().withFraction);
         QVERIFY(!isCalculating());
         for (InputField* f : screen().allFields())
             QCOMPARE(f->fieldState(), InputField::Normal);
@@ -327,6 +323,8 @@ private slots:
         QCOMPARE(history().count(), 3);
         QCOMPARE(history().calculations().first()._latexString, record._latexString);
         QCOMPARE(history().calculations().at(1)._latexString, QStringLiteral("newer"));
+        // Each calculation shows its own steps, nothing left over from the one before.
+        QVERIFY(solution().solutionSteps() == firstSteps);
     }
 
     void failingCalculation_data()
@@ -347,7 +345,7 @@ private slots:
         QFETCH(QString, errorCode);
         QFETCH(int, state);
 
-        LocalizedString::setTextLookup([](const std::string& key, const std::string&) {
+        AppTextCatalogue::setTextLookup([](const std::string& key, const std::string&) {
             return key == "notEnoughInputValues" ? std::string("Fill in three of the four fields.")
                                                  : key;
         });
@@ -408,7 +406,7 @@ private slots:
     {
         QFETCH(QString, message);
         QFETCH(QString, expected);
-        LocalizedString::setTextLookup([](const std::string& key, const std::string&) {
+        AppTextCatalogue::setTextLookup([](const std::string& key, const std::string&) {
             return key == "K" ? std::string("value %0 and %1") : key;
         });
         QSignalSpy shown(&m_stack->errors, &FieldErrorMarker::messageShown);

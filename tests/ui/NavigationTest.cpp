@@ -2,8 +2,8 @@
 #include "AppStartup.h"
 #include "AppTestSupport.h"
 #include "MenuToolbarController.h"
+#include "AppTextCatalogue.h"
 #include "Navigator.h"
-#include "text/LocalizedString.h"
 #include "PageContainer.h"
 #include "ScreenStack.h"
 #include "CalculationHistory.h"
@@ -99,12 +99,12 @@ void NavigationTest::englishTableFeedsEveryLookup_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("expected");
     // The core's catalogue, an error code, a screen's own key and the app name.
-    QTest::newRow("core catalogue") << QString::fromStdString(LocalizedString::choosenFormula()) << "Chosen formula";
-    QTest::newRow("core lookup") << QString::fromStdString(LocalizedString::localized("Your Input", "")) << "Your input";
+    QTest::newRow("core catalogue") << QString::fromStdString(AppTextCatalogue::current()->chosenFormula()) << "Chosen formula";
+    QTest::newRow("core lookup") << QString::fromStdString(AppTextCatalogue::current()->localized("Your Input", "")) << "Your input";
     QTest::newRow("error code") << qtTrId("notEnoughInputValues") << "Please fill in three of the four fields.";
     QTest::newRow("manual heading") << ManualController().heading() << "How to use";
     QTest::newRow("menu title") << MenuToolbarController().title() << "  Growth & Decay  ";
-    QTest::newRow("missing key shows the key") << QString::fromStdString(LocalizedString::localized("noSuchKey", "")) << "noSuchKey";
+    QTest::newRow("missing key shows the key") << QString::fromStdString(AppTextCatalogue::current()->localized("noSuchKey", "")) << "noSuchKey";
 }
 
 void NavigationTest::englishTableFeedsEveryLookup()

@@ -4,9 +4,8 @@
 #include "AppTestSupport.h"
 #include "ShareImageRenderer.h"
 #include "StepRowMetrics.h"
-#include "output/FractionArithmetic.h"
 #include "qt/MathRenderer.h"
-#include "solver/Calculator.h"
+#include "solver/Solve.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -22,10 +21,12 @@ namespace {
 CalculationOutcome solved(const char* growth, const char* n0, const char* nt, const char* t, int mode)
 {
     const auto text = [](const char* value) { return value ? std::optional<std::string>(value) : std::nullopt; };
-    CalculationOutcome outcome = Calculator().runCalculation(text(growth), "arpTextField", text(n0), "n0TextField",
-                                                                  text(nt), "nTTextField", text(t), "tTextField", mode);
-    FractionArithmetic::shared().withFraction = false;
-    return outcome;
+    return solve(CalculationRequest{static_cast<GrowthMode>(mode),
+                                    {{{text(growth), "arpTextField"},
+                                      {text(n0), "n0TextField"},
+                                      {text(nt), "nTTextField"},
+                                      {text(t), "tTextField"}}},
+                                    nullptr});
 }
 
 // Pixels of a band of rows (in points) that differ clearly from the background.

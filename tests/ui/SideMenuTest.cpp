@@ -8,7 +8,7 @@
 #include "NotificationCenter.h"
 #include "RemoteConfigClient.h"
 #include "RemoteConfigManager.h"
-#include "text/LocalizedString.h"
+#include "AppTextCatalogue.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
@@ -152,7 +152,7 @@ private:
 
 private slots:
     void init() { QLocale::setDefault(QLocale(QStringLiteral("en_US"))); }
-    void cleanup() { LocalizedString::setTextLookup({}); }
+    void cleanup() { AppTextCatalogue::setTextLookup({}); }
 
     void sectionsFollowTheCatalogue_data();
     void sectionsFollowTheCatalogue();
@@ -240,20 +240,20 @@ void SideMenuTest::rowTitlesByLanguage()
     if (language == QLatin1String("en")) {
         QVERIFY2(translator.load(QStringLiteral(":/i18n/egd_en.qm")), "the English string table is built into egd_ui");
         QCoreApplication::installTranslator(&translator);
-        LocalizedString::setTextLookup([](const std::string& key, const std::string&) { return qtTrId(key.c_str()).toStdString(); });
+        AppTextCatalogue::setTextLookup([](const std::string& key, const std::string&) { return qtTrId(key.c_str()).toStdString(); });
     } else {
         static const std::map<std::string, std::string> german = {
             {"Calculate Title", "Wachstum & Zerfall"}, {"History", "Verlauf"}, {"introduction", "Einführung"},
             {"privacyPolicy", "Datenschutz"}, {"Discord", "Community-Chat"}, {"Rate this App", "App bewerten"},
             {"Visit us:", "Besuche uns:"}};
-        LocalizedString::setTextLookup([](const std::string& key, const std::string&) {
+        AppTextCatalogue::setTextLookup([](const std::string& key, const std::string&) {
             const auto it = german.find(key);
             return it == german.end() ? key : it->second;
         });
     }
     makeMenu(QString());
     QCoreApplication::removeTranslator(&translator);
-    LocalizedString::setTextLookup({});
+    AppTextCatalogue::setTextLookup({});
 
     QCOMPARE(rowTitles(SideMenuModel::mainSection), mainRows);
     QCOMPARE(rowTitles(SideMenuModel::contactSection), contactRows);

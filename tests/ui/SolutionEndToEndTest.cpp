@@ -10,9 +10,8 @@
 #include "KeyValueStore.h"
 #include "SolutionController.h"
 #include "OverlayController.h"
-#include "output/FractionArithmetic.h"
 #include "registerUiTypes.h"
-#include "solver/Calculator.h"
+#include "solver/Solve.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
@@ -58,10 +57,10 @@ private slots:
         PageContainer* tabs = navigator.screenStack()->pageContainer();
         QVERIFY(tabs);
         SolutionController* solution = tabs->solutionController();
-        const CalculationOutcome outcome = Calculator().runCalculation(
-            std::string("5"), "arpTextField", std::string("1000"), "n0TextField", std::nullopt, "nTTextField",
-            std::string("4"), "tTextField", 2);
-        FractionArithmetic::shared().withFraction = false;
+        const CalculationOutcome outcome = solve(CalculationRequest{
+            GrowthMode::percentage,
+            {{{"5", "arpTextField"}, {"1000", "n0TextField"}, {std::nullopt, "nTTextField"}, {"4", "tTextField"}}},
+            nullptr});
         QVERIFY(outcome.succeeded());
         solution->setSolutionSteps(*outcome.solutionSteps);
         solution->setChartSteps(*outcome.chartSteps);

@@ -6,9 +6,8 @@
 #include "SolutionListModel.h"
 #include "SolutionController.h"
 #include "OverlayController.h"
-#include "output/FractionArithmetic.h"
 #include "registerUiTypes.h"
-#include "solver/Calculator.h"
+#include "solver/Solve.h"
 
 #include <QApplication>
 #include <QQmlEngine>
@@ -28,10 +27,12 @@ CalculationOutcome solved(const QStringList& fields, int mode)
     const auto text = [&](int i) {
         return fields[i].isEmpty() ? std::nullopt : std::optional<std::string>(fields[i].toStdString());
     };
-    CalculationOutcome outcome = Calculator().runCalculation(text(0), "arpTextField", text(1), "n0TextField",
-                                                                  text(2), "nTTextField", text(3), "tTextField", mode);
-    FractionArithmetic::shared().withFraction = false;
-    return outcome;
+    CalculationRequest request;
+    request.mode = static_cast<GrowthMode>(mode);
+    const char* const ids[4] = {"arpTextField", "n0TextField", "nTTextField", "tTextField"};
+    for (int i = 0; i < 4; ++i)
+        request.fields[i] = {text(i), ids[i]};
+    return solve(request);
 }
 
 // Visible items of that name under `root`; delegates are found by their visual parents, as the
