@@ -69,8 +69,8 @@ void AppDelegate::prepareLaunch()
 void AppDelegate::startCompiling(QQmlEngine& engine)
 {
     // The components live with the engine; loading the same files later finds them compiled.
-    for (const char* screen : {"qrc:/qml/Main.qml", "qrc:/qml/CalculateScreen.qml"})
-        new QQmlComponent(&engine, QUrl(QString::fromLatin1(screen)), QQmlComponent::Asynchronous, &engine);
+    for (const char* screen : {"Main.qml", "CalculateScreen.qml"})
+        new QQmlComponent(&engine, uiQmlUrl(QString::fromLatin1(screen)), QQmlComponent::Asynchronous, &engine);
 }
 
 void AppDelegate::startReading()

@@ -1,10 +1,12 @@
 #pragma once
 #include "ScreenStack.h"
 #include "MenuToolbarController.h"
+#include "registerUiTypes.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 
 #include <thread>
 
@@ -20,6 +22,8 @@ class KeyValueStore;
 // openCalculator replaces with a fresh one.
 class AppDelegate : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the app's controllers")
     Q_PROPERTY(egd::ScreenStack* screenStack READ screenStack NOTIFY screenStackChanged)
     Q_PROPERTY(egd::MenuToolbarController* menuToolbarController READ menuToolbarController CONSTANT)
     Q_PROPERTY(bool drawerOpen READ drawerOpen WRITE setDrawerOpen NOTIFY drawerOpenChanged)
@@ -48,7 +52,7 @@ public:
     static void startCompiling(QQmlEngine& engine);
     // The whole start-up: prepareLaunch, the window from mainQml, then onboarding and consent
     // when due. False when the window could not be created.
-    bool didFinishLaunching(QQmlApplicationEngine& engine, const QUrl& mainQml = QUrl(QStringLiteral("qrc:/qml/Main.qml")));
+    bool didFinishLaunching(QQmlApplicationEngine& engine, const QUrl& mainQml = uiQmlUrl(QStringLiteral("Main.qml")));
     // Start-up up to the window: first start date, remote configuration, history, screen stack.
     void prepareLaunch();
     // Shows onboarding and the consent prompt while their stored flags say they are due.

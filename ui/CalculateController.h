@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 #include <vector>
@@ -26,6 +27,8 @@ class TextFieldManager;
 // the Calculate and Clear actions. The QML page lays this state out and forwards its events.
 class CalculateController : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the app's controllers")
     Q_PROPERTY(egd::InputField* arpTextField READ arpTextField CONSTANT)
     Q_PROPERTY(egd::InputField* n0TextField READ n0TextField CONSTANT)
     Q_PROPERTY(egd::InputField* nTTextField READ nTTextField CONSTANT)

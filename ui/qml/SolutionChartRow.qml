@@ -10,11 +10,11 @@ ChartItem {
     width: parent ? parent.width : 0
     height: rowHeight
     referenceWidth: width
-    dark: Palette.dark
-    grayColor: ColorManager.hexString(Palette.secondaryGray)
-    backgroundColor: ColorManager.hexString(Palette.background)
-    labelColor: ColorManager.hexString(Palette.label)
-    seriesColor: ColorManager.hexString(Palette.pink)
+    dark: AppPalette.dark
+    grayColor: ColorManager.hexString(AppPalette.secondaryGray)
+    backgroundColor: ColorManager.hexString(AppPalette.background)
+    labelColor: ColorManager.hexString(AppPalette.label)
+    seriesColor: ColorManager.hexString(AppPalette.pink)
 
     Timer {
         interval: 500

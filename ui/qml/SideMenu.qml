@@ -8,7 +8,7 @@ Rectangle {
     id: menu
     objectName: "sideMenu"
     property alias controller: menuController
-    color: Palette.accentLight
+    color: AppPalette.accentLight
 
     SideMenuModel {
         id: menuController
