@@ -3,24 +3,16 @@
 
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 #include <optional>
-
-class QJSEngine;
-class QQmlEngine;
 
 namespace egd {
 
 // Hands alerts to the window, which shows each one as a modal dialog (AlertHost.qml).
 class AlertPresenter : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
 public:
     static AlertPresenter& shared();
-    // QML's instance is the shared one, which no engine owns.
-    static AlertPresenter* create(QQmlEngine*, QJSEngine*);
     using QObject::QObject;
 
     // Takes ownership; the alert deletes itself once answered.

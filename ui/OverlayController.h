@@ -2,10 +2,6 @@
 #include <QObject>
 #include <QRectF>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
-
-class QJSEngine;
-class QQmlEngine;
 
 namespace egd {
 
@@ -13,8 +9,6 @@ namespace egd {
 // decides when and where.
 class OverlayController : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(bool loadingOverlayVisible READ loadingOverlayVisible NOTIFY loadingOverlayVisibleChanged)
     Q_PROPERTY(int toastHoldMs MEMBER toastHoldMs CONSTANT)
     Q_PROPERTY(int toastFadeMs MEMBER toastFadeMs CONSTANT)
@@ -26,8 +20,6 @@ public:
 
     explicit OverlayController(QObject* parent = nullptr);
     static OverlayController& shared();
-    // QML's instance is the shared one, which no engine owns.
-    static OverlayController* create(QQmlEngine*, QJSEngine*);
 
     // Shown only while the app has a window.
     Q_INVOKABLE void showToast(const QString& text);

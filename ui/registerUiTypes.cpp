@@ -1,14 +1,12 @@
 #include "registerUiTypes.h"
 
-#include "AlertPresenter.h"
 #include "CalculateController.h"
 #include "ColorManager.h"
-#include "OverlayController.h"
 #include "PageContainer.h"
 #include "Palette.h"
 #include "PictureProvider.h"
+#include "SharedInstancesForQml.h"
 #include "TintedIconProvider.h"
-#include "WindowHelper.h"
 
 #include <QQmlEngine>
 
@@ -38,11 +36,17 @@ T* sharedForQml(T& instance)
 
 } // namespace
 
-AlertPresenter* AlertPresenter::create(QQmlEngine*, QJSEngine*) { return sharedForQml(shared()); }
+AlertPresenter* AlertPresenterForQml::create(QQmlEngine*, QJSEngine*)
+{
+    return sharedForQml(AlertPresenter::shared());
+}
 ColorManager* ColorManager::create(QQmlEngine*, QJSEngine*) { return sharedForQml(shared()); }
-OverlayController* OverlayController::create(QQmlEngine*, QJSEngine*) { return sharedForQml(shared()); }
+OverlayController* OverlayControllerForQml::create(QQmlEngine*, QJSEngine*)
+{
+    return sharedForQml(OverlayController::shared());
+}
 Palette* Palette::create(QQmlEngine*, QJSEngine*) { return sharedForQml(shared()); }
-WindowHelper* WindowHelper::create(QQmlEngine*, QJSEngine*) { return sharedForQml(shared()); }
+WindowHelper* WindowHelperForQml::create(QQmlEngine*, QJSEngine*) { return sharedForQml(WindowHelper::shared()); }
 
 QUrl uiQmlUrl(const QString& fileName)
 {
