@@ -27,34 +27,34 @@ namespace {
 
 // The process-wide instances stay one per process: every engine gets the same object, and none
 // may delete it when it goes.
-template <typename T>
-T* sharedForQml(T& instance)
-{
+template <typename T> T* sharedForQml(T& instance) {
     QJSEngine::setObjectOwnership(&instance, QJSEngine::CppOwnership);
     return &instance;
 }
 
 } // namespace
 
-AlertPresenter* AlertPresenterForQml::create(QQmlEngine*, QJSEngine*)
-{
+AlertPresenter* AlertPresenterForQml::create(QQmlEngine*, QJSEngine*) {
     return sharedForQml(AlertPresenter::shared());
 }
-ColorManager* ColorManager::create(QQmlEngine*, QJSEngine*) { return sharedForQml(shared()); }
-OverlayController* OverlayControllerForQml::create(QQmlEngine*, QJSEngine*)
-{
+ColorManager* ColorManager::create(QQmlEngine*, QJSEngine*) {
+    return sharedForQml(shared());
+}
+OverlayController* OverlayControllerForQml::create(QQmlEngine*, QJSEngine*) {
     return sharedForQml(OverlayController::shared());
 }
-Palette* Palette::create(QQmlEngine*, QJSEngine*) { return sharedForQml(shared()); }
-WindowHelper* WindowHelperForQml::create(QQmlEngine*, QJSEngine*) { return sharedForQml(WindowHelper::shared()); }
+Palette* Palette::create(QQmlEngine*, QJSEngine*) {
+    return sharedForQml(shared());
+}
+WindowHelper* WindowHelperForQml::create(QQmlEngine*, QJSEngine*) {
+    return sharedForQml(WindowHelper::shared());
+}
 
-QUrl uiQmlUrl(const QString& fileName)
-{
+QUrl uiQmlUrl(const QString& fileName) {
     return QUrl(QStringLiteral("qrc:/qt/qml/Egd/Ui/") + fileName);
 }
 
-void registerUiTypes(QQmlEngine& engine)
-{
+void registerUiTypes(QQmlEngine& engine) {
     static const bool registered = [] {
         qml_register_types_Egd_Ui();
 #ifdef EGD_HAVE_CHARTS
@@ -63,15 +63,16 @@ void registerUiTypes(QQmlEngine& engine)
 #ifdef EGD_HAVE_MATHLABEL
         registerMathLabel();
 #endif
-        PageContainer::setCalculatePageFactory([](PageContainer* tabs) { return new CalculateController(tabs); });
+        PageContainer::setCalculatePageFactory(
+            [](PageContainer* tabs) { return new CalculateController(tabs); });
         return true;
     }();
     Q_UNUSED(registered);
     // Set before any engine sees them: one that met them first would take them as its own.
-    for (QObject* shared : {static_cast<QObject*>(&Palette::shared()), static_cast<QObject*>(&ColorManager::shared()),
-                            static_cast<QObject*>(&OverlayController::shared()),
-                            static_cast<QObject*>(&WindowHelper::shared()),
-                            static_cast<QObject*>(&AlertPresenter::shared())})
+    for (QObject* shared :
+         {static_cast<QObject*>(&Palette::shared()), static_cast<QObject*>(&ColorManager::shared()),
+          static_cast<QObject*>(&OverlayController::shared()), static_cast<QObject*>(&WindowHelper::shared()),
+          static_cast<QObject*>(&AlertPresenter::shared())})
         QJSEngine::setObjectOwnership(shared, QJSEngine::CppOwnership);
     // The engine owns its image providers.
     if (!engine.imageProvider(QStringLiteral("tinted")))

@@ -24,8 +24,8 @@ namespace {
 
 // The value of `expression` bound to a property of `type` of a QML object of `engine`; invalid
 // when it fails.
-QVariant evaluate(QQmlEngine& engine, const QString& expression, const QString& type = QStringLiteral("var"))
-{
+QVariant evaluate(QQmlEngine& engine, const QString& expression,
+                  const QString& type = QStringLiteral("var")) {
     QQmlComponent component(&engine);
     component.setData(QStringLiteral("import QtQuick\nimport Egd.Ui 1.0\nQtObject { property %1 value: %2 }")
                           .arg(type, expression)
@@ -45,19 +45,18 @@ class QmlModuleTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void singletonsAreTheSharedInstances_data()
-    {
+    void singletonsAreTheSharedInstances_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QObject*>("shared");
         QTest::newRow("palette") << "AppPalette" << static_cast<QObject*>(&Palette::shared());
         QTest::newRow("colour manager") << "ColorManager" << static_cast<QObject*>(&ColorManager::shared());
-        QTest::newRow("overlays") << "OverlayController" << static_cast<QObject*>(&OverlayController::shared());
+        QTest::newRow("overlays") << "OverlayController"
+                                  << static_cast<QObject*>(&OverlayController::shared());
         QTest::newRow("window helper") << "WindowHelper" << static_cast<QObject*>(&WindowHelper::shared());
         QTest::newRow("alerts") << "AlertPresenter" << static_cast<QObject*>(&AlertPresenter::shared());
     }
 
-    void singletonsAreTheSharedInstances()
-    {
+    void singletonsAreTheSharedInstances() {
         QFETCH(QString, name);
         QFETCH(QObject*, shared);
         // Two engines one after the other, as the tests and the app make them: each sees the
@@ -74,8 +73,7 @@ private slots:
 
     // Colours the screens used to compute in QML, now in the palette: the same value in each
     // appearance as the former expression (`p` is the palette).
-    void paletteMatchesFormerExpressions_data()
-    {
+    void paletteMatchesFormerExpressions_data() {
         QTest::addColumn<Appearance>("appearance");
         QTest::addColumn<QString>("property");
         QTest::addColumn<QString>("expression");
@@ -108,8 +106,7 @@ private slots:
         }
     }
 
-    void paletteMatchesFormerExpressions()
-    {
+    void paletteMatchesFormerExpressions() {
         QFETCH(Appearance, appearance);
         QFETCH(QString, property);
         QFETCH(QString, expression);
@@ -124,8 +121,7 @@ private slots:
         QCOMPARE(actual.rgba64(), expected.rgba64());
     }
 
-    void rowKindsAreEnums_data()
-    {
+    void rowKindsAreEnums_data() {
         QTest::addColumn<QString>("expression");
         QTest::addColumn<int>("value");
         QTest::newRow("insert key") << "KeypadKey.Insert" << int(KeypadKey::Insert);
@@ -136,8 +132,7 @@ private slots:
         QTest::newRow("video row") << "SolutionListModel.Video" << int(SolutionListModel::RowKind::Video);
     }
 
-    void rowKindsAreEnums()
-    {
+    void rowKindsAreEnums() {
         QFETCH(QString, expression);
         QFETCH(int, value);
         QQmlEngine engine;
@@ -147,8 +142,7 @@ private slots:
         QCOMPARE(result.toInt(), value);
     }
 
-    void keypadModelCarriesKindsAsNumbers()
-    {
+    void keypadModelCarriesKindsAsNumbers() {
         // QML compares a key's kind with KeypadKey.Delete and the like, so the model must hold
         // the enum's number, not a name.
         int deletes = 0;
