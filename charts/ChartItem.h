@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
@@ -18,6 +19,7 @@ class SplineChartView;
 // text takes the system colour of the light or dark appearance.
 class ChartItem : public QQuickPaintedItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QVariant chartData READ chartDataValue WRITE setChartDataValue NOTIFY chartDataChanged)
     Q_PROPERTY(qreal referenceWidth READ referenceWidth WRITE setReferenceWidth NOTIFY referenceWidthChanged)
     Q_PROPERTY(qreal rowHeight READ rowHeight NOTIFY rowHeightChanged)

@@ -7,7 +7,7 @@ Q_DECLARE_METATYPE(egd::ChartStep)
 
 namespace egd {
 
-// Registers the chart row under `import Egd.Charts 1.0` (ChartItem) and the chart step
+// Registers the module Egd.Charts 1.0 (ChartItem) and the chart step
 // type, which QML passes around as an opaque value (QVariant::fromValue(ChartStep)).
 void registerChartTypes();
 

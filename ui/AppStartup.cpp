@@ -50,8 +50,8 @@ void AppStartup::prepareLaunch() {
 
 void AppStartup::startCompiling(QQmlEngine& engine) {
     // The components live with the engine; loading the same files later finds them compiled.
-    for (const char* screen : {"qrc:/qml/Main.qml", "qrc:/qml/CalculateScreen.qml"})
-        new QQmlComponent(&engine, QUrl(QString::fromLatin1(screen)), QQmlComponent::Asynchronous, &engine);
+    for (const char* screen : {"Main.qml", "CalculateScreen.qml"})
+        new QQmlComponent(&engine, uiQmlUrl(QString::fromLatin1(screen)), QQmlComponent::Asynchronous, &engine);
 }
 
 void AppStartup::startReading() {

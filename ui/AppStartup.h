@@ -1,5 +1,8 @@
 #pragma once
+#include "registerUiTypes.h"
+
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <QUrl>
 
 #include <thread>
@@ -17,6 +20,8 @@ class Navigator;
 // when due. The remote configuration is fetched again whenever the app becomes active.
 class AppStartup : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the app's controllers")
     // True once the window has shown its first frame: what the first screen does not need is
     // built from then on, so that it does not hold up the start.
     Q_PROPERTY(bool firstFrameShown READ firstFrameShown NOTIFY firstFrameShownChanged)
@@ -40,7 +45,7 @@ public:
     // The whole start-up: prepareLaunch, the window from mainQml, then onboarding and consent
     // when due. False when the window could not be created.
     bool start(QQmlApplicationEngine& engine,
-               const QUrl& mainQml = QUrl(QStringLiteral("qrc:/qml/Main.qml")));
+               const QUrl& mainQml = uiQmlUrl(QStringLiteral("Main.qml")));
     // Start-up up to the window: first start date, remote configuration, history, screen stack.
     void prepareLaunch();
     // Shows onboarding and the consent prompt while their stored flags say they are due.

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
@@ -31,6 +32,8 @@ struct CalculatePageCollaborators {
 // page lays this state out, sets `active` while it is shown and forwards its events.
 class CalculateController : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the app's controllers")
     Q_PROPERTY(egd::InputField* arpTextField READ arpTextField CONSTANT)
     Q_PROPERTY(egd::InputField* n0TextField READ n0TextField CONSTANT)
     Q_PROPERTY(egd::InputField* nTTextField READ nTTextField CONSTANT)

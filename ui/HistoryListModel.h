@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QPointer>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
@@ -17,6 +18,8 @@ class CalculationHistory;
 // the history store (no copy), with the row actions of the screen: reopen, delete, move, clear.
 class HistoryListModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the app's controllers")
     Q_PROPERTY(bool editing READ isEditing NOTIFY editingChanged)
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QColor buttonTint READ buttonTint CONSTANT)

@@ -46,12 +46,11 @@ QVariantList KeypadKey::model()
 {
     // Built once: QML reads a list property back from its owner at every element access.
     static const QVariantList list = [] {
-        static const char* const kindNames[] = {"insert", "delete", "calculate"};
         QVariantList keys;
         for (const KeypadKey& key : all()) {
             keys.append(QVariantMap{
                 {QStringLiteral("title"), key.title},
-                {QStringLiteral("kind"), QString::fromLatin1(kindNames[key.kind])},
+                {QStringLiteral("kind"), static_cast<int>(key.kind)},
                 {QStringLiteral("row"), key.row},
                 {QStringLiteral("column"), key.column},
                 {QStringLiteral("columnSpan"), key.columnSpan},

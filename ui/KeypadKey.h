@@ -1,13 +1,24 @@
 #pragma once
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 namespace egd {
 
+// What a key does, for QML as KeypadKey.Insert, KeypadKey.Delete and KeypadKey.Calculate.
+namespace KeypadKind {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(KeypadKey)
+enum Kind { Insert, Delete, Calculate };
+Q_ENUM_NS(Kind)
+} // namespace KeypadKind
+
 // One key of the calculate screen's keypad and where it sits in the keypad's grid.
 struct KeypadKey {
-    enum Kind { Insert, Delete, Calculate };
+    using Kind = KeypadKind::Kind;
+    using enum KeypadKind::Kind;
 
     QString title;     // inserted verbatim; "-" toggles the sign
     Kind kind = Insert;
@@ -20,7 +31,7 @@ struct KeypadKey {
     static const QList<KeypadKey>& all();
     // The keypad key that a physical key's text stands for; nullptr when none.
     static const KeypadKey* forKeyText(const QString& text);
-    // The keys as maps for QML's repeater: title, kind, row, column, columnSpan.
+    // The keys as maps for QML's repeater: title, kind (a Kind), row, column, columnSpan.
     static QVariantList model();
 };
 

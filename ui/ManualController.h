@@ -2,12 +2,14 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 
 namespace egd {
 
 // The manual sheet: one explanatory picture under a heading, zoomable, with a close button.
 class ManualController : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString imageName READ imageName WRITE setImageName NOTIFY imageNameChanged)
     Q_PROPERTY(QUrl imageSource READ imageSource NOTIFY imageNameChanged)
     Q_PROPERTY(QString heading READ heading CONSTANT)

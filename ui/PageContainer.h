@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
@@ -15,6 +16,8 @@ class ScreenStack;
 // The two-page tab container of a screen stack: page 0 calculate, page 1 solution.
 class PageContainer : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the app's controllers")
     Q_PROPERTY(QObject* calculateController READ calculateController CONSTANT)
     Q_PROPERTY(egd::SolutionController* solutionController READ solutionController CONSTANT)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)

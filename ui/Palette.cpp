@@ -24,6 +24,12 @@ constexpr SystemColor labelColor{rgba(0, 0, 0, 255), rgba(255, 255, 255, 255)};
 constexpr SystemColor backgroundColor{rgba(255, 255, 255, 255), rgba(0, 0, 0, 255)};
 constexpr SystemColor tertiaryGroupedBackground{rgba(242, 242, 247, 255), rgba(44, 44, 46, 255)};
 constexpr SystemColor fillColor{rgba(120, 120, 128, 51), rgba(120, 120, 128, 92)};
+// The app's own surfaces.
+constexpr SystemColor containerColor{rgba(236, 239, 241, 255), rgba(38, 50, 56, 255)};
+constexpr SystemColor segmentColor{rgba(239, 236, 231, 255), rgba(44, 44, 46, 255)};
+constexpr SystemColor keyColor{rgba(244, 241, 236, 255), rgba(44, 44, 46, 255)};
+constexpr SystemColor alertColor{rgba(249, 249, 249, 255), rgba(44, 44, 46, 255)};
+constexpr SystemColor destructiveColor{rgba(229, 57, 53, 255), rgba(229, 57, 53, 255)};
 
 QColor pick(const SystemColor& c, Appearance appearance)
 {
@@ -34,6 +40,31 @@ QColor brand(double r, double g, double b, Appearance appearance)
 {
     return ViewStyle::darkened(QColor::fromRgbF(r, g, b, Palette::alpha), Palette::darkFactor,
                                   appearance);
+}
+
+QColor withAlpha(QColor color, double alpha)
+{
+    color.setAlphaF(alpha);
+    return color;
+}
+
+// The colour's red, green and blue at another alpha, always as an RGB colour.
+QColor rgbWithAlpha(const QColor& color, double alpha)
+{
+    return QColor::fromRgbF(color.redF(), color.greenF(), color.blueF(), alpha);
+}
+
+// `overlay` laid over `base` by its alpha, as Qt Quick's Qt.tint() does.
+QColor tinted(const QColor& base, const QColor& overlay)
+{
+    if (overlay.alpha() == 255)
+        return overlay;
+    if (overlay.alpha() == 0)
+        return base;
+    const double a = overlay.alphaF();
+    const double rest = 1.0 - a;
+    return QColor::fromRgbF(overlay.redF() * a + base.redF() * rest, overlay.greenF() * a + base.greenF() * rest,
+                            overlay.blueF() * a + base.blueF() * rest, a + rest * base.alphaF());
 }
 
 } // namespace
@@ -85,6 +116,23 @@ QColor Palette::make(Role role, Appearance appearance)
     case Role::fieldMissing: return pick(systemOrange, appearance);
     case Role::fieldWrong: return pick(systemRed, appearance);
     case Role::fieldDisabled: return pick(fillColor, appearance);
+    case Role::containerBackground: return pick(containerColor, appearance);
+    case Role::segmentBackground: return pick(segmentColor, appearance);
+    case Role::keyBackground: return pick(keyColor, appearance);
+    case Role::keyBorder: return QColor::fromRgbF(0, 0, 0, 0.08);
+    case Role::alertBackground: return pick(alertColor, appearance);
+    case Role::pressedHighlight: return QColor::fromRgbF(0.5, 0.5, 0.5, 0.2);
+    case Role::pressShade: return QColor(Qt::black);
+    case Role::accentLightPressed: return make(Role::accentLight, appearance).darker(108);
+    case Role::selectedRowBackground:
+        return tinted(make(Role::background, appearance), rgbWithAlpha(make(Role::accentLight, appearance), 0.25));
+    case Role::destructive: return pick(destructiveColor, appearance);
+    case Role::contrastText: return QColor(Qt::white);
+    case Role::placeholderDisabled: return withAlpha(make(Role::secondaryGray, appearance), 0.6);
+    case Role::toastBackground: return rgbWithAlpha(make(Role::label, appearance), 0.8);
+    case Role::loadingDim: return QColor::fromRgbF(0, 0, 0, 0.7);
+    case Role::dialogDim: return QColor::fromRgbF(0, 0, 0, 0.4);
+    case Role::transparent: return QColor(Qt::transparent);
     case Role::count: break;
     }
     return {};

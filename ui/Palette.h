@@ -1,11 +1,15 @@
 #pragma once
 #include <QColor>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 #include <array>
 #include <functional>
 #include <mutex>
 #include <optional>
+
+class QJSEngine;
+class QQmlEngine;
 
 namespace egd {
 
@@ -15,6 +19,9 @@ enum class Appearance { light, dark };
 // that moment, and then kept: a later switch of the system appearance does not repaint it.
 class Palette : public QObject {
     Q_OBJECT
+    // Not "Palette": that name is Qt Quick's own palette type, which would win the look-up.
+    QML_NAMED_ELEMENT(AppPalette)
+    QML_SINGLETON
     Q_PROPERTY(QColor accentDark READ accentDark CONSTANT)
     Q_PROPERTY(QColor accentLight READ accentLight CONSTANT)
     Q_PROPERTY(QColor tabOrange READ tabOrange CONSTANT)
@@ -32,6 +39,22 @@ class Palette : public QObject {
     Q_PROPERTY(QColor fieldWrong READ fieldWrong CONSTANT)
     Q_PROPERTY(QColor fieldBackground READ fieldBackground CONSTANT)
     Q_PROPERTY(QColor fieldDisabled READ fieldDisabled CONSTANT)
+    Q_PROPERTY(QColor containerBackground READ containerBackground CONSTANT)
+    Q_PROPERTY(QColor segmentBackground READ segmentBackground CONSTANT)
+    Q_PROPERTY(QColor keyBackground READ keyBackground CONSTANT)
+    Q_PROPERTY(QColor keyBorder READ keyBorder CONSTANT)
+    Q_PROPERTY(QColor alertBackground READ alertBackground CONSTANT)
+    Q_PROPERTY(QColor pressedHighlight READ pressedHighlight CONSTANT)
+    Q_PROPERTY(QColor pressShade READ pressShade CONSTANT)
+    Q_PROPERTY(QColor accentLightPressed READ accentLightPressed CONSTANT)
+    Q_PROPERTY(QColor selectedRowBackground READ selectedRowBackground CONSTANT)
+    Q_PROPERTY(QColor destructive READ destructive CONSTANT)
+    Q_PROPERTY(QColor contrastText READ contrastText CONSTANT)
+    Q_PROPERTY(QColor placeholderDisabled READ placeholderDisabled CONSTANT)
+    Q_PROPERTY(QColor toastBackground READ toastBackground CONSTANT)
+    Q_PROPERTY(QColor loadingDim READ loadingDim CONSTANT)
+    Q_PROPERTY(QColor dialogDim READ dialogDim CONSTANT)
+    Q_PROPERTY(QColor transparent READ transparent CONSTANT)
     Q_PROPERTY(bool dark READ isDark CONSTANT)
 
 public:
@@ -39,6 +62,9 @@ public:
         accentDark, accentLight, tabOrange, pink, purple,
         darkText, lightText, groupedBackground, secondaryGray, shadow, label, background,
         fieldNormal, fieldMissing, fieldWrong, fieldBackground, fieldDisabled,
+        containerBackground, segmentBackground, keyBackground, keyBorder, alertBackground,
+        pressedHighlight, pressShade, accentLightPressed, selectedRowBackground, destructive,
+        contrastText, placeholderDisabled, toastBackground, loadingDim, dialogDim, transparent,
         count
     };
 
@@ -50,6 +76,8 @@ public:
 
     // The process-wide palette, following the system appearance.
     static Palette& shared();
+    // QML's instance is the shared one, which no engine owns.
+    static Palette* create(QQmlEngine*, QJSEngine*);
     // Dark when EGD_APPEARANCE=dark, light when EGD_APPEARANCE=light, else from the system palette.
     static Appearance systemAppearance();
 
@@ -74,6 +102,31 @@ public:
     QColor fieldWrong() const { return color(Role::fieldWrong); }
     QColor fieldBackground() const { return color(Role::fieldBackground); }
     QColor fieldDisabled() const { return color(Role::fieldDisabled); }
+    // Behind and between the pages of the tab container.
+    QColor containerBackground() const { return color(Role::containerBackground); }
+    // The track of the growth-mode switch.
+    QColor segmentBackground() const { return color(Role::segmentBackground); }
+    QColor keyBackground() const { return color(Role::keyBackground); }
+    QColor keyBorder() const { return color(Role::keyBorder); }
+    QColor alertBackground() const { return color(Role::alertBackground); }
+    // Over an alert button while pressed.
+    QColor pressedHighlight() const { return color(Role::pressedHighlight); }
+    // Over a flat button, at the opacity of its state (pressed, hovered).
+    QColor pressShade() const { return color(Role::pressShade); }
+    // A menu row while pressed.
+    QColor accentLightPressed() const { return color(Role::accentLightPressed); }
+    // A history row pressed, current or dragged: the background tinted with the light accent.
+    QColor selectedRowBackground() const { return color(Role::selectedRowBackground); }
+    // Delete buttons and destructive alert actions, and what is drawn on them.
+    QColor destructive() const { return color(Role::destructive); }
+    QColor contrastText() const { return color(Role::contrastText); }
+    // The placeholder of a disabled field.
+    QColor placeholderDisabled() const { return color(Role::placeholderDisabled); }
+    QColor toastBackground() const { return color(Role::toastBackground); }
+    // Over the window while something long runs, and behind a modal dialog.
+    QColor loadingDim() const { return color(Role::loadingDim); }
+    QColor dialogDim() const { return color(Role::dialogDim); }
+    QColor transparent() const { return color(Role::transparent); }
 
     // The colour of a role in a given appearance, uncached.
     static QColor make(Role role, Appearance appearance);

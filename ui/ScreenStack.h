@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 namespace egd {
 
@@ -12,6 +13,8 @@ namespace egd {
 // button set by the page shown) around the tab container.
 class ScreenStack : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the app's controllers")
     Q_PROPERTY(egd::PageContainer* pageContainer READ pageContainer CONSTANT)
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY toolbarChanged)
     Q_PROPERTY(QString detail READ detail WRITE setDetail NOTIFY toolbarChanged)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMetaObject>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
@@ -21,6 +22,7 @@ class RemoteConfigManager;
 // the catalogue, as one list model whose rows carry their section (for the list's headers).
 class SideMenuModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(int numberOfSections READ numberOfSections NOTIFY menuUpdated)
     // Where the navigation rows lead.
     Q_PROPERTY(egd::Navigator* navigator READ navigator WRITE setNavigator NOTIFY navigatorChanged)

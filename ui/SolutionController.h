@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 #include <vector>
 
@@ -20,6 +21,8 @@ class PageContainer;
 // cleared or replaced, shows it as a table and shares it as one tall image.
 class SolutionController : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the app's controllers")
     // [{title, latexString}] in step order.
     Q_PROPERTY(QVariantList solutionSteps READ solutionStepList NOTIFY solutionChanged)
     Q_PROPERTY(int chartStepCount READ chartStepCount NOTIFY solutionChanged)

@@ -19,10 +19,10 @@ int SolutionListModel::numberOfSections(int steps, int charts, bool videos)
 SolutionListModel::RowKind SolutionListModel::sectionKind(int section, int steps, int charts, bool videos)
 {
     if (section == 0)
-        return RowKind::step;
+        return RowKind::Step;
     if (videos && section == numberOfSections(steps, charts, videos) - 1)
-        return RowKind::video;
-    return RowKind::chart;
+        return RowKind::Video;
+    return RowKind::Chart;
 }
 
 int SolutionListModel::numberOfRows(int section, int steps, int charts, bool videos)
@@ -30,9 +30,9 @@ int SolutionListModel::numberOfRows(int section, int steps, int charts, bool vid
     if (section < 0 || section >= numberOfSections(steps, charts, videos))
         return 0;
     switch (sectionKind(section, steps, charts, videos)) {
-    case RowKind::step: return steps;
-    case RowKind::video: return 1;
-    case RowKind::chart: return charts;
+    case RowKind::Step: return steps;
+    case RowKind::Video: return 1;
+    case RowKind::Chart: return charts;
     }
     return 0;
 }
@@ -62,7 +62,7 @@ void SolutionListModel::rebuild()
         for (int row = 0; row < numberOfRows(section, steps, charts, videos); ++row) {
             // A chart row indexes the chart steps and a step row the steps; the quirks of the
             // section rules (a video section without steps) must never index past them.
-            if ((kind == RowKind::chart && row >= charts) || (kind == RowKind::step && row >= steps))
+            if ((kind == RowKind::Chart && row >= charts) || (kind == RowKind::Step && row >= steps))
                 continue;
             m_entries.push_back({kind, section, row});
         }
@@ -94,20 +94,14 @@ QVariant SolutionListModel::data(const QModelIndex& index, int role) const
         return {};
     const Entry& entry = m_entries[static_cast<std::size_t>(index.row())];
     switch (role) {
-    case KindRole:
-        switch (entry.kind) {
-        case RowKind::step: return QStringLiteral("step");
-        case RowKind::chart: return QStringLiteral("chart");
-        case RowKind::video: return QStringLiteral("video");
-        }
-        return {};
+    case KindRole: return QVariant::fromValue(entry.kind);
     case SectionRole: return entry.section;
     case RowRole: return entry.row;
-    case VideoUrlsRole: return entry.kind == RowKind::video ? QVariant(m_videoUrls) : QVariant();
+    case VideoUrlsRole: return entry.kind == RowKind::Video ? QVariant(m_videoUrls) : QVariant();
     default: break;
     }
 
-    if (entry.kind == RowKind::step) {
+    if (entry.kind == RowKind::Step) {
         const SolutionStep& step = m_steps[static_cast<std::size_t>(entry.row)];
         switch (role) {
         case StepNumberRole: return entry.row + 1;
@@ -118,7 +112,7 @@ QVariant SolutionListModel::data(const QModelIndex& index, int role) const
         default: return {};
         }
     }
-    if (entry.kind == RowKind::chart) {
+    if (entry.kind == RowKind::Chart) {
         const ChartStep& chart = m_chartSteps[static_cast<std::size_t>(entry.row)];
         switch (role) {
 #ifdef EGD_HAVE_CHARTS

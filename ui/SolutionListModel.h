@@ -4,6 +4,7 @@
 
 #include <QAbstractListModel>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 #include <vector>
 
@@ -13,12 +14,15 @@ namespace egd {
 // the chart rows and, last, one with the video row. Empty sections hold no rows.
 class SolutionListModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the app's controllers")
     Q_PROPERTY(int sectionCount READ sectionCount NOTIFY contentsChanged)
 
 public:
-    enum class RowKind { step, chart, video };
+    enum class RowKind { Step, Chart, Video };
+    Q_ENUM(RowKind)
     enum Role {
-        KindRole = Qt::UserRole + 1, // "step", "chart" or "video"
+        KindRole = Qt::UserRole + 1, // a RowKind
         SectionRole,
         RowRole,
         StepNumberRole, // 1-based, steps only

@@ -5,6 +5,10 @@
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
 
 namespace egd {
 
@@ -12,11 +16,15 @@ namespace egd {
 // QML items carry their tag as a plain int property and ask for their look here.
 class ViewStyle : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(bool shadowsEnabled READ shadowsEnabled CONSTANT)
 
 public:
     explicit ViewStyle(Palette& palette, QObject* parent = nullptr);
     static ViewStyle& shared();
+    // QML's instance is the shared one, which no engine owns.
+    static ViewStyle* create(QQmlEngine*, QJSEngine*);
 
     // "#rrggbb" in lower case, each channel truncated from [0,1] x 255; "" for an invalid colour.
     Q_INVOKABLE static QString hexString(const QColor& color);

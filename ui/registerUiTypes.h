@@ -1,11 +1,17 @@
 #pragma once
+#include <QString>
+#include <QUrl>
 
 class QQmlEngine;
 
 namespace egd {
 
-// Makes the controllers and shared helpers known to QML (import Egd.Ui 1.0).
-// Each screen adds its types here, one line each.
+// Makes the app's QML modules known to `engine` (import Egd.Ui 1.0, and Egd.Charts and Egd.Math
+// when those layers are built) and gives it the app's image providers ("tinted", "picture").
 void registerUiTypes(QQmlEngine& engine);
+
+// A file of the Egd.Ui module, where qt_add_qml_module lays it out in the resources, compiled
+// ahead of time: uiQmlUrl("Main.qml") is qrc:/qt/qml/Egd/Ui/Main.qml.
+QUrl uiQmlUrl(const QString& fileName);
 
 } // namespace egd

@@ -70,7 +70,7 @@ struct HistoryScreen {
 
     bool open()
     {
-        QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/qml/HistoryScreen.qml")));
+        QQmlComponent component(engine, egd::uiQmlUrl(QStringLiteral("HistoryScreen.qml")));
         screen = qobject_cast<QQuickItem*>(
             component.createWithInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(controller.get())}}));
         if (!screen)

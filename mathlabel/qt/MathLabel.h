@@ -4,6 +4,7 @@
 // vertically between the top and bottom insets.
 #include <QColor>
 #include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 
 #include <memory>
@@ -16,6 +17,7 @@ struct Formula;
 // fontSize is in pixels; textColor may be translucent.
 class MathLabel : public QQuickPaintedItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString latex READ latex WRITE setLatex NOTIFY latexChanged)
     Q_PROPERTY(qreal fontSize READ fontSize WRITE setFontSize NOTIFY fontSizeChanged)
     Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY textColorChanged)
@@ -63,7 +65,7 @@ private:
     std::shared_ptr<const math::Formula> m_formula;
 };
 
-// Registers MathLabel with QML under "Egd.Math" 1.0.
+// Registers the module Egd.Math 1.0 (MathLabel) with QML.
 void registerMathLabel();
 
 } // namespace egd

@@ -43,12 +43,13 @@ std::vector<ChartStep> someCharts(int count)
     return charts;
 }
 
-// The kinds of the model's rows, joined: "step,step,chart".
+// The kinds of the model's rows, joined: "step,step,chart". A kind is a RowKind, which reads as
+// its name.
 QString rowKinds(const SolutionListModel& model)
 {
     QStringList kinds;
     for (int i = 0; i < model.rowCount(); ++i)
-        kinds << model.data(model.index(i), SolutionListModel::KindRole).toString();
+        kinds << model.data(model.index(i), SolutionListModel::KindRole).toString().toLower();
     return kinds.join(QLatin1Char(','));
 }
 

@@ -89,7 +89,7 @@ private slots:
         m_view->setInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(m_controller.get())}});
         m_view->setResizeMode(QQuickView::SizeRootObjectToView);
         m_view->resize(390, 1400);
-        m_view->setSource(QUrl(QStringLiteral("qrc:/qml/SolutionScreen.qml")));
+        m_view->setSource(uiQmlUrl(QStringLiteral("SolutionScreen.qml")));
         QVERIFY2(m_view->status() == QQuickView::Ready, qPrintable(m_view->errors().isEmpty()
                                                                        ? QString() : m_view->errors().first().toString()));
         m_view->show();

@@ -9,7 +9,7 @@ Rectangle {
     property string title
     height: section === "0" ? 0 : 30
     visible: height > 0
-    color: Palette.tabOrange
+    color: AppPalette.tabOrange
 
     Label {
         x: 3
@@ -17,7 +17,7 @@ Rectangle {
         height: header.height
         verticalAlignment: Text.AlignVCenter
         text: header.title
-        color: Palette.darkText
+        color: AppPalette.darkText
         font.family: "Lato"
         font.weight: Font.Medium
         font.pixelSize: 16

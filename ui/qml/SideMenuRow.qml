@@ -14,11 +14,11 @@ ItemDelegate {
     rightPadding: 12
 
     background: Rectangle {
-        color: row.pressed ? Qt.darker(Palette.accentLight, 1.08) : Palette.accentLight
+        color: row.pressed ? AppPalette.accentLightPressed : AppPalette.accentLight
     }
     contentItem: Label {
         text: row.title
-        color: Palette.darkText
+        color: AppPalette.darkText
         font.family: "Lato"
         font.weight: Font.Medium
         font.pixelSize: 17

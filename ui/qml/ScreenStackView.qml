@@ -24,7 +24,7 @@ Item {
     Rectangle {
         // The container's own backdrop, seen between and behind the pages.
         anchors { left: parent.left; right: parent.right; top: toolbar.bottom; bottom: parent.bottom }
-        color: Palette.dark ? "#263238" : "#eceff1"
+        color: AppPalette.containerBackground
     }
 
     PageTabBar {
@@ -64,7 +64,7 @@ Item {
             active: calculatePage.status === Loader.Error
             sourceComponent: Text {
                 text: qsTrId("Calculate Title")
-                color: Palette.label
+                color: AppPalette.label
                 font.family: "Lato"
                 font.pixelSize: 15
             }
@@ -76,7 +76,7 @@ Item {
             x: calculatePage.width
             width: 1
             height: pages.height
-            color: Palette.secondaryGray
+            color: AppPalette.secondaryGray
             opacity: 0.4
         }
 

@@ -7,17 +7,17 @@ Rectangle {
     id: panel
     property MenuToolbarController toolbar
     property Navigator navigator
-    color: Palette.background
+    color: AppPalette.background
 
     Rectangle {
         id: bar
         width: parent.width
         height: panel.toolbar ? panel.toolbar.height : 90
-        color: Palette.accentDark
+        color: AppPalette.accentDark
         Label {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 14; leftMargin: 8; rightMargin: 8 }
             text: panel.toolbar ? panel.toolbar.title : ""
-            color: Palette.darkText
+            color: AppPalette.darkText
             font.weight: Font.Black
             font.pixelSize: 20
             fontSizeMode: Text.HorizontalFit

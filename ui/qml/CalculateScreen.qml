@@ -28,7 +28,7 @@ FocusScope {
 
     Rectangle {
         anchors.fill: parent
-        color: Palette.background
+        color: AppPalette.background
     }
 
     Rectangle {
@@ -36,11 +36,11 @@ FocusScope {
         visible: screen.sideBySide
         width: parent.width
         height: visible ? 44 : 0
-        color: Palette.tabOrange
+        color: AppPalette.tabOrange
         Text {
             anchors.centerIn: parent
             text: screen.tabs ? screen.tabs.tabTitles[0] : ""
-            color: Palette.darkText
+            color: AppPalette.darkText
             font.family: "Lato"
             font.weight: Font.Medium
             font.pixelSize: 14
@@ -77,7 +77,7 @@ FocusScope {
                     objectName: "fillInLabel"
                     width: parent.width
                     text: screen.controller.fillInText
-                    color: Palette.label
+                    color: AppPalette.label
                     font.family: "Lato"
                     font.pixelSize: 15
                     font.weight: Font.Medium
@@ -91,7 +91,7 @@ FocusScope {
                     width: parent.width
                     height: 34
                     radius: 8
-                    color: Palette.dark ? "#2c2c2e" : "#efece7"
+                    color: AppPalette.segmentBackground
                     Row {
                         anchors.fill: parent
                         anchors.margins: 2
@@ -110,7 +110,7 @@ FocusScope {
                                 Rectangle {
                                     anchors.fill: parent
                                     radius: 7
-                                    color: segment.checked ? Palette.accentLight : "transparent"
+                                    color: segment.checked ? AppPalette.accentLight : AppPalette.transparent
                                 }
                                 Text {
                                     anchors.fill: parent
@@ -120,7 +120,7 @@ FocusScope {
                                     font.family: "Lato"
                                     font.pixelSize: 14
                                     font.weight: segment.checked ? Font.Bold : Font.Medium
-                                    color: segment.checked ? Palette.darkText : Palette.label
+                                    color: segment.checked ? AppPalette.darkText : AppPalette.label
                                 }
                             }
                         }
@@ -148,7 +148,7 @@ FocusScope {
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                         width: 46
                         height: 46
-                        fill: Palette.accentLight
+                        fill: AppPalette.accentLight
                         iconName: "manual_button"
                         onClicked: screen.controller.showManual()
                     }

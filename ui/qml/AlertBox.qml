@@ -32,7 +32,7 @@ Popup {
 
     background: Rectangle {
         radius: 14
-        color: Palette.dark ? "#2c2c2e" : "#f9f9f9"
+        color: AppPalette.alertBackground
     }
 
     contentItem: ColumnLayout {
@@ -44,7 +44,7 @@ Popup {
             Layout.rightMargin: 16
             visible: text.length > 0
             text: box.titleText
-            color: Palette.label
+            color: AppPalette.label
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             font.family: "Lato"
@@ -58,7 +58,7 @@ Popup {
             Layout.rightMargin: 16
             visible: text.length > 0
             text: box.messageText
-            color: Palette.label
+            color: AppPalette.label
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             font.family: "Lato"
@@ -77,12 +77,12 @@ Popup {
                 implicitHeight: 46
                 onClicked: if (box.alert) box.alert.choose(index)
                 background: Rectangle {
-                    color: button.pressed ? Qt.rgba(0.5, 0.5, 0.5, 0.2) : "transparent"
+                    color: button.pressed ? AppPalette.pressedHighlight : AppPalette.transparent
                     radius: button.index === box.actionList.length - 1 ? 14 : 0
                     Rectangle {
                         width: parent.width
                         height: 1
-                        color: Palette.secondaryGray
+                        color: AppPalette.secondaryGray
                         opacity: 0.35
                     }
                 }
@@ -90,8 +90,8 @@ Popup {
                     text: button.modelData.title
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    color: button.modelData.style === "destructive" ? "#e53935"
-                           : Palette.dark ? Palette.accentLight : Palette.accentDark
+                    color: button.modelData.style === "destructive" ? AppPalette.destructive
+                           : AppPalette.dark ? AppPalette.accentLight : AppPalette.accentDark
                     font.family: "Lato"
                     font.pixelSize: 17
                     font.weight: button.modelData.style === "cancel" ? Font.Bold : Font.Normal

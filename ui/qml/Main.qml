@@ -18,7 +18,7 @@ Window {
     minimumHeight: 480
     visible: true
     title: navigator.menuToolbarController.title.trim()
-    color: Palette.background
+    color: AppPalette.background
     // The drawer: built in the background once the first frame is out, at once when the menu
     // is asked for before that.
     Loader {
@@ -69,7 +69,8 @@ Window {
         function onManualRequested(imageName) {
             if (!window.manualComponent)
                 window.manualComponent = Qt.createComponent("ManualScreen.qml")
-            window.manualComponent.createObject(window.contentItem, {imageName: imageName}).open()
+            // The sheet opens itself once built.
+            window.manualComponent.createObject(window.contentItem, {imageName: imageName})
         }
     }
 

@@ -16,7 +16,7 @@ FocusScope {
 
     Rectangle {
         anchors.fill: parent
-        color: Palette.background
+        color: AppPalette.background
     }
 
     ListView {
@@ -74,7 +74,7 @@ FocusScope {
             visible: false
             width: list.width
             height: 2
-            color: Palette.pink
+            color: AppPalette.pink
             z: 20
         }
         function showDropMarker(targetIndex, fromIndex) {

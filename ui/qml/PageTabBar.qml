@@ -6,7 +6,7 @@ Rectangle {
     id: root
     required property PageContainer tabs
     implicitHeight: 44
-    color: Palette.tabOrange
+    color: AppPalette.tabOrange
 
     Row {
         anchors.fill: parent
@@ -25,7 +25,7 @@ Rectangle {
                 Text {
                     anchors.fill: parent
                     text: tab.text
-                    color: tab.enabled ? Palette.darkText : Palette.secondaryGray
+                    color: tab.enabled ? AppPalette.darkText : AppPalette.secondaryGray
                     font.family: "Lato"
                     font.weight: Font.Medium
                     font.pixelSize: 14
@@ -41,7 +41,7 @@ Rectangle {
         width: root.width / 2
         y: root.height - height
         x: root.tabs ? root.tabs.selectedIndex * width : 0
-        color: Palette.pink
+        color: AppPalette.pink
         Behavior on x { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
     }
 }

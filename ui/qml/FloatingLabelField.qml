@@ -14,13 +14,18 @@ Item {
     property var keyHandler: function(event) { return false }
 
     readonly property bool floated: root.field.text.length > 0
-    readonly property color stateColor: root.field.fieldState === InputField.Missing ? Palette.fieldMissing
-                                       : root.field.fieldState === InputField.Wrong ? Palette.fieldWrong
-                                       : Palette.fieldNormal
+    readonly property color stateColor: root.field.fieldState === InputField.Missing ? AppPalette.fieldMissing
+                                       : root.field.fieldState === InputField.Wrong ? AppPalette.fieldWrong
+                                       : AppPalette.fieldNormal
 
     implicitHeight: 58
     implicitWidth: 150
     activeFocusOnTab: false
+
+    // beginEditing is handed in as a value; called through Function.call, as a value is.
+    function requestEditing(caret) {
+        return root.beginEditing.call(root, caret)
+    }
 
     function syncFromField() {
         input.syncing = true
@@ -46,10 +51,10 @@ Item {
         anchors.fill: parent
         anchors.topMargin: 8
         radius: 6
-        color: root.field.enabled ? Palette.fieldBackground : Palette.fieldDisabled
+        color: root.field.enabled ? AppPalette.fieldBackground : AppPalette.fieldDisabled
         border.width: root.field.editing || root.field.fieldState !== InputField.Normal ? 2 : 1
         border.color: root.field.fieldState !== InputField.Normal ? root.stateColor
-                    : root.field.editing ? Palette.accentDark : root.stateColor
+                    : root.field.editing ? AppPalette.accentDark : root.stateColor
 
         TextInput {
             id: input
@@ -65,13 +70,13 @@ Item {
             clip: true
             font.family: "Lato"
             font.pixelSize: 20
-            color: root.field.enabled ? Palette.label : Palette.secondaryGray
-            selectionColor: Palette.accentLight
-            selectedTextColor: Palette.darkText
+            color: root.field.enabled ? AppPalette.label : AppPalette.secondaryGray
+            selectionColor: AppPalette.accentLight
+            selectedTextColor: AppPalette.darkText
             cursorVisible: root.field.editing
             cursorDelegate: Rectangle {
                 width: 2
-                color: Palette.accentDark
+                color: AppPalette.accentDark
                 visible: input.cursorVisible
                 SequentialAnimation on opacity {
                     running: input.cursorVisible
@@ -83,7 +88,7 @@ Item {
             Accessible.name: root.field.placeholder
 
             onActiveFocusChanged: {
-                if (activeFocus && !root.field.editing && !root.beginEditing(cursorPosition))
+                if (activeFocus && !root.field.editing && !root.requestEditing(cursorPosition))
                     focus = false
             }
             onSelectionStartChanged: if (!syncing && activeFocus) root.field.select(selectionStart, selectionEnd)
@@ -100,7 +105,7 @@ Item {
             font.family: "Lato"
             font.pixelSize: 20
             font.italic: true
-            color: root.field.enabled ? Palette.secondaryGray : Qt.alpha(Palette.secondaryGray, 0.6)
+            color: root.field.enabled ? AppPalette.secondaryGray : AppPalette.placeholderDisabled
         }
     }
 
@@ -121,9 +126,9 @@ Item {
                 font.family: "Lato"
                 font.pixelSize: 13
                 font.weight: Font.Medium
-                color: root.field.editing ? Palette.accentDark
+                color: root.field.editing ? AppPalette.accentDark
                      : root.field.fieldState !== InputField.Normal ? root.stateColor
-                     : (Palette.dark ? Palette.accentLight : Palette.secondaryGray)
+                     : (AppPalette.dark ? AppPalette.accentLight : AppPalette.secondaryGray)
             }
         }
     }
@@ -132,6 +137,6 @@ Item {
         // A tap on a field that is not being edited focuses it with the caret at the end.
         anchors.fill: box
         enabled: !root.field.editing
-        onClicked: root.beginEditing(-1)
+        onClicked: root.requestEditing(-1)
     }
 }

@@ -29,11 +29,11 @@ Item {
         visible: screen.wideHeader
         width: parent.width
         height: visible ? 44 : 0
-        color: Palette.tabOrange
+        color: AppPalette.tabOrange
         Label {
             anchors.centerIn: parent
             text: screen.headerTitle
-            color: Palette.darkText
+            color: AppPalette.darkText
             font.weight: Font.Medium
             font.pixelSize: 14
         }
@@ -41,7 +41,7 @@ Item {
 
     Rectangle {
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
-        color: Palette.background
+        color: AppPalette.background
     }
 
     ListView {
@@ -60,9 +60,9 @@ Item {
             required property var model
             required property int index
             width: ListView.view.width
-            height: item ? item.height : 0
+            height: item ? (item as Item).height : 0
             Component.onCompleted: {
-                if (model.kind === "step") {
+                if (model.kind === SolutionListModel.Step) {
                     setSource("SolutionStepRow.qml", {
                         width: Qt.binding(() => rowLoader.width),
                         stepNumber: model.stepNumber,
@@ -71,7 +71,7 @@ Item {
                         latex: model.latex,
                         estimatedHeight: model.rowHeight
                     })
-                } else if (model.kind === "chart") {
+                } else if (model.kind === SolutionListModel.Chart) {
                     setSource("SolutionChartRow.qml", {chartData: model.chartData})
                 }
                 // The video row joins with the tutorial videos.
@@ -94,7 +94,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         text: qsTrId("noSolutionYet")
-        color: Palette.secondaryGray
+        color: AppPalette.secondaryGray
     }
 
     Column {
@@ -110,10 +110,10 @@ Item {
             height: 50
             focusPolicy: Qt.NoFocus
             icon.source: "qrc:/images/manual_button.svg"
-            icon.color: Palette.darkText
+            icon.color: AppPalette.darkText
             background: Rectangle {
                 radius: width / 2
-                color: Palette.accentLight
+                color: AppPalette.accentLight
                 opacity: manualButton.down ? 0.7 : 1
             }
             onClicked: screen.controller.showManual()
@@ -129,10 +129,10 @@ Item {
             height: 50
             focusPolicy: Qt.NoFocus
             icon.source: "qrc:/images/share.svg"
-            icon.color: "white"
+            icon.color: AppPalette.contrastText
             background: Rectangle {
                 radius: width / 2
-                color: Palette.pink
+                color: AppPalette.pink
                 opacity: shareButton.down ? 0.7 : 1
             }
             onClicked: screen.controller.shareSolution()
@@ -150,16 +150,16 @@ Item {
         standardButtons: Dialog.Ok
         property alias message: alertMessage.text
         // Drawn here rather than by the style, whose elevated card does not show on every platform.
-        Material.background: Palette.dark ? Palette.groupedBackground : Palette.background
+        Material.background: AppPalette.dark ? AppPalette.groupedBackground : AppPalette.background
         background: Rectangle {
             color: qualityAlert.Material.background
             radius: 4
         }
-        Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.4) }
+        Overlay.modal: Rectangle { color: AppPalette.dialogDim }
         contentItem: Label {
             id: alertMessage
             wrapMode: Text.Wrap
-            color: Palette.label
+            color: AppPalette.label
         }
         // OK is its only way out; the controller waits for it before offering the image.
         onClosed: if (screen.controller) screen.controller.shareAlertDismissed()

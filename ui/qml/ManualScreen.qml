@@ -17,6 +17,8 @@ Popup {
     focus: true
     padding: 0
     closePolicy: Popup.CloseOnEscape
+    // Made for being shown: open as soon as built.
+    Component.onCompleted: open()
     onClosed: destroy()
 
     ManualController {
@@ -25,7 +27,7 @@ Popup {
     }
 
     background: Rectangle {
-        color: Palette.background
+        color: AppPalette.background
         radius: 12
     }
 
@@ -37,7 +39,7 @@ Popup {
             objectName: "manualHeading"
             anchors { left: parent.left; right: closeButton.left; top: parent.top; margins: 16 }
             text: manual.heading
-            color: Palette.label
+            color: AppPalette.label
             font.weight: Font.Black
             font.pixelSize: 22
             elide: Text.ElideRight
@@ -48,7 +50,7 @@ Popup {
             Accessible.name: manual.closeButtonIdentifier
             anchors { right: parent.right; top: parent.top; margins: 6 }
             icon.source: "qrc:/images/close.svg"
-            icon.color: Palette.label
+            icon.color: AppPalette.label
             onClicked: manual.close()
         }
 

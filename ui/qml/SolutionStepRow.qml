@@ -29,7 +29,7 @@ Item {
            ? row.topSpace
            : formula.y + (formula.height - mathLabel.bottomInset - height) / 2
         text: row.stepNumber + "."
-        color: Palette.secondaryGray
+        color: AppPalette.secondaryGray
         font.family: "Lato"
         font.weight: Font.Medium
         font.pixelSize: 16
@@ -45,7 +45,7 @@ Item {
         height: visible ? implicitHeight : 0
         text: row.title
         wrapMode: Text.Wrap
-        color: Palette.label
+        color: AppPalette.label
         font.family: "Lato"
         font.weight: row.titleBold ? Font.ExtraBold : Font.Normal
         font.pixelSize: 16
@@ -74,7 +74,7 @@ Item {
             height: formula.height
             latex: row.latex
             fontSize: 20
-            textColor: Palette.label
+            textColor: AppPalette.label
             leftInset: 50
             topInset: 0
             rightInset: 80

@@ -10,11 +10,11 @@ ChartItem {
     width: parent ? parent.width : 0
     height: rowHeight
     referenceWidth: width
-    dark: Palette.dark
-    grayColor: ViewStyle.hexString(Palette.secondaryGray)
-    backgroundColor: ViewStyle.hexString(Palette.background)
-    labelColor: ViewStyle.hexString(Palette.label)
-    seriesColor: ViewStyle.hexString(Palette.pink)
+    dark: AppPalette.dark
+    grayColor: ViewStyle.hexString(AppPalette.secondaryGray)
+    backgroundColor: ViewStyle.hexString(AppPalette.background)
+    labelColor: ViewStyle.hexString(AppPalette.label)
+    seriesColor: ViewStyle.hexString(AppPalette.pink)
 
     Timer {
         interval: 500

@@ -9,7 +9,8 @@ Item {
     required property int index
     required property string latexString
     property HistoryListModel controller
-    property ListView listView
+    // The list that shows the row, with its drop marker functions (showDropMarker, hideDropMarker).
+    property var listView
     property bool current: false
     readonly property bool editing: controller && controller.editing
 
@@ -33,14 +34,14 @@ Item {
 
         background: Rectangle {
             color: cell.pressed || row.current || handleArea.drag.active
-                   ? Qt.tint(Palette.background, Qt.rgba(Palette.accentLight.r, Palette.accentLight.g, Palette.accentLight.b, 0.25))
-                   : Palette.background
+                   ? AppPalette.selectedRowBackground
+                   : AppPalette.background
             Rectangle {
                 // Separators only between rows: nothing is drawn below the last one.
                 visible: row.listView && row.index < row.listView.count - 1
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 16 }
                 height: 1
-                color: Palette.secondaryGray
+                color: AppPalette.secondaryGray
                 opacity: 0.35
             }
         }
@@ -55,14 +56,14 @@ Item {
                 width: 24
                 height: 24
                 radius: 12
-                color: "#e53935"
+                color: AppPalette.destructive
                 anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
                 Rectangle {
                     anchors.centerIn: parent
                     width: 12
                     height: 2
                     radius: 1
-                    color: "white"
+                    color: AppPalette.contrastText
                 }
                 TapHandler {
                     margin: 10
@@ -85,7 +86,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     latex: row.latexString
                     fontSize: 18
-                    textColor: row.controller ? row.controller.textColor : Palette.label
+                    textColor: row.controller ? row.controller.textColor : AppPalette.label
                 }
             }
             Item {
@@ -100,7 +101,7 @@ Item {
                     opacity: 0.55
                     Repeater {
                         model: 2
-                        Rectangle { width: 18; height: 2; radius: 1; color: Palette.label }
+                        Rectangle { width: 18; height: 2; radius: 1; color: AppPalette.label }
                     }
                 }
                 MouseArea {
@@ -149,11 +150,11 @@ Item {
             width: 96
             height: row.height
             anchors.right: parent.right
-            color: "#e53935"
+            color: AppPalette.destructive
             Label {
                 anchors.centerIn: parent
                 text: qsTrId("Delete")
-                color: "white"
+                color: AppPalette.contrastText
                 font.family: "Lato"
                 font.weight: Font.Medium
                 font.pixelSize: 16

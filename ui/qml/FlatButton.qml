@@ -7,8 +7,8 @@ PlainButton {
     id: button
     // A picture of images/ by name ("menu"), drawn in the tint colour.
     property string iconName
-    property color tint: Palette.darkText
-    property color fill: "transparent"
+    property color tint: AppPalette.darkText
+    property color fill: AppPalette.transparent
     property int iconSize: 24
 
     implicitWidth: label.visible ? label.implicitWidth + 16 : 44
@@ -21,7 +21,7 @@ PlainButton {
         Rectangle {
             anchors.fill: parent
             radius: parent.radius
-            color: "#000000"
+            color: AppPalette.pressShade
             opacity: button.down ? 0.18 : button.hovered ? 0.08 : 0
         }
     }

@@ -8,7 +8,7 @@ Rectangle {
     signal menuButtonClicked()
 
     implicitHeight: 56
-    color: Palette.accentLight
+    color: AppPalette.accentLight
 
     FlatButton {
         id: menuButton
@@ -25,7 +25,7 @@ Rectangle {
             leftMargin: 4; rightMargin: 4
         }
         text: bar.controller ? bar.controller.title : ""
-        color: Palette.darkText
+        color: AppPalette.darkText
         horizontalAlignment: Text.AlignLeft
         elide: Text.ElideRight
         fontSizeMode: Text.HorizontalFit
@@ -44,7 +44,7 @@ Rectangle {
             active: bar.controller !== null && bar.controller.detail.length > 0
             sourceComponent: Text {
                 text: bar.controller.detail
-                color: Palette.darkText
+                color: AppPalette.darkText
                 font.family: "Lato"
                 font.pixelSize: 13
             }

@@ -9,7 +9,7 @@ Rectangle {
     objectName: "sideMenu"
     property alias controller: menuController
     property Navigator navigator
-    color: Palette.accentLight
+    color: AppPalette.accentLight
 
     // The menu follows new catalogues while it is on screen.
     SideMenuModel {

@@ -40,9 +40,12 @@ Item {
         delegate: PlainButton {
             id: key
             required property var modelData
-            readonly property string kind: modelData.kind
-            objectName: kind === "insert" ? "key_" + modelData.title : kind + "Button"
-            Accessible.name: kind === "insert" ? modelData.title : kind
+            readonly property int kind: modelData.kind
+            // The names the action keys are known by, to tests and to assistive tools.
+            readonly property string actionName: kind === KeypadKey.Delete ? "delete"
+                                               : kind === KeypadKey.Calculate ? "calculate" : ""
+            objectName: kind === KeypadKey.Insert ? "key_" + modelData.title : actionName + "Button"
+            Accessible.name: kind === KeypadKey.Insert ? modelData.title : actionName
             x: modelData.column * (keypad.cellWidth + keypad.spacing)
             y: modelData.row * (keypad.cellHeight + keypad.spacing)
             width: modelData.columnSpan * keypad.cellWidth + (modelData.columnSpan - 1) * keypad.spacing
@@ -50,7 +53,7 @@ Item {
             enabled: !keypad.busy
             // Held down, the delete key deletes again and again.
             onDownChanged: {
-                if (kind !== "delete")
+                if (kind !== KeypadKey.Delete)
                     return
                 if (down)
                     deleteRepeat.start()
@@ -59,9 +62,9 @@ Item {
             }
 
             onClicked: {
-                if (kind === "delete")
+                if (kind === KeypadKey.Delete)
                     keypad.deletePressed()
-                else if (kind === "calculate")
+                else if (kind === KeypadKey.Calculate)
                     keypad.calculatePressed()
                 else
                     keypad.keyPressed(modelData.title)
@@ -70,28 +73,28 @@ Item {
             Rectangle {
                 anchors.fill: parent
                 radius: 10
-                color: key.kind === "calculate" ? Palette.accentLight
-                     : key.kind === "delete" ? Palette.tabOrange
-                     : (Palette.dark ? "#2c2c2e" : "#f4f1ec")
+                color: key.kind === KeypadKey.Calculate ? AppPalette.accentLight
+                     : key.kind === KeypadKey.Delete ? AppPalette.tabOrange
+                     : AppPalette.keyBackground
                 opacity: key.down ? 0.6 : 1.0
-                border.width: Palette.dark ? 0 : 1
-                border.color: Qt.rgba(0, 0, 0, 0.08)
+                border.width: AppPalette.dark ? 0 : 1
+                border.color: AppPalette.keyBorder
             }
             Text {
                 anchors.centerIn: parent
-                visible: key.kind === "insert"
+                visible: key.kind === KeypadKey.Insert
                 // The sign key toggles the sign; its face says so.
                 text: key.modelData.title === "-" ? "\u00B1" : key.modelData.title
                 font.family: "Lato"
                 font.pixelSize: 24
                 font.weight: Font.Medium
-                color: Palette.dark ? Palette.lightText : Palette.darkText
+                color: AppPalette.dark ? AppPalette.lightText : AppPalette.darkText
             }
             Image {
                 anchors.centerIn: parent
-                visible: key.kind !== "insert"
-                source: key.kind === "delete" ? "qrc:/images/key_delete.svg"
-                      : key.kind === "calculate" ? "qrc:/images/key_calculate.svg" : ""
+                visible: key.kind !== KeypadKey.Insert
+                source: key.kind === KeypadKey.Delete ? "qrc:/images/key_delete.svg"
+                      : key.kind === KeypadKey.Calculate ? "qrc:/images/key_calculate.svg" : ""
                 sourceSize.width: 28
                 sourceSize.height: 28
             }

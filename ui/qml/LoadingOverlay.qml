@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Egd.Ui 1.0
 
 // Dims the window and blocks input while something long runs.
 Rectangle {
     objectName: "loadingOverlay"
-    color: Qt.rgba(0, 0, 0, 0.7)
+    color: AppPalette.loadingDim
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true
@@ -16,6 +17,6 @@ Rectangle {
         width: 64
         height: 64
         running: parent.visible
-        Material.accent: Palette.dark ? Palette.lightText : Palette.groupedBackground
+        Material.accent: AppPalette.dark ? AppPalette.lightText : AppPalette.groupedBackground
     }
 }

@@ -23,7 +23,7 @@ Item {
             height: frame.height
             radius: 10
             clip: true
-            color: Qt.rgba(Palette.label.r, Palette.label.g, Palette.label.b, 0.8)
+            color: AppPalette.toastBackground
 
             Text {
                 id: measure
@@ -37,7 +37,7 @@ Item {
                 id: label
                 anchors.fill: parent
                 objectName: "toastLabel"
-                color: Palette.groupedBackground
+                color: AppPalette.groupedBackground
                 font.family: "Lato"
                 font.pixelSize: 14
                 wrapMode: Text.Wrap
