@@ -1,6 +1,7 @@
-#include "AppDelegate.h"
 #include "AppResources.h"
+#include "AppStartup.h"
 #include "DeveloperOptions.h"
+#include "Navigator.h"
 #include "registerUiTypes.h"
 
 #include <QApplication>
@@ -14,21 +15,22 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("egd"));
     QApplication::setApplicationName(QStringLiteral("egd-app"));
 
-    egd::AppDelegate delegate; // outlives the window bound to it
-    delegate.startReading();
+    egd::Navigator navigator; // both outlive the window bound to them
+    egd::AppStartup startup(navigator);
+    startup.startReading();
     QQmlApplicationEngine engine;
     egd::registerUiTypes(engine);
-    egd::AppDelegate::startCompiling(engine);
+    egd::AppStartup::startCompiling(engine);
     egd::AppResources::installTextRendering();
     egd::AppResources::installControlsStyle();
     egd::AppResources::installTranslations(app);
-    if (!delegate.didFinishLaunching(engine))
+    if (!startup.start(engine))
         return 1;
 
     egd::DeveloperOptions options(QApplication::arguments());
     if (options.isRequested()) {
         if (options.page() >= 0)
-            delegate.screenStack()->pageContainer()->select(options.page());
+            navigator.screenStack()->pageContainer()->select(options.page());
         options.takeWhenReady(qobject_cast<QQuickWindow*>(engine.rootObjects().value(0)));
     }
     return QApplication::exec();

@@ -20,25 +20,25 @@ QString styleName(AlertActionStyle style)
 
 AlertController::AlertController(const QString& title, const QString& message, QList<AlertAction> actions,
                                  AlertStyle style, QObject* presenter, QObject* parent)
-    : QObject(parent), title_(title), message_(message), actions_(std::move(actions)), style_(style),
-      presenter_(presenter)
+    : QObject(parent), m_title(title), m_message(message), m_actions(std::move(actions)), m_style(style),
+      m_presenter(presenter)
 {
 }
 
 QVariantList AlertController::actionList() const
 {
     QVariantList list;
-    for (const AlertAction& action : actions_)
+    for (const AlertAction& action : m_actions)
         list.append(QVariantMap{{QStringLiteral("title"), action.title}, {QStringLiteral("style"), styleName(action.style)}});
     return list;
 }
 
 void AlertController::choose(int index)
 {
-    if (answered_ || index < 0 || index >= actions_.size())
+    if (m_answered || index < 0 || index >= m_actions.size())
         return;
-    answered_ = true;
-    const std::function<void()> handler = actions_.at(index).handler;
+    m_answered = true;
+    const std::function<void()> handler = m_actions.at(index).handler;
     emit dismissed();
     if (handler)
         handler();
@@ -47,13 +47,13 @@ void AlertController::choose(int index)
 
 void AlertController::dismiss()
 {
-    for (int i = 0; i < actions_.size(); ++i) {
-        if (actions_.at(i).style == AlertActionStyle::cancel) {
+    for (int i = 0; i < m_actions.size(); ++i) {
+        if (m_actions.at(i).style == AlertActionStyle::cancel) {
             choose(i);
             return;
         }
     }
-    if (std::exchange(answered_, true))
+    if (std::exchange(m_answered, true))
         return;
     emit dismissed();
     deleteLater();

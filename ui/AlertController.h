@@ -33,14 +33,14 @@ public:
     AlertController(const QString& title, const QString& message, QList<AlertAction> actions,
                     AlertStyle style, QObject* presenter, QObject* parent = nullptr);
 
-    QString title() const { return title_; }
-    QString message() const { return message_; }
-    bool isActionSheet() const { return style_ == AlertStyle::actionSheet; }
+    QString title() const { return m_title; }
+    QString message() const { return m_message; }
+    bool isActionSheet() const { return m_style == AlertStyle::actionSheet; }
     QVariantList actionList() const;
-    const QList<AlertAction>& actions() const { return actions_; }
+    const QList<AlertAction>& actions() const { return m_actions; }
     // The screen it was presented on; null once that screen is gone.
-    QObject* presenter() const { return presenter_; }
-    bool isAnswered() const { return answered_; }
+    QObject* presenter() const { return m_presenter; }
+    bool isAnswered() const { return m_answered; }
 
     // The button at `index` was chosen: the alert closes, then its handler runs.
     Q_INVOKABLE void choose(int index);
@@ -51,12 +51,12 @@ signals:
     void dismissed();
 
 private:
-    QString title_;
-    QString message_;
-    QList<AlertAction> actions_;
-    AlertStyle style_;
-    QPointer<QObject> presenter_;
-    bool answered_ = false;
+    QString m_title;
+    QString m_message;
+    QList<AlertAction> m_actions;
+    AlertStyle m_style;
+    QPointer<QObject> m_presenter;
+    bool m_answered = false;
 };
 
 } // namespace egd

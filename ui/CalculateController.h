@@ -1,29 +1,34 @@
 #pragma once
 #include "InputField.h"
-#include "chart/ChartData.h"
-#include "output/SolutionStep.h"
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QVariantList>
 
-#include <optional>
-#include <vector>
+#include <memory>
 
 namespace egd {
 
+class CalculationHistory;
+class CalculationRunner;
+class FieldAvailability;
+class FieldEditor;
+class FieldErrorMarker;
 class PageContainer;
 class ScreenStack;
-class CalculationHistory;
-class ErrorManager;
-class FractionArithmetic;
-class LatexWriter;
-class TextFieldManager;
+
+// What the calculate page works with: the shared history and marker and availability of its
+// own by default; tests hand in their own.
+struct CalculatePageCollaborators {
+    CalculationHistory* calculationHistory = nullptr;
+    FieldErrorMarker* errorMarker = nullptr;
+    FieldAvailability* availability = nullptr;
+};
 
 // The calculate screen: four input fields edited only through the keypad, the growth mode,
-// the Calculate and Clear actions. The QML page lays this state out and forwards its events.
+// the Calculate and Clear actions. The page restores the last input when it is made; the QML
+// page lays this state out, sets `active` while it is shown and forwards its events.
 class CalculateController : public QObject {
     Q_OBJECT
     Q_PROPERTY(egd::InputField* arpTextField READ arpTextField CONSTANT)
@@ -39,19 +44,17 @@ class CalculateController : public QObject {
     Q_PROPERTY(QString tabTitle READ tabTitle NOTIFY textsChanged)
     Q_PROPERTY(QVariantList keypadKeys READ keypadKeys CONSTANT)
     Q_PROPERTY(bool calculating READ calculating NOTIFY calculatingChanged)
+    // True while the page is on screen: it then owns the toolbar; leaving stores the input.
+    Q_PROPERTY(bool active READ isActive WRITE setActive NOTIFY activeChanged)
 
 public:
-    // Shared collaborators by default; tests hand in their own.
-    struct Collaborators {
-        CalculationHistory* calculationHistory = nullptr;
-        ErrorManager* errorManager = nullptr;
-        TextFieldManager* textFieldManager = nullptr;
-        LatexWriter* outputHelper = nullptr;
-        FractionArithmetic* basicOperationHelper = nullptr;
-    };
+    using Collaborators = CalculatePageCollaborators;
 
-    explicit CalculateController(QObject* parent = nullptr);
-    CalculateController(const Collaborators& collaborators, QObject* parent = nullptr);
+    // A page of `tabs` under `toolbar`; without tabs no solution is shown and Clear reaches the
+    // solution page by a notification.
+    CalculateController(PageContainer* tabs, ScreenStack* toolbar, const Collaborators& collaborators = {},
+                        QObject* parent = nullptr);
+    explicit CalculateController(const Collaborators& collaborators = {}, QObject* parent = nullptr);
     ~CalculateController() override;
 
     static constexpr int requiredAmountOfTextFields = 3;
@@ -60,10 +63,9 @@ public:
     InputField* n0TextField() const { return m_n0; }
     InputField* nTTextField() const { return m_nT; }
     InputField* tTextField() const { return m_t; }
-    InputField* currentTextField() const { return m_current; }
-    // Fields in screen order, and their identifiers sorted ascending.
+    InputField* currentTextField() const;
+    // Fields in screen order.
     const QList<InputField*>& allFields() const { return m_allFields; }
-    const QStringList& allIds() const { return m_allIds; }
 
     int selectedMode() const { return m_selectedMode; }
     QString modeImageName() const;
@@ -73,72 +75,57 @@ public:
     QString tabTitle() const { return m_tabTitle; }
     QVariantList keypadKeys() const;
     bool calculating() const;
+    bool isActive() const { return m_active; }
+    void setActive(bool active);
 
-    // The tab container the screen is a page of (its parent, when that is one); without one
-    // no solution is shown and Clear reaches the solution page by a notification.
-    PageContainer* tabContainer() const;
-    // The toolbar container around that tab container, if any.
-    ScreenStack* toolbarController() const;
-
-    // Entry points of the page.
-    Q_INVOKABLE void tappedKeypadButtonWithValue(const QString& title);
-    Q_INVOKABLE void tappedDeleteButton();
-    Q_INVOKABLE void tappedCalculateButton();
-    Q_INVOKABLE void tappedManualButton();
-    Q_INVOKABLE void handleClearAllButton();
-    Q_INVOKABLE void segmentedControlValueChanged(int index);
+    // The keypad's key at the caret of the focused field.
+    Q_INVOKABLE void insertKey(const QString& title);
+    Q_INVOKABLE void deleteBackward();
+    // Solves the fields' input and shows the solution; ignored while a calculation runs.
+    Q_INVOKABLE void calculate();
+    // Empties the fields and the solution.
+    Q_INVOKABLE void clear();
+    Q_INVOKABLE void showManual();
+    // The growth mode: 0 factor a, 1 rate r, 2 percentage p.
+    Q_INVOKABLE void setMode(int index);
     // Focuses a field; `caret` -1 puts the caret at the end. Disabled fields are refused.
-    Q_INVOKABLE bool textFieldShouldBeginEditing(egd::InputField* field, int caret = -1);
+    Q_INVOKABLE bool focusField(egd::InputField* field, int caret = -1);
     // A physical key: returns whether it was used. Same rules as the on-screen keys.
     Q_INVOKABLE bool handleKey(int key, const QString& text, int modifiers = 0);
 
-    Q_INVOKABLE void viewDidLoad();
-    Q_INVOKABLE void viewWillAppear();
-    Q_INVOKABLE void viewDidAppear();
-    Q_INVOKABLE void viewWillDisappear();
-
-    void applyMode(int index);
-    void insertKeypadValue(const QString& title);
-    void deleteBackward();
-    void calculate();
-    void clearAll();
-    void storeCurrentInput();
+    // Enables and disables the fields by how many are filled.
     void updateFields();
+    // Keeps the unfinished input for the next calculate page.
+    void storeCurrentInput();
 
 signals:
     void currentTextFieldChanged();
     void selectedModeChanged();
     void textsChanged();
     void calculatingChanged();
+    void activeChanged();
     // A solution was handed to the solution page.
     void solutionShown();
 
-private slots:
-    void toolbarButtonTriggered();
-
 private:
-    void prepareToolbar();
-    void collectTextFields();
-    void configureTextFields();
     void restoreInput();
+    void prepareToolbar();
+    void toolbarButtonTriggered();
     void setCalculating(bool calculating);
-    void setCurrentTextField(InputField* field);
-    void moveFocus(int step);
-    void setTextOnFieldsWithIdentifier(const QString& identifier, const QString& text);
-    void resetFieldStates();
-    void resetSharedCalculationState();
-    bool showSolution(const std::vector<SolutionStep>& steps, const std::vector<ChartStep>& chartSteps,
-                      const QString& manualImageName);
 
-    Collaborators m_with;
+    PageContainer* m_tabs = nullptr;
+    ScreenStack* m_toolbar = nullptr;
+    CalculationHistory* m_history = nullptr;
+    FieldErrorMarker* m_errors = nullptr;
+    FieldAvailability* m_availability = nullptr;
     InputField* m_arp = nullptr;
     InputField* m_n0 = nullptr;
     InputField* m_nT = nullptr;
     InputField* m_t = nullptr;
-    QPointer<InputField> m_current;
     QList<InputField*> m_allFields;
-    QStringList m_allIds;
-    bool m_loaded = false;
+    FieldEditor* m_editor = nullptr;
+    std::unique_ptr<CalculationRunner> m_runner;
+    bool m_active = false;
     int m_selectedMode = 0;
     QString m_fillInText;
     QString m_toolbarTitle;

@@ -23,13 +23,13 @@ ConnectivityProbe& ConnectivityProbe::shared()
 }
 
 ConnectivityProbe::ConnectivityProbe(AddressSource probeAddress, QObject* parent)
-    : QObject(parent), probeAddress_(std::move(probeAddress)), network_(new QNetworkAccessManager(this))
+    : QObject(parent), m_probeAddress(std::move(probeAddress)), m_network(new QNetworkAccessManager(this))
 {
 }
 
 QUrl ConnectivityProbe::probeUrl() const
 {
-    const QString address = probeAddress_ ? probeAddress_().trimmed() : QString();
+    const QString address = m_probeAddress ? m_probeAddress().trimmed() : QString();
     if (address.isEmpty())
         return {};
     const QUrl url(address, QUrl::StrictMode);
@@ -59,8 +59,8 @@ void ConnectivityProbe::check(QObject* context, Completion completion)
     }
 
     QNetworkRequest request(url);
-    request.setTransferTimeout(timeoutMs_);
-    QNetworkReply* reply = network_->get(request);
+    request.setTransferTimeout(m_timeoutMs);
+    QNetworkReply* reply = m_network->get(request);
     // The body is of no interest: the first answer decides, and the transfer stops there.
     auto decided = std::make_shared<bool>(false);
     auto decide = [reply, decided, finish](bool online) {

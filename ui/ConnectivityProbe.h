@@ -25,7 +25,7 @@ public:
     static ConnectivityProbe& shared();
     explicit ConnectivityProbe(AddressSource probeAddress, QObject* parent = nullptr);
 
-    void setTimeout(int milliseconds) { timeoutMs_ = milliseconds; }
+    void setTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
 
     // The configured address when it is a usable http(s) URL, else empty.
     QUrl probeUrl() const;
@@ -35,9 +35,9 @@ public:
     void check(QObject* context, Completion completion);
 
 private:
-    AddressSource probeAddress_;
-    QNetworkAccessManager* network_;
-    int timeoutMs_ = defaultTimeoutMs;
+    AddressSource m_probeAddress;
+    QNetworkAccessManager* m_network;
+    int m_timeoutMs = defaultTimeoutMs;
 };
 
 } // namespace egd

@@ -13,22 +13,22 @@ namespace egd {
 
 DeveloperOptions::DeveloperOptions(const QStringList& arguments, QObject* parent) : QObject(parent)
 {
-    exitAfterFirstFrame_ = arguments.contains(QStringLiteral("--exit-after-first-frame"));
+    m_exitAfterFirstFrame = arguments.contains(QStringLiteral("--exit-after-first-frame"));
     for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
         const QString& option = arguments.at(i);
         const QString& value = arguments.at(i + 1);
         if (option == QLatin1String("--screenshot")) {
-            fileName_ = value;
+            m_fileName = value;
         } else if (option == QLatin1String("--size")) {
             const QStringList parts = value.split(QLatin1Char('x'));
             const int width = parts.value(0).toInt();
             const int height = parts.value(1).toInt();
             if (parts.size() == 2 && width > 0 && height > 0 && width <= 8192 && height <= 8192)
-                size_ = QSize(width, height);
+                m_size = QSize(width, height);
         } else if (option == QLatin1String("--page")) {
-            page_ = value.toInt();
+            m_page = value.toInt();
         } else if (option == QLatin1String("--manual")) {
-            manualImage_ = value;
+            m_manualImage = value;
         }
     }
 }
@@ -37,7 +37,7 @@ void DeveloperOptions::takeWhenReady(QQuickWindow* window, int delayMs)
 {
     if (!window || !isRequested())
         return;
-    if (exitAfterFirstFrame_) {
+    if (m_exitAfterFirstFrame) {
         connect(window, &QQuickWindow::frameSwapped, this, [] {
             std::fputs("first-frame\n", stdout);
             std::fflush(stdout);
@@ -45,15 +45,15 @@ void DeveloperOptions::takeWhenReady(QQuickWindow* window, int delayMs)
         }, Qt::SingleShotConnection);
         return;
     }
-    if (size_.isValid())
-        window->resize(size_);
-    if (!manualImage_.isEmpty())
-        OverlayController::shared().showManual(manualImage_);
+    if (m_size.isValid())
+        window->resize(m_size);
+    if (!m_manualImage.isEmpty())
+        OverlayController::shared().showManual(m_manualImage);
     QTimer::singleShot(delayMs, window, [this, window] {
         const QImage image = window->grabWindow();
-        const bool saved = !image.isNull() && image.save(fileName_);
+        const bool saved = !image.isNull() && image.save(m_fileName);
         if (!saved)
-            qWarning("screenshot: could not save %s", qPrintable(fileName_));
+            qWarning("screenshot: could not save %s", qPrintable(m_fileName));
         QCoreApplication::exit(saved ? 0 : 1);
     });
 }

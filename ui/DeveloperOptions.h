@@ -18,22 +18,22 @@ public:
     // Reads the options; isRequested() is false when --screenshot is absent.
     explicit DeveloperOptions(const QStringList& arguments, QObject* parent = nullptr);
 
-    bool isRequested() const { return !fileName_.isEmpty() || exitAfterFirstFrame_; }
-    QSize size() const { return size_; }
-    int page() const { return page_; }
+    bool isRequested() const { return !m_fileName.isEmpty() || m_exitAfterFirstFrame; }
+    QSize size() const { return m_size; }
+    int page() const { return m_page; }
     // The manual sheet to open over the screen, if any.
-    QString manualImage() const { return manualImage_; }
+    QString manualImage() const { return m_manualImage; }
 
     // Resizes the window and, after delayMs, saves it and quits the application; or quits after
     // the first frame.
     void takeWhenReady(QQuickWindow* window, int delayMs = 600);
 
 private:
-    QString fileName_;
-    QSize size_;
-    int page_ = -1;
-    QString manualImage_;
-    bool exitAfterFirstFrame_ = false;
+    QString m_fileName;
+    QSize m_size;
+    int m_page = -1;
+    QString m_manualImage;
+    bool m_exitAfterFirstFrame = false;
 };
 
 } // namespace egd

@@ -2,7 +2,6 @@
 
 #include "AlertPresenter.h"
 #include "AnalyticsEvents.h"
-#include "AppDelegate.h"
 #include "ScreenStack.h"
 #include "CalculationHistory.h"
 #include "Palette.h"
@@ -33,32 +32,26 @@ HistoryListModel::HistoryListModel(QObject* parent)
 }
 
 HistoryListModel::HistoryListModel(Collaborators collaborators, QObject* parent)
-    : QAbstractListModel(parent), with_(std::move(collaborators))
+    : QAbstractListModel(parent), m_with(std::move(collaborators))
 {
-    if (!with_.calculationHistory)
-        with_.calculationHistory = &CalculationHistory::shared();
-    if (!with_.logEvent)
-        with_.logEvent = analyticsEventLogger();
-    if (!with_.openCalculator) {
-        with_.openCalculator = [] {
-            if (AppDelegate* delegate = AppDelegate::installed())
-                delegate->openCalculator();
-        };
-    }
-    connect(with_.calculationHistory, &CalculationHistory::calculationsChanged, this, &HistoryListModel::storeChanged);
+    if (!m_with.calculationHistory)
+        m_with.calculationHistory = &CalculationHistory::shared();
+    if (!m_with.logEvent)
+        m_with.logEvent = analyticsEventLogger();
+    connect(m_with.calculationHistory, &CalculationHistory::calculationsChanged, this, &HistoryListModel::storeChanged);
 }
 
 int HistoryListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : with_.calculationHistory->count();
+    return parent.isValid() ? 0 : m_with.calculationHistory->count();
 }
 
 QVariant HistoryListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= with_.calculationHistory->count())
+    if (!index.isValid() || index.row() >= m_with.calculationHistory->count())
         return {};
     if (role == LatexStringRole || role == Qt::DisplayRole)
-        return with_.calculationHistory->calculations().at(index.row())._latexString;
+        return m_with.calculationHistory->calculations().at(index.row())._latexString;
     return {};
 }
 
@@ -86,28 +79,28 @@ QColor HistoryListModel::textColor()
 
 void HistoryListModel::setToolbarController(ScreenStack* toolbar)
 {
-    if (toolbar_ == toolbar)
+    if (m_toolbar == toolbar)
         return;
-    if (toolbar_)
-        disconnect(toolbar_, nullptr, this, nullptr);
-    toolbar_ = toolbar;
-    if (toolbar_)
-        connect(toolbar_, &ScreenStack::trailingItemTriggered, this, &HistoryListModel::toolbarItemTriggered);
+    if (m_toolbar)
+        disconnect(m_toolbar, nullptr, this, nullptr);
+    m_toolbar = toolbar;
+    if (m_toolbar)
+        connect(m_toolbar, &ScreenStack::trailingItemTriggered, this, &HistoryListModel::toolbarItemTriggered);
 }
 
 ScreenStack* HistoryListModel::toolbarController() const
 {
-    return toolbar_;
+    return m_toolbar;
 }
 
-void HistoryListModel::viewDidAppear()
+void HistoryListModel::prepareToolbar()
 {
-    if (!toolbar_)
+    if (!m_toolbar)
         return;
-    toolbar_->setTitle(title());
-    toolbar_->setTrailingButton({}, {});
+    m_toolbar->setTitle(title());
+    m_toolbar->setTrailingButton({}, {});
     const QString tint = buttonTint().name(QColor::HexArgb);
-    toolbar_->setTrailingItems({
+    m_toolbar->setTrailingItems({
         QVariantMap{{QStringLiteral("identifier"), QString::fromLatin1(clearAllButtonIdentifier)},
                     {QStringLiteral("icon"), QStringLiteral("history_clear")},
                     {QStringLiteral("tint"), tint}},
@@ -120,27 +113,27 @@ void HistoryListModel::viewDidAppear()
 void HistoryListModel::toolbarItemTriggered(const QString& identifier)
 {
     if (identifier == QLatin1String(editButtonIdentifier))
-        handleEditButton();
+        toggleEditing();
     else if (identifier == QLatin1String(clearAllButtonIdentifier))
-        handleClearAllButton();
+        confirmClearAll();
 }
 
 bool HistoryListModel::deleteRow(int row)
 {
-    if (row < 0 || row >= with_.calculationHistory->count())
+    if (row < 0 || row >= m_with.calculationHistory->count())
         return false;
-    with_.logEvent(QString::fromLatin1(AnalyticsEvent::tappedHistoryDeleteSingleCalc), {});
+    m_with.logEvent(QString::fromLatin1(AnalyticsEvent::tappedHistoryDeleteSingleCalc), {});
     beginRemoveRows({}, row, row);
-    changing_ = true;
-    with_.calculationHistory->deleteCalculation(row);
-    changing_ = false;
+    m_changing = true;
+    m_with.calculationHistory->deleteCalculation(row);
+    m_changing = false;
     endRemoveRows();
     return true;
 }
 
 bool HistoryListModel::moveRow(int from, int to)
 {
-    const int count = with_.calculationHistory->count();
+    const int count = m_with.calculationHistory->count();
     if (from < 0 || from >= count || to < 0 || to >= count)
         return false;
     if (from == to)
@@ -149,34 +142,35 @@ bool HistoryListModel::moveRow(int from, int to)
     // move; the store's is the row's final position.
     if (!beginMoveRows({}, from, from, {}, to > from ? to + 1 : to))
         return false;
-    changing_ = true;
-    with_.calculationHistory->moveCalculation(from, to);
-    changing_ = false;
+    m_changing = true;
+    m_with.calculationHistory->moveCalculation(from, to);
+    m_changing = false;
     endMoveRows();
     return true;
 }
 
 bool HistoryListModel::selectRow(int row)
 {
-    const std::optional<Calculation> record = with_.calculationHistory->calculationAt(row);
+    const std::optional<Calculation> record = m_with.calculationHistory->calculationAt(row);
     if (!record)
         return false;
-    with_.calculationHistory->setCurrentCalculation(std::nullopt);
-    with_.calculationHistory->setCurrentSelectedCalculation(record);
-    with_.logEvent(QString::fromLatin1(AnalyticsEvent::tappedHistoryItem),
+    m_with.calculationHistory->setCurrentCalculation(std::nullopt);
+    m_with.calculationHistory->setCurrentSelectedCalculation(record);
+    m_with.logEvent(QString::fromLatin1(AnalyticsEvent::tappedHistoryItem),
                    {{QString::fromLatin1(AnalyticsParameter::calcParameters), stringMap(record->inputParameters)},
                     {QString::fromLatin1(AnalyticsParameter::latexString), record->_latexString}});
-    with_.openCalculator();
+    if (m_with.openCalculator)
+        m_with.openCalculator();
     return true;
 }
 
-void HistoryListModel::handleEditButton()
+void HistoryListModel::toggleEditing()
 {
-    editing_ = !editing_;
+    m_editing = !m_editing;
     emit editingChanged();
 }
 
-void HistoryListModel::handleClearAllButton()
+void HistoryListModel::confirmClearAll()
 {
     QPointer<HistoryListModel> self(this);
     presentAlert(text("Clear History", "Alert view title for clearing history"),
@@ -192,19 +186,19 @@ void HistoryListModel::handleClearAllButton()
 
 void HistoryListModel::clearAll()
 {
-    with_.logEvent(QString::fromLatin1(AnalyticsEvent::tappedHistoryClear),
-                   {{QString::fromLatin1(AnalyticsParameter::calcCount), with_.calculationHistory->count()}});
+    m_with.logEvent(QString::fromLatin1(AnalyticsEvent::tappedHistoryClear),
+                   {{QString::fromLatin1(AnalyticsParameter::calcCount), m_with.calculationHistory->count()}});
     beginResetModel();
-    changing_ = true;
-    with_.calculationHistory->clearCalculations();
-    changing_ = false;
+    m_changing = true;
+    m_with.calculationHistory->clearCalculations();
+    m_changing = false;
     endResetModel();
 }
 
 void HistoryListModel::storeChanged()
 {
     // Someone else changed the history (a calculation on a wide window, say): show it as it is.
-    if (changing_)
+    if (m_changing)
         return;
     beginResetModel();
     endResetModel();

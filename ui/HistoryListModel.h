@@ -28,7 +28,8 @@ public:
     static constexpr const char* editButtonIdentifier = "historyEditButton";
     static constexpr const char* clearAllButtonIdentifier = "historyClearAllButton";
 
-    // The shared store and analytics, and the app's openCalculator; tests hand in their own.
+    // The shared store and analytics by default; without openCalculator a selected row opens
+    // nothing. The navigator hands in its own; tests hand in theirs.
     struct Collaborators {
         CalculationHistory* calculationHistory = nullptr;
         EventLogger logEvent;
@@ -42,7 +43,7 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    bool isEditing() const { return editing_; }
+    bool isEditing() const { return m_editing; }
     QString title() const;
     // Toolbar buttons are drawn in grey 0.1.
     static QColor buttonTint();
@@ -59,12 +60,13 @@ public:
     // Hands the record to a new calculate screen: the store's selected record, then openCalculator.
     Q_INVOKABLE bool selectRow(int row);
 
-    Q_INVOKABLE void handleEditButton();
+    // Puts the title and the clear and edit buttons on the toolbar; the screen calls it once shown.
+    Q_INVOKABLE void prepareToolbar();
+    // Turns edit mode on or off.
+    Q_INVOKABLE void toggleEditing();
     // Asks for confirmation before clearAll.
-    Q_INVOKABLE void handleClearAllButton();
+    Q_INVOKABLE void confirmClearAll();
     void clearAll();
-
-    Q_INVOKABLE void viewDidAppear();
 
 signals:
     void editingChanged();
@@ -73,11 +75,11 @@ private:
     void toolbarItemTriggered(const QString& identifier);
     void storeChanged();
 
-    Collaborators with_;
-    QPointer<ScreenStack> toolbar_;
-    bool editing_ = false;
+    Collaborators m_with;
+    QPointer<ScreenStack> m_toolbar;
+    bool m_editing = false;
     // Set while this controller changes the store, whose change signal then needs no reset.
-    bool changing_ = false;
+    bool m_changing = false;
 };
 
 } // namespace egd

@@ -21,7 +21,7 @@ LinkOpener::LinkOpener()
 }
 
 LinkOpener::LinkOpener(SchemeHandlerQuery hasSchemeHandler, Launcher launch)
-    : hasSchemeHandler_(std::move(hasSchemeHandler)), launch_(std::move(launch))
+    : m_hasSchemeHandler(std::move(hasSchemeHandler)), m_launch(std::move(launch))
 {
 }
 
@@ -92,7 +92,7 @@ bool LinkOpener::canOpenUrl(const QUrl& url) const
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || isForbiddenScheme(scheme))
         return false;
-    return hasSchemeHandler_ && hasSchemeHandler_(scheme);
+    return m_hasSchemeHandler && m_hasSchemeHandler(scheme);
 }
 
 bool LinkOpener::openUrlIfPossible(const QString& text)
@@ -100,7 +100,7 @@ bool LinkOpener::openUrlIfPossible(const QString& text)
     const QUrl url = parse(text);
     if (!canOpenUrl(url))
         return false;
-    if (!launch_ || !launch_(url)) {
+    if (!m_launch || !m_launch(url)) {
         qWarning().noquote() << "The desktop could not open" << url.toDisplayString();
         return false;
     }

@@ -38,8 +38,8 @@ public:
     void openUrl(const QString& text);
 
 private:
-    SchemeHandlerQuery hasSchemeHandler_;
-    Launcher launch_;
+    SchemeHandlerQuery m_hasSchemeHandler;
+    Launcher m_launch;
 };
 
 } // namespace egd

@@ -11,19 +11,19 @@ ManualController::ManualController(QObject* parent) : QObject(parent) {}
 
 void ManualController::setImageName(const QString& name)
 {
-    if (imageName_ == name)
+    if (m_imageName == name)
         return;
-    imageName_ = name;
+    m_imageName = name;
     emit imageNameChanged();
 }
 
 QUrl ManualController::imageSource() const
 {
     // Only plain names: a name must not reach outside the image folder.
-    if (imageName_.isEmpty() || imageName_.contains(QLatin1Char('/')) || imageName_.contains(QLatin1String("..")))
+    if (m_imageName.isEmpty() || m_imageName.contains(QLatin1Char('/')) || m_imageName.contains(QLatin1String("..")))
         return {};
     for (const char* suffix : {".svg", ".png"}) {
-        const QString path = QStringLiteral(":/images/") + imageName_ + QLatin1String(suffix);
+        const QString path = QStringLiteral(":/images/") + m_imageName + QLatin1String(suffix);
         if (QFile::exists(path))
             return QUrl(QStringLiteral("qrc") + path);
     }
@@ -39,8 +39,8 @@ QString ManualController::heading() const
 qreal ManualController::zoomBy(qreal factor)
 {
     if (factor > 0 && qIsFinite(factor))
-        setZoomScale(zoomScale_ * factor);
-    return zoomScale_;
+        setZoomScale(m_zoomScale * factor);
+    return m_zoomScale;
 }
 
 void ManualController::setZoomScale(qreal scale)
@@ -48,9 +48,9 @@ void ManualController::setZoomScale(qreal scale)
     if (!qIsFinite(scale))
         return;
     const qreal bounded = std::clamp(scale, minimumZoomScale, maximumZoomScale);
-    if (qFuzzyCompare(bounded, zoomScale_))
+    if (qFuzzyCompare(bounded, m_zoomScale))
         return;
-    zoomScale_ = bounded;
+    m_zoomScale = bounded;
     emit zoomScaleChanged();
 }
 
@@ -59,7 +59,7 @@ qreal ManualController::zoomByWheel(int angleDelta)
     return zoomBy(qPow(1.2, angleDelta / 120.0));
 }
 
-void ManualController::closeButtonPressed()
+void ManualController::close()
 {
     emit closeRequested();
 }

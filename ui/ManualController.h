@@ -22,21 +22,22 @@ public:
 
     explicit ManualController(QObject* parent = nullptr);
 
-    QString imageName() const { return imageName_; }
+    QString imageName() const { return m_imageName; }
     void setImageName(const QString& name);
     // The picture of that name among the app's images; empty when there is none.
     QUrl imageSource() const;
     QString heading() const;
     QString closeButtonIdentifier() const { return QStringLiteral("closeManualButton"); }
 
-    qreal zoomScale() const { return zoomScale_; }
+    qreal zoomScale() const { return m_zoomScale; }
     // Multiplies the zoom by factor, kept within the limits; returns the new zoom.
     Q_INVOKABLE qreal zoomBy(qreal factor);
     Q_INVOKABLE void setZoomScale(qreal scale);
     // One step of the mouse wheel with Ctrl held: 120 units of angle delta per notch.
     Q_INVOKABLE qreal zoomByWheel(int angleDelta);
 
-    Q_INVOKABLE void closeButtonPressed();
+    // Asks the screen to close the manual.
+    Q_INVOKABLE void close();
 
 signals:
     void imageNameChanged();
@@ -44,8 +45,8 @@ signals:
     void closeRequested();
 
 private:
-    QString imageName_;
-    qreal zoomScale_ = minimumZoomScale;
+    QString m_imageName;
+    qreal m_zoomScale = minimumZoomScale;
 };
 
 } // namespace egd

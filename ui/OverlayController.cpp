@@ -43,9 +43,9 @@ void OverlayController::showManual(const QString& imageName)
 
 void OverlayController::setLoadingOverlayVisible(bool visible)
 {
-    if (loadingOverlayVisible_ == visible)
+    if (m_loadingOverlayVisible == visible)
         return;
-    loadingOverlayVisible_ = visible;
+    m_loadingOverlayVisible = visible;
     emit loadingOverlayVisibleChanged();
 }
 

@@ -30,7 +30,7 @@ public:
     // Both are queued: calling them from a handler never changes the screen mid-event.
     Q_INVOKABLE void showLoadingOverlay();
     Q_INVOKABLE void hideLoadingOverlay();
-    bool loadingOverlayVisible() const { return loadingOverlayVisible_; }
+    bool loadingOverlayVisible() const { return m_loadingOverlayVisible; }
 
     // Presents a new manual sheet showing the picture of that name.
     Q_INVOKABLE void showManual(const QString& imageName);
@@ -42,7 +42,7 @@ signals:
 
 private:
     void setLoadingOverlayVisible(bool visible);
-    bool loadingOverlayVisible_ = false;
+    bool m_loadingOverlayVisible = false;
 };
 
 } // namespace egd

@@ -24,29 +24,24 @@ PageContainer::CalculatePageFactory PageContainer::calculatePageFactory()
     return factorySlot();
 }
 
-PageContainer::PageContainer(QObject* parent)
-    : QObject(parent), tabTitles_(pageCount)
+PageContainer::PageContainer(ScreenStack* toolbar, QObject* parent)
+    : QObject(parent), m_tabTitles(pageCount)
 {
     // The solution page exists first so that the calculate page can hand it a restored state.
-    solutionController_ = new SolutionController(this, this);
-    solutionController_->refreshTabTitle();
+    m_solutionController = new SolutionController(this, this);
+    m_solutionController->refreshTabTitle();
     if (const auto& factory = factorySlot()) {
-        calculateController_ = factory(this);
-        if (calculateController_ && !calculateController_->parent())
-            calculateController_->setParent(this);
+        m_calculateController = factory(this, toolbar);
+        if (m_calculateController && !m_calculateController->parent())
+            m_calculateController->setParent(this);
     }
-}
-
-ScreenStack* PageContainer::toolbarController() const
-{
-    return qobject_cast<ScreenStack*>(parent());
 }
 
 QObject* PageContainer::page(int index) const
 {
     switch (index) {
-    case 0: return calculateController_;
-    case 1: return solutionController_;
+    case 0: return m_calculateController;
+    case 1: return m_solutionController;
     default: return nullptr;
     }
 }
@@ -64,33 +59,42 @@ int PageContainer::indexOf(const QObject* screen) const
 
 void PageContainer::select(int index)
 {
-    if (index < 0 || index >= pageCount || index == selectedIndex_)
+    if (index < 0 || index >= pageCount || index == m_selectedIndex)
         return;
-    selectedIndex_ = index;
+    m_selectedIndex = index;
     emit selectedIndexChanged();
 }
 
 void PageContainer::setTabTitle(const QObject* screen, const QString& title, bool enabled)
 {
-    const int index = indexOf(screen);
-    if (index < 0)
+    setTabTitleAt(indexOf(screen), title, enabled);
+}
+
+void PageContainer::setTabTitleAt(int index, const QString& title, bool enabled)
+{
+    if (index < 0 || index >= pageCount)
         return;
-    tabTitles_[index] = title;
-    enabled_[index] = enabled;
+    m_tabTitles[index] = title;
+    m_enabled[index] = enabled;
     emit tabsChanged();
 }
 
 QVariantList PageContainer::tabEnabled() const
 {
     QVariantList list;
-    for (bool enabled : enabled_)
+    for (bool enabled : m_enabled)
         list.append(enabled);
     return list;
 }
 
+void PageContainer::close()
+{
+    emit closing();
+}
+
 QColor PageContainer::tabTitleColor(int index) const
 {
-    const bool enabled = index >= 0 && index < pageCount && enabled_[index];
+    const bool enabled = index >= 0 && index < pageCount && m_enabled[index];
     return enabled ? Palette::shared().darkText() : Palette::shared().secondaryGray();
 }
 

@@ -22,44 +22,51 @@ class PageContainer : public QObject {
     Q_PROPERTY(QVariantList tabEnabled READ tabEnabled NOTIFY tabsChanged)
 
 public:
+    enum Page { CalculatePage = 0, SolutionPage = 1 };
     static constexpr int pageCount = 2;
 
-    // Makes the controller of the calculate page for a new stack (parented to `tabs`).
-    using CalculatePageFactory = std::function<QObject*(PageContainer* tabs)>;
+    // Makes the controller of the calculate page for a new stack: a page of `tabs` under
+    // `toolbar` (either may be null), parented to `tabs` unless it has a parent.
+    using CalculatePageFactory = std::function<QObject*(PageContainer* tabs, ScreenStack* toolbar)>;
     static void setCalculatePageFactory(CalculatePageFactory factory);
     static CalculatePageFactory calculatePageFactory();
 
-    explicit PageContainer(QObject* parent = nullptr);
-
-    // The toolbar container around this tab container, if any.
-    ScreenStack* toolbarController() const;
-    QObject* calculateController() const { return calculateController_; }
-    SolutionController* solutionController() const { return solutionController_; }
+    // The pages of a stack whose toolbar is `toolbar`, if any.
+    explicit PageContainer(ScreenStack* toolbar = nullptr, QObject* parent = nullptr);
+    QObject* calculateController() const { return m_calculateController; }
+    SolutionController* solutionController() const { return m_solutionController; }
     // The page controller at index, or none.
     Q_INVOKABLE QObject* page(int index) const;
     Q_INVOKABLE int indexOf(const QObject* screen) const;
 
-    int selectedIndex() const { return selectedIndex_; }
+    int selectedIndex() const { return m_selectedIndex; }
     // Ignored for an index outside the pages.
     Q_INVOKABLE void select(int index);
 
     // Title and enabled state of the screen's tab; ignored for a screen that is not a page here.
     Q_INVOKABLE void setTabTitle(const QObject* screen, const QString& title, bool enabled);
-    QStringList tabTitles() const { return tabTitles_; }
+    // The same for the page at `index`; ignored outside the pages.
+    void setTabTitleAt(int index, const QString& title, bool enabled);
+    QStringList tabTitles() const { return m_tabTitles; }
     QVariantList tabEnabled() const;
     // darkText when enabled, secondaryGray when not.
     Q_INVOKABLE QColor tabTitleColor(int index) const;
 
+    // The stack is being replaced by a new one: `closing` tells the pages to keep what they
+    // must now, before the pages of the next stack read it.
+    void close();
+
 signals:
     void selectedIndexChanged();
     void tabsChanged();
+    void closing();
 
 private:
-    QObject* calculateController_ = nullptr;
-    SolutionController* solutionController_ = nullptr;
-    int selectedIndex_ = 0;
-    QStringList tabTitles_;
-    bool enabled_[pageCount] = {true, true};
+    QObject* m_calculateController = nullptr;
+    SolutionController* m_solutionController = nullptr;
+    int m_selectedIndex = 0;
+    QStringList m_tabTitles;
+    bool m_enabled[pageCount] = {true, true};
 };
 
 } // namespace egd

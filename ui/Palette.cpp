@@ -1,6 +1,6 @@
 #include "Palette.h"
 
-#include "ColorManager.h"
+#include "ViewStyle.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -32,14 +32,14 @@ QColor pick(const SystemColor& c, Appearance appearance)
 
 QColor brand(double r, double g, double b, Appearance appearance)
 {
-    return ColorManager::darkened(QColor::fromRgbF(r, g, b, Palette::alpha), Palette::darkFactor,
+    return ViewStyle::darkened(QColor::fromRgbF(r, g, b, Palette::alpha), Palette::darkFactor,
                                   appearance);
 }
 
 } // namespace
 
 Palette::Palette(std::function<Appearance()> appearanceSource, QObject* parent)
-    : QObject(parent), appearanceSource_(std::move(appearanceSource))
+    : QObject(parent), m_appearanceSource(std::move(appearanceSource))
 {
 }
 
@@ -93,24 +93,24 @@ QColor Palette::make(Role role, Appearance appearance)
 QColor Palette::color(Role role) const
 {
     const auto index = static_cast<size_t>(role);
-    if (index >= colors_.size())
+    if (index >= m_colors.size())
         return {};
-    std::lock_guard lock(mutex_);
-    if (!colors_[index]) {
-        const Appearance appearance = appearanceSource_ ? appearanceSource_() : Appearance::light;
-        if (!firstAppearance_)
-            firstAppearance_ = appearance;
-        colors_[index] = make(role, appearance);
+    std::lock_guard lock(m_mutex);
+    if (!m_colors[index]) {
+        const Appearance appearance = m_appearanceSource ? m_appearanceSource() : Appearance::light;
+        if (!m_firstAppearance)
+            m_firstAppearance = appearance;
+        m_colors[index] = make(role, appearance);
     }
-    return *colors_[index];
+    return *m_colors[index];
 }
 
 bool Palette::isDark() const
 {
-    std::lock_guard lock(mutex_);
-    if (!firstAppearance_)
-        firstAppearance_ = appearanceSource_ ? appearanceSource_() : Appearance::light;
-    return *firstAppearance_ == Appearance::dark;
+    std::lock_guard lock(m_mutex);
+    if (!m_firstAppearance)
+        m_firstAppearance = m_appearanceSource ? m_appearanceSource() : Appearance::light;
+    return *m_firstAppearance == Appearance::dark;
 }
 
 } // namespace egd

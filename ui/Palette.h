@@ -79,10 +79,10 @@ public:
     static QColor make(Role role, Appearance appearance);
 
 private:
-    std::function<Appearance()> appearanceSource_;
-    mutable std::mutex mutex_;
-    mutable std::array<std::optional<QColor>, static_cast<size_t>(Role::count)> colors_;
-    mutable std::optional<Appearance> firstAppearance_;
+    std::function<Appearance()> m_appearanceSource;
+    mutable std::mutex m_mutex;
+    mutable std::array<std::optional<QColor>, static_cast<size_t>(Role::count)> m_colors;
+    mutable std::optional<Appearance> m_firstAppearance;
 };
 
 } // namespace egd

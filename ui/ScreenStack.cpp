@@ -5,45 +5,45 @@
 namespace egd {
 
 ScreenStack::ScreenStack(QObject* parent)
-    : QObject(parent), pageContainer_(new PageContainer(this))
+    : QObject(parent), m_pageContainer(new PageContainer(this, this))
 {
 }
 
 void ScreenStack::setTitle(const QString& title)
 {
-    if (title_ == title)
+    if (m_title == title)
         return;
-    title_ = title;
+    m_title = title;
     emit toolbarChanged();
 }
 
 void ScreenStack::setDetail(const QString& detail)
 {
-    if (detail_ == detail)
+    if (m_detail == detail)
         return;
-    detail_ = detail;
+    m_detail = detail;
     emit toolbarChanged();
 }
 
 void ScreenStack::setTrailingButton(const QString& title, const QString& identifier)
 {
-    trailingButtonTitle_ = title;
-    trailingButtonIdentifier_ = title.isEmpty() ? QString() : identifier;
+    m_trailingButtonTitle = title;
+    m_trailingButtonIdentifier = title.isEmpty() ? QString() : identifier;
     emit toolbarChanged();
 }
 
 void ScreenStack::setTrailingItems(const QVariantList& items)
 {
-    trailingItems_ = items;
+    m_trailingItems = items;
     emit toolbarChanged();
 }
 
 void ScreenStack::setContent(QObject* screen)
 {
-    if (content_ == screen)
+    if (m_content == screen)
         return;
-    QObject* previous = content_;
-    content_ = screen;
+    QObject* previous = m_content;
+    m_content = screen;
     if (screen)
         screen->setParent(this);
     emit contentChanged();

@@ -24,27 +24,27 @@ public:
     explicit ScreenStack(QObject* parent = nullptr);
 
     // Created with the container, and with it the calculate and solution pages.
-    PageContainer* pageContainer() const { return pageContainer_; }
+    PageContainer* pageContainer() const { return m_pageContainer; }
 
-    QString title() const { return title_; }
+    QString title() const { return m_title; }
     void setTitle(const QString& title);
-    QString detail() const { return detail_; }
+    QString detail() const { return m_detail; }
     void setDetail(const QString& detail);
 
     // The single trailing toolbar button; an empty title removes it. The identifier becomes the
     // button's accessible name.
     Q_INVOKABLE void setTrailingButton(const QString& title, const QString& identifier);
-    QString trailingButtonTitle() const { return trailingButtonTitle_; }
-    QString trailingButtonIdentifier() const { return trailingButtonIdentifier_; }
+    QString trailingButtonTitle() const { return m_trailingButtonTitle; }
+    QString trailingButtonIdentifier() const { return m_trailingButtonIdentifier; }
 
     // Icon buttons after the trailing button: [{identifier, icon (a picture name), tint (colour)}].
     void setTrailingItems(const QVariantList& items);
-    QVariantList trailingItems() const { return trailingItems_; }
+    QVariantList trailingItems() const { return m_trailingItems; }
 
     // A screen shown in place of the tab container (the history); null shows the tabs. The
     // container takes ownership and releases the screen it replaces.
     void setContent(QObject* screen);
-    QObject* content() const { return content_; }
+    QObject* content() const { return m_content; }
 
 signals:
     void toolbarChanged();
@@ -57,13 +57,13 @@ signals:
     void menuButtonTriggered();
 
 private:
-    PageContainer* pageContainer_;
-    QString title_;
-    QString detail_;
-    QString trailingButtonTitle_;
-    QString trailingButtonIdentifier_;
-    QVariantList trailingItems_;
-    QPointer<QObject> content_;
+    PageContainer* m_pageContainer;
+    QString m_title;
+    QString m_detail;
+    QString m_trailingButtonTitle;
+    QString m_trailingButtonIdentifier;
+    QVariantList m_trailingItems;
+    QPointer<QObject> m_content;
 };
 
 } // namespace egd

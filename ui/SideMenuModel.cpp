@@ -1,12 +1,10 @@
 #include "SideMenuModel.h"
 
 #include "AnalyticsEvents.h"
-#include "AppDelegate.h"
-#include "ScreenStack.h"
 #include "ConnectivityProbe.h"
-#include "HistoryListModel.h"
 #include "KeyValueStore.h"
 #include "LinkOpener.h"
+#include "Navigator.h"
 #include "NotificationCenter.h"
 #include "NotificationNames.h"
 #include "RemoteConfigManager.h"
@@ -70,39 +68,43 @@ QStringList titles(const RowText (&rows)[N])
 SideMenuModel::SideMenuModel(QObject* parent) : SideMenuModel(Collaborators{}, parent) {}
 
 SideMenuModel::SideMenuModel(Collaborators collaborators, QObject* parent)
-    : QAbstractListModel(parent), with_(std::move(collaborators))
+    : QAbstractListModel(parent), m_with(std::move(collaborators))
 {
-    if (!with_.remoteConfig)
-        with_.remoteConfig = &RemoteConfigManager::shared();
-    if (!with_.notifications)
-        with_.notifications = &NotificationCenter::shared();
-    if (!with_.links)
-        with_.links = &LinkOpener::shared();
-    if (!with_.probe)
-        with_.probe = &ConnectivityProbe::shared();
-    if (!with_.logEvent)
-        with_.logEvent = analyticsEventLogger();
-    if (!with_.communityChatInviteLink) {
-        with_.communityChatInviteLink = [] {
+    if (!m_with.remoteConfig)
+        m_with.remoteConfig = &RemoteConfigManager::shared();
+    if (!m_with.notifications)
+        m_with.notifications = &NotificationCenter::shared();
+    if (!m_with.links)
+        m_with.links = &LinkOpener::shared();
+    if (!m_with.probe)
+        m_with.probe = &ConnectivityProbe::shared();
+    if (!m_with.logEvent)
+        m_with.logEvent = analyticsEventLogger();
+    if (!m_with.communityChatInviteLink) {
+        m_with.communityChatInviteLink = [] {
             return KeyValueStore::shared().stringValue(QString::fromLatin1(communityChatInviteLinkKey));
         };
     }
-    if (!with_.openCalculator) {
-        with_.openCalculator = [] {
-            if (AppDelegate* delegate = AppDelegate::installed())
-                delegate->openCalculator();
+    if (!m_with.openCalculator) {
+        m_with.openCalculator = [this] {
+            if (m_navigator)
+                m_navigator->openCalculator();
         };
     }
-    if (!with_.showHistory)
-        with_.showHistory = [this] { showHistory(); };
+    if (!m_with.showHistory) {
+        m_with.showHistory = [this] {
+            if (m_navigator)
+                m_navigator->showHistory();
+        };
+    }
 
-    mainSectionRows_ = titles(mainRows);
-    contactSectionRows_ = titles(contactRows);
-    headerTitles_.append(QString());
+    m_mainSectionRows = titles(mainRows);
+    m_contactSectionRows = titles(contactRows);
+    m_headerTitles.append(QString());
     for (int section = contactSection; section <= singleAppsSection; ++section)
-        headerTitles_.append(QLatin1Char(' ') + text(headers[section]));
-    multiApps_ = with_.remoteConfig->multiApps();
-    singleApps_ = with_.remoteConfig->singleApps();
+        m_headerTitles.append(QLatin1Char(' ') + text(headers[section]));
+    m_multiApps = m_with.remoteConfig->multiApps();
+    m_singleApps = m_with.remoteConfig->singleApps();
 }
 
 SideMenuModel::~SideMenuModel()
@@ -113,7 +115,7 @@ SideMenuModel::~SideMenuModel()
 int SideMenuModel::numberOfSections() const
 {
     // The app sections come as a pair: with only one kind of app, neither is listed.
-    return !multiApps_.isEmpty() && !singleApps_.isEmpty() ? 4 : 2;
+    return !m_multiApps.isEmpty() && !m_singleApps.isEmpty() ? 4 : 2;
 }
 
 int SideMenuModel::numberOfRows(int section) const
@@ -121,17 +123,17 @@ int SideMenuModel::numberOfRows(int section) const
     if (section < 0 || section >= numberOfSections())
         return 0;
     switch (section) {
-    case mainSection: return int(mainSectionRows_.size());
-    case contactSection: return int(contactSectionRows_.size());
-    case multiAppsSection: return int(multiApps_.size());
-    default: return int(singleApps_.size());
+    case mainSection: return int(m_mainSectionRows.size());
+    case contactSection: return int(m_contactSectionRows.size());
+    case multiAppsSection: return int(m_multiApps.size());
+    default: return int(m_singleApps.size());
     }
 }
 
 const AppMetaData* SideMenuModel::appAt(int section, int row) const
 {
-    const QList<AppMetaData>* apps = section == multiAppsSection ? &multiApps_
-                                     : section == singleAppsSection ? &singleApps_
+    const QList<AppMetaData>* apps = section == multiAppsSection ? &m_multiApps
+                                     : section == singleAppsSection ? &m_singleApps
                                                                     : nullptr;
     if (!apps || row < 0 || row >= apps->size())
         return nullptr;
@@ -143,16 +145,16 @@ QString SideMenuModel::rowTitle(int section, int row) const
     if (row < 0 || row >= numberOfRows(section))
         return {};
     if (section == mainSection)
-        return mainSectionRows_.at(row);
+        return m_mainSectionRows.at(row);
     if (section == contactSection)
-        return contactSectionRows_.at(row);
+        return m_contactSectionRows.at(row);
     const AppMetaData* app = appAt(section, row);
     return app ? appTitle(*app, deviceLanguageCode()) : QString();
 }
 
 QString SideMenuModel::headerTitle(int section) const
 {
-    return section >= 0 && section < headerTitles_.size() ? headerTitles_.at(section) : QString();
+    return section >= 0 && section < m_headerTitles.size() ? m_headerTitles.at(section) : QString();
 }
 
 QString SideMenuModel::appTitle(const AppMetaData& app, const QString& languageCode)
@@ -212,7 +214,7 @@ QHash<int, QByteArray> SideMenuModel::roleNames() const
 
 void SideMenuModel::logEvent(const char* name, const QVariantMap& parameters)
 {
-    with_.logEvent(QString::fromLatin1(name), parameters);
+    m_with.logEvent(QString::fromLatin1(name), parameters);
 }
 
 void SideMenuModel::selectIndex(int index)
@@ -233,24 +235,24 @@ void SideMenuModel::selectRow(int section, int row)
     switch (section) {
     case mainSection:
         switch (row) {
-        case 0: with_.openCalculator(); break;
-        case 1: with_.showHistory(); break;
+        case 0: m_with.openCalculator(); break;
+        case 1: m_with.showHistory(); break;
         case 2: emit introductionRequested(); break;
         default: emit privacyNoticeRequested(); break;
         }
         break;
     case contactSection:
         if (row == 0) {
-            checkInternetConnection([self] { if (self) self->openCommunityChat(); }, {}, this, *with_.probe);
+            checkInternetConnection([self] { if (self) self->openCommunityChat(); }, {}, this, *m_with.probe);
         } else {
-            RemoteConfigManager* remoteConfig = with_.remoteConfig;
-            LinkOpener* links = with_.links;
+            RemoteConfigManager* remoteConfig = m_with.remoteConfig;
+            LinkOpener* links = m_with.links;
             checkInternetConnection(
                 [self, remoteConfig, links] {
                     if (self)
-                        rateCurrentApp(self, *remoteConfig, *links, self->with_.logEvent);
+                        rateCurrentApp(self, *remoteConfig, *links, self->m_with.logEvent);
                 },
-                {}, this, *with_.probe);
+                {}, this, *m_with.probe);
         }
         break;
     default:
@@ -263,9 +265,9 @@ void SideMenuModel::selectRow(int section, int row)
 
 void SideMenuModel::openAppOrStorePage(const AppMetaData& app)
 {
-    const bool hasApp = with_.links->openUrlIfPossible(app.appURLPro) || with_.links->openUrlIfPossible(app.appURL);
+    const bool hasApp = m_with.links->openUrlIfPossible(app.appURLPro) || m_with.links->openUrlIfPossible(app.appURL);
     if (!hasApp)
-        with_.links->openUrl(app.storeURLPro);
+        m_with.links->openUrl(app.storeURLPro);
     logEvent(AnalyticsEvent::tappedAppLink, {{QString::fromLatin1(AnalyticsParameter::hasApp), hasApp},
                                              {QString::fromLatin1(AnalyticsParameter::appName),
                                               app.appName.value(QStringLiteral("en"))}});
@@ -274,66 +276,63 @@ void SideMenuModel::openAppOrStorePage(const AppMetaData& app)
 void SideMenuModel::openCommunityChat()
 {
     // The invite link is a setting: only a web address is taken, never a local or app link.
-    const QUrl url = LinkOpener::parse(with_.communityChatInviteLink());
+    const QUrl url = LinkOpener::parse(m_with.communityChatInviteLink());
     if (!LinkOpener::isWebLink(url)) {
         qWarning().noquote() << "communityChatInviteLink is not set to a web address; nothing to open";
         return;
     }
-    with_.links->openUrl(url.toString());
+    m_with.links->openUrl(url.toString());
 }
 
-void SideMenuModel::showHistory()
+void SideMenuModel::setNavigator(Navigator* navigator)
 {
-    AppDelegate* delegate = AppDelegate::installed();
-    if (!delegate)
+    if (m_navigator == navigator)
         return;
-    ScreenStack* toolbar = delegate->screenStack();
-    auto* history = new HistoryListModel();
-    history->setToolbarController(toolbar);
-    toolbar->setContent(history);
-    delegate->setDrawerOpen(false);
+    m_navigator = navigator;
+    emit navigatorChanged();
 }
 
-void SideMenuModel::didUpdateMenu()
+void SideMenuModel::reload()
 {
     // Notifications may come from the configuration's thread; the rows belong to the UI thread.
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, &SideMenuModel::didUpdateMenu, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &SideMenuModel::reload, Qt::QueuedConnection);
         return;
     }
     beginResetModel();
-    singleApps_ = with_.remoteConfig->singleApps();
-    multiApps_ = with_.remoteConfig->multiApps();
+    m_singleApps = m_with.remoteConfig->singleApps();
+    m_multiApps = m_with.remoteConfig->multiApps();
     endResetModel();
     emit menuUpdated();
 }
 
-void SideMenuModel::viewWillAppear()
+void SideMenuModel::setActive(bool active)
 {
-    if (menuObservation_ != 0)
+    if (active == isActive())
         return;
-    menuObservation_ = with_.notifications->observe(QString::fromLatin1(NotificationName::didLoadMenu), this,
-                                                    [this](const QVariantMap&) { didUpdateMenu(); });
+    if (!active) {
+        stopObserving();
+        emit activeChanged();
+        return;
+    }
+    m_menuObservation = m_with.notifications->observe(QString::fromLatin1(NotificationName::didLoadMenu), this,
+                                                    [this](const QVariantMap&) { reload(); });
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        activeObservation_ = connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        m_activeObservation = connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
             if (state == Qt::ApplicationActive)
-                didUpdateMenu();
+                reload();
         });
     }
+    emit activeChanged();
     // A catalogue that arrived while the menu was closed shows at once.
-    didUpdateMenu();
-}
-
-void SideMenuModel::viewDidDisappear()
-{
-    stopObserving();
+    reload();
 }
 
 void SideMenuModel::stopObserving()
 {
-    if (menuObservation_ != 0)
-        with_.notifications->removeObserver(std::exchange(menuObservation_, 0));
-    disconnect(activeObservation_);
+    if (m_menuObservation != 0)
+        m_with.notifications->removeObserver(std::exchange(m_menuObservation, 0));
+    disconnect(m_activeObservation);
 }
 
 } // namespace egd

@@ -13,6 +13,7 @@ namespace egd {
 
 class ConnectivityProbe;
 class LinkOpener;
+class Navigator;
 class NotificationCenter;
 class RemoteConfigManager;
 
@@ -21,6 +22,10 @@ class RemoteConfigManager;
 class SideMenuModel : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(int numberOfSections READ numberOfSections NOTIFY menuUpdated)
+    // Where the navigation rows lead.
+    Q_PROPERTY(egd::Navigator* navigator READ navigator WRITE setNavigator NOTIFY navigatorChanged)
+    // While the menu is on screen it follows new catalogues and the app becoming active.
+    Q_PROPERTY(bool active READ isActive WRITE setActive NOTIFY activeChanged)
 
 public:
     enum Section { mainSection = 0, contactSection = 1, multiAppsSection = 2, singleAppsSection = 3 };
@@ -28,7 +33,7 @@ public:
 
     static constexpr const char* communityChatInviteLinkKey = "communityChatInviteLink";
 
-    // The app's shared services and navigation by default; tests hand in their own.
+    // The app's shared services and the navigator's actions by default; tests hand in their own.
     struct Collaborators {
         RemoteConfigManager* remoteConfig = nullptr;
         NotificationCenter* notifications = nullptr;
@@ -51,10 +56,10 @@ public:
     // The header text with its leading space, localized at creation; empty for the main section.
     Q_INVOKABLE QString headerTitle(int section) const;
 
-    const QStringList& mainSectionRows() const { return mainSectionRows_; }
-    const QStringList& contactSectionRows() const { return contactSectionRows_; }
-    const QList<AppMetaData>& multiApps() const { return multiApps_; }
-    const QList<AppMetaData>& singleApps() const { return singleApps_; }
+    const QStringList& mainSectionRows() const { return m_mainSectionRows; }
+    const QStringList& contactSectionRows() const { return m_contactSectionRows; }
+    const QList<AppMetaData>& multiApps() const { return m_multiApps; }
+    const QList<AppMetaData>& singleApps() const { return m_singleApps; }
 
     // An app's name in `languageCode`, else in English, else empty.
     static QString appTitle(const AppMetaData& app, const QString& languageCode);
@@ -69,20 +74,23 @@ public:
     Q_INVOKABLE void selectRow(int section, int row);
     Q_INVOKABLE void selectIndex(int index);
 
+    Navigator* navigator() const { return m_navigator; }
+    void setNavigator(Navigator* navigator);
+    bool isActive() const { return m_menuObservation != 0; }
+    void setActive(bool active);
+
     // Re-reads both app lists and reloads the rows.
-    Q_INVOKABLE void didUpdateMenu();
-    // While the menu is on screen it follows new catalogues and the app becoming active.
-    Q_INVOKABLE void viewWillAppear();
-    Q_INVOKABLE void viewDidDisappear();
+    Q_INVOKABLE void reload();
 
     // Opens the installed app (Pro, then Lite) or else its Pro store page, then logs the tap.
     void openAppOrStorePage(const AppMetaData& app);
     // Opens the invite link of the setting; without a usable one nothing opens.
     void openCommunityChat();
-    void showHistory();
 
 signals:
     void menuUpdated();
+    void navigatorChanged();
+    void activeChanged();
     // The introduction and privacy notice rows; their screens attach here.
     void introductionRequested();
     void privacyNoticeRequested();
@@ -93,15 +101,16 @@ private:
     void logEvent(const char* name, const QVariantMap& parameters = {});
     void stopObserving();
 
-    Collaborators with_;
-    QStringList mainSectionRows_;
-    QStringList contactSectionRows_;
-    QStringList headerTitles_;
-    QList<AppMetaData> multiApps_;
-    QList<AppMetaData> singleApps_;
-    // Set from appearing to disappearing.
-    quint64 menuObservation_ = 0;
-    QMetaObject::Connection activeObservation_;
+    Collaborators m_with;
+    Navigator* m_navigator = nullptr;
+    QStringList m_mainSectionRows;
+    QStringList m_contactSectionRows;
+    QStringList m_headerTitles;
+    QList<AppMetaData> m_multiApps;
+    QList<AppMetaData> m_singleApps;
+    // Set while active.
+    quint64 m_menuObservation = 0;
+    QMetaObject::Connection m_activeObservation;
 };
 
 } // namespace egd

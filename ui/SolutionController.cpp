@@ -1,7 +1,7 @@
 #include "SolutionController.h"
 
 #include "PageContainer.h"
-#include "ColorManager.h"
+#include "ViewStyle.h"
 #include "StepRowMetrics.h"
 #include "Palette.h"
 #include "OverlayController.h"
@@ -48,77 +48,77 @@ ShareImageStyle paletteStyle()
     style.headerBackground = palette.tabOrange();
     style.headerText = palette.darkText();
     style.chartTheme = SplineChartTheme::standard(style.dark);
-    style.chartTheme.gray = ColorManager::hexString(palette.secondaryGray());
-    style.chartTheme.background = ColorManager::hexString(palette.background());
-    style.chartTheme.label = ColorManager::hexString(palette.label());
-    style.chartTheme.defaultSeries = ColorManager::hexString(palette.pink());
+    style.chartTheme.gray = ViewStyle::hexString(palette.secondaryGray());
+    style.chartTheme.background = ViewStyle::hexString(palette.background());
+    style.chartTheme.label = ViewStyle::hexString(palette.label());
+    style.chartTheme.defaultSeries = ViewStyle::hexString(palette.pink());
     return style;
 }
 
 } // namespace
 
 SolutionController::SolutionController(PageContainer* tabs, QObject* parent)
-    : QObject(parent), tabs_(tabs)
+    : QObject(parent), m_tabs(tabs)
 {
     refreshTabTitle();
     NotificationCenter::shared().observe(
         QString::fromLatin1(NotificationName::clearCurrentCalculation), this,
-        [this](const QVariantMap&) { handleClearAllButton(); });
+        [this](const QVariantMap&) { clearSolution(); });
 }
 
 SolutionController::~SolutionController()
 {
     // A stack replaced while the image renders must not leave the window covered.
-    if (sharing_ && !shareImageReady_)
+    if (m_sharing && !m_shareImageReady)
         OverlayController::shared().hideLoadingOverlay();
 }
 
 void SolutionController::setSolutionSteps(std::vector<SolutionStep> steps)
 {
-    solutionSteps_ = std::move(steps);
+    m_solutionSteps = std::move(steps);
     refreshTabTitle();
     updateTable();
 }
 
 void SolutionController::setChartSteps(std::vector<ChartStep> chartSteps)
 {
-    chartSteps_ = std::move(chartSteps);
+    m_chartSteps = std::move(chartSteps);
     updateTable();
 }
 
 void SolutionController::setManualImageName(const QString& name)
 {
-    manualImageName_ = name;
+    m_manualImageName = name;
     emit solutionChanged();
 }
 
 void SolutionController::setVideoUrlStrings(const QStringList& urls)
 {
-    if (urls == videoUrlStrings_)
+    if (urls == m_videoUrlStrings)
         return;
-    videoUrlStrings_ = urls;
+    m_videoUrlStrings = urls;
     updateTable();
 }
 
 void SolutionController::setReferenceWidth(qreal width)
 {
-    if (!std::isfinite(width) || width < 1 || qFuzzyCompare(width, referenceWidth_))
+    if (!std::isfinite(width) || width < 1 || qFuzzyCompare(width, m_referenceWidth))
         return;
-    referenceWidth_ = width;
+    m_referenceWidth = width;
     emit referenceWidthChanged();
 }
 
 void SolutionController::updateTable()
 {
-    tableModel_.setContents(solutionSteps_, chartSteps_, videoUrlStrings_);
+    m_tableModel.setContents(m_solutionSteps, m_chartSteps, m_videoUrlStrings);
     emit solutionChanged();
 }
 
 QVariantList SolutionController::solutionStepList() const
 {
     QVariantList list;
-    list.reserve(static_cast<qsizetype>(solutionSteps_.size()));
-    for (const SolutionStep& step : solutionSteps_) {
+    list.reserve(static_cast<qsizetype>(m_solutionSteps.size()));
+    for (const SolutionStep& step : m_solutionSteps) {
         list.append(QVariantMap{{QStringLiteral("title"), QString::fromStdString(step.title)},
                                 {QStringLiteral("latexString"), QString::fromStdString(step.latexString)}});
     }
@@ -127,45 +127,45 @@ QVariantList SolutionController::solutionStepList() const
 
 int SolutionController::stepRowHeight(int row) const
 {
-    if (row < 0 || row >= static_cast<int>(solutionSteps_.size()))
+    if (row < 0 || row >= static_cast<int>(m_solutionSteps.size()))
         return 0;
-    return StepRowMetrics::stepRowHeight(solutionSteps_[static_cast<std::size_t>(row)]);
+    return StepRowMetrics::stepRowHeight(m_solutionSteps[static_cast<std::size_t>(row)]);
 }
 
 void SolutionController::clearSolution()
 {
-    solutionSteps_.clear();
-    chartSteps_.clear();
-    manualImageName_.clear();
+    m_solutionSteps.clear();
+    m_chartSteps.clear();
+    m_manualImageName.clear();
     refreshTabTitle();
     updateTable();
 }
 
 void SolutionController::refreshTabTitle()
 {
-    if (tabs_) {
+    if (m_tabs) {
         //: Pagebar title for result view
-        tabs_->setTabTitle(this, qtTrId("Result"), hasSolution());
+        m_tabs->setTabTitle(this, qtTrId("Result"), hasSolution());
     }
 }
 
-void SolutionController::manualButtonPressed()
+void SolutionController::showManual()
 {
-    if (!manualImageName_.isEmpty())
-        OverlayController::shared().showManual(manualImageName_);
+    if (!m_manualImageName.isEmpty())
+        OverlayController::shared().showManual(m_manualImageName);
 }
 
 void SolutionController::shareSolution()
 {
     logSolutionEvent(QStringLiteral("tarn_tapped_share"),
                      {{QStringLiteral("solutionSteps"), solutionStepList()},
-                      {QStringLiteral("solutionStepsCount"), static_cast<int>(solutionSteps_.size())}});
-    if (solutionSteps_.empty() || sharing_)
+                      {QStringLiteral("solutionStepsCount"), static_cast<int>(m_solutionSteps.size())}});
+    if (m_solutionSteps.empty() || m_sharing)
         return;
-    sharing_ = true;
-    shareImageReady_ = false;
-    shareAlertDismissed_ = false;
-    shareImage_ = QImage();
+    m_sharing = true;
+    m_shareImageReady = false;
+    m_shareAlertDismissed = false;
+    m_shareImage = QImage();
     emit sharingChanged();
 
     OverlayController::shared().showLoadingOverlay();
@@ -209,37 +209,37 @@ QImage SolutionController::renderShareImage() const
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const qreal scale = std::max<qreal>(2.0, screen ? screen->devicePixelRatio() : 1.0);
-    return ShareImageRenderer(paletteStyle(), referenceWidth_, scale).render(solutionSteps_, chartSteps_);
+    return ShareImageRenderer(paletteStyle(), m_referenceWidth, scale).render(m_solutionSteps, m_chartSteps);
 }
 
 void SolutionController::finishShareImage()
 {
-    shareImage_ = renderShareImage();
-    if (shareImage_.isNull())
+    m_shareImage = renderShareImage();
+    if (m_shareImage.isNull())
         qCWarning(lcSolution) << "the share image could not be made";
-    shareImageReady_ = true;
+    m_shareImageReady = true;
     OverlayController::shared().hideLoadingOverlay();
     presentShareSheetIfReady();
 }
 
 void SolutionController::shareAlertDismissed()
 {
-    if (!sharing_)
+    if (!m_sharing)
         return;
-    shareAlertDismissed_ = true;
+    m_shareAlertDismissed = true;
     presentShareSheetIfReady();
 }
 
 void SolutionController::presentShareSheetIfReady()
 {
-    if (!sharing_ || !shareImageReady_ || !shareAlertDismissed_)
+    if (!m_sharing || !m_shareImageReady || !m_shareAlertDismissed)
         return;
-    sharing_ = false;
+    m_sharing = false;
     emit sharingChanged();
-    if (shareImage_.isNull())
+    if (m_shareImage.isNull())
         return;
     if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->setImage(shareImage_);
+        clipboard->setImage(m_shareImage);
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
@@ -250,14 +250,14 @@ void SolutionController::presentShareSheetIfReady()
 bool SolutionController::saveShareImage(const QUrl& file)
 {
     QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
-    if (shareImage_.isNull() || path.isEmpty()) {
+    if (m_shareImage.isNull() || path.isEmpty()) {
         //: Toast when the share image cannot be saved
         OverlayController::shared().showToast(qtTrId("shareImageSaveFailed"));
         return false;
     }
     if (!path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
         path += QLatin1String(".png");
-    if (!shareImage_.save(path, "PNG")) {
+    if (!m_shareImage.save(path, "PNG")) {
         qCWarning(lcSolution) << "cannot write the share image to" << QDir::toNativeSeparators(path);
         OverlayController::shared().showToast(qtTrId("shareImageSaveFailed"));
         return false;

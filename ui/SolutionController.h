@@ -36,21 +36,21 @@ public:
     explicit SolutionController(PageContainer* tabs = nullptr, QObject* parent = nullptr);
     ~SolutionController() override;
 
-    const std::vector<SolutionStep>& solutionSteps() const { return solutionSteps_; }
+    const std::vector<SolutionStep>& solutionSteps() const { return m_solutionSteps; }
     void setSolutionSteps(std::vector<SolutionStep> steps);
-    const std::vector<ChartStep>& chartSteps() const { return chartSteps_; }
+    const std::vector<ChartStep>& chartSteps() const { return m_chartSteps; }
     void setChartSteps(std::vector<ChartStep> chartSteps);
-    QString manualImageName() const { return manualImageName_; }
+    QString manualImageName() const { return m_manualImageName; }
     void setManualImageName(const QString& name);
-    QStringList videoUrlStrings() const { return videoUrlStrings_; }
+    QStringList videoUrlStrings() const { return m_videoUrlStrings; }
     void setVideoUrlStrings(const QStringList& urls);
 
     QVariantList solutionStepList() const;
-    int chartStepCount() const { return static_cast<int>(chartSteps_.size()); }
-    bool hasSolution() const { return !solutionSteps_.empty(); }
-    bool manualButtonVisible() const { return !manualImageName_.isEmpty(); }
-    SolutionListModel* tableModel() { return &tableModel_; }
-    qreal referenceWidth() const { return referenceWidth_; }
+    int chartStepCount() const { return static_cast<int>(m_chartSteps.size()); }
+    bool hasSolution() const { return !m_solutionSteps.empty(); }
+    bool manualButtonVisible() const { return !m_manualImageName.isEmpty(); }
+    SolutionListModel* tableModel() { return &m_tableModel; }
+    qreal referenceWidth() const { return m_referenceWidth; }
     void setReferenceWidth(qreal width);
 
     // The estimated height of step row `row` of section 0; 0 for a row that is not a step.
@@ -58,20 +58,18 @@ public:
 
     // Forgets the solution and disables the page's tab.
     Q_INVOKABLE void clearSolution();
-    Q_INVOKABLE void handleClearAllButton() { clearSolution(); }
-    // Puts "Result" on the page's tab, enabled while there are steps.
-    void refreshTabTitle();
-    Q_INVOKABLE void viewWillAppear() { refreshTabTitle(); }
-    Q_INVOKABLE void manualButtonPressed();
+    // Puts "Result" on the page's tab, enabled while there are steps; the page calls it when shown.
+    Q_INVOKABLE void refreshTabTitle();
+    // Shows the manual of the solution, when it has one.
+    Q_INVOKABLE void showManual();
 
     // Renders the share image while the loading overlay shows and asks for the quality alert;
     // the image is offered once it is ready and the alert is dismissed, whichever comes last.
     Q_INVOKABLE void shareSolution();
-    Q_INVOKABLE void tappedShareButton() { shareSolution(); }
     Q_INVOKABLE void shareAlertDismissed();
-    bool isSharing() const { return sharing_; }
+    bool isSharing() const { return m_sharing; }
     // The last share image; null before the first share.
-    QImage shareImage() const { return shareImage_; }
+    QImage shareImage() const { return m_shareImage; }
     // Writes the last share image as PNG (".png" is added when missing); false with a toast
     // when there is no image or it cannot be written.
     Q_INVOKABLE bool saveShareImage(const QUrl& file);
@@ -92,17 +90,17 @@ private:
     void finishShareImage();
     void presentShareSheetIfReady();
 
-    PageContainer* tabs_;
-    std::vector<SolutionStep> solutionSteps_;
-    std::vector<ChartStep> chartSteps_;
-    QString manualImageName_;
-    QStringList videoUrlStrings_;
-    SolutionListModel tableModel_;
-    qreal referenceWidth_ = 390;
-    bool sharing_ = false;
-    bool shareImageReady_ = false;
-    bool shareAlertDismissed_ = false;
-    QImage shareImage_;
+    PageContainer* m_tabs;
+    std::vector<SolutionStep> m_solutionSteps;
+    std::vector<ChartStep> m_chartSteps;
+    QString m_manualImageName;
+    QStringList m_videoUrlStrings;
+    SolutionListModel m_tableModel;
+    qreal m_referenceWidth = 390;
+    bool m_sharing = false;
+    bool m_shareImageReady = false;
+    bool m_shareAlertDismissed = false;
+    QImage m_shareImage;
 };
 
 } // namespace egd

@@ -43,9 +43,9 @@ void SolutionListModel::setContents(std::vector<SolutionStep> steps, std::vector
                                      QStringList videoUrls)
 {
     beginResetModel();
-    steps_ = std::move(steps);
-    chartSteps_ = std::move(chartSteps);
-    videoUrls_ = std::move(videoUrls);
+    m_steps = std::move(steps);
+    m_chartSteps = std::move(chartSteps);
+    m_videoUrls = std::move(videoUrls);
     rebuild();
     endResetModel();
     emit contentsChanged();
@@ -53,10 +53,10 @@ void SolutionListModel::setContents(std::vector<SolutionStep> steps, std::vector
 
 void SolutionListModel::rebuild()
 {
-    entries_.clear();
-    const int steps = static_cast<int>(steps_.size());
-    const int charts = static_cast<int>(chartSteps_.size());
-    const bool videos = !videoUrls_.isEmpty();
+    m_entries.clear();
+    const int steps = static_cast<int>(m_steps.size());
+    const int charts = static_cast<int>(m_chartSteps.size());
+    const bool videos = !m_videoUrls.isEmpty();
     for (int section = 0; section < numberOfSections(steps, charts, videos); ++section) {
         const RowKind kind = sectionKind(section, steps, charts, videos);
         for (int row = 0; row < numberOfRows(section, steps, charts, videos); ++row) {
@@ -64,35 +64,35 @@ void SolutionListModel::rebuild()
             // section rules (a video section without steps) must never index past them.
             if ((kind == RowKind::chart && row >= charts) || (kind == RowKind::step && row >= steps))
                 continue;
-            entries_.push_back({kind, section, row});
+            m_entries.push_back({kind, section, row});
         }
     }
 }
 
 int SolutionListModel::sectionCount() const
 {
-    return numberOfSections(static_cast<int>(steps_.size()), static_cast<int>(chartSteps_.size()),
-                            !videoUrls_.isEmpty());
+    return numberOfSections(static_cast<int>(m_steps.size()), static_cast<int>(m_chartSteps.size()),
+                            !m_videoUrls.isEmpty());
 }
 
 int SolutionListModel::firstRowOfSection(int section) const
 {
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-        if (entries_[i].section == section)
+    for (std::size_t i = 0; i < m_entries.size(); ++i)
+        if (m_entries[i].section == section)
             return static_cast<int>(i);
     return -1;
 }
 
 int SolutionListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(entries_.size());
+    return parent.isValid() ? 0 : static_cast<int>(m_entries.size());
 }
 
 QVariant SolutionListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() < 0 || index.row() >= rowCount())
         return {};
-    const Entry& entry = entries_[static_cast<std::size_t>(index.row())];
+    const Entry& entry = m_entries[static_cast<std::size_t>(index.row())];
     switch (role) {
     case KindRole:
         switch (entry.kind) {
@@ -103,12 +103,12 @@ QVariant SolutionListModel::data(const QModelIndex& index, int role) const
         return {};
     case SectionRole: return entry.section;
     case RowRole: return entry.row;
-    case VideoUrlsRole: return entry.kind == RowKind::video ? QVariant(videoUrls_) : QVariant();
+    case VideoUrlsRole: return entry.kind == RowKind::video ? QVariant(m_videoUrls) : QVariant();
     default: break;
     }
 
     if (entry.kind == RowKind::step) {
-        const SolutionStep& step = steps_[static_cast<std::size_t>(entry.row)];
+        const SolutionStep& step = m_steps[static_cast<std::size_t>(entry.row)];
         switch (role) {
         case StepNumberRole: return entry.row + 1;
         case TitleRole: return StepRowMetrics::showTitle(QString::fromStdString(step.title)).text;
@@ -119,7 +119,7 @@ QVariant SolutionListModel::data(const QModelIndex& index, int role) const
         }
     }
     if (entry.kind == RowKind::chart) {
-        const ChartStep& chart = chartSteps_[static_cast<std::size_t>(entry.row)];
+        const ChartStep& chart = m_chartSteps[static_cast<std::size_t>(entry.row)];
         switch (role) {
 #ifdef EGD_HAVE_CHARTS
         case FrameRatioRole: return ChartManager::frameRatio(chart);

@@ -58,10 +58,10 @@ private:
     };
     void rebuild();
 
-    std::vector<SolutionStep> steps_;
-    std::vector<ChartStep> chartSteps_;
-    QStringList videoUrls_;
-    std::vector<Entry> entries_;
+    std::vector<SolutionStep> m_steps;
+    std::vector<ChartStep> m_chartSteps;
+    QStringList m_videoUrls;
+    std::vector<Entry> m_entries;
 };
 
 } // namespace egd

@@ -1,6 +1,7 @@
 // Calculate pressed to solution page shown: a press of the Calculate key in the running app
 // (offscreen) until the frame that shows the solution page has been rendered.
-#include "AppDelegate.h"
+#include "AppStartup.h"
+#include "Navigator.h"
 #include "PageContainer.h"
 #include "AppResources.h"
 #include "AppTestSupport.h"
@@ -21,7 +22,8 @@
 namespace {
 
 struct RunningApp {
-    egd::AppDelegate delegate; // outlives the engine, whose bindings read it
+    egd::Navigator navigator; // both outlive the window bound to them
+    egd::AppStartup startup{navigator};
     QQmlApplicationEngine engine;
     QQuickWindow* window = nullptr;
 
@@ -30,7 +32,7 @@ struct RunningApp {
         egd::KeyValueStore::shared().setValue(QStringLiteral("isOnboardingFinished"), true);
         egd::KeyValueStore::shared().setValue(QStringLiteral("isDsgvoAccepted"), true);
         egd::registerUiTypes(engine);
-        if (!delegate.didFinishLaunching(engine) || engine.rootObjects().isEmpty())
+        if (!startup.start(engine) || engine.rootObjects().isEmpty())
             return false;
         window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
         return window && QTest::qWaitForWindowExposed(window);
@@ -38,7 +40,7 @@ struct RunningApp {
 
     QQuickItem* item(const char* name) const { return egd::testing::findItem(window->contentItem(), QString::fromLatin1(name)); }
 
-    egd::PageContainer* tabs() { return delegate.screenStack()->pageContainer(); }
+    egd::PageContainer* tabs() { return navigator.screenStack()->pageContainer(); }
 
     // Runs the event loop until the next frame has been rendered (at most 2 s).
     bool waitForFrame()
@@ -65,7 +67,7 @@ void BM_CalculateToSolutionShown(benchmark::State& state)
         state.SkipWithError("the calculate page did not load");
         return;
     }
-    screen->segmentedControlValueChanged(2);
+    screen->setMode(2);
     screen->n0TextField()->setText(QStringLiteral("1000"));
     screen->arpTextField()->setText(QStringLiteral("20"));
     screen->tTextField()->setText(QStringLiteral("5"));

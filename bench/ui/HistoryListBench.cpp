@@ -13,6 +13,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QMetaMethod>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -46,6 +47,9 @@ struct HistoryScreen {
     std::unique_ptr<QQuickWindow> window;
     QQuickItem* screen = nullptr;
     QQuickItem* list = nullptr;
+    // ListView.forceLayout() has no public C++ declaration: looked up once, and a list without it
+    // fails the benchmark rather than measuring a list that never lays out.
+    QMetaMethod forceLayout;
 
     HistoryScreen()
     {
@@ -74,9 +78,12 @@ struct HistoryScreen {
         screen->setParentItem(window->contentItem());
         screen->setSize(QSizeF(390, 788));
         list = screen->findChild<QQuickItem*>(QStringLiteral("historyList"));
-        if (list)
-            QMetaObject::invokeMethod(list, "forceLayout");
-        return list && list->property("count").toInt() == recordCount;
+        if (!list)
+            return false;
+        forceLayout = list->metaObject()->method(list->metaObject()->indexOfMethod("forceLayout()"));
+        if (!forceLayout.isValid() || !forceLayout.invoke(list))
+            return false;
+        return list->property("count").toInt() == recordCount;
     }
     void close()
     {
@@ -88,7 +95,7 @@ struct HistoryScreen {
     {
         list->setProperty("contentY", y);
         // Delegates are made when the list polishes.
-        QMetaObject::invokeMethod(list, "forceLayout");
+        forceLayout.invoke(list);
     }
 };
 

@@ -42,6 +42,12 @@ struct MathConstants {
     double fractionRuleThickness = 0;
     double fractionDenominatorGapMin = 0;
     double fractionDenomDisplayStyleGapMin = 0;
+    double overbarVerticalGap = 0;
+    double overbarRuleThickness = 0;
+    double overbarExtraAscender = 0;
+    double underbarVerticalGap = 0;
+    double underbarRuleThickness = 0;
+    double underbarExtraDescender = 0;
     double radicalVerticalGap = 0;
     double radicalDisplayStyleVerticalGap = 0;
     double radicalRuleThickness = 0;

@@ -52,6 +52,12 @@ constexpr ConstantField kConstantFields[] = {
     {HB_OT_MATH_CONSTANT_FRACTION_RULE_THICKNESS, &MathConstants::fractionRuleThickness},
     {HB_OT_MATH_CONSTANT_FRACTION_DENOMINATOR_GAP_MIN, &MathConstants::fractionDenominatorGapMin},
     {HB_OT_MATH_CONSTANT_FRACTION_DENOM_DISPLAY_STYLE_GAP_MIN, &MathConstants::fractionDenomDisplayStyleGapMin},
+    {HB_OT_MATH_CONSTANT_OVERBAR_VERTICAL_GAP, &MathConstants::overbarVerticalGap},
+    {HB_OT_MATH_CONSTANT_OVERBAR_RULE_THICKNESS, &MathConstants::overbarRuleThickness},
+    {HB_OT_MATH_CONSTANT_OVERBAR_EXTRA_ASCENDER, &MathConstants::overbarExtraAscender},
+    {HB_OT_MATH_CONSTANT_UNDERBAR_VERTICAL_GAP, &MathConstants::underbarVerticalGap},
+    {HB_OT_MATH_CONSTANT_UNDERBAR_RULE_THICKNESS, &MathConstants::underbarRuleThickness},
+    {HB_OT_MATH_CONSTANT_UNDERBAR_EXTRA_DESCENDER, &MathConstants::underbarExtraDescender},
     {HB_OT_MATH_CONSTANT_RADICAL_VERTICAL_GAP, &MathConstants::radicalVerticalGap},
     {HB_OT_MATH_CONSTANT_RADICAL_DISPLAY_STYLE_VERTICAL_GAP, &MathConstants::radicalDisplayStyleVerticalGap},
     {HB_OT_MATH_CONSTANT_RADICAL_RULE_THICKNESS, &MathConstants::radicalRuleThickness},
@@ -71,7 +77,51 @@ hb_ot_math_kern_t toHb(KernCorner corner) {
     return HB_OT_MATH_KERN_TOP_RIGHT;
 }
 
+using Op = GlyphOutline::Op;
+
+void addCommand(void* data, Op op, float x1, float y1, float x2, float y2, float x, float y) {
+    static_cast<GlyphOutline*>(data)->commands.push_back({op, x1, y1, x2, y2, x, y});
+}
+
+hb_draw_funcs_t* outlineFunctions() {
+    static hb_draw_funcs_t* const funcs = [] {
+        hb_draw_funcs_t* f = hb_draw_funcs_create();
+        hb_draw_funcs_set_move_to_func(
+            f, [](hb_draw_funcs_t*, void* d, hb_draw_state_t*, float x, float y, void*) {
+                addCommand(d, Op::Move, 0, 0, 0, 0, x, y);
+            }, nullptr, nullptr);
+        hb_draw_funcs_set_line_to_func(
+            f, [](hb_draw_funcs_t*, void* d, hb_draw_state_t*, float x, float y, void*) {
+                addCommand(d, Op::Line, 0, 0, 0, 0, x, y);
+            }, nullptr, nullptr);
+        hb_draw_funcs_set_quadratic_to_func(
+            f, [](hb_draw_funcs_t*, void* d, hb_draw_state_t*, float cx, float cy, float x, float y, void*) {
+                addCommand(d, Op::Quad, cx, cy, 0, 0, x, y);
+            }, nullptr, nullptr);
+        hb_draw_funcs_set_cubic_to_func(
+            f, [](hb_draw_funcs_t*, void* d, hb_draw_state_t*, float c1x, float c1y, float c2x, float c2y, float x,
+                  float y, void*) { addCommand(d, Op::Cubic, c1x, c1y, c2x, c2y, x, y); },
+            nullptr, nullptr);
+        hb_draw_funcs_set_close_path_func(
+            f, [](hb_draw_funcs_t*, void* d, hb_draw_state_t*, void*) { addCommand(d, Op::Close, 0, 0, 0, 0, 0, 0); },
+            nullptr, nullptr);
+        hb_draw_funcs_make_immutable(f);
+        return f;
+    }();
+    return funcs;
+}
+
 } // namespace
+
+GlyphOutline MathFont::outline(uint32_t glyph) const {
+    GlyphOutline result;
+#if HB_VERSION_ATLEAST(7, 0, 0)
+    hb_font_draw_glyph(m_font, glyph, outlineFunctions(), &result);
+#else
+    hb_font_get_glyph_shape(m_font, glyph, outlineFunctions(), &result);
+#endif
+    return result;
+}
 
 std::unique_ptr<MathFont> MathFont::fromData(const char* data, std::size_t size) {
     if (!data || size == 0 || size > 64u * 1024u * 1024u)
@@ -84,33 +134,33 @@ std::unique_ptr<MathFont> MathFont::fromData(const char* data, std::size_t size)
         return nullptr;
     }
     std::unique_ptr<MathFont> result(new MathFont());
-    result->unitsPerEm_ = static_cast<int>(hb_face_get_upem(face));
-    result->font_ = hb_font_create(face);
+    result->m_unitsPerEm = static_cast<int>(hb_face_get_upem(face));
+    result->m_font = hb_font_create(face);
     hb_face_destroy(face);
     // Scale = units per em, so every HarfBuzz position comes back in design units.
-    hb_font_set_scale(result->font_, result->unitsPerEm_, result->unitsPerEm_);
+    hb_font_set_scale(result->m_font, result->m_unitsPerEm, result->m_unitsPerEm);
     for (const auto& f : kConstantFields)
-        result->constants_.*f.field = hb_ot_math_get_constant(result->font_, f.constant);
-    result->minConnectorOverlap_ = hb_ot_math_get_min_connector_overlap(result->font_, HB_DIRECTION_BTT);
-    const unsigned glyphCount = hb_face_get_glyph_count(hb_font_get_face(result->font_));
-    result->metrics_.resize(glyphCount);
-    result->metricsKnown_.assign(glyphCount, false);
+        result->m_constants.*f.field = hb_ot_math_get_constant(result->m_font, f.constant);
+    result->m_minConnectorOverlap = hb_ot_math_get_min_connector_overlap(result->m_font, HB_DIRECTION_BTT);
+    const unsigned glyphCount = hb_face_get_glyph_count(hb_font_get_face(result->m_font));
+    result->m_metrics.resize(glyphCount);
+    result->m_metricsKnown.assign(glyphCount, false);
     return result;
 }
 
 MathFont::~MathFont() {
-    if (font_)
-        hb_font_destroy(font_);
+    if (m_font)
+        hb_font_destroy(m_font);
 }
 
 uint32_t MathFont::glyph(char32_t codePoint, int scriptLevel) const {
     scriptLevel = std::clamp(scriptLevel, 0, 2);
     const uint64_t key = (static_cast<uint64_t>(codePoint) << 2) | static_cast<uint64_t>(scriptLevel);
-    if (auto it = glyphCache_.find(key); it != glyphCache_.end())
+    if (auto it = m_glyphCache.find(key); it != m_glyphCache.end())
         return it->second;
 
     hb_codepoint_t nominal = 0;
-    if (!hb_font_get_nominal_glyph(font_, codePoint, &nominal))
+    if (!hb_font_get_nominal_glyph(m_font, codePoint, &nominal))
         nominal = 0;
     uint32_t result = nominal;
     if (nominal && scriptLevel > 0) {
@@ -121,39 +171,53 @@ uint32_t MathFont::glyph(char32_t codePoint, int scriptLevel) const {
         hb_buffer_set_script(buffer, HB_SCRIPT_MATH);
         const hb_feature_t feature{HB_TAG('s', 's', 't', 'y'), static_cast<uint32_t>(scriptLevel), 0,
                                    static_cast<unsigned>(-1)};
-        hb_shape(font_, buffer, &feature, 1);
+        hb_shape(m_font, buffer, &feature, 1);
         unsigned count = 0;
         const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
         if (count == 1 && info[0].codepoint != 0)
             result = info[0].codepoint;
         hb_buffer_destroy(buffer);
     }
-    if (glyphCache_.size() > 4096)
-        glyphCache_.clear(); // arbitrary input may name any code point; keep the cache bounded
-    glyphCache_.emplace(key, result);
+    if (m_glyphCache.size() > 4096)
+        m_glyphCache.clear(); // arbitrary input may name any code point; keep the cache bounded
+    m_glyphCache.emplace(key, result);
     return result;
 }
 
 const GlyphMetrics& MathFont::metrics(uint32_t glyph) const {
-    if (glyph >= metrics_.size())
+    if (glyph >= m_metrics.size())
         glyph = 0;
-    if (!metricsKnown_[glyph]) {
+    if (!m_metricsKnown[glyph]) {
         GlyphMetrics m;
-        m.advance = hb_font_get_glyph_h_advance(font_, glyph);
+        m.advance = hb_font_get_glyph_h_advance(m_font, glyph);
         hb_glyph_extents_t extents{};
-        if (hb_font_get_glyph_extents(font_, glyph, &extents)) {
+        if (hb_font_get_glyph_extents(m_font, glyph, &extents)) {
             m.height = std::max<double>(0, extents.y_bearing);
             m.depth = std::max<double>(0, -(extents.y_bearing + extents.height));
         }
-        m.italicCorrection = hb_ot_math_get_glyph_italics_correction(font_, glyph);
-        metrics_[glyph] = m;
-        metricsKnown_[glyph] = true;
+        m.italicCorrection = hb_ot_math_get_glyph_italics_correction(m_font, glyph);
+        m_metrics[glyph] = m;
+        m_metricsKnown[glyph] = true;
     }
-    return metrics_[glyph];
+    return m_metrics[glyph];
 }
 
 double MathFont::kerning(uint32_t glyph, KernCorner corner, double correctionHeight) const {
-    return hb_ot_math_get_glyph_kerning(font_, glyph, toHb(corner), static_cast<hb_position_t>(correctionHeight));
+    return hb_ot_math_get_glyph_kerning(m_font, glyph, toHb(corner), static_cast<hb_position_t>(correctionHeight));
+}
+
+double MathFont::topAccentAttachment(uint32_t glyph) const {
+    return hb_ot_math_get_glyph_top_accent_attachment(m_font, glyph);
+}
+
+std::vector<GlyphVariant> MathFont::horizontalVariants(uint32_t glyph) const {
+    hb_ot_math_glyph_variant_t buffer[32];
+    unsigned count = 32;
+    hb_ot_math_get_glyph_variants(m_font, glyph, HB_DIRECTION_LTR, 0, &count, buffer);
+    std::vector<GlyphVariant> result;
+    for (unsigned i = 0; i < count; ++i)
+        result.push_back({buffer[i].glyph, static_cast<double>(buffer[i].advance)});
+    return result;
 }
 
 std::vector<GlyphVariant> MathFont::verticalVariants(uint32_t glyph) const {
@@ -162,7 +226,7 @@ std::vector<GlyphVariant> MathFont::verticalVariants(uint32_t glyph) const {
     unsigned offset = 0;
     for (;;) {
         unsigned count = 32;
-        const unsigned total = hb_ot_math_get_glyph_variants(font_, glyph, HB_DIRECTION_BTT, offset, &count, buffer);
+        const unsigned total = hb_ot_math_get_glyph_variants(m_font, glyph, HB_DIRECTION_BTT, offset, &count, buffer);
         for (unsigned i = 0; i < count; ++i)
             result.push_back({buffer[i].glyph, static_cast<double>(buffer[i].advance)});
         offset += count;
@@ -179,7 +243,7 @@ std::vector<GlyphPart> MathFont::verticalAssembly(uint32_t glyph) const {
     for (;;) {
         unsigned count = 16;
         const unsigned total =
-            hb_ot_math_get_glyph_assembly(font_, glyph, HB_DIRECTION_BTT, offset, &count, buffer, nullptr);
+            hb_ot_math_get_glyph_assembly(m_font, glyph, HB_DIRECTION_BTT, offset, &count, buffer, nullptr);
         for (unsigned i = 0; i < count; ++i)
             result.push_back({buffer[i].glyph, static_cast<double>(buffer[i].start_connector_length),
                               static_cast<double>(buffer[i].end_connector_length),

@@ -3,6 +3,7 @@
 // glyph metrics, italic correction, cut-in kerning and the stretchy glyph constructions.
 // All values are in font design units. Lookups are cached, so an instance must not be used
 // from two threads at the same time.
+#include "font/GlyphOutline.h"
 #include "font/MathConstants.h"
 
 #include <cstddef>
@@ -46,27 +47,32 @@ public:
     MathFont(const MathFont&) = delete;
     MathFont& operator=(const MathFont&) = delete;
 
-    const MathConstants& constants() const { return constants_; }
-    int unitsPerEm() const { return unitsPerEm_; }
+    const MathConstants& constants() const { return m_constants; }
+    int unitsPerEm() const { return m_unitsPerEm; }
 
     // The glyph for a character; scriptLevel 1 and 2 pick the script-size alternates. 0 when missing.
     uint32_t glyph(char32_t codePoint, int scriptLevel = 0) const;
     const GlyphMetrics& metrics(uint32_t glyph) const;
     double kerning(uint32_t glyph, KernCorner corner, double correctionHeight) const;
     std::vector<GlyphVariant> verticalVariants(uint32_t glyph) const;
+    std::vector<GlyphVariant> horizontalVariants(uint32_t glyph) const; // at most 32
+    // Where an accent over the glyph is centred, from its origin (half the advance if unset).
+    double topAccentAttachment(uint32_t glyph) const;
     std::vector<GlyphPart> verticalAssembly(uint32_t glyph) const;
-    double minConnectorOverlap() const { return minConnectorOverlap_; }
+    double minConnectorOverlap() const { return m_minConnectorOverlap; }
+    // Reads no cache, so unlike the lookups above it may be called from any thread.
+    GlyphOutline outline(uint32_t glyph) const;
 
 private:
     MathFont() = default;
 
-    hb_font_t* font_ = nullptr;
-    int unitsPerEm_ = 1000;
-    MathConstants constants_;
-    double minConnectorOverlap_ = 0;
-    mutable std::unordered_map<uint64_t, uint32_t> glyphCache_;
-    mutable std::vector<GlyphMetrics> metrics_;
-    mutable std::vector<bool> metricsKnown_;
+    hb_font_t* m_font = nullptr;
+    int m_unitsPerEm = 1000;
+    MathConstants m_constants;
+    double m_minConnectorOverlap = 0;
+    mutable std::unordered_map<uint64_t, uint32_t> m_glyphCache;
+    mutable std::vector<GlyphMetrics> m_metrics;
+    mutable std::vector<bool> m_metricsKnown;
 };
 
 } // namespace egd::math

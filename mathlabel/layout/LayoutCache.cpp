@@ -3,26 +3,26 @@
 namespace egd::math {
 
 std::shared_ptr<const Formula> LayoutCache::find(const std::string& key) {
-    auto it = index_.find(key);
-    if (it == index_.end())
+    auto it = m_index.find(key);
+    if (it == m_index.end())
         return nullptr;
-    entries_.splice(entries_.begin(), entries_, it->second);
+    m_entries.splice(m_entries.begin(), m_entries, it->second);
     return it->second->second;
 }
 
 void LayoutCache::insert(const std::string& key, std::shared_ptr<const Formula> formula) {
-    if (capacity_ == 0 || key.size() > maxKeyLength_)
+    if (m_capacity == 0 || key.size() > m_maxKeyLength)
         return;
-    if (auto it = index_.find(key); it != index_.end()) {
+    if (auto it = m_index.find(key); it != m_index.end()) {
         it->second->second = std::move(formula);
-        entries_.splice(entries_.begin(), entries_, it->second);
+        m_entries.splice(m_entries.begin(), m_entries, it->second);
         return;
     }
-    entries_.emplace_front(key, std::move(formula));
-    index_.emplace(key, entries_.begin());
-    while (entries_.size() > capacity_) {
-        index_.erase(entries_.back().first);
-        entries_.pop_back();
+    m_entries.emplace_front(key, std::move(formula));
+    m_index.emplace(key, m_entries.begin());
+    while (m_entries.size() > m_capacity) {
+        m_index.erase(m_entries.back().first);
+        m_entries.pop_back();
     }
 }
 

@@ -15,19 +15,19 @@ namespace egd::math {
 class LayoutCache {
 public:
     explicit LayoutCache(std::size_t capacity = 256, std::size_t maxKeyLength = 20000)
-        : capacity_(capacity), maxKeyLength_(maxKeyLength) {}
+        : m_capacity(capacity), m_maxKeyLength(maxKeyLength) {}
 
     std::shared_ptr<const Formula> find(const std::string& key);
     // Texts longer than maxKeyLength are not kept: they would crowd out the formulas in use.
     void insert(const std::string& key, std::shared_ptr<const Formula> formula);
-    std::size_t size() const { return entries_.size(); }
+    std::size_t size() const { return m_entries.size(); }
 
 private:
     using Entry = std::pair<std::string, std::shared_ptr<const Formula>>;
-    std::size_t capacity_;
-    std::size_t maxKeyLength_;
-    std::list<Entry> entries_; // most recently used first
-    std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+    std::size_t m_capacity;
+    std::size_t m_maxKeyLength;
+    std::list<Entry> m_entries; // most recently used first
+    std::unordered_map<std::string, std::list<Entry>::iterator> m_index;
 };
 
 } // namespace egd::math

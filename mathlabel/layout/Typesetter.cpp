@@ -32,6 +32,17 @@ bool leavesBinary(AtomClass c) {
            c == AtomClass::Punct;
 }
 
+// Whether the next atom after items[i], spaces and style changes aside, is a single character.
+template <typename Items> bool nextIsCharacter(const Items& items, std::size_t i) {
+    for (std::size_t k = i + 1; k < items.size(); ++k) {
+        const Atom& next = *items[k].atom;
+        if (next.kind == AtomKind::Style)
+            continue;
+        return next.kind == AtomKind::Symbol;
+    }
+    return false;
+}
+
 } // namespace
 
 void fitToChildren(Box& group) {
@@ -46,7 +57,7 @@ void fitToChildren(Box& group) {
 }
 
 double Typesetter::scale(MathStyle style) const {
-    const auto& c = font_.constants();
+    const auto& c = m_font.constants();
     if (style.level == 2)
         return c.scriptPercentScaleDown / 100.0;
     if (style.level == 3)
@@ -70,7 +81,7 @@ Formula Typesetter::typeset(const MathList& list, MathStyle style) const {
     }
     lines.push_back(layoutItems(line, style));
     Formula formula;
-    formula.unitsPerEm = font_.unitsPerEm();
+    formula.unitsPerEm = m_font.unitsPerEm();
     formula.box = lines.size() == 1 ? std::move(lines.front()) : stackLines(std::move(lines));
     return formula;
 }
@@ -127,7 +138,7 @@ Box Typesetter::layoutItems(const std::vector<Item>& items, MathStyle style) con
         if (atom.kind == AtomKind::LineBreak)
             continue;
         if (atom.kind == AtomKind::Space) {
-            x += atom.muSpace ? atom.space * em(style) / 18.0 : atom.space * font_.unitsPerEm();
+            x += atom.muSpace ? atom.space * em(style) / 18.0 : atom.space * m_font.unitsPerEm();
             continue;
         }
         if (last >= 0) {
@@ -136,6 +147,11 @@ Box Typesetter::layoutItems(const std::vector<Item>& items, MathStyle style) con
                 x += kMuPerSpacing[entry < 0 ? -entry : entry] * em(style) / 18.0;
         }
         Box box = layoutAtom(atom, style);
+        // A character's italic correction separates it from a following character only; before
+        // a construction, a space or the end of the list the advance alone counts.
+        if (box.kind == BoxKind::Glyph && atom.kind == AtomKind::Symbol && !atom.hasSup && !atom.hasSub &&
+            nextIsCharacter(items, i))
+            box.width += m_font.metrics(box.glyph).italicCorrection * box.scale;
         if (items[i].hasColor && !box.hasColor) {
             box.hasColor = true;
             box.color = items[i].color;
@@ -152,8 +168,8 @@ Box Typesetter::layoutItems(const std::vector<Item>& items, MathStyle style) con
 
 Box Typesetter::stackLines(std::vector<Box> lines) const {
     // A \baselineskip of 1.2 em, or 0.3 em (TeX's \jot) between lines that would come closer.
-    const double baselineSkip = 1.2 * font_.unitsPerEm();
-    const double lineSkip = 0.3 * font_.unitsPerEm();
+    const double baselineSkip = 1.2 * m_font.unitsPerEm();
+    const double lineSkip = 0.3 * m_font.unitsPerEm();
     Box group;
     double baseline = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -172,7 +188,7 @@ Box Typesetter::stackLines(std::vector<Box> lines) const {
 }
 
 Box Typesetter::glyphBox(uint32_t glyph, double scale) const {
-    const GlyphMetrics& m = font_.metrics(glyph);
+    const GlyphMetrics& m = m_font.metrics(glyph);
     Box box;
     box.kind = BoxKind::Glyph;
     box.glyph = glyph;
@@ -190,12 +206,12 @@ Box Typesetter::textBox(const std::u32string& text, MathStyle style) const {
     double x = 0;
     for (char32_t c : text) {
         if (c == ' ' || c == '\t' || c == '\n') {
-            x += font_.unitsPerEm() * s / 3.0; // an interword space
+            x += m_font.unitsPerEm() * s / 3.0; // an interword space
             continue;
         }
-        uint32_t id = font_.glyph(c, 0);
+        uint32_t id = m_font.glyph(c, 0);
         if (id == 0)
-            id = font_.glyph('?', 0);
+            id = m_font.glyph('?', 0);
         Box glyph = glyphBox(id, s);
         glyph.x = x;
         x += glyph.width;
@@ -212,7 +228,7 @@ Box Typesetter::layoutAtom(const Atom& atom, MathStyle style) const {
     uint32_t baseGlyph = 0;
     switch (atom.kind) {
     case AtomKind::Symbol:
-        baseGlyph = font_.glyph(atom.codePoint, style.scriptLevel());
+        baseGlyph = m_font.glyph(atom.codePoint, style.scriptLevel());
         if (baseGlyph == 0) { // a character the font lacks shows as an error
             nucleus = textBox(U"?", style);
             nucleus.role = BoxRole::Error;
@@ -221,7 +237,7 @@ Box Typesetter::layoutAtom(const Atom& atom, MathStyle style) const {
             break;
         }
         nucleus = glyphBox(baseGlyph, scale(style));
-        italicCorrection = font_.metrics(baseGlyph).italicCorrection * scale(style);
+        italicCorrection = m_font.metrics(baseGlyph).italicCorrection * scale(style);
         break;
     case AtomKind::Text:
     case AtomKind::Error:
@@ -234,22 +250,30 @@ Box Typesetter::layoutAtom(const Atom& atom, MathStyle style) const {
     case AtomKind::Radical: nucleus = radical(atom, style); break;
     case AtomKind::Delimited: nucleus = delimited(atom, style); break;
     case AtomKind::LargeOp: nucleus = largeOperator(atom, style, italicCorrection); break;
+    case AtomKind::Accent: nucleus = accent(atom, style); break;
+    case AtomKind::Overline: nucleus = overline(atom, style); break;
+    case AtomKind::Brace: nucleus = brace(atom, style); break;
+    case AtomKind::BigDelimiter: nucleus = bigDelimiter(atom, style); break;
+    case AtomKind::Boxed: nucleus = boxed(atom, style); break;
+    case AtomKind::Table: nucleus = table(atom, style); break;
     case AtomKind::Space:
     case AtomKind::Style:
     case AtomKind::LineBreak: break;
+    }
+    if (atom.phantom) {
+        nucleus.kind = BoxKind::Space;
+        nucleus.children.clear();
     }
     if (atom.hasColor) {
         nucleus.hasColor = true;
         nucleus.color = atom.color;
     }
-    const bool takesLimits = atom.cls == AtomClass::Op &&
-                             (atom.limits == Limits::Above || (atom.limits == Limits::Auto && style.isDisplay()));
+    const bool takesLimits = atom.limits == Limits::Above ||
+                             (atom.cls == AtomClass::Op && atom.limits == Limits::Auto && style.isDisplay());
     if ((atom.hasSup || atom.hasSub) && takesLimits)
         return limits(std::move(nucleus), atom, style, italicCorrection);
     if (atom.hasSup || atom.hasSub)
         return scripts(std::move(nucleus), atom, style, italicCorrection, baseGlyph);
-    if (atom.kind != AtomKind::LargeOp)
-        nucleus.width += italicCorrection;
     return nucleus;
 }
 

@@ -10,7 +10,7 @@ namespace egd::math {
 
 class Typesetter {
 public:
-    explicit Typesetter(const MathFont& font) : font_(font) {}
+    explicit Typesetter(const MathFont& font) : m_font(font) {}
 
     // The whole formula; \\ at the outermost level starts a new line (lines left-aligned).
     Formula typeset(const MathList& list, MathStyle style = {}) const;
@@ -39,11 +39,20 @@ private:
     // A delimiter of at least `size` (height + depth) centred on the axis; 0 is the null delimiter.
     Box delimiter(char32_t codePoint, double size, MathStyle style) const;
     Box stretchVertical(uint32_t glyph, double size, double scale) const;
+    // TypesetterDecorations.cpp
+    Box accent(const Atom& atom, MathStyle style) const;
+    Box overline(const Atom& atom, MathStyle style) const;
+    Box brace(const Atom& atom, MathStyle style) const;
+    Box bigDelimiter(const Atom& atom, MathStyle style) const;
+    Box boxed(const Atom& atom, MathStyle style) const;
+    Box table(const Atom& atom, MathStyle style) const;
 
     double scale(MathStyle style) const;
-    double em(MathStyle style) const { return font_.unitsPerEm() * scale(style); }
+    double em(MathStyle style) const { return m_font.unitsPerEm() * scale(style); }
 
-    const MathFont& font_;
+    const MathFont& m_font;
+    // The size of a \middle delimiter: that of the \left … \right being set.
+    mutable double m_middleSize = 0;
 };
 
 // Sets width-independent extents of a group from its children: height and depth.

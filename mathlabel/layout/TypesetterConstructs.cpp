@@ -8,9 +8,15 @@
 namespace egd::math {
 namespace {
 
-constexpr double kNullDelimiterSpace = 0.12; // em, TeX's \nulldelimiterspace of 1.2pt
+// TeX's \nulldelimiterspace of 1.2pt and \delimitershortfall of 5pt are fixed dimensions:
+// in em of the base size whatever the style.
+constexpr double kNullDelimiterSpace = 0.12; // em
 constexpr double kDelimiterFactor = 0.901;   // TeX's \delimiterfactor 901
-constexpr double kDelimiterShortfall = 0.5;  // em, TeX's \delimitershortfall of 5pt
+constexpr double kDelimiterShortfall = 0.5;  // em
+// The smallest delimiters around a generalised fraction (\binom) in display and in other styles,
+// in em of the style (OpenType math has no constant for them; TeX engines use these).
+constexpr double kFractionDelimiterDisplaySize = 2.40;
+constexpr double kFractionDelimiterSize = 1.01;
 constexpr int kMaxExtenderRepeats = 500;
 
 Box spaceBox(double width) {
@@ -23,7 +29,9 @@ Box spaceBox(double width) {
 } // namespace
 
 Box Typesetter::fraction(const Atom& atom, MathStyle style) const {
-    const auto& c = font_.constants();
+    if (atom.hasStyle) // \dfrac, \tbinom …
+        style = MathStyle{atom.styleLevel, false};
+    const auto& c = m_font.constants();
     const double s = scale(style);
     const bool display = style.isDisplay();
     Box num = layoutList(atom.body, style.numerator());
@@ -72,7 +80,7 @@ Box Typesetter::fraction(const Atom& atom, MathStyle style) const {
     stack.children.push_back(std::move(den));
     fitToChildren(stack);
 
-    const double size = std::max(stack.height + stack.depth, 0.0);
+    const double size = (display ? kFractionDelimiterDisplaySize : kFractionDelimiterSize) * em(style);
     Box left = delimiter(atom.leftDelimiter, size, style);
     Box right = delimiter(atom.rightDelimiter, size, style);
     left.role = BoxRole::LeftDelimiter;
@@ -89,14 +97,14 @@ Box Typesetter::fraction(const Atom& atom, MathStyle style) const {
 }
 
 Box Typesetter::radical(const Atom& atom, MathStyle style) const {
-    const auto& c = font_.constants();
+    const auto& c = m_font.constants();
     const double s = scale(style);
     Box radicand = layoutList(atom.body, style.cramp());
     radicand.role = BoxRole::Radicand;
     const double thickness = c.radicalRuleThickness * s;
     double gap = (style.isDisplay() ? c.radicalDisplayStyleVerticalGap : c.radicalVerticalGap) * s;
     const double needed = radicand.height + radicand.depth + gap + thickness;
-    Box sign = stretchVertical(font_.glyph(0x221A, style.scriptLevel()), needed, s);
+    Box sign = stretchVertical(m_font.glyph(0x221A, style.scriptLevel()), needed, s);
     sign.role = BoxRole::RadicalSign;
     const double signSize = sign.height + sign.depth;
     if (signSize > needed)
@@ -136,13 +144,22 @@ Box Typesetter::radical(const Atom& atom, MathStyle style) const {
 
 Box Typesetter::delimited(const Atom& atom, MathStyle style) const {
     const double s = scale(style);
-    const double axis = font_.constants().axisHeight * s;
+    const double axis = m_font.constants().axisHeight * s;
     Box body = layoutList(atom.body, style);
+    const bool hasMiddle = std::any_of(atom.body.begin(), atom.body.end(), [](const Atom& a) {
+        return a.kind == AtomKind::BigDelimiter && a.space == 0;
+    });
+    if (hasMiddle) { // \middle takes the size of the delimiters around it: set the body again
+        const double half = std::max(body.height - axis, body.depth + axis);
+        const double saved = m_middleSize;
+        m_middleSize = std::max(2 * half * kDelimiterFactor, 2 * half - kDelimiterShortfall * m_font.unitsPerEm());
+        body = layoutList(atom.body, style);
+        m_middleSize = saved;
+    }
     const double half = std::max(body.height - axis, body.depth + axis);
-    // TeX's rule 19 lets a delimiter fall short of its content by up to a tenth; a label shows
-    // no more than one formula, so the delimiters are never shorter than what they enclose.
-    const double size = std::max({2 * half * kDelimiterFactor, 2 * half - kDelimiterShortfall * font_.unitsPerEm() * s,
-                                  body.height + body.depth});
+    // TeX's rule 19: the delimiters may fall short of the content by a tenth, or by 5pt.
+    const double size =
+        std::max(2 * half * kDelimiterFactor, 2 * half - kDelimiterShortfall * m_font.unitsPerEm());
     Box left = delimiter(atom.leftDelimiter, size, style);
     Box right = delimiter(atom.rightDelimiter, size, style);
     left.role = BoxRole::LeftDelimiter;
@@ -161,32 +178,32 @@ Box Typesetter::delimited(const Atom& atom, MathStyle style) const {
 Box Typesetter::delimiter(char32_t codePoint, double size, MathStyle style) const {
     const double s = scale(style);
     if (codePoint == 0)
-        return spaceBox(kNullDelimiterSpace * font_.unitsPerEm() * s);
-    Box box = stretchVertical(font_.glyph(codePoint, style.scriptLevel()), size, s);
-    const double axis = font_.constants().axisHeight * s;
+        return spaceBox(kNullDelimiterSpace * m_font.unitsPerEm());
+    Box box = stretchVertical(m_font.glyph(codePoint, style.scriptLevel()), size, s);
+    const double axis = m_font.constants().axisHeight * s;
     box.shift = (box.height - box.depth) / 2 - axis; // centre on the axis
     return box;
 }
 
 // The smallest variant of at least `size` (height + depth), else an assembly of parts.
 Box Typesetter::stretchVertical(uint32_t glyph, double size, double scale) const {
-    const GlyphMetrics& base = font_.metrics(glyph);
+    const GlyphMetrics& base = m_font.metrics(glyph);
     const double target = size / scale;
     if (base.height + base.depth >= target)
         return glyphBox(glyph, scale);
     uint32_t largest = glyph;
-    for (const GlyphVariant& v : font_.verticalVariants(glyph)) {
+    for (const GlyphVariant& v : m_font.verticalVariants(glyph)) {
         largest = v.glyph;
         if (v.advance >= target)
             return glyphBox(v.glyph, scale);
     }
-    const std::vector<GlyphPart> parts = font_.verticalAssembly(glyph);
+    const std::vector<GlyphPart> parts = m_font.verticalAssembly(glyph);
     const bool hasExtender = std::any_of(parts.begin(), parts.end(), [](auto& p) { return p.extender; });
     if (parts.empty() || !hasExtender)
         return glyphBox(largest, scale);
 
     // Repeat the extenders until the parts, overlapping as little as allowed, reach the size.
-    const double minOverlap = font_.minConnectorOverlap();
+    const double minOverlap = m_font.minConnectorOverlap();
     std::vector<const GlyphPart*> sequence;
     for (int repeats = 0; repeats <= kMaxExtenderRepeats; ++repeats) {
         sequence.clear();
@@ -232,23 +249,23 @@ Box Typesetter::stretchVertical(uint32_t glyph, double size, double scale) const
 
 Box Typesetter::largeOperator(const Atom& atom, MathStyle style, double& italicCorrection) const {
     const double s = scale(style);
-    uint32_t glyph = font_.glyph(atom.codePoint, style.scriptLevel());
+    uint32_t glyph = m_font.glyph(atom.codePoint, style.scriptLevel());
     if (style.isDisplay()) {
-        const double minHeight = font_.constants().displayOperatorMinHeight;
-        for (const GlyphVariant& v : font_.verticalVariants(glyph)) {
+        const double minHeight = m_font.constants().displayOperatorMinHeight;
+        for (const GlyphVariant& v : m_font.verticalVariants(glyph)) {
             glyph = v.glyph;
             if (v.advance >= minHeight)
                 break;
         }
     }
     Box box = glyphBox(glyph, s);
-    italicCorrection = font_.metrics(glyph).italicCorrection * s;
-    box.shift = (box.height - box.depth) / 2 - font_.constants().axisHeight * s;
+    italicCorrection = m_font.metrics(glyph).italicCorrection * s;
+    box.shift = (box.height - box.depth) / 2 - m_font.constants().axisHeight * s;
     return box;
 }
 
 Box Typesetter::limits(Box nucleus, const Atom& atom, MathStyle style, double italicCorrection) const {
-    const auto& c = font_.constants();
+    const auto& c = m_font.constants();
     const double s = scale(style);
     const double nucleusHeight = nucleus.height - nucleus.shift;
     const double nucleusDepth = nucleus.depth + nucleus.shift;
@@ -282,7 +299,7 @@ Box Typesetter::limits(Box nucleus, const Atom& atom, MathStyle style, double it
 
 Box Typesetter::scripts(Box nucleus, const Atom& atom, MathStyle style, double italicCorrection,
                         uint32_t baseGlyph) const {
-    const auto& c = font_.constants();
+    const auto& c = m_font.constants();
     const double s = scale(style);
     const double h = nucleus.height - nucleus.shift;
     const double d = nucleus.depth + nucleus.shift;
@@ -314,7 +331,7 @@ Box Typesetter::scripts(Box nucleus, const Atom& atom, MathStyle style, double i
     double supKern = 0;
     double subKern = 0;
     if (singleGlyph) {
-        const auto kern = [&](KernCorner corner, double height) { return font_.kerning(baseGlyph, corner, height / s) * s; };
+        const auto kern = [&](KernCorner corner, double height) { return m_font.kerning(baseGlyph, corner, height / s) * s; };
         if (atom.hasSup)
             supKern = std::max(kern(KernCorner::TopRight, up - sup.depth), kern(KernCorner::TopRight, h));
         if (atom.hasSub)

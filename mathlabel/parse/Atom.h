@@ -22,6 +22,12 @@ enum class AtomKind : uint8_t {
     Style,     // \displaystyle … : style for the rest of the list (styleLevel 0..3)
     LineBreak, // \\ at the outermost level
     Error,     // input that could not be read: shown literally (text) in red
+    Accent,    // codePoint over body (\hat, \widehat: stretchy)
+    Overline,  // a rule over body (\overline); with stretchy false under it (\underline)
+    Brace,     // a horizontal brace codePoint over or under body (\overbrace, \underbrace)
+    BigDelimiter, // codePoint at a fixed size of `space` em; 0 em: the size of the enclosing \left
+    Table,     // cells, `columns` a row, aligned by `text` (one of l c r per column, repeating)
+    Boxed,     // body in a frame
 };
 
 enum class Limits : uint8_t { Auto, Above, Beside };
@@ -38,7 +44,11 @@ struct Atom {
     bool muSpace = false;
     bool hasSup = false;
     bool hasSub = false;
+    bool stretchy = false;
+    bool phantom = false; // takes room, draws nothing
+    bool hasStyle = false; // a fraction set in styleLevel (\dfrac, \tfrac) whatever the list's style
     uint8_t styleLevel = 0;
+    uint16_t columns = 0;
     char32_t codePoint = 0;
     char32_t leftDelimiter = 0;
     char32_t rightDelimiter = 0;
@@ -49,6 +59,7 @@ struct Atom {
     MathList denominator; // also the radical's degree
     MathList sup;
     MathList sub;
+    std::vector<MathList> cells; // a table's, row after row
 };
 
 } // namespace egd::math

@@ -3,6 +3,9 @@
 // Never fails: unknown commands and stray tokens become Error atoms, missing braces and
 // \right are closed at the end, and nesting deeper than kMaxDepth is shown as literal text, so
 // every later stage works on a tree of bounded depth.
+//
+// Commands are rows of one table (LatexCommands.cpp): a name, its handler and a small value
+// the handler reads (a style, an alphabet, a variant).
 #include "parse/Atom.h"
 #include "parse/SymbolTable.h"
 
@@ -16,29 +19,71 @@ public:
     static constexpr int kMaxDepth = 40;
 
     MathList parse(std::string_view utf8);
+    // The texts of the Error atoms in a parsed list, in reading order.
+    static std::vector<std::u32string> unreadInput(const MathList& list);
 
 private:
-    enum class Stop { End, Brace, Right, Bracket, Unwind };
+    // Cell, Row and Environment end a table cell at &, \\ and \end.
+    enum class Stop { End, Brace, Right, Bracket, Unwind, Cell, Row, Environment };
+
+    // What a command handler is told: the command's name (without the backslash) and its
+    // row's value.
+    struct Call {
+        std::string_view name;
+        int value;
+        std::size_t start; // where the backslash was
+        MathList& out;
+        Stop until;
+        int depth;
+    };
+    using Handler = Stop (LatexParser::*)(const Call& call);
+    struct CommandRow {
+        Handler handler;
+        int value = 0;
+    };
+    static const CommandRow* findCommand(std::string_view name);
 
     Stop parseList(MathList& out, Stop until, int depth);
     Stop parseToken(MathList& out, Stop until, int depth);
     Stop parseCommand(MathList& out, Stop until, int depth);
     MathList parseArgument(int depth);
-    void parseLeftRight(MathList& out, int depth);
-    void parseRadical(MathList& out, int depth);
     void attachScript(MathList& out, bool superscript, int depth);
     std::u32string readRawArgument();
     std::string readCommandName();
     std::u32string readDelimiterToken();
     void skipSpaces();
-    bool atEnd() const { return pos_ >= src_.size(); }
+    bool atEnd() const { return m_pos >= m_src.size(); }
 
-    std::u32string src_;
-    std::size_t pos_ = 0;
-    Alphabet alphabet_ = Alphabet::Italic;
-    int flattenedBraces_ = 0;
-    int openBraces_ = 0;
-    int openLefts_ = 0;
+    // Command handlers, one per kind of construction (LatexCommands.cpp).
+    Stop lineBreak(const Call& call);
+    Stop right(const Call& call);
+    Stop leftRight(const Call& call);
+    Stop fraction(const Call& call);
+    Stop radical(const Call& call);
+    Stop color(const Call& call);
+    Stop text(const Call& call);
+    Stop alphabet(const Call& call);
+    Stop style(const Call& call);
+    Stop limits(const Call& call);
+    Stop accent(const Call& call);
+    Stop overline(const Call& call);
+    Stop brace(const Call& call);
+    Stop stack(const Call& call);
+    Stop bigDelimiter(const Call& call);
+    Stop negation(const Call& call);
+    Stop modulo(const Call& call);
+    Stop classed(const Call& call);
+    Stop phantom(const Call& call);
+    Stop boxed(const Call& call);
+    Stop beginEnvironment(const Call& call);
+    Stop endEnvironment(const Call& call);
+
+    std::u32string m_src;
+    std::size_t m_pos = 0;
+    Alphabet m_alphabet = Alphabet::Italic;
+    int m_flattenedBraces = 0;
+    int m_openBraces = 0;
+    int m_openLefts = 0;
 };
 
 } // namespace egd::math

@@ -63,7 +63,61 @@ const std::unordered_map<std::string_view, SymbolInfo>& symbols() {
         {"lceil", {0x2308, C::Open}}, {"rceil", {0x2309, C::Close}}, {"lbrack", {0x5B, C::Open}},
         {"rbrack", {0x5D, C::Close}},
         // Punctuation.
-        {"colon", {0x3A, C::Punct}},
+        {"colon", {0x3A, C::Punct}}, {"ldotp", {0x2E, C::Punct}}, {"cdotp", {0x22C5, C::Punct}},
+        // More ordinary symbols, dots and letters.
+        {"vdots", {0x22EE, C::Ord}}, {"ddots", {0x22F1, C::Inner}}, {"dotsc", {0x2026, C::Inner}},
+        {"dotsb", {0x22EF, C::Inner}}, {"dotsm", {0x22EF, C::Inner}}, {"varnothing", {0x2300, C::Ord}},
+        {"aleph", {0x2135, C::Ord}}, {"beth", {0x2136, C::Ord}}, {"gimel", {0x2137, C::Ord}},
+        {"Re", {0x211C, C::Ord}}, {"Im", {0x2111, C::Ord}}, {"wp", {0x2118, C::Ord}},
+        {"top", {0x22A4, C::Ord}}, {"bot", {0x22A5, C::Ord}}, {"neg", {0xAC, C::Ord}}, {"lnot", {0xAC, C::Ord}},
+        {"complement", {0x2201, C::Ord}}, {"nexists", {0x2204, C::Ord}}, {"square", {0x25A1, C::Ord}},
+        {"Box", {0x25A1, C::Ord}}, {"blacksquare", {0x25A0, C::Ord}}, {"triangle", {0x25B3, C::Ord}},
+        {"lozenge", {0x25CA, C::Ord}}, {"checkmark", {0x2713, C::Ord}}, {"imath", {0x1D6A4, C::Ord}},
+        {"jmath", {0x1D6A5, C::Ord}}, {"flat", {0x266D, C::Ord}}, {"natural", {0x266E, C::Ord}},
+        {"sharp", {0x266F, C::Ord}}, {"clubsuit", {0x2663, C::Ord}}, {"diamondsuit", {0x2662, C::Ord}},
+        {"heartsuit", {0x2661, C::Ord}}, {"spadesuit", {0x2660, C::Ord}}, {"mho", {0x2127, C::Ord}},
+        {"eth", {0xF0, C::Ord}}, {"measuredangle", {0x2221, C::Ord}}, {"sphericalangle", {0x2222, C::Ord}},
+        {"backprime", {0x2035, C::Ord}}, {"surd", {0x221A, C::Ord}}, {"varkappa", {0x1D718, C::Ord}},
+        {"digamma", {0x3DD, C::Ord}}, {"Diamond", {0x25C7, C::Ord}}, {"varGamma", {0x1D6E4, C::Ord}},
+        {"varDelta", {0x1D6E5, C::Ord}}, {"varTheta", {0x1D6E9, C::Ord}}, {"varLambda", {0x1D6EC, C::Ord}},
+        {"varPi", {0x1D6F1, C::Ord}}, {"varSigma", {0x1D6F4, C::Ord}}, {"varPhi", {0x1D6F7, C::Ord}},
+        {"varPsi", {0x1D6F9, C::Ord}}, {"varOmega", {0x1D6FA, C::Ord}}, {"lt", {'<', C::Rel}},
+        {"gt", {'>', C::Rel}},
+        // More binary operators.
+        {"star", {0x22C6, C::Bin}}, {"dagger", {0x2020, C::Bin}}, {"ddagger", {0x2021, C::Bin}},
+        {"diamond", {0x22C4, C::Bin}}, {"bigtriangleup", {0x25B3, C::Bin}}, {"bigtriangledown", {0x25BD, C::Bin}},
+        {"triangleleft", {0x25C3, C::Bin}}, {"triangleright", {0x25B9, C::Bin}}, {"odot", {0x2299, C::Bin}},
+        {"ominus", {0x2296, C::Bin}}, {"oslash", {0x2298, C::Bin}}, {"amalg", {0x2A3F, C::Bin}},
+        {"uplus", {0x228E, C::Bin}}, {"sqcup", {0x2294, C::Bin}}, {"sqcap", {0x2293, C::Bin}},
+        {"wr", {0x2240, C::Bin}}, {"ltimes", {0x22C9, C::Bin}}, {"rtimes", {0x22CA, C::Bin}},
+        {"land", {0x2227, C::Bin}}, {"lor", {0x2228, C::Bin}}, {"smallsetminus", {0x2216, C::Bin}},
+        {"dotplus", {0x2214, C::Bin}}, {"centerdot", {0x22C5, C::Bin}}, {"boxplus", {0x229E, C::Bin}},
+        {"boxtimes", {0x22A0, C::Bin}}, {"intercal", {0x22BA, C::Bin}},
+        // More relations and arrows.
+        {"therefore", {0x2234, C::Rel}}, {"because", {0x2235, C::Rel}}, {"uparrow", {0x2191, C::Rel}},
+        {"downarrow", {0x2193, C::Rel}}, {"updownarrow", {0x2195, C::Rel}}, {"Uparrow", {0x21D1, C::Rel}},
+        {"Downarrow", {0x21D3, C::Rel}}, {"Updownarrow", {0x21D5, C::Rel}},
+        {"longrightarrow", {0x27F6, C::Rel}}, {"longleftarrow", {0x27F5, C::Rel}},
+        {"longleftrightarrow", {0x27F7, C::Rel}}, {"Longrightarrow", {0x27F9, C::Rel}},
+        {"Longleftarrow", {0x27F8, C::Rel}}, {"Longleftrightarrow", {0x27FA, C::Rel}},
+        {"longmapsto", {0x27FC, C::Rel}}, {"hookrightarrow", {0x21AA, C::Rel}},
+        {"hookleftarrow", {0x21A9, C::Rel}}, {"nearrow", {0x2197, C::Rel}}, {"searrow", {0x2198, C::Rel}},
+        {"swarrow", {0x2199, C::Rel}}, {"nwarrow", {0x2196, C::Rel}}, {"rightleftharpoons", {0x21CC, C::Rel}},
+        {"leftrightarrows", {0x21C6, C::Rel}}, {"rightrightarrows", {0x21C9, C::Rel}},
+        {"leadsto", {0x21DD, C::Rel}}, {"rightharpoonup", {0x21C0, C::Rel}},
+        {"leqslant", {0x2A7D, C::Rel}}, {"geqslant", {0x2A7E, C::Rel}}, {"lesssim", {0x2272, C::Rel}},
+        {"gtrsim", {0x2273, C::Rel}}, {"prec", {0x227A, C::Rel}}, {"succ", {0x227B, C::Rel}},
+        {"preceq", {0x2AAF, C::Rel}}, {"succeq", {0x2AB0, C::Rel}}, {"asymp", {0x224D, C::Rel}},
+        {"doteq", {0x2250, C::Rel}}, {"models", {0x22A7, C::Rel}}, {"vdash", {0x22A2, C::Rel}},
+        {"dashv", {0x22A3, C::Rel}}, {"sqsubseteq", {0x2291, C::Rel}}, {"sqsupseteq", {0x2292, C::Rel}},
+        {"subsetneq", {0x228A, C::Rel}}, {"supsetneq", {0x228B, C::Rel}}, {"nleq", {0x2270, C::Rel}},
+        {"ngeq", {0x2271, C::Rel}}, {"nless", {0x226E, C::Rel}}, {"ngtr", {0x226F, C::Rel}},
+        {"nsubseteq", {0x2288, C::Rel}}, {"nsupseteq", {0x2289, C::Rel}}, {"ncong", {0x2247, C::Rel}},
+        {"nmid", {0x2224, C::Rel}}, {"nparallel", {0x2226, C::Rel}}, {"nsim", {0x2241, C::Rel}},
+        {"triangleq", {0x225C, C::Rel}}, {"coloneqq", {0x2254, C::Rel}}, {"bowtie", {0x22C8, C::Rel}},
+        {"smile", {0x2323, C::Rel}}, {"frown", {0x2322, C::Rel}}, {"approxeq", {0x224A, C::Rel}},
+        {"lll", {0x22D8, C::Rel}}, {"ggg", {0x22D9, C::Rel}}, {"owns", {0x220B, C::Rel}},
+        {"vDash", {0x22A8, C::Rel}}, {"Vdash", {0x22A9, C::Rel}}, {"subsetneqq", {0x2ACB, C::Rel}},
     };
     return table;
 }
@@ -91,6 +145,41 @@ SymbolInfo characterSymbol(char32_t c, Alphabet alphabet) {
             if (upper)
                 return {0x1D400 + (c - 'A'), C::Ord};
             return {0x1D7CE + (c - '0'), C::Ord};
+        case Alphabet::BoldItalic:
+            if (lower)
+                return {0x1D482 + (c - 'a'), C::Ord};
+            if (upper)
+                return {0x1D468 + (c - 'A'), C::Ord};
+            return {0x1D7CE + (c - '0'), C::Ord};
+        case Alphabet::SansSerif:
+            if (lower)
+                return {0x1D5BA + (c - 'a'), C::Ord};
+            if (upper)
+                return {0x1D5A0 + (c - 'A'), C::Ord};
+            return {0x1D7E2 + (c - '0'), C::Ord};
+        case Alphabet::Monospace:
+            if (lower)
+                return {0x1D68A + (c - 'a'), C::Ord};
+            if (upper)
+                return {0x1D670 + (c - 'A'), C::Ord};
+            return {0x1D7F6 + (c - '0'), C::Ord};
+        case Alphabet::Script:
+        case Alphabet::Fraktur: {
+            // Letters encoded before the alphabets were, outside their blocks.
+            static const std::u32string_view scriptHoles =
+                U"B\u212CE\u2130F\u2131H\u210BI\u2110L\u2112M\u2133R\u211Be\u212Fg\u210Ao\u2134";
+            static const std::u32string_view frakturHoles = U"C\u212DH\u210CI\u2111R\u211CZ\u2128";
+            const bool script = alphabet == Alphabet::Script;
+            const std::u32string_view holes = script ? scriptHoles : frakturHoles;
+            for (std::size_t i = 0; i + 1 < holes.size(); i += 2)
+                if (holes[i] == c)
+                    return {holes[i + 1], C::Ord};
+            if (lower)
+                return {(script ? 0x1D4B6 : 0x1D51E) + (c - 'a'), C::Ord};
+            if (upper)
+                return {(script ? 0x1D49C : 0x1D504) + (c - 'A'), C::Ord};
+            return {c, C::Ord};
+        }
         case Alphabet::DoubleStruck: {
             static const std::u32string_view holes = U"C\u2102H\u210DN\u2115P\u2119Q\u211AR\u211DZ\u2124";
             for (std::size_t i = 0; i + 1 < holes.size(); i += 2)
@@ -103,6 +192,26 @@ SymbolInfo characterSymbol(char32_t c, Alphabet alphabet) {
             return {0x1D7D8 + (c - '0'), C::Ord};
         }
         }
+    }
+    // Greek typed directly is math italic, as \alpha … \omega give it.
+    if (alphabet == Alphabet::Italic && c >= 0x3B1 && c <= 0x3C9)
+        return {0x1D6FC + (c - 0x3B1), C::Ord};
+    if (alphabet == Alphabet::BoldItalic && c >= 0x3B1 && c <= 0x3C9)
+        return {0x1D736 + (c - 0x3B1), C::Ord};
+    // Operators typed directly space as their commands do.
+    if (c >= 0x80) {
+        if (c == 0xB7)
+            return {0x22C5, C::Bin}; // the middle dot is \cdot
+        static const std::unordered_map<char32_t, AtomClass> classes = [] {
+            std::unordered_map<char32_t, AtomClass> byCode;
+            for (const auto& [name, info] : symbols())
+                if (info.cls == C::Bin || info.cls == C::Rel)
+                    byCode.emplace(info.codePoint, info.cls);
+            byCode[0x2212] = C::Bin;
+            return byCode;
+        }();
+        if (auto it = classes.find(c); it != classes.end())
+            return {c, it->second};
     }
     switch (c) {
     case '+': return {c, C::Bin};

@@ -7,7 +7,7 @@
 
 namespace egd::math {
 
-enum class Alphabet : uint8_t { Italic, Upright, Bold, DoubleStruck };
+enum class Alphabet : uint8_t { Italic, Upright, Bold, DoubleStruck, BoldItalic, Script, SansSerif, Monospace, Fraktur };
 
 struct SymbolInfo {
     char32_t codePoint = 0;

@@ -16,61 +16,61 @@ MathLabel::MathLabel(QQuickItem* parent) : QQuickPaintedItem(parent) {
 }
 
 void MathLabel::setLatex(const QString& latex) {
-    if (latex == latex_)
+    if (latex == m_latex)
         return;
-    latex_ = latex;
+    m_latex = latex;
     relayout();
     emit latexChanged();
 }
 
 void MathLabel::setFontSize(qreal size) {
-    if (!std::isfinite(size) || size <= 0 || size == fontSize_)
+    if (!std::isfinite(size) || size <= 0 || size == m_fontSize)
         return;
-    fontSize_ = size;
+    m_fontSize = size;
     relayout();
     emit fontSizeChanged();
 }
 
 void MathLabel::setTextColor(const QColor& color) {
-    if (color == textColor_)
+    if (color == m_textColor)
         return;
-    textColor_ = color;
+    m_textColor = color;
     update();
     emit textColorChanged();
 }
 
 void MathLabel::setInset(int index, qreal inset) {
-    if (!std::isfinite(inset) || inset == insets_[index])
+    if (!std::isfinite(inset) || inset == m_insets[index])
         return;
-    insets_[index] = inset;
+    m_insets[index] = inset;
     relayout();
     emit insetsChanged();
 }
 
 void MathLabel::relayout() {
     auto& renderer = MathRenderer::shared();
-    formula_ = latex_.isEmpty() ? nullptr : renderer.layout(latex_);
-    if (formula_) {
-        const auto m = MathRenderer::metrics(*formula_, fontSize_);
-        formulaSize_ = QSizeF(m.width, m.ascent + m.descent);
+    m_formula = m_latex.isEmpty() ? nullptr : renderer.layout(m_latex);
+    if (m_formula) {
+        const auto m = MathRenderer::metrics(*m_formula, m_fontSize);
+        m_formulaSize = QSizeF(m.width, m.ascent + m.descent);
     } else {
-        formulaSize_ = QSizeF();
+        m_formulaSize = QSizeF();
     }
     // The item is painted into one texture: a formula of thousands of symbols is cut rather
     // than asking for an image the graphics stack cannot allocate.
     const qreal limit = MathRenderer::kMaxImageSide;
-    setImplicitSize(std::min(formulaSize_.width() + insets_[0] + insets_[2], limit),
-                    std::min(formulaSize_.height() + insets_[1] + insets_[3], limit));
+    setImplicitSize(std::min(m_formulaSize.width() + m_insets[0] + m_insets[2], limit),
+                    std::min(m_formulaSize.height() + m_insets[1] + m_insets[3], limit));
     update();
 }
 
 void MathLabel::paint(QPainter* painter) {
-    if (!formula_)
+    if (!m_formula)
         return;
-    const qreal available = height() - insets_[1] - insets_[3];
-    const qreal top = insets_[1] + std::max<qreal>(0, (available - formulaSize_.height()) / 2);
+    const qreal available = height() - m_insets[1] - m_insets[3];
+    const qreal top = m_insets[1] + std::max<qreal>(0, (available - m_formulaSize.height()) / 2);
     painter->setRenderHint(QPainter::Antialiasing);
-    MathRenderer::shared().paint(painter, QPointF(insets_[0], top), *formula_, fontSize_, textColor_);
+    MathRenderer::shared().paint(painter, QPointF(m_insets[0], top), *m_formula, m_fontSize, m_textColor);
 }
 
 void registerMathLabel() {

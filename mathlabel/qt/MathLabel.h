@@ -27,19 +27,19 @@ class MathLabel : public QQuickPaintedItem {
 public:
     explicit MathLabel(QQuickItem* parent = nullptr);
 
-    QString latex() const { return latex_; }
+    QString latex() const { return m_latex; }
     void setLatex(const QString& latex);
-    qreal fontSize() const { return fontSize_; }
+    qreal fontSize() const { return m_fontSize; }
     void setFontSize(qreal size);
-    QColor textColor() const { return textColor_; }
+    QColor textColor() const { return m_textColor; }
     void setTextColor(const QColor& color);
-    qreal leftInset() const { return insets_[0]; }
+    qreal leftInset() const { return m_insets[0]; }
     void setLeftInset(qreal inset) { setInset(0, inset); }
-    qreal topInset() const { return insets_[1]; }
+    qreal topInset() const { return m_insets[1]; }
     void setTopInset(qreal inset) { setInset(1, inset); }
-    qreal rightInset() const { return insets_[2]; }
+    qreal rightInset() const { return m_insets[2]; }
     void setRightInset(qreal inset) { setInset(2, inset); }
-    qreal bottomInset() const { return insets_[3]; }
+    qreal bottomInset() const { return m_insets[3]; }
     void setBottomInset(qreal inset) { setInset(3, inset); }
 
     void paint(QPainter* painter) override;
@@ -54,13 +54,13 @@ private:
     void setInset(int index, qreal inset);
     void relayout();
 
-    QString latex_;
-    qreal fontSize_ = 20;
-    QColor textColor_ = Qt::black;
-    qreal insets_[4] = {0, 0, 0, 0}; // left, top, right, bottom
-    QSizeF formulaSize_;
+    QString m_latex;
+    qreal m_fontSize = 20;
+    QColor m_textColor = Qt::black;
+    qreal m_insets[4] = {0, 0, 0, 0}; // left, top, right, bottom
+    QSizeF m_formulaSize;
     // Kept so that painting never typesets again; read by paint() while the GUI thread waits.
-    std::shared_ptr<const math::Formula> formula_;
+    std::shared_ptr<const math::Formula> m_formula;
 };
 
 // Registers MathLabel with QML under "Egd.Math" 1.0.

@@ -41,10 +41,10 @@ qreal sanitizedSize(qreal fontSize) {
 MathRenderer::MathRenderer() : MathRenderer(bundledFont()) {}
 
 MathRenderer::MathRenderer(const QByteArray& fontData)
-    : fontData_(fontData),
-      font_(math::MathFont::fromData(fontData.constData(), static_cast<std::size_t>(fontData.size()))),
-      cache_(std::make_unique<math::LayoutCache>()) {
-    if (!font_ && !fontData.isEmpty())
+    : m_fontData(fontData),
+      m_font(math::MathFont::fromData(fontData.constData(), static_cast<std::size_t>(fontData.size()))),
+      m_cache(std::make_unique<math::LayoutCache>()) {
+    if (!m_font && !fontData.isEmpty())
         qWarning("MathRenderer: the font has no OpenType MATH table");
 }
 
@@ -58,15 +58,16 @@ MathRenderer& MathRenderer::shared() {
 std::shared_ptr<const math::Formula> MathRenderer::layout(const QString& latex) {
     const QByteArray utf8 = latex.toUtf8();
     const std::string key(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-    QMutexLocker lock(&mutex_);
-    if (auto cached = cache_->find(key))
+    QMutexLocker lock(&m_mutex);
+    if (auto cached = m_cache->find(key))
         return cached;
     auto formula = std::make_shared<math::Formula>();
-    if (font_) {
+    if (m_font) {
         const math::MathList atoms = math::LatexParser().parse(key);
-        *formula = math::Typesetter(*font_).typeset(atoms);
+        *formula = math::Typesetter(*m_font).typeset(atoms);
+        formula->unknown = math::LatexParser::unreadInput(atoms);
     }
-    cache_->insert(key, formula);
+    m_cache->insert(key, formula);
     return formula;
 }
 
@@ -86,15 +87,15 @@ QSizeF MathRenderer::measure(const QString& latex, qreal fontSize) {
 
 void MathRenderer::paint(QPainter* painter, QPointF topLeft, const QString& latex, qreal fontSize,
                          const QColor& color) {
-    if (painter && font_)
+    if (painter && m_font)
         paint(painter, topLeft, *layout(latex), fontSize, color);
 }
 
 void MathRenderer::paint(QPainter* painter, QPointF topLeft, const math::Formula& formula, qreal fontSize,
                          const QColor& color) {
-    if (!painter || !font_)
+    if (!painter || !m_font)
         return;
-    math::QtMathPainter backend(painter, fontData_);
+    math::QtMathPainter backend(painter, m_fontData);
     painter->save();
     math::BoxPainter::paint(formula, backend, topLeft.x(), topLeft.y(), sanitizedSize(fontSize), color.rgba());
     painter->restore();
@@ -104,9 +105,15 @@ qreal MathRenderer::margin(qreal fontSize) { return std::ceil(0.1 * fontSize) + 
 
 QImage MathRenderer::renderImage(const QString& latex, qreal fontSize, const QColor& color, const QColor& background,
                                  qreal devicePixelRatio) {
+    return paintImage(*layout(latex), fontSize, color, background, devicePixelRatio, false);
+}
+
+QImage MathRenderer::paintImage(const math::Formula& formula, qreal fontSize, const QColor& color,
+                                const QColor& background, qreal devicePixelRatio, bool outlines) {
     fontSize = sanitizedSize(fontSize);
     const qreal ratio = std::isfinite(devicePixelRatio) ? std::clamp<qreal>(devicePixelRatio, 0.25, 8) : 1;
-    const QSizeF size = measure(latex, fontSize);
+    const Metrics m = metrics(formula, fontSize);
+    const QSizeF size(m.width, m.ascent + m.descent);
     const qreal pad = margin(fontSize);
     const int width = std::clamp(static_cast<int>(std::ceil((size.width() + 2 * pad) * ratio)), 1, kMaxImageSide);
     const int height = std::clamp(static_cast<int>(std::ceil((size.height() + 2 * pad) * ratio)), 1, kMaxImageSide);
@@ -117,7 +124,14 @@ QImage MathRenderer::renderImage(const QString& latex, qreal fontSize, const QCo
     image.fill(background);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    paint(&painter, QPointF(pad, pad), latex, fontSize, color);
+    if (!outlines) {
+        paint(&painter, QPointF(pad, pad), formula, fontSize, color);
+        return image;
+    }
+    if (m_font) {
+        math::QtMathPainter backend(&painter, m_fontData, math::QtMathPainter::GlyphMode::Outlines, m_font.get());
+        math::BoxPainter::paint(formula, backend, pad, pad, fontSize, color.rgba());
+    }
     return image;
 }
 
@@ -131,7 +145,7 @@ bool MathRenderer::writeFile(const QString& path, const QString& latex, qreal fo
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QLatin1String("png") && suffix != QLatin1String("svg") && suffix != QLatin1String("pdf"))
         return fail(QStringLiteral("unsupported file type '%1' (use .png, .svg or .pdf)").arg(suffix));
-    if (!font_)
+    if (!m_font)
         return fail(QStringLiteral("the math font could not be loaded"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -141,7 +155,7 @@ bool MathRenderer::writeFile(const QString& path, const QString& latex, qreal fo
     bool ok = true;
     if (suffix == QLatin1String("png")) {
         QImageWriter writer(&file, "png");
-        ok = writer.write(renderImage(latex, fontSize, color, background));
+        ok = writer.write(paintImage(*layout(latex), fontSize, color, background, 1, true));
         if (!ok)
             return fail(QStringLiteral("cannot write %1: %2").arg(path, writer.errorString()));
     } else {
@@ -153,7 +167,7 @@ bool MathRenderer::writeFile(const QString& path, const QString& latex, qreal fo
             if (background.alpha() > 0)
                 painter.fillRect(QRectF(QPointF(0, 0), page), background);
             const auto formula = layout(latex);
-            math::QtMathPainter backend(&painter, fontData_, math::QtMathPainter::GlyphMode::Outlines);
+            math::QtMathPainter backend(&painter, m_fontData, math::QtMathPainter::GlyphMode::Outlines, m_font.get());
             math::BoxPainter::paint(*formula, backend, pad, pad, fontSize, color.rgba());
         };
         if (suffix == QLatin1String("svg")) {

@@ -46,7 +46,7 @@ public:
     static MathRenderer& shared();
 
     // False when the font could not be loaded; then everything measures empty and draws nothing.
-    bool isValid() const { return font_ != nullptr; }
+    bool isValid() const { return m_font != nullptr; }
 
     Metrics metrics(const QString& latex, qreal fontSize);
     static Metrics metrics(const math::Formula& formula, qreal fontSize);
@@ -59,6 +59,7 @@ public:
     QImage renderImage(const QString& latex, qreal fontSize, const QColor& color,
                        const QColor& background = Qt::transparent, qreal devicePixelRatio = 1.0);
     // Writes PNG, SVG or PDF by the file's ending. On failure returns false with a message.
+    // Glyphs are drawn from the font's outlines, so this works without a QGuiApplication.
     bool writeFile(const QString& path, const QString& latex, qreal fontSize, const QColor& color,
                    const QColor& background, QString* error = nullptr);
 
@@ -69,11 +70,14 @@ public:
 
 private:
     static qreal margin(qreal fontSize);
+    // outlines: glyphs filled from the font's outlines, which needs no QGuiApplication.
+    QImage paintImage(const math::Formula& formula, qreal fontSize, const QColor& color, const QColor& background,
+                      qreal devicePixelRatio, bool outlines);
 
-    QByteArray fontData_;
-    std::unique_ptr<math::MathFont> font_;
-    std::unique_ptr<math::LayoutCache> cache_;
-    QMutex mutex_;
+    QByteArray m_fontData;
+    std::unique_ptr<math::MathFont> m_font;
+    std::unique_ptr<math::LayoutCache> m_cache;
+    QMutex m_mutex;
 };
 
 } // namespace egd

@@ -1,6 +1,8 @@
 #pragma once
 // The Qt backend of MathPainter: glyphs as QGlyphRuns (images) or as filled outlines (SVG and
 // PDF, so the output does not depend on the reader having the font), rules as rectangles.
+// Outlines taken from a MathFont need no platform font engine, hence no QGuiApplication: the
+// one-shot command line renders that way.
 #include "paint/MathPainter.h"
 
 #include <QByteArray>
@@ -8,17 +10,23 @@
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QRectF>
+#include <QPainterPath>
 #include <QVector>
+
+#include <unordered_map>
 
 class QPainter;
 
 namespace egd::math {
 
+class MathFont;
+
 class QtMathPainter : public MathPainter {
 public:
     enum class GlyphMode { Runs, Outlines };
 
-    QtMathPainter(QPainter* painter, const QByteArray& fontData, GlyphMode mode = GlyphMode::Runs);
+    QtMathPainter(QPainter* painter, const QByteArray& fontData, GlyphMode mode = GlyphMode::Runs,
+                  const MathFont* outlineFont = nullptr);
 
     void drawGlyph(uint32_t glyph, double x, double y, double pixelSize, uint32_t color) override;
     void fillRect(double x, double y, double width, double height, uint32_t color) override;
@@ -27,16 +35,19 @@ public:
 
 private:
     QRawFont rawFont(double pixelSize);
+    const QPainterPath& outlinePath(uint32_t glyph);
 
-    QPainter* painter_;
-    QByteArray fontData_;
-    GlyphMode mode_;
-    QRectF visible_;
+    QPainter* m_painter;
+    QByteArray m_fontData;
+    GlyphMode m_mode;
+    const MathFont* m_outlineFont;
+    std::unordered_map<uint32_t, QPainterPath> m_outlines; // design units, y up
+    QRectF m_visible;
     // The glyphs waiting to be drawn in one run: same size and colour.
-    double runSize_ = 0;
-    uint32_t runColor_ = 0;
-    QVector<quint32> runGlyphs_;
-    QVector<QPointF> runPositions_;
+    double m_runSize = 0;
+    uint32_t m_runColor = 0;
+    QVector<quint32> m_runGlyphs;
+    QVector<QPointF> m_runPositions;
 };
 
 } // namespace egd::math

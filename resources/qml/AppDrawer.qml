@@ -3,11 +3,11 @@ import QtQuick.Controls
 import Egd.Ui 1.0
 
 // The side drawer with the menu panel. Built after the first frame (or at once when the menu
-// is asked for before it); opened and closed with the delegate's drawerOpen. The delegate is
+// is asked for before it); opened and closed with the navigator's drawerOpen. The navigator is
 // handed over once built (the drawer may be built in the background).
 Item {
     id: root
-    property AppDelegate appDelegate: null
+    property Navigator navigator: null
 
     Drawer {
         id: drawer
@@ -15,23 +15,24 @@ Item {
         height: root.height
         edge: Qt.LeftEdge
         interactive: true
-        onOpened: if (root.appDelegate) root.appDelegate.drawerOpen = true
-        onClosed: if (root.appDelegate) root.appDelegate.drawerOpen = false
+        onOpened: if (root.navigator) root.navigator.drawerOpen = true
+        onClosed: if (root.navigator) root.navigator.drawerOpen = false
         MenuPanel {
             anchors.fill: parent
-            toolbar: root.appDelegate ? root.appDelegate.menuToolbarController : null
+            toolbar: root.navigator ? root.navigator.menuToolbarController : null
+            navigator: root.navigator
         }
     }
 
     function follow() {
-        if (root.appDelegate && root.appDelegate.drawerOpen)
+        if (root.navigator && root.navigator.drawerOpen)
             drawer.open()
         else
             drawer.close()
     }
-    onAppDelegateChanged: follow()
+    onNavigatorChanged: follow()
     Connections {
-        target: root.appDelegate
+        target: root.navigator
         function onDrawerOpenChanged() { root.follow() }
     }
 }

@@ -21,21 +21,10 @@ FocusScope {
     Keys.onPressed: (event) => { event.accepted = screen.forwardKey(event) }
 
     Component.onCompleted: {
-        controller.viewDidLoad()
-        if (visible) {
-            controller.viewWillAppear()
-            controller.viewDidAppear()
-        }
+        controller.active = visible
         forceActiveFocus()
     }
-    onVisibleChanged: {
-        if (visible) {
-            controller.viewWillAppear()
-            controller.viewDidAppear()
-        } else {
-            controller.viewWillDisappear()
-        }
-    }
+    onVisibleChanged: controller.active = visible
 
     Rectangle {
         anchors.fill: parent
@@ -117,7 +106,7 @@ FocusScope {
                                 height: parent.height
                                 text: modelData
                                 checked: screen.controller.selectedMode === index
-                                onClicked: screen.controller.segmentedControlValueChanged(index)
+                                onClicked: screen.controller.setMode(index)
                                 Rectangle {
                                     anchors.fill: parent
                                     radius: 7
@@ -161,7 +150,7 @@ FocusScope {
                         height: 46
                         fill: Palette.accentLight
                         iconName: "manual_button"
-                        onClicked: screen.controller.tappedManualButton()
+                        onClicked: screen.controller.showManual()
                     }
                 }
 
@@ -178,7 +167,7 @@ FocusScope {
                             field: modelData
                             width: (upper.width - 10) / 2
                             beginEditing: function(caret) {
-                                return screen.controller.textFieldShouldBeginEditing(field, caret)
+                                return screen.controller.focusField(field, caret)
                             }
                             keyHandler: screen.forwardKey
                         }
@@ -192,9 +181,9 @@ FocusScope {
                 height: Math.max(content.keypadMinimum, content.height - y)
                 keys: screen.controller.keypadKeys
                 busy: screen.controller.calculating
-                onKeyPressed: (title) => screen.controller.tappedKeypadButtonWithValue(title)
-                onDeletePressed: screen.controller.tappedDeleteButton()
-                onCalculatePressed: screen.controller.tappedCalculateButton()
+                onKeyPressed: (title) => screen.controller.insertKey(title)
+                onDeletePressed: screen.controller.deleteBackward()
+                onCalculatePressed: screen.controller.calculate()
             }
         }
     }

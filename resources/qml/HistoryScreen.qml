@@ -10,7 +10,7 @@ FocusScope {
     required property HistoryListModel controller
 
     Component.onCompleted: {
-        controller.viewDidAppear()
+        controller.prepareToolbar()
         list.forceActiveFocus()
     }
 

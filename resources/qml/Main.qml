@@ -6,7 +6,8 @@ import Egd.Ui 1.0
 // colours from the app's controls configuration (AppResources::installControlsStyle).
 Window {
     id: window
-    required property AppDelegate appDelegate
+    required property Navigator navigator
+    required property AppStartup startup
     readonly property bool wide: width >= 900
     // Compiled when the manual is first asked for.
     property Component manualComponent: null
@@ -16,32 +17,32 @@ Window {
     minimumWidth: 320
     minimumHeight: 480
     visible: true
-    title: appDelegate.menuToolbarController.title.trim()
+    title: navigator.menuToolbarController.title.trim()
     color: Palette.background
     // The drawer: built in the background once the first frame is out, at once when the menu
     // is asked for before that.
     Loader {
         id: drawerArea
         anchors.fill: parent
-        readonly property bool wanted: window.appDelegate.firstFrameShown || window.appDelegate.drawerOpen
-        asynchronous: !window.appDelegate.drawerOpen
+        readonly property bool wanted: window.startup.firstFrameShown || window.navigator.drawerOpen
+        asynchronous: !window.navigator.drawerOpen
         function load() {
             if (wanted && source == "")
                 source = "AppDrawer.qml"
         }
-        onLoaded: item.appDelegate = window.appDelegate
+        onLoaded: item.navigator = window.navigator
         onWantedChanged: load()
         Component.onCompleted: load()
     }
 
-    // The main area: one screen stack at a time, rebuilt when the delegate hands a new one.
+    // The main area: one screen stack at a time, rebuilt when the navigator hands a new one.
     Loader {
         id: mainArea
         objectName: "mainArea"
         anchors.fill: parent
         sourceComponent: stackComponent
         Connections {
-            target: window.appDelegate
+            target: window.navigator
             function onScreenStackChanged() {
                 mainArea.sourceComponent = null
                 mainArea.sourceComponent = stackComponent
@@ -51,10 +52,10 @@ Window {
     Component {
         id: stackComponent
         ScreenStackView {
-            controller: window.appDelegate.screenStack
+            controller: window.navigator.screenStack
             wide: window.wide
-            started: window.appDelegate.firstFrameShown
-            onMenuButtonClicked: window.appDelegate.handleMenuButton()
+            started: window.startup.firstFrameShown
+            onMenuButtonClicked: window.navigator.openMenu()
         }
     }
 

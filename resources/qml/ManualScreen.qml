@@ -49,7 +49,7 @@ Popup {
             anchors { right: parent.right; top: parent.top; margins: 6 }
             icon.source: "qrc:/images/close.svg"
             icon.color: Palette.label
-            onClicked: manual.closeButtonPressed()
+            onClicked: manual.close()
         }
 
         Flickable {

@@ -6,6 +6,7 @@ import Egd.Ui 1.0
 Rectangle {
     id: panel
     property MenuToolbarController toolbar
+    property Navigator navigator
     color: Palette.background
 
     Rectangle {
@@ -27,6 +28,7 @@ Rectangle {
 
     SideMenu {
         objectName: "menuRows"
+        navigator: panel.navigator
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
     }
 }

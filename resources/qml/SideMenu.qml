@@ -8,15 +8,15 @@ Rectangle {
     id: menu
     objectName: "sideMenu"
     property alias controller: menuController
+    property Navigator navigator
     color: Palette.accentLight
 
+    // The menu follows new catalogues while it is on screen.
     SideMenuModel {
         id: menuController
+        navigator: menu.navigator
+        active: menu.visible
     }
-
-    // The menu follows new catalogues while it is on screen.
-    onVisibleChanged: visible ? menuController.viewWillAppear() : menuController.viewDidDisappear()
-    Component.onCompleted: if (visible) menuController.viewWillAppear()
 
     ListView {
         id: rows

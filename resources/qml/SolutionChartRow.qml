@@ -11,10 +11,10 @@ ChartItem {
     height: rowHeight
     referenceWidth: width
     dark: Palette.dark
-    grayColor: ColorManager.hexString(Palette.secondaryGray)
-    backgroundColor: ColorManager.hexString(Palette.background)
-    labelColor: ColorManager.hexString(Palette.label)
-    seriesColor: ColorManager.hexString(Palette.pink)
+    grayColor: ViewStyle.hexString(Palette.secondaryGray)
+    backgroundColor: ViewStyle.hexString(Palette.background)
+    labelColor: ViewStyle.hexString(Palette.label)
+    seriesColor: ViewStyle.hexString(Palette.pink)
 
     Timer {
         interval: 500

@@ -13,9 +13,9 @@ Item {
     property string headerTitle: ""
 
     // The controller arrives once the page is built.
-    onVisibleChanged: if (visible && controller) controller.viewWillAppear()
-    onControllerChanged: if (visible && controller) controller.viewWillAppear()
-    Component.onCompleted: if (visible && controller) controller.viewWillAppear()
+    onVisibleChanged: if (visible && controller) controller.refreshTabTitle()
+    onControllerChanged: if (visible && controller) controller.refreshTabTitle()
+    Component.onCompleted: if (visible && controller) controller.refreshTabTitle()
 
     Binding {
         target: screen.controller
@@ -116,7 +116,7 @@ Item {
                 color: Palette.accentLight
                 opacity: manualButton.down ? 0.7 : 1
             }
-            onClicked: screen.controller.manualButtonPressed()
+            onClicked: screen.controller.showManual()
         }
 
         RoundButton {
@@ -135,7 +135,7 @@ Item {
                 color: Palette.pink
                 opacity: shareButton.down ? 0.7 : 1
             }
-            onClicked: screen.controller.tappedShareButton()
+            onClicked: screen.controller.shareSolution()
         }
     }
 

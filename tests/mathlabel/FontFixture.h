@@ -51,24 +51,24 @@ protected:
     static void SetUpTestSuite() {
         std::ifstream in(EGD_MATH_FONT_PATH, std::ios::binary);
         const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        font_ = MathFont::fromData(data.data(), data.size()).release();
+        m_font = MathFont::fromData(data.data(), data.size()).release();
     }
     static void TearDownTestSuite() {
-        delete font_;
-        font_ = nullptr;
+        delete m_font;
+        m_font = nullptr;
     }
     void SetUp() override {
-        if (!font_)
+        if (!m_font)
             GTEST_SKIP() << "math font not found at " << EGD_MATH_FONT_PATH;
     }
 
     Formula typeset(const std::string& latex, MathStyle style = {}) const {
-        return Typesetter(*font_).typeset(LatexParser().parse(latex), style);
+        return Typesetter(*m_font).typeset(LatexParser().parse(latex), style);
     }
-    const MathConstants& constants() const { return font_->constants(); }
-    double em() const { return font_->unitsPerEm(); }
+    const MathConstants& constants() const { return m_font->constants(); }
+    double em() const { return m_font->unitsPerEm(); }
 
-    static inline MathFont* font_ = nullptr;
+    static inline MathFont* m_font = nullptr;
 };
 
 } // namespace egd::math::test

@@ -102,6 +102,8 @@ TEST_F(FontFixture, SuperscriptFollowsTheItalicCorrection) {
 
 class DelimiterLayout : public FontFixture, public ::testing::WithParamInterface<const char*> {};
 
+// TeX's rule 19 with \delimiterfactor 901 and \delimitershortfall 5pt: the delimiters cover at
+// least nine tenths of the content, or all of it but 0.5 em.
 TEST_P(DelimiterLayout, LeftRightCoverTheContent) {
     const Formula f = typeset(GetParam());
     // The outermost construction: left delimiter, content, right delimiter.
@@ -115,9 +117,11 @@ TEST_P(DelimiterLayout, LeftRightCoverTheContent) {
     const Box& body = group->box->children[1];
     const Box& rightBox = group->box->children[2];
     const Placed right{&rightBox, group->x + rightBox.x, group->baseline + rightBox.shift};
-    const double contentHeight = body.height + body.depth;
+    const double axis = constants().axisHeight;
+    const double half = std::max(body.height - axis, body.depth + axis);
+    const double needed = std::max(2 * half * 0.901, 2 * half - 0.5 * em());
     for (const Placed& d : {left, right}) {
-        EXPECT_GE(d.box->height + d.box->depth, contentHeight - kEps) << "delimiter at least as tall as its content";
+        EXPECT_GE(d.box->height + d.box->depth, needed - kEps) << "delimiter covers the content as TeX's do";
         EXPECT_NEAR((d.top() + d.bottom()) / 2, -constants().axisHeight, 1.0) << "centred on the axis";
     }
     EXPECT_LE(left.right(), group->x + body.x + kEps);
@@ -128,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DelimiterLayout,
                          ::testing::Values("\\left(x\\right)", "\\left(\\frac{6}{5}\\right)",
                                            "\\left[\\frac{\\frac{a}{b}}{\\frac{c}{d}}\\right]",
                                            "\\left\\{\\frac{1}{\\frac{2}{\\frac{3}{\\frac{4}{5}}}}\\right\\}",
-                                           "\\left|\\sum_{i=1}^{n} i\\right|", "\\binom{n}{k}"));
+                                           "\\left|\\sum_{i=1}^{n} i\\right|", "\\binom{n}{k}",
+                                           "\\tbinom{n}{k}"));
 
 class RadicalLayout : public FontFixture, public ::testing::WithParamInterface<StyledCase> {};
 
@@ -186,7 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SpacingCase{"-1", 0, 0}, SpacingCase{"a=-1", 2, 0},          // unary minus
                       SpacingCase{"a=-1", 1, 5}, SpacingCase{"(-2)", 1, 0},
                       SpacingCase{"a,b", 1, 3},                                   // punctuation: thin after
-                      SpacingCase{"\\ln x", 0, 3}, SpacingCase{"2\\frac{1}{2}", 0, 3}, // op, inner
+                      SpacingCase{"\\ln x", 0, 3}, SpacingCase{"2\\frac{1}{2}", 0, 0}, // op; \frac is a group
+                      SpacingCase{"2\\left(x\\right)", 0, 3}, SpacingCase{"x\\binom{n}{k}", 0, 0}, // inner
                       SpacingCase{"a\\quad b", 0, 18}, SpacingCase{"a\\;b", 0, 5},
                       SpacingCase{"a\\!b", 0, -3}, SpacingCase{"a\\color{red}=b", 0, 5}));
 

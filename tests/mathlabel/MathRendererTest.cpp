@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -184,6 +186,11 @@ private slots:
         QTest::newRow("bad size") << QStringList{"render", "--latex", "x", "--size", "0", "-o", out} << "" << 64
                                   << "--size";
         QTest::newRow("help without display") << QStringList{"--help"} << "" << 0 << "";
+        QTest::newRow("metrics only") << QStringList{"render", "--latex", "x", "--metrics"} << "" << 0 << "";
+        QTest::newRow("batch and latex") << QStringList{"render", "--batch", "-", "--latex", "x"} << "" << 64
+                                         << "--batch";
+        QTest::newRow("missing batch file") << QStringList{"render", "--batch", "/nonexistent-folder/f.jsonl"} << ""
+                                            << 64 << "cannot read";
     }
     void renderCommand() {
         QFETCH(QStringList, arguments);
@@ -206,6 +213,80 @@ private slots:
         QVERIFY2(err.contains(message), qPrintable(err));
         if (exitCode == 0 && arguments.contains("-o"))
             QVERIFY(!QImage(arguments.last()).isNull());
+    }
+
+    static QJsonObject runMetrics(const QStringList& arguments, const QByteArray& input = {}) {
+        QProcess process;
+        process.start(QStringLiteral(EGD_BINARY), arguments);
+        process.write(input);
+        process.closeWriteChannel();
+        process.waitForFinished(30000);
+        return QJsonDocument::fromJson(process.readAllStandardOutput().split('\n').first()).object();
+    }
+
+    void metricsArePixelsOfTheBoxAndNameTheUnknown_data() {
+        QTest::addColumn<QString>("latex");
+        QTest::addColumn<QStringList>("unknown");
+        QTest::newRow("fraction") << "a = \\frac{6}{5}" << QStringList{};
+        QTest::newRow("unknown command") << "x + \\foo{y} & z" << QStringList{"\\foo", "&"};
+    }
+    void metricsArePixelsOfTheBoxAndNameTheUnknown() {
+        QFETCH(QString, latex);
+        QFETCH(QStringList, unknown);
+        const QJsonObject m = runMetrics({"render", "--latex", latex, "--size", "40", "--metrics"});
+        const auto expected = egd::MathRenderer::shared().metrics(latex, 40);
+        QVERIFY(std::abs(m["width"].toDouble() - expected.width) < 0.01);
+        QVERIFY(std::abs(m["height"].toDouble() - expected.ascent) < 0.01);
+        QVERIFY(std::abs(m["depth"].toDouble() - expected.descent) < 0.01);
+        QCOMPARE(m["unknown"].toVariant().toStringList(), unknown);
+    }
+
+    void batchAnswersEveryLine() {
+        QTemporaryDir dir;
+        const QString png = dir.filePath("a.png");
+        QProcess process;
+        process.start(QStringLiteral(EGD_BINARY), {"render", "--batch", "-"});
+        process.write(QStringLiteral("{\"latex\":\"a^2\",\"output\":\"%1\",\"size\":20}\n"
+                                     "not json\n"
+                                     "{\"latex\":\"x\",\"size\":-1}\n"
+                                     "{\"latex\":\"\\\\frac{1}{2}\"}\n")
+                          .arg(png)
+                          .toUtf8());
+        process.closeWriteChannel();
+        QVERIFY(process.waitForFinished(30000));
+        const QList<QByteArray> lines = process.readAllStandardOutput().trimmed().split('\n');
+        QCOMPARE(lines.size(), 4);
+        const bool ok[] = {true, false, false, true};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(QJsonDocument::fromJson(lines[i]).object()["ok"].toBool(), ok[i]);
+        QVERIFY(!QImage(png).isNull());
+        QCOMPARE(process.exitCode(), 2); // some lines failed
+    }
+
+    // TeX's own box metrics for a corpus of formulas (display style, in em), through the
+    // command line: at least 95 % of the rows within 0.03 em in width, height and depth.
+    void texCorpusThroughTheCommand() {
+        QFile corpus(QStringLiteral(EGD_TEX_REFERENCE));
+        QVERIFY(corpus.open(QIODevice::ReadOnly));
+        const QList<QByteArray> rows = corpus.readAll().trimmed().split('\n').mid(1);
+        int within = 0;
+        QStringList off;
+        for (const QByteArray& row : rows) {
+            const QList<QByteArray> f = row.split('\t');
+            QCOMPARE(f.size(), 4);
+            const QJsonObject m = runMetrics({"render", "--latex", QString::fromUtf8(f[0]), "--size", "100", "--metrics"});
+            const double dw = m["width"].toDouble() / 100 - f[1].toDouble();
+            const double dh = m["height"].toDouble() / 100 - f[2].toDouble();
+            const double dd = m["depth"].toDouble() / 100 - f[3].toDouble();
+            if (std::abs(dw) <= 0.03 && std::abs(dh) <= 0.03 && std::abs(dd) <= 0.03)
+                ++within;
+            else
+                off << QString("%1 %2 %3 %4").arg(dw, 0, 'f', 3).arg(dh, 0, 'f', 3).arg(dd, 0, 'f', 3).arg(f[0]);
+        }
+        qInfo("%d of %d rows within 0.03 em", within, int(rows.size()));
+        for (const QString& row : off)
+            qInfo("off: %s", qPrintable(row));
+        QVERIFY(within >= 0.95 * rows.size());
     }
 #endif
 };

@@ -1,6 +1,7 @@
 // The share image: its height is the sum of its rows, every row carries ink, a formula taller
 // or wider than the estimate is never cut, a huge solution still fits into one image, and
 // `egd solve --image` draws the very same image.
+#include "AppTestSupport.h"
 #include "ShareImageRenderer.h"
 #include "StepRowMetrics.h"
 #include "output/FractionArithmetic.h"
@@ -197,5 +198,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(ShareImageTest)
+int main(int argc, char* argv[])
+{
+    return egd::testing::runScreenTest<ShareImageTest>(argc, argv, nullptr, nullptr, egd::testing::Resources::None);
+}
+
 #include "ShareImageTest.moc"

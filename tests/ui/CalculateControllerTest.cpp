@@ -1,14 +1,17 @@
 // The calculate screen's rules, driven through its controller without a window, against a real
 // history store in a temporary settings folder.
 #include "Analytics.h"
+#include "AppTestSupport.h"
 #include "PageContainer.h"
 #include "CalculationHistory.h"
 #include "CalculateController.h"
-#include "ErrorManager.h"
+#include "CalculationRunner.h"
+#include "ScreenStack.h"
+#include "FieldErrorMarker.h"
 #include "InputField.h"
 #include "KeyValueStore.h"
 #include "SolutionController.h"
-#include "TextFieldManager.h"
+#include "FieldAvailability.h"
 #include "isCalculating.h"
 #include "output/FractionArithmetic.h"
 #include "output/LatexWriter.h"
@@ -35,8 +38,8 @@ private:
     struct Stack {
         std::unique_ptr<KeyValueStore> store;
         std::unique_ptr<CalculationHistory> history;
-        ErrorManager errors;
-        TextFieldManager textFields;
+        FieldErrorMarker errors;
+        FieldAvailability textFields;
         std::unique_ptr<PageContainer> tabs;
         CalculateController* screen = nullptr;
     };
@@ -55,18 +58,17 @@ private:
         m_stack->store = std::make_unique<KeyValueStore>(m_folder->path());
         m_stack->history = std::make_unique<CalculationHistory>(*m_stack->store);
         Stack* stack = m_stack.get();
-        PageContainer::setCalculatePageFactory([stack](PageContainer* tabs) {
+        PageContainer::setCalculatePageFactory([stack](PageContainer* tabs, ScreenStack* toolbar) {
             CalculateController::Collaborators with;
             with.calculationHistory = stack->history.get();
-            with.errorManager = &stack->errors;
-            with.textFieldManager = &stack->textFields;
-            stack->screen = new CalculateController(with, tabs);
+            with.errorMarker = &stack->errors;
+            with.availability = &stack->textFields;
+            stack->screen = new CalculateController(tabs, toolbar, with);
             return stack->screen;
         });
         m_stack->tabs = std::make_unique<PageContainer>();
         PageContainer::setCalculatePageFactory({});
-        screen().viewDidLoad();
-        screen().viewWillAppear();
+        screen().setActive(true);
     }
 
     InputField* field(const QString& identifier)
@@ -81,16 +83,16 @@ private:
     // Types into the fields through the keypad, one field after the other.
     void type(const QString& identifier, const QString& keys)
     {
-        QVERIFY(screen().textFieldShouldBeginEditing(field(identifier)));
+        QVERIFY(screen().focusField(field(identifier)));
         for (const QChar key : keys)
-            screen().tappedKeypadButtonWithValue(QString(key));
+            screen().insertKey(QString(key));
     }
 
     void focusWithText(const QString& text, int start, int end)
     {
         InputField* f = field(QStringLiteral("n0TextField"));
         f->setText(text);
-        QVERIFY(screen().textFieldShouldBeginEditing(f));
+        QVERIFY(screen().focusField(f));
         f->select(start, end);
     }
 
@@ -139,7 +141,7 @@ private slots:
         QFETCH(int, caret);
 
         focusWithText(text, start, end);
-        screen().tappedKeypadButtonWithValue(key);
+        screen().insertKey(key);
         InputField* f = field(QStringLiteral("n0TextField"));
         QCOMPARE(f->text(), expected);
         QCOMPARE(f->selectionStart(), caret);
@@ -171,7 +173,7 @@ private slots:
         QFETCH(int, caret);
 
         focusWithText(text, start, end);
-        screen().tappedDeleteButton();
+        screen().deleteBackward();
         InputField* f = field(QStringLiteral("n0TextField"));
         QCOMPARE(f->text(), expected);
         QCOMPARE(f->selectionStart(), caret);
@@ -180,16 +182,16 @@ private slots:
 
     void keysIgnoredWithoutFocusOrWhileCalculating()
     {
-        screen().tappedKeypadButtonWithValue(QStringLiteral("7"));
-        screen().tappedDeleteButton();
+        screen().insertKey(QStringLiteral("7"));
+        screen().deleteBackward();
         for (InputField* f : screen().allFields())
             QVERIFY(f->text().isEmpty());
 
         focusWithText(QStringLiteral("12"), 2, 2);
         setCalculating(true);
-        screen().tappedKeypadButtonWithValue(QStringLiteral("7"));
-        screen().tappedDeleteButton();
-        screen().tappedCalculateButton();
+        screen().insertKey(QStringLiteral("7"));
+        screen().deleteBackward();
+        screen().calculate();
         setCalculating(false);
         QCOMPARE(field(QStringLiteral("n0TextField"))->text(), QStringLiteral("12"));
         QCOMPARE(history().count(), 0);
@@ -217,7 +219,7 @@ private slots:
         QFETCH(QString, expected);
         QFETCH(bool, allUsed);
 
-        QVERIFY(screen().textFieldShouldBeginEditing(field(QStringLiteral("tTextField"))));
+        QVERIFY(screen().focusField(field(QStringLiteral("tTextField"))));
         bool used = true;
         for (int i = 0; i < keys.size(); ++i) {
             const QString text = keys[i] == Qt::Key_Backspace ? QString() : QString(texts[i]);
@@ -234,9 +236,9 @@ private slots:
         field(QStringLiteral("arpTextField"))->setText(QStringLiteral("3"));
         screen().updateFields();
         QVERIFY(!field(QStringLiteral("tTextField"))->isEnabled());
-        QVERIFY(!screen().textFieldShouldBeginEditing(field(QStringLiteral("tTextField"))));
+        QVERIFY(!screen().focusField(field(QStringLiteral("tTextField"))));
 
-        QVERIFY(screen().textFieldShouldBeginEditing(field(QStringLiteral("nTTextField"))));
+        QVERIFY(screen().focusField(field(QStringLiteral("nTTextField"))));
         QVERIFY(screen().handleKey(Qt::Key_Tab, QStringLiteral("\t")));
         QCOMPARE(screen().currentTextField(), field(QStringLiteral("arpTextField")));
         QVERIFY(screen().handleKey(Qt::Key_Backtab, QString(), Qt::ShiftModifier));
@@ -275,26 +277,26 @@ private slots:
         type(QStringLiteral("tTextField"), QStringLiteral("3"));
         QVERIFY(!field(QStringLiteral("arpTextField"))->isEnabled());
 
-        screen().tappedDeleteButton();
+        screen().deleteBackward();
         for (InputField* f : screen().allFields())
             QVERIFY2(f->isEnabled(), qPrintable(f->identifier()));
     }
 
     void identifiersSortedByCharacterCode()
     {
-        QCOMPARE(screen().allIds(),
+        QCOMPARE(CalculationRunner::identifiersInRequestOrder(screen().allFields()),
                  QStringList({"arpTextField", "n0TextField", "nTTextField", "tTextField"}));
     }
 
     void successfulCalculation()
     {
-        screen().segmentedControlValueChanged(2);
+        screen().setMode(2);
         type(QStringLiteral("arpTextField"), QStringLiteral("20"));
         type(QStringLiteral("n0TextField"), QStringLiteral("1000"));
         type(QStringLiteral("tTextField"), QStringLiteral("5"));
         history().addCalculation(Calculation{QStringLiteral("older"), {}, {}, {}}, true);
 
-        screen().tappedCalculateButton();
+        screen().calculate();
 
         QCOMPARE(history().count(), 2);
         const Calculation record = history().calculations().first();
@@ -321,7 +323,7 @@ private slots:
 
         // The same input again: one record, moved back to the top.
         history().addCalculation(Calculation{QStringLiteral("newer"), {}, {}, {}}, true);
-        screen().tappedCalculateButton();
+        screen().calculate();
         QCOMPARE(history().count(), 3);
         QCOMPARE(history().calculations().first()._latexString, record._latexString);
         QCOMPARE(history().calculations().at(1)._latexString, QStringLiteral("newer"));
@@ -349,12 +351,12 @@ private slots:
             return key == "notEnoughInputValues" ? std::string("Fill in three of the four fields.")
                                                  : key;
         });
-        const QStringList ids = screen().allIds();
+        const QStringList ids = CalculationRunner::identifiersInRequestOrder(screen().allFields());
         for (int i = 0; i < 4; ++i)
             field(ids[i])->setText(texts[i]);
-        QSignalSpy shown(&m_stack->errors, &ErrorManager::messageShown);
+        QSignalSpy shown(&m_stack->errors, &FieldErrorMarker::messageShown);
 
-        screen().tappedCalculateButton();
+        screen().calculate();
 
         QCOMPARE(history().count(), 0);
         QCOMPARE(m_stack->tabs->selectedIndex(), 0);
@@ -382,7 +384,7 @@ private slots:
         // The next calculation starts from normal colours.
         field("arpTextField")->setText("2");
         field("nTTextField")->setText("");
-        screen().tappedCalculateButton();
+        screen().calculate();
         for (InputField* f : screen().allFields())
             QCOMPARE(f->fieldState(), InputField::Normal);
     }
@@ -409,7 +411,7 @@ private slots:
         LocalizedString::setTextLookup([](const std::string& key, const std::string&) {
             return key == "K" ? std::string("value %0 and %1") : key;
         });
-        QSignalSpy shown(&m_stack->errors, &ErrorManager::messageShown);
+        QSignalSpy shown(&m_stack->errors, &FieldErrorMarker::messageShown);
         m_stack->errors.showErrorMessage(message);
         QCOMPARE(shown.count(), expected.isEmpty() ? 0 : 1);
         if (!expected.isEmpty())
@@ -421,12 +423,12 @@ private slots:
         type(QStringLiteral("arpTextField"), QStringLiteral("2"));
         type(QStringLiteral("n0TextField"), QStringLiteral("100"));
         type(QStringLiteral("nTTextField"), QStringLiteral("800"));
-        screen().tappedCalculateButton();
+        screen().calculate();
         QVERIFY(solution().hasSolution());
         screen().storeCurrentInput();
         history().setCurrentSelectedCalculation(history().calculations().first());
 
-        screen().handleClearAllButton();
+        screen().clear();
 
         for (InputField* f : screen().allFields()) {
             QVERIFY(f->text().isEmpty());
@@ -444,9 +446,9 @@ private slots:
     void clearWhileCalculatingOnlyResetsColours()
     {
         field("n0TextField")->setText("5");
-        screen().tappedCalculateButton(); // marks the empty fields
+        screen().calculate(); // marks the empty fields
         setCalculating(true);
-        screen().handleClearAllButton();
+        screen().clear();
         setCalculating(false);
         QCOMPARE(field("n0TextField")->text(), QStringLiteral("5"));
         for (InputField* f : screen().allFields())
@@ -456,7 +458,7 @@ private slots:
     void unfinishedInputSurvivesRestart()
     {
         type(QStringLiteral("n0TextField"), QStringLiteral("2"));
-        screen().viewWillDisappear();
+        screen().setActive(false);
         QCOMPARE(history().currentCalculation()->inputParameters,
                  (QMap<QString, QString>{{"n0TextField", "2"}}));
 
@@ -495,11 +497,11 @@ private slots:
         QFile log(Analytics::shared().log().filePath());
         log.remove();
         field("n0TextField")->setText("100");
-        screen().tappedCalculateButton();
+        screen().calculate();
         field("arpTextField")->setText("2");
         field("tTextField")->setText("3");
-        screen().tappedCalculateButton();
-        screen().handleClearAllButton();
+        screen().calculate();
+        screen().clear();
 
         QVERIFY(log.open(QIODevice::ReadOnly));
         QList<QJsonObject> events;
@@ -534,7 +536,7 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QString, image);
         QFETCH(QString, placeholder);
-        screen().segmentedControlValueChanged(mode);
+        screen().setMode(mode);
         QCOMPARE(screen().modeImageName(), image);
         QCOMPARE(field("arpTextField")->placeholder(), placeholder);
     }
@@ -542,12 +544,7 @@ private slots:
 
 int main(int argc, char* argv[])
 {
-    // Shared stores and the analytics log go to a folder of this run only.
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
-    QGuiApplication app(argc, argv);
-    CalculateControllerTest test;
-    return QTest::qExec(&test, argc, argv);
+    return egd::testing::runScreenTest<CalculateControllerTest>(argc, argv, nullptr, nullptr,
+                                                                egd::testing::Resources::None);
 }
 #include "CalculateControllerTest.moc"

@@ -1,9 +1,11 @@
 // The whole app, headless: type a calculation on the keypad, press Calculate, and see the
 // solution page with its steps.
-#include "AppDelegate.h"
-#include "PageContainer.h"
 #include "AppResources.h"
+#include "AppStartup.h"
 #include "AppTestSupport.h"
+#include "CalculateController.h"
+#include "Navigator.h"
+#include "PageContainer.h"
 #include "KeyValueStore.h"
 #include "registerUiTypes.h"
 
@@ -45,15 +47,19 @@ private:
         return true;
     }
 
-    std::unique_ptr<egd::AppDelegate> m_delegate; // outlives the engine, whose bindings read it
+    // Both outlive the engine, whose bindings read them.
+    std::unique_ptr<egd::Navigator> m_navigator;
+    std::unique_ptr<egd::AppStartup> m_startup;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
 
     // An empty calculate page for each case, whatever an earlier one left.
     void clearPage()
     {
-        auto* tabs = m_delegate->screenStack()->pageContainer();
+        auto* tabs = m_navigator->screenStack()->pageContainer();
         tabs->select(0);
-        QVERIFY(QMetaObject::invokeMethod(tabs->calculateController(), "handleClearAllButton"));
+        auto* page = qobject_cast<egd::CalculateController*>(tabs->calculateController());
+        QVERIFY(page);
+        page->clear();
     }
 
 private slots:
@@ -63,10 +69,11 @@ private slots:
     {
         egd::KeyValueStore::shared().setValue(QStringLiteral("isOnboardingFinished"), true);
         egd::KeyValueStore::shared().setValue(QStringLiteral("isDsgvoAccepted"), true);
-        m_delegate = std::make_unique<egd::AppDelegate>();
+        m_navigator = std::make_unique<egd::Navigator>();
+        m_startup = std::make_unique<egd::AppStartup>(*m_navigator);
         m_engine = std::make_unique<QQmlApplicationEngine>();
         egd::registerUiTypes(*m_engine);
-        QVERIFY(m_delegate->didFinishLaunching(*m_engine));
+        QVERIFY(m_startup->start(*m_engine));
         QVERIFY(!m_engine->rootObjects().isEmpty());
         m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().first());
         QVERIFY(m_window);
@@ -77,7 +84,8 @@ private slots:
     void cleanupTestCase()
     {
         m_engine.reset();
-        m_delegate.reset();
+        m_startup.reset();
+        m_navigator.reset();
     }
 
     void init() { clearPage(); }

@@ -1,3 +1,4 @@
+#include "AppTestSupport.h"
 #include "AlertPresenter.h"
 #include "ScreenStack.h"
 #include "CalculationHistory.h"
@@ -105,6 +106,7 @@ private slots:
     void clearAll();
     void selectionHandsTheRecordToANewCalculateScreen();
     void toolbarButtonsAndEditMode();
+    void undeclaredAlertFailsTheTest();
     void followsChangesMadeElsewhere();
 };
 
@@ -211,8 +213,9 @@ void HistoryListModelTest::clearAll()
     QFETCH(bool, confirm);
 
     makeScreen(count);
+    egd::testing::expectAlerts();
     QSignalSpy presented(&AlertPresenter::shared(), &AlertPresenter::alertPresented);
-    screen->handleClearAllButton();
+    screen->confirmClearAll();
     QCOMPARE(presented.size(), 1);
     auto* alert = presented.first().first().value<AlertController*>();
     QCOMPARE(alert->title(), QStringLiteral("Clear History"));
@@ -258,7 +261,6 @@ void HistoryListModelTest::selectionHandsTheRecordToANewCalculateScreen()
         CalculateController::Collaborators calculateWith;
         calculateWith.calculationHistory = calculationHistory.get();
         calculateScreen = std::make_unique<CalculateController>(calculateWith);
-        calculateScreen->viewDidLoad();
     };
     HistoryListModel history(with);
 
@@ -296,7 +298,7 @@ void HistoryListModelTest::toolbarButtonsAndEditMode()
     ScreenStack toolbar;
     toolbar.setTrailingButton(QStringLiteral("Clear"), QStringLiteral("toolbarRemoveButton"));
     screen->setToolbarController(&toolbar);
-    screen->viewDidAppear();
+    screen->prepareToolbar();
 
     QCOMPARE(toolbar.title(), QStringLiteral("History"));
     QVERIFY(toolbar.trailingButtonTitle().isEmpty());
@@ -314,6 +316,7 @@ void HistoryListModelTest::toolbarButtonsAndEditMode()
     emit toolbar.trailingItemTriggered(QString::fromLatin1(HistoryListModel::editButtonIdentifier));
     QVERIFY(!screen->isEditing());
 
+    egd::testing::expectAlerts();
     QSignalSpy presented(&AlertPresenter::shared(), &AlertPresenter::alertPresented);
     emit toolbar.trailingItemTriggered(QString::fromLatin1(HistoryListModel::clearAllButtonIdentifier));
     QCOMPARE(presented.size(), 1);
@@ -332,5 +335,21 @@ void HistoryListModelTest::followsChangesMadeElsewhere()
     QCOMPARE(screen->rowCount(), 0);
 }
 
-QTEST_MAIN(HistoryListModelTest)
+// The screen tests' fixture: an alert the test did not declare fails it, since in the app it
+// would wait for an answer nobody gives.
+void HistoryListModelTest::undeclaredAlertFailsTheTest()
+{
+    makeScreen(1);
+    QSignalSpy presented(&AlertPresenter::shared(), &AlertPresenter::alertPresented);
+    QEXPECT_FAIL("", "the clear confirmation is not declared", Continue);
+    screen->confirmClearAll();
+    QCOMPARE(presented.size(), 1);
+    presented.first().first().value<AlertController*>()->dismiss();
+}
+
+int main(int argc, char* argv[])
+{
+    return egd::testing::runScreenTest<HistoryListModelTest>(argc, argv, nullptr, nullptr, egd::testing::Resources::None);
+}
+
 #include "HistoryListModelTest.moc"

@@ -1,6 +1,7 @@
 // The whole app, headless: open the side menu, go to the history, delete and reopen entries.
 // With EGD_SCREENSHOT_DIR set, the menu and the history are also saved as pictures there.
-#include "AppDelegate.h"
+#include "AppStartup.h"
+#include "Navigator.h"
 #include "AppResources.h"
 #include "AppTestSupport.h"
 #include "ScreenStack.h"
@@ -83,30 +84,32 @@ private slots:
         history.addCalculation(record(QStringLiteral("N_0 = \\frac{900}{1.03^{4}}"), QStringLiteral("7"), 1), true);
         history.addCalculation(record(QStringLiteral("t = \\frac{\\ln 2}{\\ln 1.5}"), QStringLiteral("12"), 2), true);
 
-        AppDelegate delegate; // outlives the window's bindings to it
+        Navigator navigator; // both outlive the window bound to them
+        AppStartup startup(navigator);
         QQmlApplicationEngine engine;
         registerUiTypes(engine);
-        QVERIFY(delegate.didFinishLaunching(engine));
+        QVERIFY(startup.start(engine));
         window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const int records = history.count(); // the example joined at start
         QCOMPARE(records, 4);
 
-        delegate.setDrawerOpen(true);
+        navigator.setDrawerOpen(true);
         QTRY_VERIFY(anywhere(QStringLiteral("menuRow1")));
         screenshot(QStringLiteral("side-menu"));
         QVERIFY(tap(anywhere(QStringLiteral("menuRow1"))));
 
         QTRY_VERIFY(item(QStringLiteral("historyScreen")));
-        QTRY_VERIFY(!delegate.drawerOpen());
+        QTRY_VERIFY(!navigator.drawerOpen());
         QQuickItem* list = item(QStringLiteral("historyList"));
         QTRY_COMPARE(list->property("count").toInt(), records);
         QTRY_VERIFY(!item(QStringLiteral("calculateScreen"))->isVisible());
-        QCOMPARE(delegate.screenStack()->title(), QStringLiteral("History"));
+        QCOMPARE(navigator.screenStack()->title(), QStringLiteral("History"));
         screenshot(QStringLiteral("history"));
 
         // The clear confirmation, cancelled.
+        egd::testing::expectAlerts();
         QVERIFY(tap(item(QStringLiteral("historyClearAllButton"))));
         QTRY_VERIFY(anywhere(QStringLiteral("alertAction1")));
         QVERIFY(alertOpen());

@@ -1,3 +1,4 @@
+#include "AppTestSupport.h"
 #include "AlertPresenter.h"
 #include "ConnectivityProbe.h"
 #include "LinkOpener.h"
@@ -162,6 +163,7 @@ void MenuLinksTest::checkInternetConnectionOnlineAndOffline()
     std::function<void()> offline;
     if (withOfflineAction)
         offline = [&] { ++offlineRuns; };
+    egd::testing::expectAlerts(serverUp ? 0 : 1);
     checkInternetConnection([&] { ++onlineRuns; }, offline, &presenter, probe);
 
     if (serverUp) {
@@ -197,5 +199,9 @@ void MenuLinksTest::probeAnswerAfterThePresenterIsGone()
     QCOMPARE(runs, 0);
 }
 
-QTEST_MAIN(MenuLinksTest)
+int main(int argc, char* argv[])
+{
+    return egd::testing::runScreenTest<MenuLinksTest>(argc, argv, nullptr, nullptr, egd::testing::Resources::None);
+}
+
 #include "MenuLinksTest.moc"

@@ -1,7 +1,8 @@
-#include "AppDelegate.h"
 #include "AppResources.h"
+#include "AppStartup.h"
 #include "AppTestSupport.h"
 #include "MenuToolbarController.h"
+#include "Navigator.h"
 #include "text/LocalizedString.h"
 #include "PageContainer.h"
 #include "ScreenStack.h"
@@ -28,16 +29,17 @@ using namespace egd;
 namespace {
 constexpr auto unfinishedInputKey = "navigationTestUnfinishedInput";
 
-// A calculate page that keeps its input in the store when it leaves the screen and notes what
-// it found there when it was made.
+// A calculate page that keeps its input in the store when its stack closes and notes what it
+// found there when it was made.
 class FakeCalculatePage : public QObject {
     Q_OBJECT
 public:
-    explicit FakeCalculatePage(QObject* parent)
-        : QObject(parent), restored(KeyValueStore::shared().stringValue(QString::fromLatin1(unfinishedInputKey)))
+    explicit FakeCalculatePage(PageContainer* tabs)
+        : QObject(tabs), restored(KeyValueStore::shared().stringValue(QString::fromLatin1(unfinishedInputKey)))
     {
+        connect(tabs, &PageContainer::closing, this, &FakeCalculatePage::storeInput);
     }
-    Q_INVOKABLE void viewWillDisappear()
+    void storeInput()
     {
         KeyValueStore::shared().setValue(QString::fromLatin1(unfinishedInputKey), input);
     }
@@ -79,8 +81,8 @@ private:
 
 void NavigationTest::resetStore()
 {
-    for (const char* key : {AppDelegate::firstAppStartKey, AppDelegate::onboardingFinishedKey,
-                            AppDelegate::consentAcceptedKey})
+    for (const char* key : {AppStartup::firstAppStartKey, AppStartup::onboardingFinishedKey,
+                            AppStartup::consentAcceptedKey})
         KeyValueStore::shared().remove(QString::fromLatin1(key));
     CalculationHistory::shared().clearCalculations();
 }
@@ -123,22 +125,25 @@ void NavigationTest::firstAndLaterStarts()
     auto& history = CalculationHistory::shared();
     const QString exampleSummary = CalculationHistory::exampleCalculation()._latexString;
 
-    AppDelegate first;
+    Navigator firstNavigator;
+    AppStartup first(firstNavigator);
     first.prepareLaunch();
-    const QVariant firstStart = KeyValueStore::shared().value(QString::fromLatin1(AppDelegate::firstAppStartKey));
+    const QVariant firstStart = KeyValueStore::shared().value(QString::fromLatin1(AppStartup::firstAppStartKey));
     QVERIFY(firstStart.isValid());
     QCOMPARE(history.count(), 1);
     QCOMPARE(history.calculations().first()._latexString, exampleSummary);
 
     QTest::qWait(5); // a later start must not look like the first one
-    AppDelegate second;
+    Navigator secondNavigator;
+    AppStartup second(secondNavigator);
     second.prepareLaunch();
-    QCOMPARE(KeyValueStore::shared().value(QString::fromLatin1(AppDelegate::firstAppStartKey)), firstStart);
+    QCOMPARE(KeyValueStore::shared().value(QString::fromLatin1(AppStartup::firstAppStartKey)), firstStart);
     QCOMPARE(history.count(), 1);
 
     // An example the user deleted comes back at the next start.
     history.deleteCalculation(0);
-    AppDelegate third;
+    Navigator thirdNavigator;
+    AppStartup third(thirdNavigator);
     third.prepareLaunch();
     QCOMPARE(history.count(), 1);
 }
@@ -165,14 +170,15 @@ void NavigationTest::onboardingAndConsentFollowTheirFlags()
     QFETCH(bool, consent);
     QFETCH(bool, consentOverOnboarding);
     if (onboardingFinished.isValid())
-        KeyValueStore::shared().setValue(QString::fromLatin1(AppDelegate::onboardingFinishedKey), onboardingFinished);
+        KeyValueStore::shared().setValue(QString::fromLatin1(AppStartup::onboardingFinishedKey), onboardingFinished);
     if (consentAccepted.isValid())
-        KeyValueStore::shared().setValue(QString::fromLatin1(AppDelegate::consentAcceptedKey), consentAccepted);
+        KeyValueStore::shared().setValue(QString::fromLatin1(AppStartup::consentAcceptedKey), consentAccepted);
 
-    AppDelegate delegate;
-    QSignalSpy onboardingSpy(&delegate, &AppDelegate::onboardingRequested);
-    QSignalSpy consentSpy(&delegate, &AppDelegate::consentRequested);
-    delegate.checkOnboardingAndConsent();
+    Navigator navigator;
+    AppStartup startup(navigator);
+    QSignalSpy onboardingSpy(&startup, &AppStartup::onboardingRequested);
+    QSignalSpy consentSpy(&startup, &AppStartup::consentRequested);
+    startup.checkOnboardingAndConsent();
     QCOMPARE(onboardingSpy.count(), onboarding ? 1 : 0);
     QCOMPARE(consentSpy.count(), consent ? 1 : 0);
     if (consent)
@@ -181,33 +187,34 @@ void NavigationTest::onboardingAndConsentFollowTheirFlags()
 
 void NavigationTest::menuButtonOpensTheDrawerUnlessCalculating()
 {
-    AppDelegate delegate;
+    Navigator navigator;
     setCalculating(true);
-    delegate.handleMenuButton();
-    QVERIFY(!delegate.drawerOpen());
+    navigator.openMenu();
+    QVERIFY(!navigator.drawerOpen());
     setCalculating(false);
-    delegate.handleMenuButton();
-    QVERIFY(delegate.drawerOpen());
+    navigator.openMenu();
+    QVERIFY(navigator.drawerOpen());
 }
 
 void NavigationTest::openCalculatorReplacesTheStack()
 {
-    AppDelegate delegate;
-    delegate.prepareLaunch();
-    QPointer<ScreenStack> first = delegate.screenStack();
+    Navigator navigator;
+    AppStartup startup(navigator);
+    startup.prepareLaunch();
+    QPointer<ScreenStack> first = navigator.screenStack();
     QPointer<SolutionController> firstSolution = first->pageContainer()->solutionController();
     first->pageContainer()->select(1);
-    delegate.setDrawerOpen(true);
-    QSignalSpy replaced(&delegate, &AppDelegate::screenStackChanged);
+    navigator.setDrawerOpen(true);
+    QSignalSpy replaced(&navigator, &Navigator::screenStackChanged);
 
-    delegate.openCalculator();
+    navigator.openCalculator();
 
-    ScreenStack* second = delegate.screenStack();
+    ScreenStack* second = navigator.screenStack();
     QCOMPARE(replaced.count(), 1);
     QVERIFY(second != first);
     QCOMPARE(second->pageContainer()->selectedIndex(), 0);
     QVERIFY(second->pageContainer()->solutionController() != firstSolution);
-    QVERIFY(!delegate.drawerOpen());
+    QVERIFY(!navigator.drawerOpen());
     // The old stack and its pages are released once the event loop has moved on.
     QTRY_VERIFY(first.isNull());
     QVERIFY(firstSolution.isNull());
@@ -216,21 +223,21 @@ void NavigationTest::openCalculatorReplacesTheStack()
 void NavigationTest::openCalculatorKeepsTheUnfinishedInput()
 {
     const auto realFactory = PageContainer::calculatePageFactory();
-    PageContainer::setCalculatePageFactory([](PageContainer* tabs) {
+    PageContainer::setCalculatePageFactory([](PageContainer* tabs, ScreenStack*) {
         return new FakeCalculatePage(tabs);
     });
     KeyValueStore::shared().remove(QString::fromLatin1(unfinishedInputKey));
     {
-        AppDelegate delegate;
+        Navigator navigator;
         auto* oldPage = qobject_cast<FakeCalculatePage*>(
-            delegate.screenStack()->pageContainer()->calculateController());
+            navigator.screenStack()->pageContainer()->calculateController());
         QVERIFY(oldPage);
         oldPage->input = QStringLiteral("12");
 
-        delegate.openCalculator();
+        navigator.openCalculator();
 
         auto* newPage = qobject_cast<FakeCalculatePage*>(
-            delegate.screenStack()->pageContainer()->calculateController());
+            navigator.screenStack()->pageContainer()->calculateController());
         QVERIFY(newPage && newPage != oldPage);
         QCOMPARE(newPage->restored, QStringLiteral("12"));
     }
@@ -239,23 +246,23 @@ void NavigationTest::openCalculatorKeepsTheUnfinishedInput()
 
 void NavigationTest::tabTitles()
 {
-    AppDelegate delegate;
-    PageContainer* tabs = delegate.screenStack()->pageContainer();
+    Navigator navigator;
+    PageContainer* tabs = navigator.screenStack()->pageContainer();
     QSignalSpy changed(tabs, &PageContainer::tabsChanged);
 
-    delegate.setTabTitle(tabs->solutionController(), QStringLiteral("Solved"), true);
+    tabs->setTabTitle(tabs->solutionController(), QStringLiteral("Solved"), true);
     QCOMPARE(tabs->tabTitles().at(1), QStringLiteral("Solved"));
     QCOMPARE(tabs->tabEnabled().at(1).toBool(), true);
     QCOMPARE(tabs->tabTitleColor(1), Palette::shared().darkText());
 
-    delegate.setTabTitle(tabs->solutionController(), QStringLiteral("Solved"), false);
+    tabs->setTabTitle(tabs->solutionController(), QStringLiteral("Solved"), false);
     QCOMPARE(tabs->tabTitleColor(1), Palette::shared().secondaryGray());
 
     // A screen that is no page of this stack changes nothing.
     QObject stranger;
     const int before = changed.count();
-    delegate.setTabTitle(&stranger, QStringLiteral("x"), true);
-    delegate.setTabTitle(nullptr, QStringLiteral("x"), true);
+    tabs->setTabTitle(&stranger, QStringLiteral("x"), true);
+    tabs->setTabTitle(nullptr, QStringLiteral("x"), true);
     QCOMPARE(changed.count(), before);
     QCOMPARE(tabs->tabTitles().at(1), QStringLiteral("Solved"));
 
@@ -304,7 +311,7 @@ void NavigationTest::manualPicture()
     QCOMPARE(!manual.imageSource().isEmpty(), shown);
     QCOMPARE(manual.closeButtonIdentifier(), QStringLiteral("closeManualButton"));
     QSignalSpy closing(&manual, &ManualController::closeRequested);
-    manual.closeButtonPressed();
+    manual.close();
     QCOMPARE(closing.count(), 1);
 }
 
@@ -370,31 +377,34 @@ QQuickItem* mainAreaItem(QQmlApplicationEngine& engine)
 
 void NavigationTest::windowShowsTheStackAndRebuildsIt()
 {
-    AppDelegate delegate; // outlives the window bound to it
+    Navigator navigator; // both outlive the window bound to them
+    AppStartup startup(navigator);
     QQmlApplicationEngine engine;
     registerUiTypes(engine);
-    QVERIFY(delegate.didFinishLaunching(engine));
-    QCOMPARE(AppDelegate::installed(), &delegate);
+    QVERIFY(startup.start(engine));
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
     QVERIFY(window);
+    // The window works with the navigator it was handed, not with one it finds.
+    QCOMPARE(window->property("navigator").value<QObject*>(), &navigator);
     QCOMPARE(window->size(), QSize(390, 844));
     QVERIFY(QTest::qWaitForWindowExposed(window));
 
     QPointer<QQuickItem> firstStack = mainAreaItem(engine);
     QVERIFY(firstStack);
-    delegate.openCalculator();
+    navigator.openCalculator();
     QTRY_VERIFY(firstStack.isNull());
     QQuickItem* secondStack = mainAreaItem(engine);
     QVERIFY(secondStack);
-    QCOMPARE(secondStack->property("controller").value<QObject*>(), delegate.screenStack());
+    QCOMPARE(secondStack->property("controller").value<QObject*>(), navigator.screenStack());
 }
 
 void NavigationTest::wideWindowShowsBothPages()
 {
-    AppDelegate delegate; // outlives the window bound to it
+    Navigator navigator; // both outlive the window bound to them
+    AppStartup startup(navigator);
     QQmlApplicationEngine engine;
     registerUiTypes(engine);
-    QVERIFY(delegate.didFinishLaunching(engine));
+    QVERIFY(startup.start(engine));
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
     QVERIFY(window);
     auto* solution = window->findChild<QQuickItem*>(QStringLiteral("solutionPage"));
@@ -413,17 +423,8 @@ void NavigationTest::wideWindowShowsBothPages()
 
 int main(int argc, char* argv[])
 {
-    // Settings, history and logs of this run live in a folder of its own.
-    QTemporaryDir home;
-    if (!home.isValid())
-        return 1;
-    egd::testing::useAppFolders(home);
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("egd-tests"));
-    QApplication::setApplicationName(QStringLiteral("navigation"));
-    AppResources::installControlsStyle();
-    NavigationTest test;
-    return QTest::qExec(&test, argc, argv);
+    return egd::testing::runScreenTest<NavigationTest>(argc, argv, "egd-tests", "navigation",
+                                                       egd::testing::Resources::ControlsStyle);
 }
 
 #include "NavigationTest.moc"

@@ -1,4 +1,4 @@
-#include "ColorManager.h"
+#include "ViewStyle.h"
 #include "Palette.h"
 #include "TintedIconProvider.h"
 #include "OverlayController.h"
@@ -7,7 +7,7 @@
 #include <QTest>
 
 using egd::Appearance;
-using egd::ColorManager;
+using egd::ViewStyle;
 using egd::Palette;
 
 Q_DECLARE_METATYPE(Palette::Role)
@@ -51,7 +51,7 @@ void PaletteTest::hexString()
 {
     QFETCH(QColor, color);
     QFETCH(QString, hex);
-    QCOMPARE(ColorManager::hexString(color), hex);
+    QCOMPARE(ViewStyle::hexString(color), hex);
 }
 
 void PaletteTest::brandColoursMatchTheirHexText_data()
@@ -70,7 +70,7 @@ void PaletteTest::brandColoursMatchTheirHexText()
     QFETCH(Palette::Role, role);
     QFETCH(QString, hex);
     const QColor light = Palette::make(role, Appearance::light);
-    QCOMPARE(ColorManager::hexString(light), hex);
+    QCOMPARE(ViewStyle::hexString(light), hex);
 
     const QColor dark = Palette::make(role, Appearance::dark);
     QCOMPARE(dark.hsvHueF(), light.hsvHueF());
@@ -93,7 +93,7 @@ void PaletteTest::darkenedInDark()
     QFETCH(QColor, color);
     QFETCH(double, factor);
     QFETCH(double, brightness);
-    const QColor result = ColorManager::darkened(color, factor, Appearance::dark);
+    const QColor result = ViewStyle::darkened(color, factor, Appearance::dark);
     QVERIFY(result.isValid());
     QVERIFY(qAbs(result.valueF() - brightness) < 1e-3);
     QCOMPARE(result.alphaF(), color.alphaF());
@@ -102,7 +102,7 @@ void PaletteTest::darkenedInDark()
 void PaletteTest::darkenedLeavesLightAlone()
 {
     const QColor color(12, 34, 56, 78);
-    QCOMPARE(ColorManager::darkened(color, 0.7, Appearance::light), color);
+    QCOMPARE(ViewStyle::darkened(color, 0.7, Appearance::light), color);
 }
 
 void PaletteTest::coloursAreFixedOnFirstUse()
@@ -139,11 +139,11 @@ void PaletteTest::tagStyles()
     QFETCH(QString, background);
     QFETCH(double, opacity);
     Palette palette([dark] { return dark ? Appearance::dark : Appearance::light; });
-    ColorManager manager(palette);
-    QCOMPARE(ColorManager::hexString(manager.tagBackground(tag, QColor(QStringLiteral("#123456")))), background);
-    QCOMPARE(manager.tagOpacity(tag), opacity);
-    QCOMPARE(manager.shadowsEnabled(), !dark);
-    QCOMPARE(manager.buttonTint(), palette.darkText());
+    ViewStyle style(palette);
+    QCOMPARE(ViewStyle::hexString(style.tagBackground(tag, QColor(QStringLiteral("#123456")))), background);
+    QCOMPARE(style.tagOpacity(tag), opacity);
+    QCOMPARE(style.shadowsEnabled(), !dark);
+    QCOMPARE(style.buttonTint(), palette.darkText());
 }
 
 void PaletteTest::toastGrowsUpwardFromAboveTheBottom()
@@ -159,14 +159,14 @@ void PaletteTest::toastGrowsUpwardFromAboveTheBottom()
 
 void PaletteTest::loadingOverlayIsOneAndQueued()
 {
-    egd::OverlayController manager;
-    QSignalSpy changes(&manager, &egd::OverlayController::loadingOverlayVisibleChanged);
-    manager.showLoadingOverlay();
-    manager.showLoadingOverlay();
-    QVERIFY(!manager.loadingOverlayVisible());
-    QTRY_VERIFY(manager.loadingOverlayVisible());
-    manager.hideLoadingOverlay();
-    QTRY_VERIFY(!manager.loadingOverlayVisible());
+    egd::OverlayController overlay;
+    QSignalSpy changes(&overlay, &egd::OverlayController::loadingOverlayVisibleChanged);
+    overlay.showLoadingOverlay();
+    overlay.showLoadingOverlay();
+    QVERIFY(!overlay.loadingOverlayVisible());
+    QTRY_VERIFY(overlay.loadingOverlayVisible());
+    overlay.hideLoadingOverlay();
+    QTRY_VERIFY(!overlay.loadingOverlayVisible());
     QCOMPARE(changes.count(), 2);
 }
 

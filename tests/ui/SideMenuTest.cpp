@@ -1,3 +1,4 @@
+#include "AppTestSupport.h"
 #include "AlertPresenter.h"
 #include "ConnectivityProbe.h"
 #include "KeyValueStore.h"
@@ -380,6 +381,7 @@ void SideMenuTest::contactRowsOffline()
     // No probe address: offline.
     makeMenu(QStringLiteral("self:Self"));
     chatLink = QStringLiteral("https://chat.example/invite/abc");
+    egd::testing::expectAlerts();
     QSignalSpy presented(&AlertPresenter::shared(), &AlertPresenter::alertPresented);
     menu->selectRow(SideMenuModel::contactSection, row);
     QCOMPARE(events.size(), 1);
@@ -444,6 +446,7 @@ void SideMenuTest::contactRowsOnline()
     with.communityChatInviteLink = [chatLink] { return chatLink; };
     SideMenuModel online(with);
 
+    egd::testing::expectAlerts(alert ? 1 : 0);
     QSignalSpy presented(&AlertPresenter::shared(), &AlertPresenter::alertPresented);
     online.selectRow(SideMenuModel::contactSection, row);
     QTRY_COMPARE_WITH_TIMEOUT(server.count("/"), 1, 8000);
@@ -470,22 +473,26 @@ void SideMenuTest::newCatalogueWhileOnScreen()
     makeMenu(QStringLiteral("single:Beta"));
     QCOMPARE(menu->numberOfSections(), 2);
 
-    menu->viewWillAppear();
+    menu->setActive(true);
     QSignalSpy reset(menu.get(), &QAbstractItemModel::modelReset);
     setCatalogue(QStringLiteral("multi:Alpha,single:Beta,single:Gamma")); // posts "didLoadMenu"
     QCOMPARE(reset.size(), 1);
     QCOMPARE(menu->numberOfSections(), 4);
     QCOMPARE(rowTitles(SideMenuModel::singleAppsSection), (QStringList{"Beta", "Gamma"}));
 
-    menu->viewDidDisappear();
+    menu->setActive(false);
     setCatalogue(QStringLiteral("single:Beta"));
     QCOMPARE(reset.size(), 1);
     QCOMPARE(menu->numberOfSections(), 4);
     // Opened again, it shows the catalogue of now.
-    menu->viewWillAppear();
+    menu->setActive(true);
     QCOMPARE(menu->numberOfSections(), 2);
-    menu->viewDidDisappear();
+    menu->setActive(false);
 }
 
-QTEST_MAIN(SideMenuTest)
+int main(int argc, char* argv[])
+{
+    return egd::testing::runScreenTest<SideMenuTest>(argc, argv, nullptr, nullptr, egd::testing::Resources::None);
+}
+
 #include "SideMenuTest.moc"

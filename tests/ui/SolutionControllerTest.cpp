@@ -1,5 +1,6 @@
 // The solution screen's rules through its controller and table model: the section layout, the
 // step row heights, the title marker, clearing, the tab state and the share flow.
+#include "AppTestSupport.h"
 #include "PageContainer.h"
 #include "NotificationCenter.h"
 #include "StepRowMetrics.h"
@@ -294,5 +295,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(SolutionControllerTest)
+int main(int argc, char* argv[])
+{
+    return egd::testing::runScreenTest<SolutionControllerTest>(argc, argv, nullptr, nullptr, egd::testing::Resources::None);
+}
+
 #include "SolutionControllerTest.moc"

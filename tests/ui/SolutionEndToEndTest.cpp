@@ -1,7 +1,8 @@
 // The whole app, headless: a solution on page 1 is shared through the real window, so the
 // loading overlay, the quality alert above it and the save dialog meet as the user sees them.
 // With EGD_SCREENSHOT_DIR set, it leaves screenshots of the page and of the alert there.
-#include "AppDelegate.h"
+#include "AppStartup.h"
+#include "Navigator.h"
 #include "PageContainer.h"
 #include "AppResources.h"
 #include "AppTestSupport.h"
@@ -44,16 +45,17 @@ private slots:
     {
         KeyValueStore::shared().setValue(QStringLiteral("isOnboardingFinished"), true);
         KeyValueStore::shared().setValue(QStringLiteral("isDsgvoAccepted"), true);
-        AppDelegate delegate; // outlives the window that binds to it
+        Navigator navigator; // both outlive the window bound to them
+        AppStartup startup(navigator);
         QQmlApplicationEngine engine;
         registerUiTypes(engine);
-        QVERIFY(delegate.didFinishLaunching(engine));
+        QVERIFY(startup.start(engine));
         m_window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
         QVERIFY(m_window);
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
 
-        QVERIFY(delegate.screenStack());
-        PageContainer* tabs = delegate.screenStack()->pageContainer();
+        QVERIFY(navigator.screenStack());
+        PageContainer* tabs = navigator.screenStack()->pageContainer();
         QVERIFY(tabs);
         SolutionController* solution = tabs->solutionController();
         const CalculationOutcome outcome = Calculator().runCalculation(
@@ -89,12 +91,12 @@ private slots:
         QVERIFY(!solution->shareImage().isNull());
         QCOMPARE(sheet.count(), 0);
         screenshot("app-share-alert.png");
-        QMetaObject::invokeMethod(alert, "accept");
+        QVERIFY(egd::testing::click(m_window, egd::testing::findButton(alert->property("footer").value<QQuickItem*>())));
         QTRY_COMPARE(sheet.count(), 1);
         QObject* save = page->findChild<QObject*>(QStringLiteral("shareSaveDialog"));
         QVERIFY(save);
         QTRY_VERIFY(save->property("visible").toBool());
-        QMetaObject::invokeMethod(save, "reject");
+        save->setProperty("visible", false);
     }
 };
 

@@ -190,9 +190,9 @@ private slots:
         QTRY_VERIFY(!OverlayController::shared().loadingOverlayVisible());
         // The image waits for the alert.
         QVERIFY(!save->property("visible").toBool());
-        QMetaObject::invokeMethod(alert, "accept");
+        QVERIFY(egd::testing::click(m_view.get(), egd::testing::findButton(alert->property("footer").value<QQuickItem*>())));
         QTRY_VERIFY(save->property("visible").toBool());
-        QMetaObject::invokeMethod(save, "reject");
+        save->setProperty("visible", false);
 
         m_controller->clearSolution();
         QVERIFY(!share->isVisible());

@@ -10,13 +10,13 @@ namespace egd {
 
 // Styling rules shared by the screens: colours by view tag, shadows, colour texts.
 // QML items carry their tag as a plain int property and ask for their look here.
-class ColorManager : public QObject {
+class ViewStyle : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool shadowsEnabled READ shadowsEnabled CONSTANT)
 
 public:
-    explicit ColorManager(Palette& palette, QObject* parent = nullptr);
-    static ColorManager& shared();
+    explicit ViewStyle(Palette& palette, QObject* parent = nullptr);
+    static ViewStyle& shared();
 
     // "#rrggbb" in lower case, each channel truncated from [0,1] x 255; "" for an invalid colour.
     Q_INVOKABLE static QString hexString(const QColor& color);
@@ -29,16 +29,16 @@ public:
     // Opacity of a view with this tag (tag 200 is see-through).
     Q_INVOKABLE qreal tagOpacity(int tag) const;
     // Buttons, flat buttons and their icons.
-    Q_INVOKABLE QColor buttonTint() const { return palette_.darkText(); }
+    Q_INVOKABLE QColor buttonTint() const { return m_palette.darkText(); }
     // Views get a small drop shadow only in light appearance.
-    bool shadowsEnabled() const { return !palette_.isDark(); }
+    bool shadowsEnabled() const { return !m_palette.isDark(); }
     // Shadow of chart and video cards: color, opacity, offsetY, radius.
     Q_INVOKABLE QVariantMap cardShadow() const;
     // Shadow of plain views (light appearance only): color, opacity, offsetY, radius.
     Q_INVOKABLE QVariantMap viewShadow() const;
 
 private:
-    Palette& palette_;
+    Palette& m_palette;
 };
 
 } // namespace egd

@@ -1,9 +1,9 @@
-#include "ErrorManager.h"
+#include "FieldErrorMarker.h"
 
 #include "Analytics.h"
 #include "InputField.h"
-#include "UiText.h"
 #include "OverlayController.h"
+#include "UiText.h"
 
 #include <QDebug>
 #include <QVariantMap>
@@ -13,18 +13,18 @@ namespace egd {
 namespace {
 const QString notEnoughInputValues = QStringLiteral("notEnoughInputValues");
 const QChar sectionSign(0x00A7);
+} // namespace
+
+FieldErrorMarker::FieldErrorMarker(QObject* parent) : QObject(parent) {}
+
+void FieldErrorMarker::clearMarks(const QList<InputField*>& fields) {
+    for (InputField* field : fields) {
+        if (field)
+            field->setFieldState(InputField::Normal);
+    }
 }
 
-ErrorManager::ErrorManager(QObject* parent) : QObject(parent) {}
-
-ErrorManager& ErrorManager::shared()
-{
-    static ErrorManager instance;
-    return instance;
-}
-
-void ErrorManager::showError(const QString& message, const QList<InputField*>& fields)
-{
+void FieldErrorMarker::showError(const QString& message, const QList<InputField*>& fields) {
     logEvent(QStringLiteral("tarn_got_error"), {{QStringLiteral("error_case"), message}});
 
     InputField::FieldState state = InputField::Wrong;
@@ -41,8 +41,7 @@ void ErrorManager::showError(const QString& message, const QList<InputField*>& f
     showErrorMessage(message);
 }
 
-QString ErrorManager::messageText(const QString& message)
-{
+QString FieldErrorMarker::messageText(const QString& message) {
     const QStringList pieces = message.split(sectionSign, Qt::SkipEmptyParts);
     if (pieces.isEmpty())
         return {};
@@ -56,8 +55,7 @@ QString ErrorManager::messageText(const QString& message)
     return text;
 }
 
-void ErrorManager::showErrorMessage(const QString& message)
-{
+void FieldErrorMarker::showErrorMessage(const QString& message) {
     const QString text = messageText(message);
     if (text.isEmpty())
         return;

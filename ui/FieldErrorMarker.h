@@ -1,7 +1,6 @@
 #pragma once
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 namespace egd {
@@ -9,22 +8,19 @@ namespace egd {
 class InputField;
 
 // Marks the fields named by an input error and shows the error's localized message.
-class ErrorManager : public QObject {
+class FieldErrorMarker : public QObject {
     Q_OBJECT
 
 public:
-    explicit ErrorManager(QObject* parent = nullptr);
-
-    // The process-wide instance, created on first use.
-    static ErrorManager& shared();
-
-    // Guarded: a rebuilt screen stack releases the fields of the old calculate screen.
-    QList<QPointer<InputField>> allFields;
+    explicit FieldErrorMarker(QObject* parent = nullptr);
 
     // `message` is an error code that doubles as a text key, optionally followed by
-    // "§"-separated arguments for its "%0" and "%1" placeholders.
+    // "§"-separated arguments for its "%0" and "%1" placeholders. Logs the error, marks
+    // `fields` (as missing for "notEnoughInputValues", as wrong otherwise) and shows the text.
     void showError(const QString& message, const QList<InputField*>& fields);
     void showErrorMessage(const QString& message);
+    // Takes the marks off `fields`.
+    static void clearMarks(const QList<InputField*>& fields);
 
     // The text that `showErrorMessage` displays for a message; empty when nothing is shown.
     static QString messageText(const QString& message);

@@ -1,18 +1,18 @@
-#include "ColorManager.h"
+#include "ViewStyle.h"
 
 #include <cmath>
 
 namespace egd {
 
-ColorManager::ColorManager(Palette& palette, QObject* parent) : QObject(parent), palette_(palette) {}
+ViewStyle::ViewStyle(Palette& palette, QObject* parent) : QObject(parent), m_palette(palette) {}
 
-ColorManager& ColorManager::shared()
+ViewStyle& ViewStyle::shared()
 {
-    static ColorManager manager(Palette::shared());
-    return manager;
+    static ViewStyle style(Palette::shared());
+    return style;
 }
 
-QString ColorManager::hexString(const QColor& color)
+QString ViewStyle::hexString(const QColor& color)
 {
     if (!color.isValid())
         return {};
@@ -22,7 +22,7 @@ QString ColorManager::hexString(const QColor& color)
     return QStringLiteral("#%1").arg(value, 6, 16, QLatin1Char('0'));
 }
 
-QColor ColorManager::darkened(const QColor& color, double factor, Appearance appearance)
+QColor ViewStyle::darkened(const QColor& color, double factor, Appearance appearance)
 {
     if (appearance != Appearance::dark || !color.isValid())
         return color;
@@ -32,42 +32,42 @@ QColor ColorManager::darkened(const QColor& color, double factor, Appearance app
     return QColor::fromHsvF(h, s, brightness > 0 ? static_cast<float>(std::min(brightness, 1.0)) : 0.0f, a);
 }
 
-QColor ColorManager::darkened(const QColor& color, double factor) const
+QColor ViewStyle::darkened(const QColor& color, double factor) const
 {
-    return darkened(color, factor, palette_.isDark() ? Appearance::dark : Appearance::light);
+    return darkened(color, factor, m_palette.isDark() ? Appearance::dark : Appearance::light);
 }
 
-QColor ColorManager::tagBackground(int tag, const QColor& current) const
+QColor ViewStyle::tagBackground(int tag, const QColor& current) const
 {
     switch (tag) {
-    case 101: return palette_.accentDark();
-    case 102: return palette_.accentLight();
-    case 103: return palette_.tabOrange();
-    case 104: return palette_.pink();
-    case 105: return palette_.purple();
+    case 101: return m_palette.accentDark();
+    case 102: return m_palette.accentLight();
+    case 103: return m_palette.tabOrange();
+    case 104: return m_palette.pink();
+    case 105: return m_palette.purple();
     default: return current;
     }
 }
 
-qreal ColorManager::tagOpacity(int tag) const
+qreal ViewStyle::tagOpacity(int tag) const
 {
     if (tag == 200)
-        return palette_.isDark() ? 0.3 : 0.5;
+        return m_palette.isDark() ? 0.3 : 0.5;
     return 1.0;
 }
 
-QVariantMap ColorManager::cardShadow() const
+QVariantMap ViewStyle::cardShadow() const
 {
-    const bool dark = palette_.isDark();
-    return {{QStringLiteral("color"), palette_.label()},
+    const bool dark = m_palette.isDark();
+    return {{QStringLiteral("color"), m_palette.label()},
             {QStringLiteral("opacity"), 0.5},
             {QStringLiteral("offsetY"), dark ? 0.0 : 1.5},
             {QStringLiteral("radius"), dark ? 1.0 : 2.0}};
 }
 
-QVariantMap ColorManager::viewShadow() const
+QVariantMap ViewStyle::viewShadow() const
 {
-    return {{QStringLiteral("color"), palette_.shadow()},
+    return {{QStringLiteral("color"), m_palette.shadow()},
             {QStringLiteral("opacity"), shadowsEnabled() ? 0.7 : 0.0},
             {QStringLiteral("offsetY"), 1.0},
             {QStringLiteral("radius"), 1.0}};

@@ -1,0 +1,68 @@
+#pragma once
+#include <QObject>
+#include <QUrl>
+
+#include <thread>
+
+class QQmlApplicationEngine;
+class QQmlEngine;
+
+namespace egd {
+
+class KeyValueStore;
+class Navigator;
+
+// The app's start: the first start date, analytics and remote configuration, the history, the
+// readers of fonts and settings, then the window over `navigator`, then onboarding and consent
+// when due. The remote configuration is fetched again whenever the app becomes active.
+class AppStartup : public QObject {
+    Q_OBJECT
+    // True once the window has shown its first frame: what the first screen does not need is
+    // built from then on, so that it does not hold up the start.
+    Q_PROPERTY(bool firstFrameShown READ firstFrameShown NOTIFY firstFrameShownChanged)
+
+public:
+    static constexpr const char* firstAppStartKey = "firstAppStartAt";
+    static constexpr const char* onboardingFinishedKey = "isOnboardingFinished";
+    static constexpr const char* consentAcceptedKey = "isDsgvoAccepted";
+
+    // Start-up reads and writes its flags in the process-wide key-value store; `navigator`
+    // must outlive the window.
+    explicit AppStartup(Navigator& navigator, QObject* parent = nullptr);
+    ~AppStartup() override;
+
+    // What the first frame needs and can be prepared alongside the rest of the start-up:
+    // startReading reads the font list (with the app's faces) and the key-value store on
+    // threads of their own; startCompiling compiles the window and the first screen on the
+    // QML loader thread. start waits for the readers before it builds the window.
+    void startReading();
+    static void startCompiling(QQmlEngine& engine);
+    // The whole start-up: prepareLaunch, the window from mainQml, then onboarding and consent
+    // when due. False when the window could not be created.
+    bool start(QQmlApplicationEngine& engine,
+               const QUrl& mainQml = QUrl(QStringLiteral("qrc:/qml/Main.qml")));
+    // Start-up up to the window: first start date, remote configuration, history, screen stack.
+    void prepareLaunch();
+    // Shows onboarding and the consent prompt while their stored flags say they are due.
+    void checkOnboardingAndConsent();
+
+    bool firstFrameShown() const { return m_firstFrameShown; }
+
+signals:
+    void firstFrameShownChanged();
+    void onboardingRequested();
+    void consentRequested(bool overOnboarding);
+
+private:
+    // Waits for the readers started by startReading.
+    void finishReading();
+    void fetchRemoteConfig();
+    static KeyValueStore& settings();
+
+    Navigator& m_navigator;
+    std::thread m_fontReader;
+    std::thread m_storeReader;
+    bool m_firstFrameShown = false;
+};
+
+} // namespace egd

@@ -1,0 +1,118 @@
+#include "CalculationRunner.h"
+
+#include "Analytics.h"
+#include "CalculationHistory.h"
+#include "FieldErrorMarker.h"
+#include "InputField.h"
+#include "output/FractionArithmetic.h"
+#include "output/LatexWriter.h"
+#include "solver/Calculator.h"
+
+#include <QVariantMap>
+
+#include <algorithm>
+
+namespace egd {
+
+namespace {
+
+QString toQString(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QVariantList stepMaps(const std::vector<SolutionStep>& steps) {
+    QVariantList list;
+    list.reserve(qsizetype(steps.size()));
+    for (const SolutionStep& step : steps) {
+        list.append(QVariantMap{{QStringLiteral("title"), toQString(step.title)},
+                                {QStringLiteral("latexString"), toQString(step.latexString)}});
+    }
+    return list;
+}
+
+} // namespace
+
+CalculationRunner::CalculationRunner(CalculationHistory& history, FieldErrorMarker& errors)
+    : m_history(history), m_errors(errors) {}
+
+CalculationRunner::Answer CalculationRunner::solve(const QStringList& texts, const QStringList& identifiers,
+                                                   int mode) {
+    Calculator calculation;
+    const CalculationOutcome outcome = calculation.runCalculation(
+        texts[0].toStdString(), identifiers[0].toStdString(), texts[1].toStdString(),
+        identifiers[1].toStdString(), texts[2].toStdString(), identifiers[2].toStdString(),
+        texts[3].toStdString(), identifiers[3].toStdString(), mode);
+
+    Answer answer;
+    if (outcome.errorCode) {
+        answer.errorCode = toQString(*outcome.errorCode);
+        for (const std::string& id : outcome.errorIds.value_or(std::vector<std::string>{}))
+            answer.errorIds.append(toQString(id));
+        return answer;
+    }
+    answer.latexString = toQString(LatexWriter::cleanLatex(outcome.latexString.value_or(std::string())));
+    answer.steps = LatexWriter::shared().solutionSteps;
+    answer.chartSteps = outcome.chartSteps.value_or(std::vector<ChartStep>{});
+    resetSolverState();
+    return answer;
+}
+
+void CalculationRunner::resetSolverState() {
+    FractionArithmetic::shared().withFraction = false;
+    LatexWriter::shared().solutionSteps.clear();
+    LatexWriter::shared().solutionStepCounter = 0;
+}
+
+QStringList CalculationRunner::identifiersInRequestOrder(const QList<InputField*>& fields) {
+    QStringList identifiers;
+    for (InputField* field : fields)
+        identifiers.append(field->identifier());
+    std::sort(identifiers.begin(), identifiers.end());
+    return identifiers;
+}
+
+std::optional<CalculationRunner::Solution> CalculationRunner::run(const QList<InputField*>& fields,
+                                                                  int mode) {
+    FieldErrorMarker::clearMarks(fields);
+
+    const QStringList identifiers = identifiersInRequestOrder(fields);
+    QStringList texts;
+    for (const QString& identifier : identifiers) {
+        QString text;
+        for (InputField* field : fields) {
+            if (field->identifier() == identifier && !field->isHidden()) {
+                text = field->text();
+                break;
+            }
+        }
+        texts.append(text);
+    }
+    if (texts.size() != 4)
+        return std::nullopt;
+
+    Answer answer = solve(texts, identifiers, mode);
+    if (answer.errorCode) {
+        QList<InputField*> marked;
+        for (InputField* field : fields) {
+            if (answer.errorIds.contains(field->identifier()))
+                marked.append(field);
+        }
+        m_errors.showError(*answer.errorCode, marked);
+        return std::nullopt;
+    }
+
+    Calculation record;
+    record._latexString = answer.latexString;
+    for (int i = 0; i < 4; ++i)
+        record.inputParameters.insert(identifiers[i], texts[i]);
+    record.setupParameter = {{QStringLiteral("inputCalculationSelection"), mode},
+                             {QStringLiteral("appKey"), QStringLiteral("EGD")}};
+    m_history.addCalculation(record, true);
+
+    const QVariantList steps = stepMaps(answer.steps);
+    logEvent(QStringLiteral("tarn_calculate"), {{QStringLiteral("solutionSteps"), steps},
+                                                {QStringLiteral("solutionStepsCount"), int(steps.size())}});
+    return Solution{std::move(answer.steps), std::move(answer.chartSteps)};
+}
+
+} // namespace egd

@@ -1,0 +1,57 @@
+#include "Navigator.h"
+
+#include "Analytics.h"
+#include "HistoryListModel.h"
+#include "PageContainer.h"
+#include "isCalculating.h"
+
+namespace egd {
+
+Navigator::Navigator(QObject* parent)
+    : QObject(parent), m_menuToolbarController(new MenuToolbarController(this)) {}
+
+ScreenStack* Navigator::screenStack() {
+    if (!m_screenStack)
+        m_screenStack = new ScreenStack(this);
+    return m_screenStack;
+}
+
+void Navigator::setDrawerOpen(bool open) {
+    if (m_drawerOpen == open)
+        return;
+    m_drawerOpen = open;
+    emit drawerOpenChanged();
+}
+
+void Navigator::openMenu() {
+    logEvent(QStringLiteral("tapped_menu_button"));
+    if (isCalculating())
+        return;
+    setDrawerOpen(true);
+}
+
+void Navigator::openCalculator() {
+    ScreenStack* previous = m_screenStack;
+    // The old pages leave the screen now, not when their QML is torn down after the new page
+    // has loaded: the unfinished input must be stored before the new page restores it.
+    if (previous)
+        previous->pageContainer()->close();
+    m_screenStack = new ScreenStack(this);
+    emit screenStackChanged();
+    // The QML of the old stack may still be bound to it until the next event loop turn.
+    if (previous)
+        previous->deleteLater();
+    setDrawerOpen(false);
+}
+
+void Navigator::showHistory() {
+    ScreenStack* stack = screenStack();
+    HistoryListModel::Collaborators with;
+    with.openCalculator = [this] { openCalculator(); };
+    auto* history = new HistoryListModel(with);
+    history->setToolbarController(stack);
+    stack->setContent(history);
+    setDrawerOpen(false);
+}
+
+} // namespace egd

@@ -1,0 +1,46 @@
+#pragma once
+#include "MenuToolbarController.h"
+#include "ScreenStack.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace egd {
+
+// The app's navigation, made once at start and handed to what navigates: the drawer with the
+// side menu and, as the main area, one screen stack (toolbar around the calculate and solution
+// pages) that openCalculator replaces with a fresh one.
+class Navigator : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(egd::ScreenStack* screenStack READ screenStack NOTIFY screenStackChanged)
+    Q_PROPERTY(egd::MenuToolbarController* menuToolbarController READ menuToolbarController CONSTANT)
+    Q_PROPERTY(bool drawerOpen READ drawerOpen WRITE setDrawerOpen NOTIFY drawerOpenChanged)
+
+public:
+    explicit Navigator(QObject* parent = nullptr);
+
+    // Created on first use; replaced by openCalculator.
+    ScreenStack* screenStack();
+    MenuToolbarController* menuToolbarController() const { return m_menuToolbarController; }
+
+    bool drawerOpen() const { return m_drawerOpen; }
+    void setDrawerOpen(bool open);
+
+    // Opens the drawer, unless a calculation runs.
+    Q_INVOKABLE void openMenu();
+    // A new screen stack replaces the drawer's main area; the drawer then closes.
+    Q_INVOKABLE void openCalculator();
+    // The history screen in place of the current stack's pages; the drawer then closes.
+    Q_INVOKABLE void showHistory();
+
+signals:
+    void screenStackChanged();
+    void drawerOpenChanged();
+
+private:
+    QPointer<ScreenStack> m_screenStack;
+    MenuToolbarController* m_menuToolbarController;
+    bool m_drawerOpen = false;
+};
+
+} // namespace egd
