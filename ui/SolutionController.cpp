@@ -21,16 +21,10 @@
 #include <memory>
 #include <utility>
 
-#if __has_include("ShareImageRenderer.h") && __has_include("ChartImage.h") && __has_include("qt/MathRenderer.h")
-#define EGD_SOLUTION_SHARE_IMAGE 1
-#include "ShareImageRenderer.h"
-#endif
-#if __has_include("NotificationCenter.h") && __has_include("Analytics.h")
-#define EGD_SOLUTION_SERVICES 1
 #include "Analytics.h"
 #include "NotificationCenter.h"
 #include "NotificationNames.h"
-#endif
+#include "ShareImageRenderer.h"
 
 Q_LOGGING_CATEGORY(lcSolution, "egd.solution")
 
@@ -40,15 +34,9 @@ namespace {
 
 void logSolutionEvent(const QString& name, const QVariantMap& parameters)
 {
-#ifdef EGD_SOLUTION_SERVICES
     logEvent(name, parameters);
-#else
-    Q_UNUSED(name);
-    Q_UNUSED(parameters);
-#endif
 }
 
-#ifdef EGD_SOLUTION_SHARE_IMAGE
 ShareImageStyle paletteStyle()
 {
     const Palette& palette = Palette::shared();
@@ -66,7 +54,6 @@ ShareImageStyle paletteStyle()
     style.chartTheme.defaultSeries = ViewStyle::hexString(palette.pink());
     return style;
 }
-#endif
 
 } // namespace
 
@@ -74,11 +61,9 @@ SolutionController::SolutionController(PageContainer* tabs, QObject* parent)
     : QObject(parent), m_tabs(tabs)
 {
     refreshTabTitle();
-#ifdef EGD_SOLUTION_SERVICES
     NotificationCenter::shared().observe(
         QString::fromLatin1(NotificationName::clearCurrentCalculation), this,
         [this](const QVariantMap&) { clearSolution(); });
-#endif
 }
 
 SolutionController::~SolutionController()
@@ -222,13 +207,9 @@ void SolutionController::drawShareImageAfterNextFrame()
 
 QImage SolutionController::renderShareImage() const
 {
-#ifdef EGD_SOLUTION_SHARE_IMAGE
     const QScreen* screen = QGuiApplication::primaryScreen();
     const qreal scale = std::max<qreal>(2.0, screen ? screen->devicePixelRatio() : 1.0);
     return ShareImageRenderer(paletteStyle(), m_referenceWidth, scale).render(m_solutionSteps, m_chartSteps);
-#else
-    return {};
-#endif
 }
 
 void SolutionController::finishShareImage()

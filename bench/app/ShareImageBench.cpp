@@ -3,8 +3,6 @@
 #include "ShareImageRenderer.h"
 #include "solver/Solve.h"
 
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -74,15 +72,3 @@ void BM_ShareImageUncached(benchmark::State& state)
 BENCHMARK(BM_ShareImageUncached)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    // The chart draws through the widget layer.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

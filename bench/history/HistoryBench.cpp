@@ -3,7 +3,6 @@
 #include "CalculationHistory.h"
 #include "KeyValueStore.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -81,12 +80,3 @@ void BM_CreateStore(benchmark::State& state)
 BENCHMARK(BM_CreateStore)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

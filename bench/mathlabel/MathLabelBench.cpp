@@ -2,11 +2,12 @@
 // formulas a percentage-mode calculation shows. Targets: layout <= 10 us, painting <= 200 us.
 #include "font/MathFont.h"
 #include "layout/Typesetter.h"
+#include "output/LatexWriter.h"
 #include "parse/LatexParser.h"
 #include "qt/MathRenderer.h"
+#include "solver/Solve.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -15,16 +16,10 @@
 #include <string>
 #include <vector>
 
-#ifdef EGD_BENCH_WITH_CORE
-#include "output/LatexWriter.h"
-#include "solver/Solve.h"
-#endif
-
 namespace {
 
 std::vector<std::string> stepFormulas() {
     std::vector<std::string> formulas;
-#ifdef EGD_BENCH_WITH_CORE
     // p missing, then N(t) missing: between them every kind of step of mode 2.
     const std::optional<std::string> requests[2][4] = {{"", "1000", "2488.32", "5"}, {"20", "1000", "", "5"}};
     for (const auto& r : requests) {
@@ -36,7 +31,6 @@ std::vector<std::string> stepFormulas() {
             for (const auto& step : *outcome.solutionSteps)
                 formulas.push_back(egd::LatexWriter::cleanLatex(step.latexString));
     }
-#endif
     if (formulas.empty())
         formulas = {
             "N\\left(t\\right) = 1000 \\cdot a^{5} \\quad  a = 1 + \\frac{20}{100}",
@@ -53,16 +47,7 @@ std::vector<std::string> stepFormulas() {
     return formulas;
 }
 
-QGuiApplication& app() {
-    static int argc = 1;
-    static char name[] = "bench_mathlabel";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication instance(argc, argv);
-    return instance;
-}
-
 void BM_Layout(benchmark::State& state) {
-    app();
     const auto formulas = stepFormulas();
     const QByteArray fontData = [] {
         QFile file(QStringLiteral(":/egd/fonts/latinmodern-math.otf"));
@@ -86,7 +71,6 @@ void BM_Layout(benchmark::State& state) {
 BENCHMARK(BM_Layout)->Unit(benchmark::kMicrosecond);
 
 void BM_PaintIntoImage(benchmark::State& state) {
-    app();
     const auto formulas = stepFormulas();
     auto& renderer = egd::MathRenderer::shared();
     QImage image(1200, 160, QImage::Format_ARGB32_Premultiplied);
@@ -108,12 +92,3 @@ void BM_PaintIntoImage(benchmark::State& state) {
 BENCHMARK(BM_PaintIntoImage)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -8,8 +8,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-Q_DECLARE_METATYPE(LocalHttpServer::Response)
-
 using egd::KeyValueStore;
 using egd::RemoteConfigClient;
 using Status = RemoteConfigClient::FetchStatus;

@@ -97,28 +97,28 @@ void MenuLinksTest::schemeHandlerQueryAsksTheDesktop()
 void MenuLinksTest::probe_data()
 {
     QTest::addColumn<QString>("setting"); // "server" and "closed port" stand for local addresses
-    QTest::addColumn<QByteArray>("response");
+    QTest::addColumn<LocalHttpServer::Response>("response");
     QTest::addColumn<bool>("online");
 
-    QTest::newRow("answer 200") << "server" << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok") << true;
-    QTest::newRow("answer 503 is still an answer")
-        << "server" << QByteArray("HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\n\r\n") << true;
-    QTest::newRow("closed port") << "closed port" << QByteArray() << false;
-    QTest::newRow("no setting") << "" << QByteArray() << false;
-    QTest::newRow("not a web address") << "file:///etc/hostname" << QByteArray() << false;
+    QTest::newRow("answer 200") << "server" << LocalHttpServer::Response{200, "ok"} << true;
+    QTest::newRow("answer 503 is still an answer") << "server" << LocalHttpServer::Response{503, {}} << true;
+    QTest::newRow("closed port") << "closed port" << LocalHttpServer::Response{} << false;
+    QTest::newRow("no setting") << "" << LocalHttpServer::Response{} << false;
+    QTest::newRow("not a web address") << "file:///etc/hostname" << LocalHttpServer::Response{} << false;
 }
 
 void MenuLinksTest::probe()
 {
     QFETCH(QString, setting);
-    QFETCH(QByteArray, response);
+    QFETCH(LocalHttpServer::Response, response);
     QFETCH(bool, online);
 
-    LocalHttpServer server(response);
+    LocalHttpServer server;
+    server.route("/generate_204", response);
     QString address = setting;
     if (setting == QLatin1String("server")) {
         QVERIFY(server.start());
-        address = server.url(QStringLiteral("/generate_204"));
+        address = server.url(QStringLiteral("/generate_204")).toString();
     } else if (setting == QLatin1String("closed port")) {
         address = QStringLiteral("http://127.0.0.1:%1/").arg(LocalHttpServer::closedPort());
     }
@@ -130,7 +130,7 @@ void MenuLinksTest::probe()
     QVERIFY(answers.isEmpty()); // never before check() returns
     QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 8000);
     QCOMPARE(answers.first(), online);
-    QCOMPARE(server.requests, setting == QLatin1String("server") ? 1 : 0);
+    QCOMPARE(server.count("/generate_204"), setting == QLatin1String("server") ? 1 : 0);
     QTest::qWait(50);
     QCOMPARE(answers.size(), 1);
 }
@@ -150,9 +150,10 @@ void MenuLinksTest::checkInternetConnectionOnlineAndOffline()
     QFETCH(bool, serverUp);
     QFETCH(bool, withOfflineAction);
 
-    LocalHttpServer server("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+    LocalHttpServer server;
+    server.route("/", LocalHttpServer::Response{200, {}});
     QVERIFY(server.start());
-    const QString address = serverUp ? server.url() : QStringLiteral("http://127.0.0.1:%1/").arg(LocalHttpServer::closedPort());
+    const QString address = serverUp ? server.url().toString() : QStringLiteral("http://127.0.0.1:%1/").arg(LocalHttpServer::closedPort());
     ConnectivityProbe probe([address] { return address; });
     QObject presenter;
     QSignalSpy presented(&AlertPresenter::shared(), &AlertPresenter::alertPresented);
@@ -184,15 +185,16 @@ void MenuLinksTest::checkInternetConnectionOnlineAndOffline()
 
 void MenuLinksTest::probeAnswerAfterThePresenterIsGone()
 {
-    LocalHttpServer server("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+    LocalHttpServer server;
+    server.route("/", LocalHttpServer::Response{200, {}});
     QVERIFY(server.start());
-    const QString address = server.url();
+    const QString address = server.url().toString();
     ConnectivityProbe probe([address] { return address; });
     auto* presenter = new QObject;
     int runs = 0;
     checkInternetConnection([&] { ++runs; }, {}, presenter, probe);
     delete presenter;
-    QTRY_COMPARE_WITH_TIMEOUT(server.requests, 1, 8000);
+    QTRY_COMPARE_WITH_TIMEOUT(server.count("/"), 1, 8000);
     QTest::qWait(100);
     QCOMPARE(runs, 0);
 }

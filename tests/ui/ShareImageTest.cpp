@@ -170,9 +170,6 @@ private slots:
 
     void commandLine()
     {
-#ifndef EGD_CLI_PATH
-        QSKIP("the egd command is not part of this build");
-#else
         QFETCH(QStringList, options);
         QFETCH(QString, file);
         QFETCH(int, exitCode);
@@ -199,7 +196,6 @@ private slots:
         QCOMPARE(written.size(), expected.size());
         QCOMPARE(written.pixelColor(1, int(ShareImageRenderer::headerHeight * 2) + 1).rgb(),
                  ShareImageStyle::standard(dark).background.rgb());
-#endif
     }
 };
 

@@ -430,11 +430,12 @@ void SideMenuTest::contactRowsOnline()
     QFETCH(QStringList, events);
     QFETCH(bool, alert);
 
-    LocalHttpServer server("HTTP/1.1 204 No Content\r\n\r\n");
+    LocalHttpServer server;
+    server.route("/", LocalHttpServer::Response{204, {}});
     QVERIFY(server.start());
     makeMenu(apps);
     desktop->installedSchemes = {QStringLiteral("betapro"), QStringLiteral("file")};
-    const QString address = server.url();
+    const QString address = server.url().toString();
     probe = std::make_unique<ConnectivityProbe>([address] { return address; });
     SideMenuModel::Collaborators with;
     with.remoteConfig = manager.get();
@@ -448,7 +449,7 @@ void SideMenuTest::contactRowsOnline()
     egd::testing::expectAlerts(alert ? 1 : 0);
     QSignalSpy presented(&AlertPresenter::shared(), &AlertPresenter::alertPresented);
     online.selectRow(SideMenuModel::contactSection, row);
-    QTRY_COMPARE_WITH_TIMEOUT(server.requests, 1, 8000);
+    QTRY_COMPARE_WITH_TIMEOUT(server.count("/"), 1, 8000);
     QTRY_COMPARE_WITH_TIMEOUT(this->events.size(), events.size(), 8000);
     QTRY_COMPARE_WITH_TIMEOUT(desktop->opened.size(), opened.size(), 8000);
     QTRY_COMPARE_WITH_TIMEOUT(presented.size(), alert ? 1 : 0, 8000);

@@ -1,9 +1,9 @@
 # The history screen and the side menu: their controllers against a real history store, a
 # catalogue in a temporary key-value store, stand-in desktop links and a local HTTP server.
 egd_add_ui_test(egd_ui_history_test HistoryListModelTest.cpp)
-egd_add_ui_test(egd_ui_side_menu_test SideMenuTest.cpp LocalHttpServer.h)
-egd_add_ui_test(egd_ui_menu_links_test MenuLinksTest.cpp LocalHttpServer.h)
-target_link_libraries(egd_ui_menu_links_test PRIVATE Qt6::Network)
-target_link_libraries(egd_ui_side_menu_test PRIVATE Qt6::Network)
+egd_add_ui_test(egd_ui_side_menu_test SideMenuTest.cpp)
+egd_add_ui_test(egd_ui_menu_links_test MenuLinksTest.cpp)
+target_link_libraries(egd_ui_menu_links_test PRIVATE egd_test_support)
+target_link_libraries(egd_ui_side_menu_test PRIVATE egd_test_support)
 # The app's QML: menu to history, delete, reopen.
 egd_add_ui_test(egd_ui_history_menu_end_to_end_test HistoryMenuEndToEndTest.cpp)

@@ -1,14 +1,11 @@
 #include "ShareImageRenderer.h"
 
-#if __has_include("qt/MathRenderer.h") && __has_include("ChartImage.h")
-
 #include "StepRowMetrics.h"
 
 #include "ChartImage.h"
 #include "ChartManager.h"
 #include "qt/MathRenderer.h"
 
-#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -42,12 +39,6 @@ QFont numberFont()
     return font;
 }
 
-QString translatedOr(const char* id, const char* english)
-{
-    const QString text = qtTrId(id);
-    return text.isEmpty() || text == QLatin1String(id) ? QString::fromUtf8(english) : text;
-}
-
 qreal titleWrapWidth(qreal width)
 {
     return std::max<qreal>(40, width - StepRowMetrics::formulaLeftInset - 16);
@@ -55,35 +46,12 @@ qreal titleWrapWidth(qreal width)
 
 } // namespace
 
-ShareImageStyle ShareImageStyle::standard(bool dark)
-{
-    ShareImageStyle style;
-    style.dark = dark;
-    style.background = dark ? QColor(0, 0, 0) : QColor(255, 255, 255);
-    style.text = dark ? QColor(255, 255, 255) : QColor(0, 0, 0);
-    style.secondaryText = QColor(142, 142, 147);
-    // The tab bar's orange, dimmed to 70 % in the dark appearance as the palette does.
-    style.headerBackground = dark ? QColor::fromRgbF(0.70, 0.392, 0.0) : QColor::fromRgbF(1.0, 0.56, 0.0);
-    style.headerText = QColor::fromRgbF(0.1, 0.1, 0.1);
-    style.chartTheme = SplineChartTheme::standard(dark);
-    return style;
-}
-
-ShareImageTexts ShareImageTexts::standard()
-{
-    //: Toolbar title for calculate view
-    const QString header = translatedOr("Calculate Title", "Growth & Decay");
-    //: The app's display name
-    const QString footer = translatedOr("AppName", "Growth & Decay");
-    return {header, footer};
-}
-
 ShareImageRenderer::ShareImageRenderer(ShareImageStyle style, qreal width, qreal scale)
-    : style_(std::move(style)),
-      width_(std::isfinite(width) && width >= 1 ? std::round(std::min(width, maxContentWidth)) : defaultWidth),
-      scale_(std::isfinite(scale) && scale > 0 ? std::min<qreal>(scale, 8) : 1)
+    : m_style(std::move(style)),
+      m_width(std::isfinite(width) && width >= 1 ? std::round(std::min(width, maxContentWidth)) : defaultWidth),
+      m_scale(std::isfinite(scale) && scale > 0 ? std::min<qreal>(scale, 8) : 1)
 {
-    style_.chartTheme.background = style_.background.name();
+    m_style.chartTheme.background = m_style.background.name();
 }
 
 qreal ShareImageRenderer::titleHeight(const QString& title) const
@@ -92,7 +60,7 @@ qreal ShareImageRenderer::titleHeight(const QString& title) const
         return 0;
     const StepRowMetrics::Title shown = StepRowMetrics::showTitle(title);
     const QFontMetricsF metrics(titleFont(shown.bold));
-    return metrics.boundingRect(QRectF(0, 0, titleWrapWidth(width_), 1e6), Qt::TextWordWrap, shown.text).height();
+    return metrics.boundingRect(QRectF(0, 0, titleWrapWidth(m_width), 1e6), Qt::TextWordWrap, shown.text).height();
 }
 
 qreal ShareImageRenderer::stepRowHeight(const SolutionStep& step) const
@@ -110,12 +78,12 @@ qreal ShareImageRenderer::stepRowHeight(const SolutionStep& step) const
 
 qreal ShareImageRenderer::chartRowHeight(const ChartStep& chart) const
 {
-    return std::ceil(ChartManager::rowHeight(chart, width_));
+    return std::ceil(ChartManager::rowHeight(chart, m_width));
 }
 
 qreal ShareImageRenderer::contentWidth(const std::vector<SolutionStep>& steps) const
 {
-    qreal width = width_;
+    qreal width = m_width;
     for (const SolutionStep& step : steps) {
         const QString latex = StepRowMetrics::displayLatex(step);
         if (latex.isEmpty())
@@ -155,7 +123,7 @@ void ShareImageRenderer::paintStepRow(QPainter& painter, qreal top, qreal rowHei
 
     // The number sits beside the title, or beside the formula when the step has no title.
     painter.setFont(numberFont());
-    painter.setPen(style_.secondaryText);
+    painter.setPen(m_style.secondaryText);
     const QFontMetricsF numberMetrics(painter.font());
     const qreal numberY = title.isEmpty() ? formulaY + (formula.height() - numberMetrics.height()) / 2 : titleTop;
     painter.drawText(QRectF(numberGutterX, numberY, StepRowMetrics::formulaLeftInset - numberGutterX - 6,
@@ -164,13 +132,13 @@ void ShareImageRenderer::paintStepRow(QPainter& painter, qreal top, qreal rowHei
 
     if (!title.isEmpty()) {
         painter.setFont(titleFont(shown.bold));
-        painter.setPen(style_.text);
-        painter.drawText(QRectF(StepRowMetrics::formulaLeftInset, titleTop, titleWrapWidth(width_), titleH),
+        painter.setPen(m_style.text);
+        painter.drawText(QRectF(StepRowMetrics::formulaLeftInset, titleTop, titleWrapWidth(m_width), titleH),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, shown.text);
     }
     if (!latex.isEmpty())
         MathRenderer::shared().paint(&painter, QPointF(StepRowMetrics::formulaLeftInset, formulaY), latex,
-                                     StepRowMetrics::formulaFontSize, style_.text);
+                                     StepRowMetrics::formulaFontSize, m_style.text);
 }
 
 QImage ShareImageRenderer::render(const std::vector<SolutionStep>& steps, const std::vector<ChartStep>& charts,
@@ -185,25 +153,25 @@ QImage ShareImageRenderer::render(const std::vector<SolutionStep>& steps, const 
         stepHeights.push_back(stepRowHeight(step));
     const qreal height = contentHeight(steps, charts);
 
-    const qreal scale = std::min({scale_, maxImageSide / width, maxImageSide / height});
+    const qreal scale = std::min({m_scale, maxImageSide / width, maxImageSide / height});
     QImage image(QSize(int(std::ceil(width * scale)), int(std::ceil(height * scale))),
                  QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return {};
     image.setDevicePixelRatio(scale);
-    image.fill(style_.background);
+    image.fill(m_style.background);
 
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 
-    painter.fillRect(QRectF(0, 0, width, headerHeight), style_.headerBackground);
+    painter.fillRect(QRectF(0, 0, width, headerHeight), m_style.headerBackground);
     QFont headerFont(QStringLiteral("Lato"));
     headerFont.setPixelSize(18);
     headerFont.setWeight(QFont::ExtraBold);
     painter.setFont(headerFont);
-    painter.setPen(style_.headerText);
+    painter.setPen(m_style.headerText);
     painter.drawText(QRectF(16, 0, width - 32, headerHeight), Qt::AlignCenter, texts.header);
 
     qreal y = headerHeight;
@@ -216,7 +184,7 @@ QImage ShareImageRenderer::render(const std::vector<SolutionStep>& steps, const 
         if (rowHeight <= 0)
             continue;
         const QImage chartImage =
-            renderChartImage(chart, QSize(int(width_), int(rowHeight)), style_.chartTheme, scale);
+            renderChartImage(chart, QSize(int(m_width), int(rowHeight)), m_style.chartTheme, scale);
         if (!chartImage.isNull())
             painter.drawImage(QPointF(0, y), chartImage);
         y += rowHeight;
@@ -225,12 +193,10 @@ QImage ShareImageRenderer::render(const std::vector<SolutionStep>& steps, const 
     QFont footerFont(QStringLiteral("Lato"));
     footerFont.setPixelSize(13);
     painter.setFont(footerFont);
-    painter.setPen(style_.secondaryText);
+    painter.setPen(m_style.secondaryText);
     painter.drawText(QRectF(16, y, width - 32, footerHeight), Qt::AlignCenter, texts.footer);
     painter.end();
     return image;
 }
 
 } // namespace egd
-
-#endif

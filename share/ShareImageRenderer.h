@@ -3,12 +3,12 @@
 // the screen's title and a footer with the app's name, painted at once into one tall image.
 // Needs only Qt Gui, the math renderer and the chart image, so the command line uses it too
 // (it needs a QApplication for the chart).
-#include "SplineChartTheme.h"
+#include "ShareImageStyle.h"
+#include "ShareImageTexts.h"
 
 #include "chart/ChartData.h"
 #include "output/SolutionStep.h"
 
-#include <QColor>
 #include <QImage>
 #include <QString>
 
@@ -17,27 +17,6 @@
 class QPainter;
 
 namespace egd {
-
-struct ShareImageStyle {
-    bool dark = false;
-    QColor background;
-    QColor text;             // titles and formulas
-    QColor secondaryText;    // step numbers and the footer
-    QColor headerBackground;
-    QColor headerText;
-    SplineChartTheme chartTheme;
-
-    // The app's palette in the light or dark appearance, for callers without the palette object.
-    static ShareImageStyle standard(bool dark);
-};
-
-struct ShareImageTexts {
-    QString header;
-    QString footer;
-
-    // The app's translations where they are loaded, else English.
-    static ShareImageTexts standard();
-};
 
 class ShareImageRenderer {
 public:
@@ -71,9 +50,9 @@ private:
     qreal titleHeight(const QString& title) const;
     void paintStepRow(QPainter& painter, qreal top, qreal rowHeight, int number, const SolutionStep& step) const;
 
-    ShareImageStyle style_;
-    qreal width_;
-    qreal scale_;
+    ShareImageStyle m_style;
+    qreal m_width;
+    qreal m_scale;
 };
 
 } // namespace egd

@@ -1,10 +1,12 @@
 #pragma once
-// A small HTTP/1.1 server on 127.0.0.1 for the service tests: each path answers with scripted
-// responses (the last one repeats), optionally late, and every request is recorded.
+// A small HTTP/1.1 server on 127.0.0.1 for the tests: each path answers with scripted responses
+// (the last one repeats), optionally late, a path without a script with 404, and every request
+// is recorded.
 #include <QByteArray>
 #include <QHash>
 #include <QHostAddress>
 #include <QList>
+#include <QMetaType>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -17,8 +19,8 @@ public:
     struct Response {
         int status = 200;
         QByteArray body;
-        int delayMs = 0;          // wait this long before answering
-        bool sendLength = true;   // false: no Content-Length, the end of the body closes the connection
+        int delayMs = 0;        // wait this long before answering
+        bool sendLength = true; // false: no Content-Length, the end of the body closes the connection
     };
     struct Request {
         QByteArray method;
@@ -26,16 +28,12 @@ public:
         QByteArray body;
     };
 
-    LocalHttpServer()
-    {
-        connect(&m_server, &QTcpServer::newConnection, this, &LocalHttpServer::accept);
-    }
+    LocalHttpServer() { connect(&m_server, &QTcpServer::newConnection, this, &LocalHttpServer::accept); }
 
     bool start() { return m_server.listen(QHostAddress::LocalHost, 0); }
     void stop() { m_server.close(); }
 
-    QUrl url(const QString& path) const
-    {
+    QUrl url(const QString& path = QStringLiteral("/")) const {
         return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path));
     }
 
@@ -43,28 +41,34 @@ public:
     void route(const QByteArray& path, Response response) { m_routes[path] = {response}; }
 
     const QList<Request>& requests() const { return m_requests; }
-    int count(const QByteArray& path) const
-    {
+    int count(const QByteArray& path) const {
         int n = 0;
         for (const Request& r : m_requests)
             n += r.path == path;
         return n;
     }
 
+    // A port on 127.0.0.1 where nothing listens: taken, then given back.
+    static quint16 closedPort() {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        const quint16 port = probe.serverPort();
+        probe.close();
+        return port;
+    }
+
 signals:
     void requestReceived();
 
 private:
-    void accept()
-    {
+    void accept() {
         while (QTcpSocket* socket = m_server.nextPendingConnection()) {
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
         }
     }
 
-    void read(QTcpSocket* socket)
-    {
+    void read(QTcpSocket* socket) {
         QByteArray& buffer = m_buffers[socket];
         buffer += socket->readAll();
         const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
@@ -91,7 +95,8 @@ private:
         QTimer::singleShot(response.delayMs, this, [guard, response] {
             if (!guard)
                 return;
-            QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " Scripted\r\n"
+            QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) +
+                              " Scripted\r\n"
                               "Content-Type: application/json\r\nConnection: close\r\n";
             if (response.sendLength)
                 head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
@@ -105,3 +110,5 @@ private:
     QHash<QTcpSocket*, QByteArray> m_buffers;
     QList<Request> m_requests;
 };
+
+Q_DECLARE_METATYPE(LocalHttpServer::Response)
