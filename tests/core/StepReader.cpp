@@ -236,7 +236,11 @@ private:
         const std::size_t after = m_pos;
         const bool mantissa = accept("\\cdot") && lookingAt("10^");
         m_pos = after;
-        if (!mantissa && x != 0 && x < kSmallestPositional)
+        // Ten fraction digits or fewer may be the rounding of a step number; more are a typed
+        // number's own digits, as an expansion shows them.
+        const std::size_t point = digits.find('.');
+        const bool mayBeRounded = point == std::string_view::npos || digits.size() - point - 1 <= 10;
+        if (!mantissa && x != 0 && x < kSmallestPositional && mayBeRounded)
             m_faults.push_back("a rounded tiny number: " + std::string(digits));
         if (digits.find('.') == std::string_view::npos && x >= kExactIntegerLimit)
             m_faults.push_back("digits beyond a double's exact integers: " + std::string(digits));

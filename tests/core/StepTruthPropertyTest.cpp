@@ -1,6 +1,7 @@
 // Every step of a few thousand random problems, read back as a learner reads it, is a true
 // statement: each mode with each missing quantity, typed fractions, π and e, tiny and huge
 // values and fractional times.
+#include "ProblemQuantities.h"
 #include "SolveTexts.h"
 #include "StepReader.h"
 #include "output/LatexWriter.h"
@@ -89,28 +90,8 @@ Problem randomProblem(std::mt19937& random, GrowthMode mode, int missing) {
     for (int i = 0; i < 4; ++i)
         problem.texts[i] = i == missing ? "" : fields[i].text;
 
-    Quantities& q = problem.quantities;
-    const double growth = fields[0].value;
-    q.a = mode == GrowthMode::factor ? growth : mode == GrowthMode::rate ? 1 + growth : 1 + growth / 100;
-    q.n0 = fields[1].value;
-    q.nt = fields[2].value;
-    q.t = fields[3].value;
-    switch (missing) {
-    case 0:
-        q.a = std::pow(q.nt / q.n0, 1 / q.t);
-        break;
-    case 1:
-        q.n0 = q.nt / std::pow(q.a, q.t);
-        break;
-    case 2:
-        q.nt = q.n0 * std::pow(q.a, q.t);
-        break;
-    case 3:
-        q.t = std::log(q.nt / q.n0) / std::log(q.a);
-        break;
-    }
-    q.r = q.a - 1;
-    q.p = (q.a - 1) * 100;
+    problem.quantities = test::quantitiesOf(
+        mode, {fields[0].value, fields[1].value, fields[2].value, fields[3].value}, missing);
     return problem;
 }
 

@@ -66,14 +66,20 @@ struct ValueRange {
 
     static ValueRange exp(ValueRange x) { return hull({std::exp(x.lo), std::exp(x.hi)}); }
 
-    // x^y; a negative base only with a whole exponent that is shown exactly.
+    // The whole number a narrow range stands for, as a shown "3" stands for 3; NaN if none.
+    double wholeNumber() const {
+        const double whole = std::round((lo + hi) / 2);
+        return hi - lo < 1e-6 && contains(whole) ? whole : std::numeric_limits<double>::quiet_NaN();
+    }
+
+    // x^y; a negative base only with a whole exponent.
     static ValueRange pow(ValueRange x, ValueRange y) {
         if (x.isUndefined() || y.isUndefined())
             return undefined();
         if (x.lo > 0)
             return exp(log(x) * y);
-        if (y.isPoint() && std::trunc(y.lo) == y.lo)
-            return hull({std::pow(x.lo, y.lo), std::pow(x.hi, y.lo)});
+        if (const double whole = y.wholeNumber(); !std::isnan(whole))
+            return hull({std::pow(x.lo, whole), std::pow(x.hi, whole)});
         if (x.lo == 0.0 && x.hi == 0.0 && y.lo > 0)
             return point(0.0);
         return undefined();
@@ -81,7 +87,7 @@ struct ValueRange {
 
     // The n-th root, real for a negative radicand and an odd whole n, as the calculator takes it.
     static ValueRange root(ValueRange x, ValueRange n) {
-        if (x.hi < 0 && n.isPoint() && std::fabs(std::fmod(n.lo, 2.0)) == 1.0)
+        if (x.hi < 0 && std::fabs(std::fmod(n.wholeNumber(), 2.0)) == 1.0)
             return -pow(-x, point(1.0) / n);
         return pow(x, point(1.0) / n);
     }

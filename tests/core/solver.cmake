@@ -5,6 +5,7 @@ add_executable(test_core_solver
   ${CMAKE_CURRENT_LIST_DIR}/SolverEdgeCaseTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CalculationTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ConcurrentSolveTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StepTruthTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StepTruthPropertyTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StepReader.cpp
 )
