@@ -14,8 +14,9 @@ public:
     LatexWriter() = delete;
 
     // A Digit as LaTeX: sign, numerator and denominator with their constants, the variable,
-    // optional brackets (absent: only around a leading "-") and a unit. A Digit without z is
-    // written " ? ", like an unknown in the input step.
+    // optional brackets (absent: only around a leading "-") and a unit. Numbers are written by
+    // NumberFormatter::stepNumber; only a true 0 (sign not kept) or infinity becomes its symbol.
+    // A Digit without z is written " ? ", like an unknown in the input step.
     static std::string digitLatex(const Digit& digit, const std::string& unit,
                                   std::optional<bool> brackets, bool forceFraction,
                                   bool keepSign, int decimals);
