@@ -32,6 +32,14 @@ inline std::string plainNumber(double x) {
     return text;
 }
 
+// The solved value as the result step writes it, cleaned as the app shows it; the plain number
+// when the solver wrote none.
+inline std::string resultDisplay(const SolvedQuantity& solved) {
+    if (solved.latex.empty())
+        return plainNumber(solved.value);
+    return LatexWriter::cleanLatex(solved.latex);
+}
+
 inline void appendErrorLines(std::string& out, const CalculationOutcome& outcome) {
     out += "error: " + outcome.errorCode.value_or("") + "\nfields:";
     for (const auto& id : outcome.errorIds.value_or(std::vector<std::string>{}))
@@ -53,7 +61,7 @@ inline void appendText(std::string& out, const CalculationOutcome& outcome) {
         out += "\n   " + step.latexString + "\n";
     }
     if (outcome.solved)
-        out += "Result: " + outcome.solved->symbol + " = " + plainNumber(outcome.solved->value) + "\n";
+        out += "Result: " + outcome.solved->symbol + " = " + resultDisplay(*outcome.solved) + "\n";
 }
 
 // One cleaned LaTeX line per step.
@@ -187,6 +195,9 @@ inline void appendJson(std::string& out, const CalculationOutcome& outcome,
         out += ',';
         json::appendKey(out, "value");
         json::appendNumber(out, outcome.solved->value);
+        out += ',';
+        json::appendKey(out, "display");
+        json::appendString(out, resultDisplay(*outcome.solved));
         out += '}';
     } else {
         out += "null";

@@ -298,8 +298,12 @@ void InputReader::writeInputStep(bool keepSign) {
     if (m_options.formatMode != FormatMode::formula)
         return; // the catalogue-symbol form is not part of this calculator
     std::string latex = m_options.inputFormat.empty() ? std::string() : m_options.inputFormat.front();
-    for (std::size_t i = 0; i < m_inputs.size(); ++i)
-        InputText::replaceAll(latex, placeholder(i), inputLatex(m_inputs[i], keepSign));
+    for (std::size_t i = 0; i < m_inputs.size(); ++i) {
+        const std::string value = inputLatex(m_inputs[i], keepSign);
+        // A placeholder under a superscript is a power's base: 2π must read as (2π)^t.
+        InputText::replaceAll(latex, placeholder(i) + "^", LatexWriter::powerBaseLatex(value) + "^");
+        InputText::replaceAll(latex, placeholder(i), value);
+    }
     const std::string& title =
         m_isAnyNumberChanged ? m_texts.modifiedInput() : m_texts.yourInput();
     m_steps.append(title, std::move(latex));

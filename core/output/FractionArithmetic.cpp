@@ -43,14 +43,19 @@ Constants withoutAll(const Constants& from, const Constants& remove) {
     return result;
 }
 
+// From here on a double no longer holds every whole number, so a coefficient this large may
+// already be rounded: 107^12 comes out as 2252191588960823324704768.
+constexpr double kExactIntegerLimit = 0x1.0p53;
+
 // Exact coefficients can overflow or underflow long before the value they stand for does
-// (21^300 / 20^300). Then the Digit becomes that plain value over 1, constants folded in.
-// Returns true when it fell back. A sum may cancel to an exact 0, so only products, quotients
-// and powers read a zero numerator as an underflow.
+// (21^300 / 20^300), and they stop being exact at 2^53. Then the Digit becomes that plain value
+// over 1, constants folded in. Returns true when it fell back. A sum may cancel to an exact 0,
+// so only products, quotients and powers read a zero numerator as an underflow.
 bool fallBackToPlainValue(Digit& result, double plainValue, bool zeroIsUnderflow = true) {
     const double z = result.z.value_or(0.0);
     const double n = result.n;
-    const bool broken = !std::isfinite(z) || !std::isfinite(n) || n == 0.0 ||
+    const bool inexact = std::fabs(z) >= kExactIntegerLimit || std::fabs(n) >= kExactIntegerLimit;
+    const bool broken = !std::isfinite(z) || !std::isfinite(n) || n == 0.0 || inexact ||
                         (zeroIsUnderflow && z == 0.0 && plainValue != 0.0);
     if (!broken || !std::isfinite(plainValue))
         return false;

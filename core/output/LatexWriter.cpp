@@ -40,6 +40,21 @@ void applyConstants(std::string& text, const std::vector<NaturalConstant>& const
     }
 }
 
+// True when the whole text is one bracket pair: \left(2\pi\right), not \left(1\right)+\left(2\right).
+bool isBracketed(std::string_view text) {
+    constexpr std::string_view open = "\\left(", close = "\\right)";
+    if (!text.starts_with(open) || !text.ends_with(close))
+        return false;
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.substr(i, open.size()) == open)
+            ++depth;
+        else if (text.substr(i, close.size()) == close && --depth == 0)
+            return i + close.size() == text.size();
+    }
+    return false;
+}
+
 void applyVariable(std::string& text, const std::string& variable) {
     if (text == "1" || text == "-1")
         InputText::replaceAll(text, "1", variable);
@@ -58,21 +73,21 @@ std::string LatexWriter::digitLatex(const Digit& digit, const std::string& unit,
     const double n = digit.n;
     const double v = *digitValue(digit);
 
+    // Only a true zero or infinity collapses to its symbol; any other value is written out, in
+    // scientific notation where ten fraction digits would lose it or claim too much.
     std::string text;
-    if (std::fabs(v) < 1e-10 && !keepSign) {
+    if (v == 0.0 && !keepSign) {
         text = "0";
-    } else if (v > 1e12) {
-        text = "\\infty";
-    } else if (v < -1e12) {
-        text = "-\\infty";
+    } else if (std::isinf(v)) {
+        text = v > 0 ? "\\infty" : "-\\infty";
     } else {
         if (!keepSign && ((z < 0 && n > 0) || (z > 0 && n < 0)))
             text = "-";
-        std::string numerator = NumberFormatter::decimal(keepSign ? z : std::fabs(z), decimals);
+        std::string numerator = NumberFormatter::stepNumber(keepSign ? z : std::fabs(z), decimals);
         applyConstants(numerator, digit.zConstants);
         // The denominator is written with the same formatter as the numerator so that a typed
         // 1/1234567 is shown as typed, not rounded to six digits.
-        std::string denominator = NumberFormatter::decimal(keepSign ? n : std::fabs(n), decimals);
+        std::string denominator = NumberFormatter::stepNumber(keepSign ? n : std::fabs(n), decimals);
         applyConstants(denominator, digit.nConstants);
         if (n != 1.0 || !digit.nConstants.empty() || forceFraction)
             text += "\\frac{" + numerator + "}{" + denominator + "}";
@@ -102,15 +117,16 @@ std::string concat(std::initializer_list<std::string_view> pieces) {
 // The number and its constants, before the variable and unit.
 std::string numberBody(const std::vector<NaturalConstant>& constants, int decimals,
                        bool allowInfinity, bool bareNegative, double x) {
-    if (std::fabs(x) < 1e-10)
+    if (x == 0.0)
         return "0";
-    if (allowInfinity && x > 1e12)
-        return "\\infty";
-    if (allowInfinity && x < -1e12)
-        return "-\\infty";
+    if (allowInfinity && std::isinf(x))
+        return x > 0 ? "\\infty" : "-\\infty";
     std::string c;
     applyConstants(c, constants); // from an empty start each constant is appended in order
-    const std::string f = NumberFormatter::decimal(x, decimals);
+    // Without allowInfinity a large value keeps all its positional digits, as it always did.
+    const bool inFull = !allowInfinity && std::isfinite(x) && std::fabs(x) > 1e12;
+    const std::string f =
+        inFull ? NumberFormatter::decimal(x, decimals) : NumberFormatter::stepNumber(x, decimals);
     if (x < 0 && !bareNegative) {
         if (c.empty())
             return concat({"(", f, ")"});
@@ -137,6 +153,20 @@ std::string LatexWriter::numberLatex(const std::string& unit,
     if (!unit.empty())
         text += " " + unit;
     return text;
+}
+
+std::string LatexWriter::powerBaseLatex(const std::string& base) {
+    std::string_view core(base);
+    while (!core.empty() && core.front() == ' ')
+        core.remove_prefix(1);
+    while (!core.empty() && core.back() == ' ')
+        core.remove_suffix(1);
+    const bool plainNumber = !core.empty() && core.find_first_not_of("0123456789.") == std::string_view::npos;
+    const bool singleSymbol =
+        core == "\\pi" || core == "e" || core == "\\infty" || (core.size() == 1 && isLetter(core.front()));
+    if (plainNumber || singleSymbol || isBracketed(core))
+        return base;
+    return "\\left(" + base + "\\right)";
 }
 
 std::optional<std::string> LatexWriter::variableLatex(const Digit& digit) {

@@ -1,9 +1,11 @@
 #include "NumberFormatter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <limits>
 #include <string_view>
 
 namespace egd {
@@ -33,6 +35,26 @@ void incrementDigits(std::string& digits) {
     digits.insert(digits.begin(), '1');
 }
 
+// Half to even on the digit text: drops the digits from `keep` on and rounds the rest. Returns
+// true when the carry lengthened the text ("999" kept to 2 becomes "100").
+bool roundDigits(std::string& digits, std::size_t keep) {
+    if (digits.size() <= keep)
+        return false;
+    const char first = digits[keep];
+    const bool beyondHalf = digits.find_first_not_of('0', keep + 1) != std::string::npos;
+    digits.resize(keep);
+    const bool lastOdd = !digits.empty() && ((digits.back() - '0') % 2 == 1);
+    if (first > '5' || (first == '5' && (beyondHalf || lastOdd)))
+        incrementDigits(digits);
+    return digits.size() > keep;
+}
+
+// Magnitudes a step writes positionally: above kLargestPositional the digits would claim more
+// than the value holds; below 10^(4 - decimals) fewer than four significant digits survive.
+constexpr double kLargestPositional = 1e12;
+constexpr int kSignificantDigits = 4;
+constexpr int kScientificDigits = 10;
+
 } // namespace
 
 std::string NumberFormatter::decimal(double x, int decimals) {
@@ -54,13 +76,8 @@ std::string NumberFormatter::decimal(double x, int decimals) {
 
     const auto keep = static_cast<std::size_t>(decimals);
     if (fraction.size() > keep) {
-        const char first = fraction[keep];
-        bool beyondHalf = fraction.find_first_not_of('0', keep + 1) != std::string::npos;
-        std::string digits = whole + fraction.substr(0, keep);
-        bool lastOdd = !digits.empty() && ((digits.back() - '0') % 2 == 1);
-        bool up = first > '5' || (first == '5' && (beyondHalf || lastOdd));
-        if (up)
-            incrementDigits(digits);
+        std::string digits = whole + fraction;
+        roundDigits(digits, whole.size() + keep);
         // The carry may have lengthened the whole part by one digit.
         whole = digits.substr(0, digits.size() - keep);
         fraction = digits.substr(digits.size() - keep);
@@ -75,6 +92,52 @@ std::string NumberFormatter::decimal(double x, int decimals) {
     if (negative && result.find_first_not_of("0.") != std::string::npos)
         result.insert(result.begin(), '-');
     return result;
+}
+
+std::string NumberFormatter::stepNumber(double x, int decimals) {
+    if (!std::isfinite(x) || x == 0.0)
+        return decimal(x, decimals);
+    const double magnitude = std::fabs(x);
+    const double smallest = std::pow(10.0, kSignificantDigits - std::max(decimals, 0));
+    if (magnitude > kLargestPositional || magnitude < smallest)
+        return scientific(x, kScientificDigits);
+    return decimal(x, decimals);
+}
+
+std::string NumberFormatter::scientific(double x, int significantDigits) {
+    const std::string text = shortest(x, std::chars_format::scientific);
+    const std::size_t e = text.find('e');
+    if (e == std::string::npos)
+        return text; // NaN and the infinities have no exponent
+    const bool negative = text.front() == '-';
+    std::string digits;
+    for (std::size_t i = negative ? 1 : 0; i < e; ++i)
+        if (text[i] != '.')
+            digits += text[i];
+    int exponent = 0;
+    const char* first = text.data() + e + 1;
+    if (*first == '+')
+        ++first;
+    std::from_chars(first, text.data() + text.size(), exponent);
+
+    if (roundDigits(digits, static_cast<std::size_t>(std::max(significantDigits, 1)))) {
+        digits.pop_back(); // 9.99... became 10.0...: one place more before the point
+        ++exponent;
+    }
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    std::string mantissa = negative ? "-" : "";
+    mantissa += digits.front();
+    if (digits.size() > 1)
+        mantissa += "." + digits.substr(1);
+    return mantissa + " \\cdot 10^{" + std::to_string(exponent) + "}";
+}
+
+std::string NumberFormatter::descriptionLatex(double x) {
+    const std::string text = description(x);
+    if (!std::isfinite(x) || text.find('e') == std::string::npos)
+        return text;
+    return scientific(x, std::numeric_limits<double>::max_digits10);
 }
 
 std::string NumberFormatter::positional(double x) {

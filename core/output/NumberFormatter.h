@@ -12,6 +12,20 @@ public:
     // A value that rounds to zero is "0"; NaN is "NaN"; infinities are "\infty" and "-\infty".
     static std::string decimal(double x, int decimals);
 
+    // A number as a solution step writes it: decimal() while that keeps at least four
+    // significant digits and the magnitude is at most 1e12; beyond, scientific() with ten
+    // significant digits, so a step never rests on a rounded-away or collapsed value.
+    // 0, NaN and the infinities as decimal() writes them.
+    static std::string stepNumber(double x, int decimals);
+
+    // Scientific notation as LaTeX, "4.170261934 \cdot 10^{14}": the shortest round-trip digits
+    // rounded half to even to at most `significantDigits`, trailing zeros dropped. Finite x only.
+    static std::string scientific(double x, int significantDigits);
+
+    // description() with an exponent written as LaTeX (1e-05 becomes 1 \cdot 10^{-5}), so that
+    // no reader takes the "e" for Euler's number.
+    static std::string descriptionLatex(double x);
+
     // The shortest round-trip digits in positional notation, never an exponent, whole numbers
     // without a point: 1.5, 2, 0.00001, -1234567. Empty for NaN and infinities.
     static std::string positional(double x);

@@ -13,6 +13,7 @@ namespace egd {
 struct SolvedQuantity {
     std::string symbol;
     double value = 0.0;
+    std::string latex; // the value as the result step writes it (a negative one unbracketed)
 };
 
 // What one calculation request returns: an input error (code and offending field ids), or the

@@ -16,13 +16,22 @@ std::string digitText(const Digit& d) { return LatexWriter::digitLatex(d, "", fa
 
 std::string numberText(double x) { return LatexWriter::numberLatex("", {}, "", 10, true, false, x); }
 
+// The result as its step writes it, without the brackets that only the equation needs.
+std::string resultText(double x) {
+    return LatexWriter::numberLatex("", {}, "", 10, true, true, x);
+}
+
+std::string powerBase(const std::string& base) {
+    return LatexWriter::powerBaseLatex(base);
+}
+
 // The solved time in full precision; the special values as in the other result steps.
 std::string timeText(double t) {
     if (std::isnan(t))
         return "NaN";
     if (std::isinf(t))
         return t > 0 ? "\\infty" : "-\\infty";
-    return NumberFormatter::description(t);
+    return NumberFormatter::descriptionLatex(t);
 }
 
 } // namespace
@@ -53,7 +62,7 @@ double GrowthSolver::writeFactorSteps() {
 void GrowthSolver::solveForFactor() {
     const double a = writeFactorSteps();
     m_steps.append(m_texts.result(), numberText(a) + " = a");
-    m_solved = SolvedQuantity{"a", a};
+    m_solved = SolvedQuantity{"a", a, resultText(a)};
 }
 
 void GrowthSolver::solveForRate() {
@@ -66,7 +75,7 @@ void GrowthSolver::solveForRate() {
     m_steps.append("", as + " - 1 = r");
     const double r = a - 1;
     m_steps.append(m_texts.result(), numberText(r) + " = r");
-    m_solved = SolvedQuantity{"r", r};
+    m_solved = SolvedQuantity{"r", r, resultText(r)};
 }
 
 void GrowthSolver::solveForPercentage() {
@@ -84,11 +93,11 @@ void GrowthSolver::solveForPercentage() {
     m_steps.append("", r + " \\cdot 100 = p");
     const double p = (a - 1) * 100;
     m_steps.append(m_texts.result(), numberText(p) + " = p");
-    m_solved = SolvedQuantity{"p", p};
+    m_solved = SolvedQuantity{"p", p, resultText(p)};
 }
 
 void GrowthSolver::solveForInitialValue() {
-    const std::string nt = latex(finalValueIndex), a = latex(growthIndex), t = latex(timeIndex);
+    const std::string nt = latex(finalValueIndex), a = powerBase(latex(growthIndex)), t = latex(timeIndex);
     const Digit power = powerOf(m_inputs[growthIndex], value(timeIndex));
     const std::string c = digitText(power);
 
@@ -101,11 +110,11 @@ void GrowthSolver::solveForInitialValue() {
     const double n0 = value(finalValueIndex) / digitValue(power).value_or(0.0);
     m_inputs[initialValueIndex] = makeDigit(n0, 1.0);
     m_steps.append(m_texts.result(), numberText(n0) + " = N_0");
-    m_solved = SolvedQuantity{"N0", n0};
+    m_solved = SolvedQuantity{"N0", n0, resultText(n0)};
 }
 
 void GrowthSolver::solveForFinalValue() {
-    const std::string n0 = latex(initialValueIndex), a = latex(growthIndex), t = latex(timeIndex);
+    const std::string n0 = latex(initialValueIndex), a = powerBase(latex(growthIndex)), t = latex(timeIndex);
     const Digit power = powerOf(m_inputs[growthIndex], value(timeIndex));
     // The product keeps its fraction and constants for the result step; index 2 stays unknown.
     const Digit product = productOf(m_inputs[initialValueIndex], power);
@@ -113,26 +122,28 @@ void GrowthSolver::solveForFinalValue() {
     m_steps.append(m_texts.calculatePower(), "N(" + t + ") = " + n0 + " \\cdot " + a + "^{" + t + "}");
     m_steps.append(m_texts.multiplication(), "N(" + t + ") = " + n0 + " \\cdot " + digitText(power));
     m_steps.append(m_texts.result(), "N(" + t + ") = " + digitText(product));
-    m_solved = SolvedQuantity{"N(t)", digitValue(product).value_or(0.0)};
+    m_solved = SolvedQuantity{"N(t)", digitValue(product).value_or(0.0), digitText(product)};
 }
 
 void GrowthSolver::solveForTime() {
     const std::string nt = latex(finalValueIndex), n0 = latex(initialValueIndex), a = latex(growthIndex);
+    const std::string base = powerBase(a);
     const Digit quotient = quotientOf(m_inputs[finalValueIndex], m_inputs[initialValueIndex]);
     const std::string q = digitText(quotient);
 
-    m_steps.append(m_texts.division(), nt + " = " + n0 + " \\cdot " + a + "^t \\quad| :" + n0);
-    m_steps.append("", "\\frac{" + nt + "}{" + n0 + "} = \\frac{" + n0 + "}{" + n0 + "} \\cdot " + a + "^t");
-    m_steps.append("", q + " = " + a + "^t");
-    m_steps.append(m_texts.calculateLogarithm(), q + " = " + a + "^t \\quad|log_{" + a + "}");
-    m_steps.append("", "log_{" + a + "}(" + q + ") = log_{" + a + "}(" + a + "^t)");
+    m_steps.append(m_texts.division(), nt + " = " + n0 + " \\cdot " + base + "^t \\quad| :" + n0);
+    m_steps.append("",
+                   "\\frac{" + nt + "}{" + n0 + "} = \\frac{" + n0 + "}{" + n0 + "} \\cdot " + base + "^t");
+    m_steps.append("", q + " = " + base + "^t");
+    m_steps.append(m_texts.calculateLogarithm(), q + " = " + base + "^t \\quad|log_{" + a + "}");
+    m_steps.append("", "log_{" + a + "}(" + q + ") = log_{" + a + "}(" + base + "^t)");
     m_steps.append("", "log_{" + a + "}(" + q + ") = t \\cdot log_{" + a + "}(" + a + ")");
     m_steps.append("", "log_{" + a + "}(" + q + ") = t");
 
     const double t = std::log(digitValue(quotient).value_or(0.0)) / std::log(value(growthIndex));
     m_inputs[timeIndex] = makeDigit(t, 1.0);
     m_steps.append(m_texts.result(), timeText(t) + " = t");
-    m_solved = SolvedQuantity{"t", t};
+    m_solved = SolvedQuantity{"t", t, timeText(t)};
 }
 
 void GrowthSolver::rateToFactor() {

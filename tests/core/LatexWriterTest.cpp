@@ -16,6 +16,7 @@ namespace {
 
 const NaturalConstant& pi = NaturalConstant::pi();
 const NaturalConstant& e = NaturalConstant::e();
+constexpr double kInf = std::numeric_limits<double>::infinity();
 
 Digit digit(double z, double n, std::vector<NaturalConstant> zc = {},
             std::vector<NaturalConstant> nc = {}) {
@@ -66,10 +67,17 @@ INSTANTIATE_TEST_SUITE_P(
         DigitCase{"minusPi", digit(-1, 1, {pi}), false, false, "-\\pi"},
         DigitCase{"threeOverE", digit(3, 1, {}, {e}), false, false, "\\frac{3}{e}"},
         DigitCase{"piTimesE", digit(1, 1, {pi, e}), false, false, "\\pi e"},
-        DigitCase{"tinyDropped", digit(0.00000000001, 1), false, false, "0"},
-        DigitCase{"tinyKept", digit(0.00000000001, 1), false, true, "0"},
-        DigitCase{"large", digit(2e12, 1), false, false, "\\infty"},
-        DigitCase{"largeNegative", digit(-5e12, 1), false, false, "-\\infty"},
+        // Only a true zero or infinity is written as its symbol.
+        DigitCase{"tinyScientific", digit(0.00000000001, 1), false, false, "1 \\cdot 10^{-11}"},
+        DigitCase{"tinyKeptScientific", digit(0.00000000001, 1), false, true, "1 \\cdot 10^{-11}"},
+        DigitCase{"tinyFractionKept", digit(1, 30000000), false, false, "\\frac{1}{30000000}"},
+        DigitCase{"trueZero", digit(0, 5), false, false, "0"},
+        DigitCase{"large", digit(2e12, 1), false, false, "2 \\cdot 10^{12}"},
+        DigitCase{"largeNegative", digit(-5e12, 1), false, false, "-5 \\cdot 10^{12}"},
+        DigitCase{"largeWithConstant", digit(4.1702619344e14, 1, {pi}), false, false,
+                  "4.170261934 \\cdot 10^{14}\\pi"},
+        DigitCase{"largeFraction", digit(1e15, 3), false, false, "\\frac{1 \\cdot 10^{15}}{3}"},
+        DigitCase{"trueInfinity", digit(200, 0), false, false, "\\infty"},
         DigitCase{"bracketsWhenNegative", digit(-2, 1), std::nullopt, false, "\\left(-2\\right)"},
         DigitCase{"noBracketsWhenPositive", digit(2, 1), std::nullopt, false, "2"},
         DigitCase{"bracketsForced", digit(2, 1), true, false, "\\left(2\\right)"},
@@ -112,13 +120,45 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"pi", 1, {pi}, true, false, "\\pi"},
                     NumberCase{"twoPi", 2, {pi}, true, false, "2\\pi"},
                     NumberCase{"minusTwoPi", -2, {pi}, true, false, "(-2\\pi)"},
-                    NumberCase{"large", 1e13, {}, true, false, "\\infty"},
-                    NumberCase{"largeNegative", -1e13, {}, true, false, "-\\infty"},
+                    NumberCase{"large", 1e13, {}, true, false, "1 \\cdot 10^{13}"},
+                    NumberCase{"largeNegative", -1e13, {}, true, false, "(-1 \\cdot 10^{13})"},
+                    NumberCase{"infinity", kInf, {}, true, false, "\\infty"},
+                    NumberCase{"negativeInfinity", -kInf, {}, true, false, "-\\infty"},
                     NumberCase{"largeWithoutInfinity", 1e13, {}, false, false, "10000000000000"},
-                    NumberCase{"tiny", -1e-11, {}, true, false, "0"},
+                    NumberCase{"tiny", -1e-11, {}, true, false, "(-1 \\cdot 10^{-11})"},
+                    NumberCase{"tinyWithConstant", 2.5e-7, {pi}, true, false, "2.5 \\cdot 10^{-7}\\pi"},
+                    NumberCase{"zero", -0.0, {}, true, false, "0"},
                     NumberCase{"notANumber", std::nan(""), {}, true, false, "NaN"},
                     NumberCase{"variableOnOne", 1, {}, true, false, "x", "x"},
                     NumberCase{"variableAppended", 2, {}, true, false, "2 x", "x"}),
+    CaseName());
+
+struct BaseCase {
+    const char* name;
+    const char* base;
+    const char* expected;
+};
+
+class PowerBase : public testing::TestWithParam<BaseCase> {};
+
+TEST_P(PowerBase, BracketsWhatASuperscriptWouldSplit) {
+    const BaseCase& c = GetParam();
+    EXPECT_EQ(LatexWriter::powerBaseLatex(c.base), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PowerBase,
+    testing::Values(BaseCase{"wholeNumber", "2", "2"}, BaseCase{"decimal", "1.05", "1.05"},
+                    BaseCase{"pi", "\\pi", "\\pi"}, BaseCase{"e", "e", "e"}, BaseCase{"variable", " x", " x"},
+                    BaseCase{"fraction", "\\frac{3}{4}", "\\left(\\frac{3}{4}\\right)"},
+                    BaseCase{"productWithPi", "2\\pi", "\\left(2\\pi\\right)"},
+                    BaseCase{"productWithE", "1.5e", "\\left(1.5e\\right)"},
+                    BaseCase{"negative", "-3", "\\left(-3\\right)"},
+                    BaseCase{"negativeFraction", "-\\frac{1}{2}", "\\left(-\\frac{1}{2}\\right)"},
+                    BaseCase{"scientific", "4.17 \\cdot 10^{14}", "\\left(4.17 \\cdot 10^{14}\\right)"},
+                    BaseCase{"alreadyBracketed", "\\left(-2\\right)", "\\left(-2\\right)"},
+                    BaseCase{"twoBracketPairs", "\\left(1\\right)\\left(2\\right)",
+                             "\\left(\\left(1\\right)\\left(2\\right)\\right)"}),
     CaseName());
 
 TEST(LatexWriter, VariableLatexForEachPlacement) {

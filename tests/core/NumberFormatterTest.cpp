@@ -46,6 +46,52 @@ INSTANTIATE_TEST_SUITE_P(
                     DecimalCase{"negativeInfinity", -kInf, 10, "-\\infty"}, DecimalCase{"negativeDecimalsMeanNone", 0.5, -3, "0"}),
     [](const testing::TestParamInfo<DecimalCase>& info) { return std::string(info.param.name); });
 
+struct StepNumberCase {
+    const char* name;
+    double x;
+    const char* expected;
+};
+
+class StepNumber : public testing::TestWithParam<StepNumberCase> {};
+
+TEST_P(StepNumber, KeepsFourSignificantDigitsAndNoFalseOnes) {
+    const StepNumberCase& c = GetParam();
+    EXPECT_EQ(NumberFormatter::stepNumber(c.x, 10), c.expected) << "x = " << c.x;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StepNumber,
+    testing::Values(StepNumberCase{"ordinary", 2488.3199999999993, "2488.32"},
+                    StepNumberCase{"smallestPositional", 1e-6, "0.000001"},
+                    StepNumberCase{"largestPositional", 1e12, "1000000000000"},
+                    StepNumberCase{"justBelowPositional", 9.99e-7, "9.99 \\cdot 10^{-7}"},
+                    StepNumberCase{"tiny", 6.7e-11, "6.7 \\cdot 10^{-11}"},
+                    StepNumberCase{"tinyNegative", -1.2345e-10, "-1.2345 \\cdot 10^{-10}"},
+                    StepNumberCase{"large", 417026193437842.6, "4.170261934 \\cdot 10^{14}"},
+                    StepNumberCase{"largeWhole", 2e12, "2 \\cdot 10^{12}"},
+                    StepNumberCase{"roundsHalfToEven", 1.0000000015e13, "1.000000002 \\cdot 10^{13}"},
+                    StepNumberCase{"carryIntoExponent", 9.99999999996e20, "1 \\cdot 10^{21}"},
+                    StepNumberCase{"beyondExactIntegers", 2252191588960823324704768.0,
+                                   "2.252191589 \\cdot 10^{24}"},
+                    StepNumberCase{"smallestSubnormal", 5e-324, "5 \\cdot 10^{-324}"},
+                    StepNumberCase{"zero", 0.0, "0"}, StepNumberCase{"negativeZero", -0.0, "0"},
+                    StepNumberCase{"infinity", kInf, "\\infty"},
+                    StepNumberCase{"notANumber", std::nan(""), "NaN"}),
+    [](const testing::TestParamInfo<StepNumberCase>& info) { return std::string(info.param.name); });
+
+TEST(NumberFormatter, DescriptionLatexWritesTheExponentAsAPowerOfTen) {
+    const std::pair<double, const char*> cases[] = {
+        {-3.1949631376158615e-06, "-3.1949631376158615 \\cdot 10^{-6}"},
+        {1e17, "1 \\cdot 10^{17}"},
+        {0.00001, "1 \\cdot 10^{-5}"},
+        {14.206699082890461, "14.206699082890461"},
+        {3.0, "3.0"},
+        {kInf, "inf"},
+    };
+    for (const auto& [x, expected] : cases)
+        EXPECT_EQ(NumberFormatter::descriptionLatex(x), expected) << x;
+}
+
 TEST(NumberFormatter, DescriptionIsShortestRoundTripWithPointZero) {
     const std::pair<double, const char*> cases[] = {
         {2.0, "2.0"},

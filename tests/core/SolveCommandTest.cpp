@@ -100,7 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
     Options, SolveCommandExit,
     ::testing::Values(
         ExitCase{"SolvedText", {"--mode", "factor", "--n0", "100", "--nt", "200", "--t", "5"}, 0,
-                 "8. Result\n   1.148698355 = a\nResult: a = 1.148698354997035\n"},
+                 "8. Result\n   1.148698355 = a\nResult: a = 1.148698355\n"},
+        // The result line shows the result as the steps write it, not the double's last digits.
+        ExitCase{"ResultAsTheStepsWriteIt", {"--mode", "2", "--growth", "20", "--n0", "1000", "--t", "5"}, 0,
+                 "   N(5) = 2488.32\nResult: N(t) = 2488.32\n"},
         ExitCase{"SolvedLatex", {"--mode", "2", "--growth", "20", "--n0", "1000", "--t", "5", "--format", "latex"}, 0,
                  "N\\left(t\\right) = 1000 \\cdot a^{5} \\quad  a = 1 + \\frac{20}{100}\n"},
         ExitCase{"InlineValues", {"--mode=rate", "--growth=1/20", "--n0=100", "--t=2", "--format=json"}, 0,
@@ -135,7 +138,8 @@ struct QuantityCase {
     const char* name;
     std::vector<std::string> args;
     const char* quantity;
-    const char* value; // a number, or the name of a special value
+    const char* value;   // a number, or the name of a special value
+    const char* display; // as the result step writes it
 };
 
 void PrintTo(const QuantityCase& c, std::ostream* os) { *os << c.name; }
@@ -173,21 +177,36 @@ TEST_P(SolveCommandJson, ShapeAndResultAsAsked) {
         EXPECT_EQ(value.text, c.value);
     else
         EXPECT_NEAR(std::strtod(value.text.c_str(), nullptr), std::strtod(c.value, nullptr), 1e-12);
+    ASSERT_EQ(result.members.size(), 3u);
+    EXPECT_EQ(result.members[2].first, "display");
+    EXPECT_EQ(result.find("display")->text, c.display);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Quantities, SolveCommandJson,
     ::testing::Values(
-        QuantityCase{"Factor", {"--mode", "factor", "--n0", "100", "--nt", "200", "--t", "5"}, "a", "1.148698354997035"},
-        QuantityCase{"Rate", {"--mode", "rate", "--n0", "100", "--nt", "200", "--t", "5"}, "r", "0.148698354997035"},
+        QuantityCase{"Factor", {"--mode", "factor", "--n0", "100", "--nt", "200", "--t", "5"}, "a", "1.148698354997035",
+                     "1.148698355"},
+        QuantityCase{"Rate", {"--mode", "rate", "--n0", "100", "--nt", "200", "--t", "5"}, "r", "0.148698354997035",
+                     "0.148698355"},
         QuantityCase{"Percentage", {"--mode", "percentage", "--n0", "100", "--nt", "200", "--t", "5"}, "p",
-                     "14.8698354997035"},
-        QuantityCase{"InitialValue", {"--mode", "0", "--growth", "2", "--nt", "800", "--t", "3"}, "N0", "100"},
-        QuantityCase{"FinalValue", {"--mode", "0", "--growth", "2", "--n0", "100", "--t", "3"}, "N(t)", "800"},
+                     "14.8698354997035", "14.8698354997"},
+        QuantityCase{"InitialValue", {"--mode", "0", "--growth", "2", "--nt", "800", "--t", "3"}, "N0", "100", "100"},
+        QuantityCase{"FinalValue", {"--mode", "0", "--growth", "2", "--n0", "100", "--t", "3"}, "N(t)", "800", "800"},
         QuantityCase{"Time", {"--mode", "1", "--growth", "0.05", "--n0", "100", "--nt", "200"}, "t",
-                     "14.206699082890461"},
-        QuantityCase{"InfiniteTime", {"--mode", "0", "--growth", "1", "--n0", "100", "--nt", "200"}, "t", "Infinity"},
-        QuantityCase{"NotANumber", {"--mode", "0", "--n0", "1", "--nt", "-8", "--t", "2"}, "a", "NaN"}),
+                     "14.206699082890461", "14.206699082890461"},
+        QuantityCase{"InfiniteTime", {"--mode", "0", "--growth", "1", "--n0", "100", "--nt", "200"}, "t", "Infinity",
+                     "\\infty"},
+        QuantityCase{"NotANumber", {"--mode", "0", "--n0", "1", "--nt", "-8", "--t", "2"}, "a", "NaN", "NaN"},
+        QuantityCase{"NegativeUnbracketed", {"--mode", "0", "--n0", "1", "--nt", "-8", "--t", "3"}, "a", "-2", "-2"},
+        QuantityCase{"FractionAsWritten", {"--mode", "0", "--growth", "1/2", "--n0", "3", "--t", "3"}, "N(t)", "0.375",
+                     "\\frac{3}{8}"},
+        QuantityCase{"WholeTimeWithoutPointZero", {"--mode", "0", "--growth", "2", "--n0", "100", "--nt", "800"}, "t",
+                     "3", "3"},
+        QuantityCase{"Huge", {"--mode", "0", "--growth", "7", "--n0", "1000", "--t", "14"}, "N(t)",
+                     "678223072849000", "6.782230728 \\cdot 10^{14}"},
+        QuantityCase{"TinyTime", {"--mode", "0", "--growth", "2", "--n0", "1", "--nt", "1.000001"}, "t",
+                     "1.4426943194232382e-06", "1.4426943194232382 \\cdot 10^{-6}"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SolveCommandJsonChart, FieldsOfTheCurveAndNonFiniteValues) {

@@ -72,20 +72,22 @@ std::vector<SolutionStep> operator+(std::vector<SolutionStep> a, const std::vect
 // N0 from N(t) 441 and t 2 with the factor 21/20.
 const std::vector<SolutionStep> kInitialValueFrom21Over20 = {
     {"Choosen Formula", "N(t) = N_0 \\cdot a^t"},
-    {"Calculate power", "441 = N_0 \\cdot \\frac{21}{20}^{2}"},
+    {"Calculate power", "441 = N_0 \\cdot \\left(\\frac{21}{20}\\right)^{2}"},
     {"", "441 = N_0 \\cdot \\frac{441}{400}"},
     {"Division", "441 = N_0 \\cdot \\frac{441}{400} \\quad| :\\frac{441}{400}"},
     {"", "\\frac{441}{\\frac{441}{400}} = N_0 \\cdot \\frac{\\frac{441}{400}}{\\frac{441}{400}}"},
     {"", "\\frac{441}{\\frac{441}{400}} = N_0"},
     {"Result", "400 = N_0"}};
 
-// t from N0 100 and N(t) 200 with the factor written as A.
-std::vector<SolutionStep> timeSteps(const std::string& a, const std::string& t) {
-    return {{"Division", "200 = 100 \\cdot " + a + "^t \\quad| :100"},
-            {"", "\\frac{200}{100} = \\frac{100}{100} \\cdot " + a + "^t"},
-            {"", "2 = " + a + "^t"},
-            {"Calculate logarithm", "2 = " + a + "^t \\quad|log_{" + a + "}"},
-            {"", "log_{" + a + "}(2) = log_{" + a + "}(" + a + "^t)"},
+// t from N0 100 and N(t) 200 with the factor written as A, and as a power's base as B.
+std::vector<SolutionStep> timeSteps(const std::string& a, const std::string& t, std::string b = {}) {
+    if (b.empty())
+        b = a;
+    return {{"Division", "200 = 100 \\cdot " + b + "^t \\quad| :100"},
+            {"", "\\frac{200}{100} = \\frac{100}{100} \\cdot " + b + "^t"},
+            {"", "2 = " + b + "^t"},
+            {"Calculate logarithm", "2 = " + b + "^t \\quad|log_{" + a + "}"},
+            {"", "log_{" + a + "}(2) = log_{" + a + "}(" + b + "^t)"},
             {"", "log_{" + a + "}(2) = t \\cdot log_{" + a + "}(" + a + ")"},
             {"", "log_{" + a + "}(2) = t"},
             {"Result", t + " = t"}};
@@ -110,8 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Result", "100 = N_0"}},
                   "N0", 100},
         ChainCase{"MissingFinalValueKeepsFraction", kFactor, {"1/2", "3", "", "3"},
-                  {{"Your Input", "N(t) = 3 \\cdot \\frac{1}{2}^{3}"},
-                   {"Calculate power", "N(3) = 3 \\cdot \\frac{1}{2}^{3}"},
+                  {{"Your Input", "N(t) = 3 \\cdot \\left(\\frac{1}{2}\\right)^{3}"},
+                   {"Calculate power", "N(3) = 3 \\cdot \\left(\\frac{1}{2}\\right)^{3}"},
                    {"Multiplication", "N(3) = 3 \\cdot \\frac{1}{8}"},
                    {"Result", "N(3) = \\frac{3}{8}"}},
                   "N(t)", 0.375},
@@ -203,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                                             {"Addition", "a = 1 + \\frac{1}{20}"},
                                             {"", "a = \\frac{21}{20}"},
                                             {"Choosen Formula", "N(t) = N_0 \\cdot a^t"}} +
-                      timeSteps("\\frac{21}{20}", "14.206699082890461"),
+                      timeSteps("\\frac{21}{20}", "14.206699082890461", "\\left(\\frac{21}{20}\\right)"),
                   "t", kTimeAt5Percent}),
     CaseName());
 

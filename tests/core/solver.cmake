@@ -5,6 +5,9 @@ add_executable(test_core_solver
   ${CMAKE_CURRENT_LIST_DIR}/SolverEdgeCaseTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CalculationTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ConcurrentSolveTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StepTruthTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StepTruthPropertyTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StepReader.cpp
 )
 find_package(Threads REQUIRED)
 target_link_libraries(test_core_solver PRIVATE egd_core GTest::gtest_main Threads::Threads)

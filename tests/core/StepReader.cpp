@@ -1,0 +1,329 @@
+#include "StepReader.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+namespace egd::test {
+namespace {
+
+// Half a unit in the last place of the ten fraction digits that step numbers keep, and of the
+// ten significant digits of a mantissa in scientific notation.
+constexpr double kFractionDigitsHalfUnit = 5e-11;
+constexpr double kMantissaHalfUnit = 5e-10;
+// Below this a number written positionally keeps fewer than four significant digits.
+constexpr double kSmallestPositional = 1e-6;
+constexpr double kExactIntegerLimit = 0x1.0p53;
+
+struct Unreadable : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+ValueRange symbol(double x) {
+    if (!std::isfinite(x))
+        return ValueRange::point(x);
+    return ValueRange::around(x, std::fabs(x) * 1e-12);
+}
+
+// Recursive descent over one side: sums of products of powers; a product may be implicit
+// ("2\pi", "t \cdot log_{2}(2)"), as a reader takes it.
+class SideParser {
+public:
+    SideParser(std::string_view text, const Quantities& q, std::vector<std::string>& faults)
+        : m_text(text), m_q(q), m_faults(faults) {}
+
+    ValueRange parse() {
+        const ValueRange value = sum();
+        skipBlanks();
+        if (m_pos != m_text.size())
+            fail("unexpected text");
+        return value;
+    }
+
+private:
+    [[noreturn]] void fail(const std::string& what) const {
+        throw Unreadable(what + " at '" + std::string(m_text.substr(m_pos, 20)) + "'");
+    }
+
+    void skipBlanks() {
+        while (m_pos < m_text.size() &&
+               (m_text[m_pos] == ' ' || m_text.substr(m_pos, 2) == "\\;" || m_text.substr(m_pos, 2) == "\\,"))
+            m_pos += m_text[m_pos] == ' ' ? 1 : 2;
+    }
+
+    bool lookingAt(std::string_view token) {
+        skipBlanks();
+        return m_text.substr(m_pos, token.size()) == token;
+    }
+
+    bool accept(std::string_view token) {
+        if (!lookingAt(token))
+            return false;
+        m_pos += token.size();
+        return true;
+    }
+
+    void expect(std::string_view token) {
+        if (!accept(token))
+            fail("expected " + std::string(token));
+    }
+
+    bool letterAt(std::size_t i) const {
+        return i < m_text.size() && std::isalpha(static_cast<unsigned char>(m_text[i]));
+    }
+
+    bool startsPrimary() {
+        skipBlanks();
+        if (m_pos >= m_text.size())
+            return false;
+        const char c = m_text[m_pos];
+        if (std::isdigit(static_cast<unsigned char>(c)) || c == '(' || c == '{')
+            return true;
+        for (std::string_view command : {"\\frac", "\\sqrt", "\\left(", "\\pi", "\\infty"})
+            if (m_text.substr(m_pos, command.size()) == command)
+                return true;
+        return letterAt(m_pos);
+    }
+
+    ValueRange sum() {
+        ValueRange value = product();
+        for (;;) {
+            if (accept("+"))
+                value = value + product();
+            else if (accept("-"))
+                value = value - product();
+            else
+                return value;
+        }
+    }
+
+    ValueRange product() {
+        ValueRange value = signedFactor();
+        for (;;) {
+            if (accept("\\cdot"))
+                value = value * signedFactor();
+            else if (accept(":"))
+                value = value / signedFactor();
+            else if (!lookingAt("\\right") && startsPrimary())
+                value = value * power();
+            else
+                return value;
+        }
+    }
+
+    ValueRange signedFactor() {
+        if (accept("-"))
+            return -signedFactor();
+        if (accept("+"))
+            return signedFactor();
+        return power();
+    }
+
+    ValueRange power() {
+        bool isFraction = false;
+        const ValueRange base = primary(isFraction);
+        if (!accept("^"))
+            return base;
+        if (isFraction)
+            m_faults.push_back("a power of an unbracketed fraction");
+        const ValueRange exponent = superscript();
+        if (lookingAt("^"))
+            m_faults.push_back("a power of a power without brackets");
+        return ValueRange::pow(base, exponent);
+    }
+
+    ValueRange superscript() {
+        if (lookingAt("{"))
+            return group();
+        bool isFraction = false;
+        if (m_pos < m_text.size() && std::isdigit(static_cast<unsigned char>(m_text[m_pos]))) {
+            const double digit = m_text[m_pos++] - '0';
+            return ValueRange::point(digit);
+        }
+        return primary(isFraction);
+    }
+
+    ValueRange group() {
+        expect("{");
+        const ValueRange value = sum();
+        expect("}");
+        return value;
+    }
+
+    ValueRange bracketed() {
+        if (accept("\\left(")) {
+            const ValueRange value = sum();
+            expect("\\right)");
+            return value;
+        }
+        expect("(");
+        const ValueRange value = sum();
+        expect(")");
+        return value;
+    }
+
+    ValueRange primary(bool& isFraction) {
+        skipBlanks();
+        if (m_pos >= m_text.size())
+            fail("missing operand");
+        const char c = m_text[m_pos];
+        if (std::isdigit(static_cast<unsigned char>(c)) || c == '.')
+            return number();
+        if (c == '{')
+            return group();
+        if (lookingAt("\\left(") || c == '(')
+            return bracketed();
+        if (accept("\\frac")) {
+            isFraction = true;
+            const ValueRange numerator = group();
+            return numerator / group();
+        }
+        if (accept("\\sqrt")) {
+            ValueRange index = ValueRange::point(2);
+            if (accept("[")) {
+                index = sum();
+                expect("]");
+            }
+            return ValueRange::root(group(), index);
+        }
+        if (accept("\\pi"))
+            return ValueRange::point(std::numbers::pi);
+        if (accept("\\infty"))
+            return ValueRange::point(std::numeric_limits<double>::infinity());
+        if (accept("NaN"))
+            return ValueRange::undefined();
+        if (accept("log_")) {
+            const ValueRange base = lookingAt("{") ? group() : superscript();
+            return ValueRange::log(bracketed()) / ValueRange::log(base);
+        }
+        if (accept("N_0"))
+            return symbol(m_q.n0);
+        if (lookingAt("N\\left(") || lookingAt("N(")) {
+            ++m_pos; // the argument only names the time
+            bracketed();
+            return symbol(m_q.nt);
+        }
+        if (letterAt(m_pos) && !letterAt(m_pos + 1)) {
+            switch (m_text[m_pos++]) {
+            case 'a':
+                return symbol(m_q.a);
+            case 'r':
+                return symbol(m_q.r);
+            case 'p':
+                return symbol(m_q.p);
+            case 't':
+                return symbol(m_q.t);
+            case 'e':
+                return ValueRange::point(std::numbers::e);
+            default:
+                --m_pos;
+            }
+        }
+        fail("unknown symbol");
+    }
+
+    ValueRange number() {
+        const std::size_t start = m_pos;
+        while (m_pos < m_text.size() &&
+               (std::isdigit(static_cast<unsigned char>(m_text[m_pos])) || m_text[m_pos] == '.'))
+            ++m_pos;
+        const std::string_view digits = m_text.substr(start, m_pos - start);
+        double x = 0;
+        if (std::from_chars(digits.data(), digits.data() + digits.size(), x).ec != std::errc())
+            fail("bad number");
+        const std::size_t after = m_pos;
+        const bool mantissa = accept("\\cdot") && lookingAt("10^");
+        m_pos = after;
+        // Ten fraction digits or fewer may be the rounding of a step number; more are a typed
+        // number's own digits, as an expansion shows them.
+        const std::size_t point = digits.find('.');
+        const bool mayBeRounded = point == std::string_view::npos || digits.size() - point - 1 <= 10;
+        if (!mantissa && x != 0 && x < kSmallestPositional && mayBeRounded)
+            m_faults.push_back("a rounded tiny number: " + std::string(digits));
+        if (digits.find('.') == std::string_view::npos && x >= kExactIntegerLimit)
+            m_faults.push_back("digits beyond a double's exact integers: " + std::string(digits));
+        if (x == 0)
+            return ValueRange::point(0); // a shown 0 claims a true 0
+        return ValueRange::around(x, mantissa ? kMantissaHalfUnit : kFractionDigitsHalfUnit);
+    }
+
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+    const Quantities& m_q;
+    std::vector<std::string>& m_faults;
+};
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+std::vector<std::string_view> split(std::string_view text, std::string_view separator) {
+    std::vector<std::string_view> pieces;
+    for (;;) {
+        const std::size_t at = text.find(separator);
+        pieces.push_back(text.substr(0, at));
+        if (at == std::string_view::npos)
+            return pieces;
+        text.remove_prefix(at + separator.size());
+    }
+}
+
+bool agree(ValueRange x, ValueRange y) {
+    if (x.isPoint() && y.isPoint() && std::isinf(x.lo) && x.lo == y.lo)
+        return true;
+    double largest = 0;
+    for (double b : {x.lo, x.hi, y.lo, y.hi})
+        if (std::isfinite(b))
+            largest = std::max(largest, std::fabs(b));
+    const double slack = largest * 1e-9;
+    return x.lo <= y.hi + slack && y.lo <= x.hi + slack;
+}
+
+std::string shown(ValueRange r) {
+    return "[" + std::to_string(r.lo) + ", " + std::to_string(r.hi) + "]";
+}
+
+} // namespace
+
+ValueRange StepReader::read(std::string_view side, std::vector<std::string>& faults) const {
+    try {
+        return SideParser(side, m_quantities, faults).parse();
+    } catch (const Unreadable& e) {
+        faults.push_back(std::string("unreadable: ") + e.what());
+        return ValueRange::undefined();
+    }
+}
+
+StepVerdict StepReader::judge(std::string_view latex) const {
+    StepVerdict verdict;
+    for (std::string_view piece : split(latex, "\\quad")) {
+        piece = trimmed(piece);
+        if (piece.starts_with("|") || piece.find('?') != std::string_view::npos)
+            continue;
+        const std::vector<std::string_view> sides = split(piece, "=");
+        if (sides.size() < 2)
+            continue;
+        std::vector<ValueRange> values;
+        for (std::string_view side : sides)
+            values.push_back(read(trimmed(side), verdict.faults));
+        for (std::size_t i = 0; i + 1 < values.size(); ++i) {
+            ++verdict.equations;
+            const ValueRange x = values[i], y = values[i + 1];
+            if (x.isUndefined() && y.isUndefined())
+                ++verdict.undefined;
+            else if (x.isUndefined() || y.isUndefined() || !agree(x, y))
+                verdict.faults.push_back("sides disagree: " + std::string(trimmed(sides[i])) + " " +
+                                         shown(x) + " = " + std::string(trimmed(sides[i + 1])) + " " +
+                                         shown(y));
+        }
+    }
+    return verdict;
+}
+
+} // namespace egd::test
