@@ -8,7 +8,7 @@ namespace egd {
 // Fonts and string tables compiled into the app, installed once at start.
 class AppResources {
 public:
-    // Family of the bundled face that stands in for the design's faces.
+    // Family of the app's face, Lato (bundled, or the system's copy when installed).
     static QString fontFamily();
     // Makes the face available: the system's own when it has it, else the bundled copies;
     // false when neither is there.

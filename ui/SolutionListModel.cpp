@@ -2,10 +2,8 @@
 
 #include "StepRowMetrics.h"
 
-#ifdef EGD_HAVE_CHARTS
 #include "ChartManager.h"
 #include "ChartTypes.h"
-#endif
 
 namespace egd {
 
@@ -115,12 +113,8 @@ QVariant SolutionListModel::data(const QModelIndex& index, int role) const
     if (entry.kind == RowKind::Chart) {
         const ChartStep& chart = m_chartSteps[static_cast<std::size_t>(entry.row)];
         switch (role) {
-#ifdef EGD_HAVE_CHARTS
         case FrameRatioRole: return ChartManager::frameRatio(chart);
         case ChartDataRole: return QVariant::fromValue(chart);
-#else
-        case FrameRatioRole: return chart.empty() || !(chart.front()->frameRatio > 0) ? 1.0 : chart.front()->frameRatio;
-#endif
         case RowHeightRole: return 0;
         default: return {};
         }

@@ -128,9 +128,15 @@ std::string NumberFormatter::scientific(double x, int significantDigits) {
         digits.pop_back();
     std::string mantissa = negative ? "-" : "";
     mantissa += digits.front();
-    if (digits.size() > 1)
-        mantissa += "." + digits.substr(1);
-    return mantissa + " \\cdot 10^{" + std::to_string(exponent) + "}";
+    if (digits.size() > 1) {
+        mantissa += '.';
+        mantissa.append(digits, 1);
+    }
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "literal" + temporary.
+    mantissa += " \\cdot 10^{";
+    mantissa += std::to_string(exponent);
+    mantissa += '}';
+    return mantissa;
 }
 
 std::string NumberFormatter::descriptionLatex(double x) {

@@ -286,7 +286,11 @@ bool agree(ValueRange x, ValueRange y) {
 }
 
 std::string shown(ValueRange r) {
-    return "[" + std::to_string(r.lo) + ", " + std::to_string(r.hi) + "]";
+    std::string text = "[";
+    text += std::to_string(r.lo);
+    text += ", ";
+    text += std::to_string(r.hi);
+    return text + ']';
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Assertions on the boxes: where TeX's rules put fractions, scripts, radicals, delimiters and
 // spaces, measured against the font's own MATH constants.
 #include "FontFixture.h"
+#include "LatexCaseName.h"
 
 #include <algorithm>
 
@@ -61,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(Styles, FractionLayout,
                          ::testing::Values(StyledCase{"\\frac{1}{2}", 0}, StyledCase{"\\frac{1}{2}", 1},
                                            StyledCase{"\\frac{1}{2}", 2}, StyledCase{"\\frac{6}{5}", 3},
                                            StyledCase{"\\frac{x_{1}^{2}}{\\frac{a}{b}}", 0},
-                                           StyledCase{"\\frac{\\sqrt{2}}{\\left(\\frac{N}{N_0}\\right)}", 1}));
+                                           StyledCase{"\\frac{\\sqrt{2}}{\\left(\\frac{N}{N_0}\\right)}", 1}),
+                         LatexCaseName());
 
 // ---- scripts -----------------------------------------------------------------------------
 
@@ -88,7 +90,8 @@ TEST_P(ScriptLayout, ScriptsClearTheBaseline) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScriptLayout,
                          ::testing::Values("a^{5}", "a^t", "N_0", "x_1^2", "x_{\\frac{1}{2}}^{\\frac{3}{4}}",
-                                           "\\left(\\frac{6}{5}\\right)^{5}", "f'"));
+                                           "\\left(\\frac{6}{5}\\right)^{5}", "f'"),
+                         LatexCaseName());
 
 TEST_F(FontFixture, SuperscriptFollowsTheItalicCorrection) {
     // f leans far to the right: its superscript must start after the slant, its subscript not.
@@ -133,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DelimiterLayout,
                                            "\\left[\\frac{\\frac{a}{b}}{\\frac{c}{d}}\\right]",
                                            "\\left\\{\\frac{1}{\\frac{2}{\\frac{3}{\\frac{4}{5}}}}\\right\\}",
                                            "\\left|\\sum_{i=1}^{n} i\\right|", "\\binom{n}{k}",
-                                           "\\tbinom{n}{k}"));
+                                           "\\tbinom{n}{k}"),
+                         LatexCaseName());
 
 class RadicalLayout : public FontFixture, public ::testing::WithParamInterface<StyledCase> {};
 
@@ -161,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RadicalLayout,
                          ::testing::Values(StyledCase{"\\sqrt{2}", 0}, StyledCase{"\\sqrt{2}", 1},
                                            StyledCase{"\\sqrt[5]{\\frac{2488.32}{1000}}", 0},
                                            StyledCase{"\\sqrt{\\frac{\\frac{a}{b}}{\\frac{c}{\\frac{d}{e}}}}", 0},
-                                           StyledCase{"\\sqrt[3]{x^{2}}", 1}));
+                                           StyledCase{"\\sqrt[3]{x^{2}}", 1}),
+                         LatexCaseName());
 
 // ---- spacing -----------------------------------------------------------------------------
 
@@ -194,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SpacingCase{"\\ln x", 0, 3}, SpacingCase{"2\\frac{1}{2}", 0, 0}, // op; \frac is a group
                       SpacingCase{"2\\left(x\\right)", 0, 3}, SpacingCase{"x\\binom{n}{k}", 0, 0}, // inner
                       SpacingCase{"a\\quad b", 0, 18}, SpacingCase{"a\\;b", 0, 5},
-                      SpacingCase{"a\\!b", 0, -3}, SpacingCase{"a\\color{red}=b", 0, 5}));
+                      SpacingCase{"a\\!b", 0, -3}, SpacingCase{"a\\color{red}=b", 0, 5}),
+                         LatexCaseName());
 
 TEST_F(FontFixture, NoRelationSpaceInScripts) {
     const Formula f = typeset("x^{a=b}");

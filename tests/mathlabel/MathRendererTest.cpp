@@ -166,7 +166,6 @@ private slots:
         QVERIFY2(differing <= w * h / 100, qPrintable(QString("%1 of %2 pixels differ").arg(differing).arg(w * h)));
     }
 
-#ifdef EGD_BINARY
     void renderCommand_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("display"); // "inherit", "" for none, or a DISPLAY value
@@ -288,7 +287,6 @@ private slots:
             qInfo("off: %s", qPrintable(row));
         QVERIFY(within >= 0.95 * rows.size());
     }
-#endif
 };
 
 QTEST_MAIN(MathRendererTest)

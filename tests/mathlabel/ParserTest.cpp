@@ -1,5 +1,6 @@
 // What the parser makes of the LaTeX the system writes, and of input it cannot read.
 #include "FontFixture.h"
+#include "LatexCaseName.h"
 
 #include <cmath>
 #include <functional>
@@ -41,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"2 = a^{5} \\quad| \\sqrt[5]{}", "sym sym sym^ space sym sqrt"},
                       ParseCase{"\\;\\color{red} x", "space group"},
                       ParseCase{"\\frac{p \\cdot100}{100}", "frac"},
-                      ParseCase{"\\infty = -\\infty \\pi", "sym sym sym sym sym"}));
+                      ParseCase{"\\infty = -\\infty \\pi", "sym sym sym sym sym"}),
+                         LatexCaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     BadInput, Parse,
@@ -59,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"x^", "sym^"},
                       ParseCase{"^2", "group^"}, ParseCase{"x^2^3", "sym^ group^"}, ParseCase{"\\", "ERR"},
                       ParseCase{"a & b # c", "sym ERR sym ERR sym"}, ParseCase{"", ""},
-                      ParseCase{"\xff\xfe x", "sym sym sym"}));
+                      ParseCase{"\xff\xfe x", "sym sym sym"}),
+                         LatexCaseName());
 
 TEST(ParseText, UnknownCommandKeepsItsNameForDisplay) {
     const MathList list = LatexParser().parse("\\unknowncmd");
@@ -135,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"colours1000", [] { return repeat("\\color{red}{", 1000) + "x" + repeat("}", 1000); }, false},
         HostileCase{"unclosed1000", [] { return repeat("\\frac{", 1000); }, true},
         HostileCase{"long100000", [] { return repeat("a_{1}+\\frac{2}{3}=", 100000 / 17); }, false},
-        HostileCase{"tall", [] { return "\\left(" + repeat("x\\\\", 10) + repeat("\\frac{1}{", 30) + "x" + repeat("}", 30) + "\\right)"; }, false}));
+        HostileCase{"tall", [] { return "\\left(" + repeat("x\\\\", 10) + repeat("\\frac{1}{", 30) + "x" + repeat("}", 30) + "\\right)"; }, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace egd::math::test
