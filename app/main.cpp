@@ -8,8 +8,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     // Qt Charts draws through the widget layer, so the app needs a QApplication.
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("egd"));

@@ -13,8 +13,7 @@ constexpr int maxTicks = 60;
 
 } // namespace
 
-ChartAxisScale ChartAxisScale::fit(double minimum, double maximum, int tickCount, bool widen)
-{
+ChartAxisScale ChartAxisScale::fit(double minimum, double maximum, int tickCount, bool widen) {
     ChartAxisScale scale;
     if (!(minimum <= maximum) || !std::isfinite(minimum) || !std::isfinite(maximum)) {
         minimum = 0.0;
@@ -40,8 +39,10 @@ ChartAxisScale ChartAxisScale::fit(double minimum, double maximum, int tickCount
 
     // The slack keeps a bound that is a whole step (up to rounding) from getting one more step.
     constexpr long double slack = 1e-9L;
-    const long double first = widen ? std::floor(minimum / step + slack) * step : std::ceil(minimum / step - slack) * step;
-    const long double last = widen ? std::ceil(maximum / step - slack) * step : std::floor(maximum / step + slack) * step;
+    const long double first =
+        widen ? std::floor(minimum / step + slack) * step : std::ceil(minimum / step - slack) * step;
+    const long double last =
+        widen ? std::ceil(maximum / step - slack) * step : std::floor(maximum / step + slack) * step;
     constexpr long double top = std::numeric_limits<double>::max();
     scale.min = widen ? static_cast<double>(std::max(first, -top)) : minimum;
     scale.max = widen ? static_cast<double>(std::min(last, top)) : maximum;

@@ -7,13 +7,11 @@
 
 namespace egd {
 
-QImage renderChartImage(const ChartStep &step, QSize size, bool dark)
-{
+QImage renderChartImage(const ChartStep& step, QSize size, bool dark) {
     return renderChartImage(step, size, SplineChartTheme::standard(dark));
 }
 
-QImage renderChartImage(const ChartStep &step, QSize size, const SplineChartTheme &theme, qreal scale)
-{
+QImage renderChartImage(const ChartStep& step, QSize size, const SplineChartTheme& theme, qreal scale) {
     if (size.isEmpty() || !(scale > 0))
         return {};
     QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);

@@ -9,9 +9,7 @@
 
 namespace egd {
 
-ChartItem::ChartItem(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
-{
+ChartItem::ChartItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAcceptHoverEvents(true);
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptTouchEvents(true);
@@ -20,8 +18,7 @@ ChartItem::ChartItem(QQuickItem *parent)
 
 ChartItem::~ChartItem() = default;
 
-void ChartItem::showChartStep(const ChartStep &step, qreal referenceWidth)
-{
+void ChartItem::showChartStep(const ChartStep& step, qreal referenceWidth) {
     m_step = step;
     if (referenceWidth != m_referenceWidth) {
         m_referenceWidth = referenceWidth;
@@ -34,18 +31,15 @@ void ChartItem::showChartStep(const ChartStep &step, qreal referenceWidth)
     emit rowHeightChanged();
 }
 
-QVariant ChartItem::chartDataValue() const
-{
+QVariant ChartItem::chartDataValue() const {
     return QVariant::fromValue(m_step);
 }
 
-void ChartItem::setChartDataValue(const QVariant &value)
-{
+void ChartItem::setChartDataValue(const QVariant& value) {
     showChartStep(value.canConvert<ChartStep>() ? value.value<ChartStep>() : ChartStep{}, m_referenceWidth);
 }
 
-void ChartItem::setReferenceWidth(qreal width)
-{
+void ChartItem::setReferenceWidth(qreal width) {
     if (width == m_referenceWidth)
         return;
     m_referenceWidth = width;
@@ -54,23 +48,19 @@ void ChartItem::setReferenceWidth(qreal width)
     emit rowHeightChanged();
 }
 
-qreal ChartItem::effectiveWidth() const
-{
+qreal ChartItem::effectiveWidth() const {
     return m_referenceWidth > 0 ? m_referenceWidth : width();
 }
 
-qreal ChartItem::rowHeight() const
-{
+qreal ChartItem::rowHeight() const {
     return ChartManager::rowHeight(m_step, effectiveWidth());
 }
 
-bool ChartItem::hasChart() const
-{
+bool ChartItem::hasChart() const {
     return ChartManager::chartFrame(m_step, 1.0).has_value();
 }
 
-void ChartItem::setDark(bool dark)
-{
+void ChartItem::setDark(bool dark) {
     if (dark == m_dark)
         return;
     m_dark = dark;
@@ -78,16 +68,14 @@ void ChartItem::setDark(bool dark)
     emit themeChanged();
 }
 
-void ChartItem::setAnimated(bool animated)
-{
+void ChartItem::setAnimated(bool animated) {
     if (animated == m_animated)
         return;
     m_animated = animated;
     emit animatedChanged();
 }
 
-void ChartItem::setThemeText(QString &member, const QString &color)
-{
+void ChartItem::setThemeText(QString& member, const QString& color) {
     if (color == member)
         return;
     member = color;
@@ -95,15 +83,22 @@ void ChartItem::setThemeText(QString &member, const QString &color)
     emit themeChanged();
 }
 
-void ChartItem::setGrayColor(const QString &color) { setThemeText(m_gray, color); }
-void ChartItem::setBackgroundColor(const QString &color) { setThemeText(m_background, color); }
-void ChartItem::setLabelColor(const QString &color) { setThemeText(m_label, color); }
-void ChartItem::setSeriesColor(const QString &color) { setThemeText(m_series, color); }
+void ChartItem::setGrayColor(const QString& color) {
+    setThemeText(m_gray, color);
+}
+void ChartItem::setBackgroundColor(const QString& color) {
+    setThemeText(m_background, color);
+}
+void ChartItem::setLabelColor(const QString& color) {
+    setThemeText(m_label, color);
+}
+void ChartItem::setSeriesColor(const QString& color) {
+    setThemeText(m_series, color);
+}
 
-SplineChartTheme ChartItem::theme() const
-{
+SplineChartTheme ChartItem::theme() const {
     SplineChartTheme theme = SplineChartTheme::standard(m_dark);
-    const auto pick = [](QString &target, const QString &value) {
+    const auto pick = [](QString& target, const QString& value) {
         if (!value.isEmpty())
             target = value;
     };
@@ -114,25 +109,21 @@ SplineChartTheme ChartItem::theme() const
     return theme;
 }
 
-void ChartItem::invalidateView()
-{
+void ChartItem::invalidateView() {
     m_viewDirty = true;
     invalidateImage();
 }
 
-void ChartItem::invalidateImage()
-{
+void ChartItem::invalidateImage() {
     m_imageDirty = true;
     polish();
 }
 
-void ChartItem::updatePolish()
-{
+void ChartItem::updatePolish() {
     refresh();
 }
 
-void ChartItem::refresh()
-{
+void ChartItem::refresh() {
     if (m_viewDirty) {
         m_viewDirty = false;
         const bool hadTooltip = m_view && m_view->crosshairPoint();
@@ -165,14 +156,12 @@ void ChartItem::refresh()
     }
 }
 
-void ChartItem::paint(QPainter *painter)
-{
+void ChartItem::paint(QPainter* painter) {
     if (!m_image.isNull())
         painter->drawImage(QPointF(0, 0), m_image);
 }
 
-void ChartItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
-{
+void ChartItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() == oldGeometry.size())
         return;
@@ -188,8 +177,7 @@ void ChartItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeome
     invalidateImage();
 }
 
-bool ChartItem::showCrosshairAt(QPointF position)
-{
+bool ChartItem::showCrosshairAt(QPointF position) {
     refresh();
     if (!m_view)
         return false;
@@ -200,42 +188,35 @@ bool ChartItem::showCrosshairAt(QPointF position)
     return shown;
 }
 
-void ChartItem::hideCrosshair()
-{
+void ChartItem::hideCrosshair() {
     if (!m_view || !m_view->crosshairPoint())
         return;
     m_view->hideCrosshair();
     emit tooltipTextChanged();
 }
 
-QString ChartItem::tooltipText() const
-{
+QString ChartItem::tooltipText() const {
     return m_view ? m_view->tooltipText() : QString();
 }
 
-void ChartItem::hoverMoveEvent(QHoverEvent *event)
-{
+void ChartItem::hoverMoveEvent(QHoverEvent* event) {
     showCrosshairAt(event->position());
 }
 
-void ChartItem::hoverLeaveEvent(QHoverEvent *)
-{
+void ChartItem::hoverLeaveEvent(QHoverEvent*) {
     hideCrosshair();
 }
 
-void ChartItem::mousePressEvent(QMouseEvent *event)
-{
+void ChartItem::mousePressEvent(QMouseEvent* event) {
     // Not accepted off the plot, so a drag there still scrolls the table.
     event->setAccepted(showCrosshairAt(event->position()));
 }
 
-void ChartItem::mouseMoveEvent(QMouseEvent *event)
-{
+void ChartItem::mouseMoveEvent(QMouseEvent* event) {
     showCrosshairAt(event->position());
 }
 
-void ChartItem::touchEvent(QTouchEvent *event)
-{
+void ChartItem::touchEvent(QTouchEvent* event) {
     if (event->points().isEmpty()) {
         event->ignore();
         return;

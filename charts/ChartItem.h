@@ -33,17 +33,17 @@ class ChartItem : public QQuickPaintedItem {
     Q_PROPERTY(QString tooltipText READ tooltipText NOTIFY tooltipTextChanged)
 
 public:
-    explicit ChartItem(QQuickItem *parent = nullptr);
+    explicit ChartItem(QQuickItem* parent = nullptr);
     ~ChartItem() override;
 
     // Shows the step's chart; a previous chart is replaced, an empty step leaves the row empty.
-    void showChartStep(const ChartStep &step, qreal referenceWidth);
+    void showChartStep(const ChartStep& step, qreal referenceWidth);
     // The display step run shortly after the row appears; spline charts have nothing to start.
     Q_INVOKABLE void chartCellWillShow() {}
 
-    const ChartStep &chartData() const { return m_step; }
+    const ChartStep& chartData() const { return m_step; }
     QVariant chartDataValue() const;
-    void setChartDataValue(const QVariant &value);
+    void setChartDataValue(const QVariant& value);
     qreal referenceWidth() const { return m_referenceWidth; }
     void setReferenceWidth(qreal width);
     qreal rowHeight() const;
@@ -52,10 +52,10 @@ public:
     void setDark(bool dark);
     bool animated() const { return m_animated; }
     void setAnimated(bool animated);
-    void setGrayColor(const QString &color);
-    void setBackgroundColor(const QString &color);
-    void setLabelColor(const QString &color);
-    void setSeriesColor(const QString &color);
+    void setGrayColor(const QString& color);
+    void setBackgroundColor(const QString& color);
+    void setLabelColor(const QString& color);
+    void setSeriesColor(const QString& color);
     SplineChartTheme theme() const;
 
     // The crosshair at a position in the item; false when no point is there.
@@ -65,10 +65,10 @@ public:
 
     // Builds and renders what changed; runs before each frame, and tests call it directly.
     void refresh();
-    const QImage &image() const { return m_image; }
-    SplineChartView *chartView() const { return m_view.get(); }
+    const QImage& image() const { return m_image; }
+    SplineChartView* chartView() const { return m_view.get(); }
 
-    void paint(QPainter *painter) override;
+    void paint(QPainter* painter) override;
 
 signals:
     void chartDataChanged();
@@ -80,18 +80,18 @@ signals:
 
 protected:
     void updatePolish() override;
-    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
-    void hoverMoveEvent(QHoverEvent *event) override;
-    void hoverLeaveEvent(QHoverEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void touchEvent(QTouchEvent *event) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void hoverMoveEvent(QHoverEvent* event) override;
+    void hoverLeaveEvent(QHoverEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void touchEvent(QTouchEvent* event) override;
 
 private:
     qreal effectiveWidth() const;
     void invalidateView();
     void invalidateImage();
-    void setThemeText(QString &member, const QString &color);
+    void setThemeText(QString& member, const QString& color);
 
     ChartStep m_step;
     qreal m_referenceWidth = 0;

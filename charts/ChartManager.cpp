@@ -9,11 +9,10 @@ namespace egd {
 
 namespace {
 
-bool drawable(const ChartStep &step)
-{
+bool drawable(const ChartStep& step) {
     if (step.empty())
         return false;
-    for (const auto &data : step) {
+    for (const auto& data : step) {
         if (!data || data->chartDataType() != ChartDataType::commonSpline)
             return false;
     }
@@ -22,23 +21,20 @@ bool drawable(const ChartStep &step)
 
 } // namespace
 
-double ChartManager::frameRatio(const ChartStep &step)
-{
+double ChartManager::frameRatio(const ChartStep& step) {
     if (step.empty() || !step.front())
         return 1.0;
     const double ratio = step.front()->frameRatio;
     return std::isfinite(ratio) && ratio > 0 ? ratio : 1.0;
 }
 
-qreal ChartManager::rowHeight(const ChartStep &step, qreal referenceWidth)
-{
+qreal ChartManager::rowHeight(const ChartStep& step, qreal referenceWidth) {
     if (step.empty())
         return 0;
     return referenceWidth / frameRatio(step);
 }
 
-std::optional<QRectF> ChartManager::chartFrame(const ChartStep &step, qreal referenceWidth)
-{
+std::optional<QRectF> ChartManager::chartFrame(const ChartStep& step, qreal referenceWidth) {
     if (!drawable(step))
         return std::nullopt;
     const double r = frameRatio(step);
@@ -46,14 +42,13 @@ std::optional<QRectF> ChartManager::chartFrame(const ChartStep &step, qreal refe
     return QRectF(0.05 * w, 0.05 * w / r, 0.9 * w, 0.9 * w / r);
 }
 
-std::unique_ptr<SplineChartView> ChartManager::makeChartView(const ChartStep &step, qreal referenceWidth,
-                                                             const SplineChartTheme &theme, bool animated)
-{
+std::unique_ptr<SplineChartView> ChartManager::makeChartView(const ChartStep& step, qreal referenceWidth,
+                                                             const SplineChartTheme& theme, bool animated) {
     const auto frame = chartFrame(step, referenceWidth);
     if (!frame)
         return nullptr;
     std::vector<std::shared_ptr<const CommonSplineChartData>> dataSets;
-    for (const auto &data : step)
+    for (const auto& data : step)
         dataSets.push_back(std::static_pointer_cast<const CommonSplineChartData>(data));
     return SplineChartManager::makeSplineChartView(dataSets, *frame, theme, animated);
 }

@@ -10,16 +10,14 @@ namespace {
 
 // Rounds to the nearest integer with ties toward positive infinity; adding 0.5 first would
 // misround 0.49999999999999994.
-double roundHalfUp(double x)
-{
+double roundHalfUp(double x) {
     const double down = std::floor(x);
     return (x - down >= 0.5) ? down + 1.0 : down;
 }
 
 } // namespace
 
-QString ChartNumberFormat::shortestText(double value)
-{
+QString ChartNumberFormat::shortestText(double value) {
     if (std::isnan(value))
         return QStringLiteral("NaN");
     if (std::isinf(value))
@@ -46,7 +44,9 @@ QString ChartNumberFormat::shortestText(double value)
     if (k <= n && n <= 21) {
         out.append(digits).append(static_cast<std::size_t>(n - k), '0');
     } else if (0 < n && n <= 21) {
-        out.append(digits, 0, static_cast<std::size_t>(n)).append(1, '.').append(digits, static_cast<std::size_t>(n));
+        out.append(digits, 0, static_cast<std::size_t>(n))
+            .append(1, '.')
+            .append(digits, static_cast<std::size_t>(n));
     } else if (-6 < n && n <= 0) {
         out.append("0.").append(static_cast<std::size_t>(-n), '0').append(digits);
     } else {
@@ -59,8 +59,7 @@ QString ChartNumberFormat::shortestText(double value)
     return QString::fromStdString(out);
 }
 
-QString ChartNumberFormat::axisLabel(double value)
-{
+QString ChartNumberFormat::axisLabel(double value) {
     constexpr double factor = 100.0;
     constexpr double exactIntegers = 9007199254740992.0; // 2^53
     const double scaled = value * factor;
@@ -71,8 +70,7 @@ QString ChartNumberFormat::axisLabel(double value)
     return shortestText(rounded);
 }
 
-QString ChartNumberFormat::tooltipNumber(double value, QChar thousandsSeparator)
-{
+QString ChartNumberFormat::tooltipNumber(double value, QChar thousandsSeparator) {
     if (!std::isfinite(value))
         return shortestText(value);
     const double magnitude = std::fabs(value);

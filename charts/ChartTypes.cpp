@@ -7,8 +7,7 @@ void qml_register_types_Egd_Charts();
 
 namespace egd {
 
-void registerChartTypes()
-{
+void registerChartTypes() {
     static const bool registered = [] {
         qRegisterMetaType<ChartStep>("egd::ChartStep");
         qml_register_types_Egd_Charts();

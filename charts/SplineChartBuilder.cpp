@@ -26,18 +26,15 @@ constexpr double axisSpace = 80.0; // room for labels and titles beside the plot
 
 // Qt Charts computes spans as max - min in double; beyond this the span can overflow, so such
 // data is plotted scaled by an exact power of two and labelled with the unscaled values.
-double plotFactor(double min, double max)
-{
+double plotFactor(double min, double max) {
     return std::max(std::fabs(min), std::fabs(max)) > 1e300 ? std::ldexp(1.0, -64) : 1.0;
 }
 
-QColor themed(const QString &hex, const QString &standard)
-{
+QColor themed(const QString& hex, const QString& standard) {
     return SplineChartTheme::color(hex, QColor(standard));
 }
 
-void styleAxes(QValueAxis *grid, QCategoryAxis *labels, const SplineChartAxisOptions &axis)
-{
+void styleAxes(QValueAxis* grid, QCategoryAxis* labels, const SplineChartAxisOptions& axis) {
     const QColor gridColor = themed(axis.gridLineColor, QStringLiteral("#8e8e93"));
     const QColor minorColor = themed(axis.minorGridLineColor, QStringLiteral("#8e8e93"));
     const QColor labelColor = themed(axis.labelColor, QStringLiteral("#8e8e93"));
@@ -61,14 +58,13 @@ void styleAxes(QValueAxis *grid, QCategoryAxis *labels, const SplineChartAxisOpt
     labels->setTitleBrush(labelColor);
 }
 
-void fitAxis(QValueAxis *grid, QCategoryAxis *labels, const SplineChartAxisOptions &axis,
-             const ChartAxisScale &scale, double factor)
-{
+void fitAxis(QValueAxis* grid, QCategoryAxis* labels, const SplineChartAxisOptions& axis,
+             const ChartAxisScale& scale, double factor) {
     grid->setRange(scale.min * factor, scale.max * factor);
     grid->setTickAnchor(scale.ticks.empty() ? scale.min * factor : scale.ticks.front() * factor);
     grid->setTickInterval(scale.interval * factor);
 
-    for (const QString &label : labels->categoriesLabels())
+    for (const QString& label : labels->categoriesLabels())
         labels->remove(label);
     labels->setRange(scale.min * factor, scale.max * factor);
     labels->setStartValue(scale.min * factor);
@@ -84,17 +80,15 @@ void fitAxis(QValueAxis *grid, QCategoryAxis *labels, const SplineChartAxisOptio
     }
 }
 
-template<typename Axis>
-Axis *findAxis(QChart *chart, Qt::Orientation orientation)
-{
-    for (QAbstractAxis *axis : chart->axes(orientation)) {
-        if (auto *category = qobject_cast<QCategoryAxis *>(axis)) {
+template <typename Axis> Axis* findAxis(QChart* chart, Qt::Orientation orientation) {
+    for (QAbstractAxis* axis : chart->axes(orientation)) {
+        if (auto* category = qobject_cast<QCategoryAxis*>(axis)) {
             if constexpr (std::is_same_v<Axis, QCategoryAxis>)
                 return category;
             continue;
         }
         if constexpr (std::is_same_v<Axis, QValueAxis>) {
-            if (auto *value = qobject_cast<QValueAxis *>(axis))
+            if (auto* value = qobject_cast<QValueAxis*>(axis))
                 return value;
         }
     }
@@ -103,16 +97,14 @@ Axis *findAxis(QChart *chart, Qt::Orientation orientation)
 
 } // namespace
 
-SplineChartBuilder::SplineChartBuilder(SplineChartOptions options)
-    : m_options(std::move(options))
-{
+SplineChartBuilder::SplineChartBuilder(SplineChartOptions options) : m_options(std::move(options)) {
     constexpr double inf = std::numeric_limits<double>::infinity();
     m_xMin = m_yMin = inf;
     m_xMax = m_yMax = -inf;
-    for (const auto &series : m_options.series) {
+    for (const auto& series : m_options.series) {
         QList<QPointF> points;
         points.reserve(series.points.size());
-        for (const QPointF &p : series.points) {
+        for (const QPointF& p : series.points) {
             if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
                 continue;
             points.append(p);
@@ -129,15 +121,13 @@ SplineChartBuilder::SplineChartBuilder(SplineChartOptions options)
     }
 }
 
-QColor SplineChartBuilder::seriesColor(int index) const
-{
+QColor SplineChartBuilder::seriesColor(int index) const {
     const QString hex = index < m_options.colors.size() ? m_options.colors.at(index) : QString();
     return SplineChartTheme::color(hex, themed(m_options.theme.defaultSeries, QStringLiteral("#ed3f7a")));
 }
 
-QChart *SplineChartBuilder::build(QSizeF size, bool animated) const
-{
-    auto *chart = new QChart;
+QChart* SplineChartBuilder::build(QSizeF size, bool animated) const {
+    auto* chart = new QChart;
     chart->setGeometry(QRectF(QPointF(0, 0), size));
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setMargins(QMargins(8, 10, 16, 8));
@@ -152,10 +142,10 @@ QChart *SplineChartBuilder::build(QSizeF size, bool animated) const
     }
 
     // The grid axes go in first so the label axes sit directly at the plot.
-    auto *xGrid = new QValueAxis;
-    auto *yGrid = new QValueAxis;
-    auto *xLabels = new QCategoryAxis;
-    auto *yLabels = new QCategoryAxis;
+    auto* xGrid = new QValueAxis;
+    auto* yGrid = new QValueAxis;
+    auto* xLabels = new QCategoryAxis;
+    auto* yLabels = new QCategoryAxis;
     styleAxes(xGrid, xLabels, m_options.xAxis);
     styleAxes(yGrid, yLabels, m_options.yAxis);
     chart->addAxis(xGrid, Qt::AlignBottom);
@@ -164,19 +154,20 @@ QChart *SplineChartBuilder::build(QSizeF size, bool animated) const
     chart->addAxis(yLabels, Qt::AlignLeft);
 
     for (int i = 0; i < static_cast<int>(m_points.size()); ++i) {
-        auto *series = new QSplineSeries;
+        auto* series = new QSplineSeries;
         series->setName(m_options.series.at(i).name);
         series->setPen(QPen(seriesColor(i), seriesLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         series->setPointsVisible(m_options.markerRadius > 0);
         series->setMarkerSize(m_options.markerRadius * 2);
         QList<QPointF> plottedPoints;
         plottedPoints.reserve(m_points[i].size());
-        for (const QPointF &p : m_points[i])
+        for (const QPointF& p : m_points[i])
             plottedPoints.append(plotted(p));
         series->replace(plottedPoints);
         chart->addSeries(series);
-        for (QAbstractAxis *axis : {static_cast<QAbstractAxis *>(xGrid), static_cast<QAbstractAxis *>(yGrid),
-                                    static_cast<QAbstractAxis *>(xLabels), static_cast<QAbstractAxis *>(yLabels)})
+        for (QAbstractAxis* axis :
+             {static_cast<QAbstractAxis*>(xGrid), static_cast<QAbstractAxis*>(yGrid),
+              static_cast<QAbstractAxis*>(xLabels), static_cast<QAbstractAxis*>(yLabels)})
             series->attachAxis(axis);
     }
 
@@ -184,10 +175,11 @@ QChart *SplineChartBuilder::build(QSizeF size, bool animated) const
     return chart;
 }
 
-void SplineChartBuilder::fitAxes(QChart *chart, QSizeF size) const
-{
-    const int xCount = std::max(1, static_cast<int>(std::lround((size.width() - axisSpace) / xPixelsPerTick)));
-    const int yCount = std::max(1, static_cast<int>(std::lround((size.height() - axisSpace) / yPixelsPerTick)));
+void SplineChartBuilder::fitAxes(QChart* chart, QSizeF size) const {
+    const int xCount =
+        std::max(1, static_cast<int>(std::lround((size.width() - axisSpace) / xPixelsPerTick)));
+    const int yCount =
+        std::max(1, static_cast<int>(std::lround((size.height() - axisSpace) / yPixelsPerTick)));
     const bool hasPoints = m_xMin <= m_xMax;
     // With no points the axes still show, over 0 to 1. The time axis spans exactly the sampled times
     // so the curve reaches the right edge; the value axis ends on ticks.
@@ -195,10 +187,10 @@ void SplineChartBuilder::fitAxes(QChart *chart, QSizeF size) const
                                             !hasPoints || m_xMin == m_xMax);
     const auto yScale = ChartAxisScale::fit(hasPoints ? m_yMin : 0.0, hasPoints ? m_yMax : 1.0, yCount);
 
-    auto *xGrid = findAxis<QValueAxis>(chart, Qt::Horizontal);
-    auto *yGrid = findAxis<QValueAxis>(chart, Qt::Vertical);
-    auto *xLabels = findAxis<QCategoryAxis>(chart, Qt::Horizontal);
-    auto *yLabels = findAxis<QCategoryAxis>(chart, Qt::Vertical);
+    auto* xGrid = findAxis<QValueAxis>(chart, Qt::Horizontal);
+    auto* yGrid = findAxis<QValueAxis>(chart, Qt::Vertical);
+    auto* xLabels = findAxis<QCategoryAxis>(chart, Qt::Horizontal);
+    auto* yLabels = findAxis<QCategoryAxis>(chart, Qt::Vertical);
     if (!xGrid || !yGrid || !xLabels || !yLabels)
         return;
     fitAxis(xGrid, xLabels, m_options.xAxis, xScale, m_xFactor);

@@ -18,14 +18,14 @@ public:
     explicit SplineChartBuilder(SplineChartOptions options);
 
     // A new chart of the given size, laid out and ready to render; the caller owns it.
-    QChart *build(QSizeF size, bool animated) const;
+    QChart* build(QSizeF size, bool animated) const;
     // Recomputes ranges and ticks for a new size (the tick count follows the axis length).
-    void fitAxes(QChart *chart, QSizeF size) const;
+    void fitAxes(QChart* chart, QSizeF size) const;
 
-    const SplineChartOptions &options() const { return m_options; }
+    const SplineChartOptions& options() const { return m_options; }
     // The drawable points of each series (points with an infinite or undefined coordinate
     // cannot be placed and are left out).
-    const std::vector<QList<QPointF>> &finitePoints() const { return m_points; }
+    const std::vector<QList<QPointF>>& finitePoints() const { return m_points; }
     // Data value to the coordinates the series is plotted in.
     QPointF plotted(QPointF value) const { return {value.x() * m_xFactor, value.y() * m_yFactor}; }
     QPointF unplotted(QPointF plot) const { return {plot.x() / m_xFactor, plot.y() / m_yFactor}; }

@@ -14,17 +14,13 @@ constexpr qreal tooltipRadius = 3.0;
 
 } // namespace
 
-SplineChartCrosshair::SplineChartCrosshair(const SplineChartOptions &options, QColor seriesColor)
-    : m_crosshair(options.crosshair)
-    , m_tooltip(options.tooltip)
-    , m_seriesColor(seriesColor)
-{
+SplineChartCrosshair::SplineChartCrosshair(const SplineChartOptions& options, QColor seriesColor)
+    : m_crosshair(options.crosshair), m_tooltip(options.tooltip), m_seriesColor(seriesColor) {
     setZValue(10);
     setVisible(false);
 }
 
-QList<qreal> SplineChartCrosshair::dashPattern(const QString &dashStyle)
-{
+QList<qreal> SplineChartCrosshair::dashPattern(const QString& dashStyle) {
     static const QHash<QString, QList<qreal>> patterns = {
         {QStringLiteral("dash"), {4, 3}},
         {QStringLiteral("dot"), {1, 3}},
@@ -36,8 +32,7 @@ QList<qreal> SplineChartCrosshair::dashPattern(const QString &dashStyle)
     return patterns.value(dashStyle);
 }
 
-void SplineChartCrosshair::place(QRectF bounds, QRectF plotArea, QPointF position, const QString &text)
-{
+void SplineChartCrosshair::place(QRectF bounds, QRectF plotArea, QPointF position, const QString& text) {
     prepareGeometryChange();
     m_bounds = bounds;
     m_plotArea = plotArea;
@@ -47,13 +42,11 @@ void SplineChartCrosshair::place(QRectF bounds, QRectF plotArea, QPointF positio
     update();
 }
 
-QRectF SplineChartCrosshair::boundingRect() const
-{
+QRectF SplineChartCrosshair::boundingRect() const {
     return m_bounds;
 }
 
-QRectF SplineChartCrosshair::tooltipRect() const
-{
+QRectF SplineChartCrosshair::tooltipRect() const {
     const QFontMetricsF metrics{QFont()};
     const QSizeF textSize = metrics.size(0, m_text);
     QSizeF size = textSize + QSizeF(2 * tooltipPadding, 2 * tooltipPadding);
@@ -63,13 +56,14 @@ QRectF SplineChartCrosshair::tooltipRect() const
         topLeft.setX(m_position.x() - tooltipGap - size.width());
     if (topLeft.y() < m_bounds.top())
         topLeft.setY(m_position.y() + tooltipGap);
-    topLeft.setX(std::clamp(topLeft.x(), m_bounds.left(), std::max(m_bounds.left(), m_bounds.right() - size.width())));
-    topLeft.setY(std::clamp(topLeft.y(), m_bounds.top(), std::max(m_bounds.top(), m_bounds.bottom() - size.height())));
+    topLeft.setX(
+        std::clamp(topLeft.x(), m_bounds.left(), std::max(m_bounds.left(), m_bounds.right() - size.width())));
+    topLeft.setY(
+        std::clamp(topLeft.y(), m_bounds.top(), std::max(m_bounds.top(), m_bounds.bottom() - size.height())));
     return QRectF(topLeft, size);
 }
 
-void SplineChartCrosshair::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
-{
+void SplineChartCrosshair::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
 
@@ -79,8 +73,10 @@ void SplineChartCrosshair::paint(QPainter *painter, const QStyleOptionGraphicsIt
     if (!pattern.isEmpty())
         linePen.setDashPattern(pattern);
     painter->setPen(linePen);
-    painter->drawLine(QPointF(m_position.x(), m_plotArea.top()), QPointF(m_position.x(), m_plotArea.bottom()));
-    painter->drawLine(QPointF(m_plotArea.left(), m_position.y()), QPointF(m_plotArea.right(), m_position.y()));
+    painter->drawLine(QPointF(m_position.x(), m_plotArea.top()),
+                      QPointF(m_position.x(), m_plotArea.bottom()));
+    painter->drawLine(QPointF(m_plotArea.left(), m_position.y()),
+                      QPointF(m_plotArea.right(), m_position.y()));
 
     const QRectF box = tooltipRect();
     QColor background = SplineChartTheme::color(m_tooltip.backgroundColor, QColor(247, 247, 247));

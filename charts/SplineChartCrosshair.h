@@ -8,16 +8,16 @@ namespace egd {
 // The crosshair through the touched point and the tooltip beside it, drawn over the chart.
 class SplineChartCrosshair : public QGraphicsItem {
 public:
-    explicit SplineChartCrosshair(const SplineChartOptions &options, QColor seriesColor);
+    explicit SplineChartCrosshair(const SplineChartOptions& options, QColor seriesColor);
 
     // bounds: the chart's rectangle, which the tooltip stays inside; plotArea: where the lines run.
-    void place(QRectF bounds, QRectF plotArea, QPointF position, const QString &text);
+    void place(QRectF bounds, QRectF plotArea, QPointF position, const QString& text);
 
     QRectF boundingRect() const override;
-    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     // The dash pattern of a dash style name, in pen widths (solid for unknown names).
-    static QList<qreal> dashPattern(const QString &dashStyle);
+    static QList<qreal> dashPattern(const QString& dashStyle);
 
 private:
     QRectF tooltipRect() const;

@@ -19,8 +19,8 @@ public:
     // one series and colour per data set (its own colour, else the theme's default series colour)
     // and the y axis "y". None for an empty list.
     static std::unique_ptr<SplineChartView>
-    makeSplineChartView(const std::vector<std::shared_ptr<const CommonSplineChartData>> &dataSets, QRectF frame,
-                        const SplineChartTheme &theme, bool animated = true);
+    makeSplineChartView(const std::vector<std::shared_ptr<const CommonSplineChartData>>& dataSets,
+                        QRectF frame, const SplineChartTheme& theme, bool animated = true);
 };
 
 } // namespace egd

@@ -6,8 +6,7 @@ namespace egd {
 
 namespace {
 
-SplineChartAxisOptions axisOptions(const QString &title, const SplineChartTheme &theme)
-{
+SplineChartAxisOptions axisOptions(const QString& title, const SplineChartTheme& theme) {
     SplineChartAxisOptions axis;
     axis.title = title;
     axis.gridLineColor = theme.gray;
@@ -19,13 +18,12 @@ SplineChartAxisOptions axisOptions(const QString &title, const SplineChartTheme 
 
 } // namespace
 
-SplineChartOptions SplineChartOptions::make(QList<SplineChartSeries> series, const QString &yAxisTitle,
-                                            const QString &chartTitle, const QStringList &colors,
-                                            const SplineChartTheme &theme)
-{
+SplineChartOptions SplineChartOptions::make(QList<SplineChartSeries> series, const QString& yAxisTitle,
+                                            const QString& chartTitle, const QStringList& colors,
+                                            const SplineChartTheme& theme) {
     SplineChartOptions options;
     options.theme = theme;
-    for (auto &s : series)
+    for (auto& s : series)
         s.name.replace(QStringLiteral("function"), QStringLiteral("func"));
     options.title = chartTitle;
     options.titleColor = theme.gray;
@@ -49,11 +47,12 @@ SplineChartOptions SplineChartOptions::make(QList<SplineChartSeries> series, con
     return options;
 }
 
-QString SplineChartOptions::tooltipText(QPointF point) const
-{
+QString SplineChartOptions::tooltipText(QPointF point) const {
     QString text = tooltip.headerFormat + tooltip.pointFormat;
-    text.replace(QStringLiteral("{point.key}"), ChartNumberFormat::tooltipNumber(point.x(), thousandsSeparator));
-    text.replace(QStringLiteral("{point.y}"), ChartNumberFormat::tooltipNumber(point.y(), thousandsSeparator));
+    text.replace(QStringLiteral("{point.key}"),
+                 ChartNumberFormat::tooltipNumber(point.x(), thousandsSeparator));
+    text.replace(QStringLiteral("{point.y}"),
+                 ChartNumberFormat::tooltipNumber(point.y(), thousandsSeparator));
     text.replace(QStringLiteral("<br/>"), QStringLiteral("\n"));
     return text.trimmed();
 }

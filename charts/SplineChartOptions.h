@@ -68,9 +68,9 @@ struct SplineChartOptions {
     SplineChartTheme theme; // the appearance the options were made for
 
     // The options of a growth-curve style chart: x axis "x", y axis `yAxisTitle`.
-    static SplineChartOptions make(QList<SplineChartSeries> series, const QString &yAxisTitle,
-                                   const QString &chartTitle, const QStringList &colors,
-                                   const SplineChartTheme &theme);
+    static SplineChartOptions make(QList<SplineChartSeries> series, const QString& yAxisTitle,
+                                   const QString& chartTitle, const QStringList& colors,
+                                   const SplineChartTheme& theme);
 
     // The tooltip text of a point: header and point format filled in, one line each.
     QString tooltipText(QPointF point) const;

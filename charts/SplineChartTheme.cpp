@@ -4,8 +4,7 @@
 
 namespace egd {
 
-SplineChartTheme SplineChartTheme::standard(bool dark)
-{
+SplineChartTheme SplineChartTheme::standard(bool dark) {
     SplineChartTheme theme;
     theme.dark = dark;
     theme.gray = QStringLiteral("#8e8e93");
@@ -16,8 +15,7 @@ SplineChartTheme SplineChartTheme::standard(bool dark)
     return theme;
 }
 
-QColor SplineChartTheme::color(const QString &hex, const QColor &fallback)
-{
+QColor SplineChartTheme::color(const QString& hex, const QColor& fallback) {
     static const QRegularExpression pattern(QStringLiteral("^#[0-9a-fA-F]{6}$"));
     if (!pattern.match(hex).hasMatch())
         return fallback;

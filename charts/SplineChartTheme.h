@@ -17,7 +17,7 @@ struct SplineChartTheme {
 
     // A colour text, or `fallback` when the text is not a "#rrggbb" colour (an empty hex text means
     // the palette colour had no RGB form).
-    static QColor color(const QString &hex, const QColor &fallback);
+    static QColor color(const QString& hex, const QColor& fallback);
 };
 
 } // namespace egd

@@ -18,28 +18,23 @@ constexpr qreal hoverSlack = 12.0; // a touch a little outside the plot still pi
 
 } // namespace
 
-SplineChartView::SplineChartView(QRectF frame)
-    : m_frame(frame)
-{
+SplineChartView::SplineChartView(QRectF frame) : m_frame(frame) {
     m_scene.setSceneRect(QRectF(QPointF(0, 0), frame.size()).adjusted(-margin, -margin, margin, margin));
 }
 
 SplineChartView::~SplineChartView() = default;
 
-qreal SplineChartView::shadowMargin()
-{
+qreal SplineChartView::shadowMargin() {
     return margin;
 }
 
-const SplineChartOptions *SplineChartView::options() const
-{
+const SplineChartOptions* SplineChartView::options() const {
     return m_builder ? &m_builder->options() : nullptr;
 }
 
-void SplineChartView::drawSplineChart(QList<SplineChartSeries> series, const QString &yAxisTitle,
-                                      const QString &chartTitle, const QStringList &colors,
-                                      const SplineChartTheme &theme, bool animated)
-{
+void SplineChartView::drawSplineChart(QList<SplineChartSeries> series, const QString& yAxisTitle,
+                                      const QString& chartTitle, const QStringList& colors,
+                                      const SplineChartTheme& theme, bool animated) {
     m_scene.clear();
     m_chart = nullptr;
     m_crosshair = nullptr;
@@ -54,12 +49,11 @@ void SplineChartView::drawSplineChart(QList<SplineChartSeries> series, const QSt
     m_scene.addItem(m_crosshair);
 }
 
-void SplineChartView::paintCardShadow(QPainter *painter) const
-{
+void SplineChartView::paintCardShadow(QPainter* painter) const {
     // The card is an opaque rectangle, so its shadow is a blurred rectangle below it: rings of
     // falling opacity out to twice the shadow radius. A graphics effect would blur the whole
     // rendered chart and cost several times the chart itself.
-    const auto &theme = m_builder->options().theme;
+    const auto& theme = m_builder->options().theme;
     QColor color = SplineChartTheme::color(theme.label, theme.dark ? Qt::white : Qt::black);
     const qreal opacity = 0.5;
     const qreal radius = theme.dark ? 1.0 : 2.0;
@@ -80,8 +74,7 @@ void SplineChartView::paintCardShadow(QPainter *painter) const
     painter->restore();
 }
 
-void SplineChartView::setFrame(QRectF frame)
-{
+void SplineChartView::setFrame(QRectF frame) {
     const bool resized = frame.size() != m_frame.size();
     m_frame = frame;
     if (!resized)
@@ -92,17 +85,15 @@ void SplineChartView::setFrame(QRectF frame)
         m_builder->fitAxes(m_chart, frame.size());
 }
 
-void SplineChartView::render(QPainter *painter) const
-{
+void SplineChartView::render(QPainter* painter) const {
     if (m_chart)
         paintCardShadow(painter);
     const QRectF source = m_scene.sceneRect();
     const QRectF target = source.translated(m_frame.topLeft());
-    const_cast<QGraphicsScene &>(m_scene).render(painter, target, source, Qt::IgnoreAspectRatio);
+    const_cast<QGraphicsScene&>(m_scene).render(painter, target, source, Qt::IgnoreAspectRatio);
 }
 
-bool SplineChartView::showCrosshairAt(QPointF position)
-{
+bool SplineChartView::showCrosshairAt(QPointF position) {
     if (!m_chart || m_chart->series().isEmpty()) {
         hideCrosshair();
         return false;
@@ -115,18 +106,18 @@ bool SplineChartView::showCrosshairAt(QPointF position)
     }
 
     // The point nearest in x over all series, like a touch on a curve is read.
-    const auto &points = m_builder->finitePoints();
+    const auto& points = m_builder->finitePoints();
     std::optional<QPointF> best;
     QPointF bestPosition;
     qreal bestDistance = 0;
     for (int i = 0; i < static_cast<int>(points.size()); ++i) {
-        const auto &list = points[i];
+        const auto& list = points[i];
         if (list.isEmpty())
             continue;
-        auto *series = m_chart->series().at(i);
+        auto* series = m_chart->series().at(i);
         const double x = m_builder->unplotted(m_chart->mapToValue(local, series)).x();
         auto it = std::lower_bound(list.begin(), list.end(), x,
-                                   [](const QPointF &p, double value) { return p.x() < value; });
+                                   [](const QPointF& p, double value) { return p.x() < value; });
         for (auto candidate : {it, it == list.begin() ? it : it - 1}) {
             if (candidate == list.end())
                 continue;
@@ -148,15 +139,13 @@ bool SplineChartView::showCrosshairAt(QPointF position)
     return true;
 }
 
-void SplineChartView::hideCrosshair()
-{
+void SplineChartView::hideCrosshair() {
     m_crosshairPoint.reset();
     if (m_crosshair)
         m_crosshair->setVisible(false);
 }
 
-QString SplineChartView::tooltipText() const
-{
+QString SplineChartView::tooltipText() const {
     if (!m_crosshairPoint || !m_builder)
         return {};
     return m_builder->options().tooltipText(*m_crosshairPoint);

@@ -23,12 +23,13 @@ public:
     // frame: the view's rectangle in its parent (the chart row).
     explicit SplineChartView(QRectF frame);
     ~SplineChartView();
-    SplineChartView(const SplineChartView &) = delete;
-    SplineChartView &operator=(const SplineChartView &) = delete;
+    SplineChartView(const SplineChartView&) = delete;
+    SplineChartView& operator=(const SplineChartView&) = delete;
 
     // Configures and draws the chart; a later call replaces the chart.
-    void drawSplineChart(QList<SplineChartSeries> series, const QString &yAxisTitle, const QString &chartTitle,
-                         const QStringList &colors, const SplineChartTheme &theme, bool animated);
+    void drawSplineChart(QList<SplineChartSeries> series, const QString& yAxisTitle,
+                         const QString& chartTitle, const QStringList& colors, const SplineChartTheme& theme,
+                         bool animated);
 
     QRectF frame() const { return m_frame; }
     void setFrame(QRectF frame);
@@ -36,7 +37,7 @@ public:
     // Space around the frame that the card shadow takes.
     static qreal shadowMargin();
     // Paints the view and its shadow at its frame, in the parent's coordinates.
-    void render(QPainter *painter) const;
+    void render(QPainter* painter) const;
 
     // Moves the crosshair to the point nearest to `position` (the parent's coordinates); false and
     // hidden when the position is not over the plot or there is no point.
@@ -46,18 +47,18 @@ public:
     std::optional<QPointF> crosshairPoint() const { return m_crosshairPoint; }
     QString tooltipText() const;
 
-    QChart *chart() const { return m_chart; }
-    const SplineChartOptions *options() const;
-    QGraphicsScene *scene() { return &m_scene; }
+    QChart* chart() const { return m_chart; }
+    const SplineChartOptions* options() const;
+    QGraphicsScene* scene() { return &m_scene; }
 
 private:
-    void paintCardShadow(QPainter *painter) const;
+    void paintCardShadow(QPainter* painter) const;
 
     QRectF m_frame;
     QGraphicsScene m_scene;
     std::unique_ptr<SplineChartBuilder> m_builder;
-    QChart *m_chart = nullptr;                    // owned by the scene
-    SplineChartCrosshair *m_crosshair = nullptr;  // owned by the scene
+    QChart* m_chart = nullptr;                   // owned by the scene
+    SplineChartCrosshair* m_crosshair = nullptr; // owned by the scene
     std::optional<QPointF> m_crosshairPoint;
 };
 

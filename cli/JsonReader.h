@@ -79,13 +79,26 @@ private:
         if (pos_ >= text_.size())
             return fail("unexpected end");
         switch (text_[pos_]) {
-        case '{': return parseObject(out, depth);
-        case '[': return parseArray(out, depth);
-        case '"': out.type = Value::Type::string; return parseString(out.text);
-        case 't': out.type = Value::Type::boolean; out.boolean = true; return consumeWord("true");
-        case 'f': out.type = Value::Type::boolean; return consumeWord("false");
-        case 'n': out.type = Value::Type::null; return consumeWord("null");
-        default: out.type = Value::Type::number; return parseNumber(out.text);
+        case '{':
+            return parseObject(out, depth);
+        case '[':
+            return parseArray(out, depth);
+        case '"':
+            out.type = Value::Type::string;
+            return parseString(out.text);
+        case 't':
+            out.type = Value::Type::boolean;
+            out.boolean = true;
+            return consumeWord("true");
+        case 'f':
+            out.type = Value::Type::boolean;
+            return consumeWord("false");
+        case 'n':
+            out.type = Value::Type::null;
+            return consumeWord("null");
+        default:
+            out.type = Value::Type::number;
+            return parseNumber(out.text);
         }
     }
 
@@ -209,14 +222,30 @@ private:
                 break;
             const char e = text_[pos_++];
             switch (e) {
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case '/': out += '/'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
+            case '"':
+                out += '"';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            case '/':
+                out += '/';
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
             case 'u': {
                 auto cp = parseHex4();
                 if (!cp)
@@ -233,7 +262,8 @@ private:
                 appendUtf8(out, (*cp >= 0xD800 && *cp <= 0xDFFF) ? 0xFFFD : *cp);
                 break;
             }
-            default: return fail("invalid escape");
+            default:
+                return fail("invalid escape");
             }
         }
         return fail("unterminated string");

@@ -33,9 +33,11 @@ const char* const kUsage =
     "  --color C           text colour (default #000000)\n"
     "  --background C      background colour or 'transparent' (default transparent)\n"
     "  -o, --output FILE   the file to write\n"
-    "  --metrics           print {\"width\", \"height\", \"depth\", \"unknown\"} as JSON: the formula's box in\n"
+    "  --metrics           print {\"width\", \"height\", \"depth\", \"unknown\"} as JSON: the formula's box "
+    "in\n"
     "                      pixels (no margin) and the input shown as red literal text\n"
-    "  --batch FILE|-      one JSON object a line, {\"latex\", \"output\", \"size\", \"color\", \"background\"};\n"
+    "  --batch FILE|-      one JSON object a line, {\"latex\", \"output\", \"size\", \"color\", "
+    "\"background\"};\n"
     "                      prints one result line each, with the metrics\n";
 
 constexpr double kDefaultSize = 32;
@@ -62,7 +64,9 @@ bool parseColor(const QString& value, QColor& color) {
     return color.isValid();
 }
 
-bool validSize(double size) { return std::isfinite(size) && size >= 1 && size <= 2048; }
+bool validSize(double size) {
+    return std::isfinite(size) && size >= 1 && size <= 2048;
+}
 
 // The metrics object's members, without braces, so a batch result can add its own.
 void appendMetrics(std::string& out, const egd::math::Formula& formula, double size) {
@@ -102,7 +106,8 @@ void ensureApplicationFor(const QString& output) {
 
 bool write(const Job& job, QString& error) {
     ensureApplicationFor(job.output);
-    return egd::MathRenderer::shared().writeFile(job.output, job.latex, job.size, job.color, job.background, &error);
+    return egd::MathRenderer::shared().writeFile(job.output, job.latex, job.size, job.color, job.background,
+                                                 &error);
 }
 
 int runOne(const Job& job, bool printMetrics) {
@@ -149,7 +154,8 @@ std::string runBatchLine(const std::string& line, bool& ok) {
         if (!validSize(job.size))
             return fail("\"size\" must be a number of pixels from 1 to 2048");
     }
-    for (const auto& [key, color] : {std::pair{"color", &job.color}, std::pair{"background", &job.background}}) {
+    for (const auto& [key, color] :
+         {std::pair{"color", &job.color}, std::pair{"background", &job.background}}) {
         const json::Value* value = v.find(key);
         if (value && (value->type != json::Value::Type::string ||
                       !parseColor(QString::fromStdString(value->text), *color)))
@@ -216,8 +222,8 @@ int runRender(int argc, char** argv) {
             char* end = nullptr;
             job.size = std::strtod(value, &end);
             if (!end || *end || !validSize(job.size))
-                return usageError(std::string("--size must be a number of pixels from 1 to 2048, not '") + value +
-                                  "'");
+                return usageError(std::string("--size must be a number of pixels from 1 to 2048, not '") +
+                                  value + "'");
         } else if (arg == "--color") {
             if (!parseColor(QString::fromUtf8(value), job.color))
                 return usageError(std::string("not a colour: '") + value + "'");
@@ -229,7 +235,8 @@ int runRender(int argc, char** argv) {
         }
     }
     if (!batch.empty())
-        return haveLatex ? usageError("--batch takes the formulas from its input, not --latex") : runBatch(batch);
+        return haveLatex ? usageError("--batch takes the formulas from its input, not --latex")
+                         : runBatch(batch);
     if (!haveLatex)
         return usageError("--latex is required");
     if (job.output.isEmpty() && !printMetrics)

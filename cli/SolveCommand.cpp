@@ -21,8 +21,7 @@
 namespace egd::cli {
 namespace {
 
-constexpr std::array<const char*, 4> kFieldIds = {"arpTextField", "n0TextField", "nTTextField",
-                                                  "tTextField"};
+constexpr std::array<const char*, 4> kFieldIds = {"arpTextField", "n0TextField", "nTTextField", "tTextField"};
 // Batch keys of the four fields, in field order.
 constexpr std::array<const char*, 4> kBatchKeys = {"growth", "n0", "nt", "t"};
 // A batch line longer than this is refused unread, so one endless line cannot exhaust memory.
@@ -106,8 +105,8 @@ std::optional<CalculationRequest> readBatchLine(std::string_view line, std::stri
     }
     CalculationRequest request = emptyRequest();
     const json::Value* mode = problem.find("mode");
-    const bool modeIsText = mode && (mode->type == json::Value::Type::string ||
-                                     mode->type == json::Value::Type::number);
+    const bool modeIsText =
+        mode && (mode->type == json::Value::Type::string || mode->type == json::Value::Type::number);
     const auto parsedMode = modeIsText ? parseMode(mode->text) : std::nullopt;
     if (!parsedMode) {
         appendLineError(out, "invalidMode", "\"mode\" must be factor, rate, percentage, 0, 1 or 2");
@@ -282,14 +281,19 @@ int run(int argc, char** argv) {
         return usageError("missing --mode");
     const auto mode = parseMode(*modeText);
     if (!mode)
-        return usageError("unknown mode '" + printable(*modeText) + "' (factor, rate, percentage, 0, 1 or 2)");
+        return usageError("unknown mode '" + printable(*modeText) +
+                          "' (factor, rate, percentage, 0, 1 or 2)");
     request.mode = *mode;
 
     const CalculationOutcome outcome = solve(request);
     std::string out;
     switch (format) {
-    case Format::text: appendText(out, outcome); break;
-    case Format::latex: appendLatex(out, outcome); break;
+    case Format::text:
+        appendText(out, outcome);
+        break;
+    case Format::latex:
+        appendLatex(out, outcome);
+        break;
     case Format::json:
         appendJson(out, outcome);
         out += '\n';

@@ -10,8 +10,7 @@ namespace egd::cli {
 // Writes the image of a solved calculation; returns an exit code and reports its own errors.
 using SolveImageWriter = int (*)(const CalculationOutcome& outcome, const std::string& path, bool dark);
 
-inline SolveImageWriter& solveImageWriter()
-{
+inline SolveImageWriter& solveImageWriter() {
     static SolveImageWriter writer = nullptr;
     return writer;
 }

@@ -14,15 +14,13 @@
 namespace egd::cli {
 namespace {
 
-bool hasDisplay()
-{
+bool hasDisplay() {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (display && *display) || (wayland && *wayland);
 }
 
-int writeSolveImage(const CalculationOutcome& outcome, const std::string& path, bool dark)
-{
+int writeSolveImage(const CalculationOutcome& outcome, const std::string& path, bool dark) {
     if (!outcome.succeeded() || !outcome.solutionSteps || outcome.solutionSteps->empty())
         return kExitInputError;
 
@@ -35,13 +33,14 @@ int writeSolveImage(const CalculationOutcome& outcome, const std::string& path, 
     QApplication app(appArgc, appArgv);
 
     const ShareImageRenderer renderer(ShareImageStyle::standard(dark));
-    const QImage image = renderer.render(*outcome.solutionSteps,
-                                         outcome.chartSteps.value_or(std::vector<ChartStep>{}));
+    const QImage image =
+        renderer.render(*outcome.solutionSteps, outcome.chartSteps.value_or(std::vector<ChartStep>{}));
     const QString file = QString::fromStdString(path);
     QImageWriter writer(file, "png");
     if (image.isNull() || !writer.write(image)) {
         std::fprintf(stderr, "egd solve: cannot write the image to '%s': %s\n", path.c_str(),
-                     image.isNull() ? "the image could not be drawn" : writer.errorString().toUtf8().constData());
+                     image.isNull() ? "the image could not be drawn"
+                                    : writer.errorString().toUtf8().constData());
         return kExitInputError;
     }
     return kExitOk;

@@ -12,13 +12,20 @@ namespace egd::cli {
 
 inline const char* chartDataTypeName(ChartDataType type) {
     switch (type) {
-    case ChartDataType::line: return "line";
-    case ChartDataType::unitCircle: return "unitCircle";
-    case ChartDataType::trigonometric: return "trigonometric";
-    case ChartDataType::commonSpline: return "commonSpline";
-    case ChartDataType::histogram: return "histogram";
-    case ChartDataType::distributionFunction: return "distributionFunction";
-    case ChartDataType::bernoulliDistributionTree: return "bernoulliDistributionTree";
+    case ChartDataType::line:
+        return "line";
+    case ChartDataType::unitCircle:
+        return "unitCircle";
+    case ChartDataType::trigonometric:
+        return "trigonometric";
+    case ChartDataType::commonSpline:
+        return "commonSpline";
+    case ChartDataType::histogram:
+        return "histogram";
+    case ChartDataType::distributionFunction:
+        return "distributionFunction";
+    case ChartDataType::bernoulliDistributionTree:
+        return "bernoulliDistributionTree";
     }
     return "unknown";
 }

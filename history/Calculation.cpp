@@ -13,15 +13,13 @@ const QString kInputParameters = QStringLiteral("inputParameters");
 const QString kSolutionSteps = QStringLiteral("solutionSteps");
 const QString kSetupParameter = QStringLiteral("setupParameter");
 
-bool isType(const QVariant& value, QMetaType::Type type)
-{
+bool isType(const QVariant& value, QMetaType::Type type) {
     return value.metaType().id() == type;
 }
 
 } // namespace
 
-QVariantMap Calculation::dictionaryRepresentation() const
-{
+QVariantMap Calculation::dictionaryRepresentation() const {
     QVariantMap inputs;
     for (auto it = inputParameters.cbegin(); it != inputParameters.cend(); ++it)
         inputs.insert(it.key(), it.value());
@@ -37,8 +35,7 @@ QVariantMap Calculation::dictionaryRepresentation() const
     };
 }
 
-Calculation Calculation::calculationFromDictionary(const QVariantMap& dictionary, bool* exact)
-{
+Calculation Calculation::calculationFromDictionary(const QVariantMap& dictionary, bool* exact) {
     bool cleaned = false;
     Calculation record;
     QStringList defaulted;
@@ -62,8 +59,8 @@ Calculation Calculation::calculationFromDictionary(const QVariantMap& dictionary
     const QVariant latex = dictionary.value(kLatexString);
     if (isType(latex, QMetaType::QString)) {
         const QByteArray utf8 = latex.toString().toUtf8();
-        record._latexString = QString::fromStdString(
-            LatexWriter::cleanLatex(std::string_view(utf8.constData(), utf8.size())));
+        record._latexString =
+            QString::fromStdString(LatexWriter::cleanLatex(std::string_view(utf8.constData(), utf8.size())));
         cleaned = record._latexString != latex.toString();
     } else {
         defaulted << kLatexString;

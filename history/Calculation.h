@@ -27,8 +27,7 @@ struct Calculation {
     // diagnostic line); a record is never rejected. The summary is passed through cleanLatex.
     // `exact` tells whether dictionaryRepresentation() of the result equals `dictionary`, so a
     // caller may keep the stored form instead of building it again.
-    static Calculation calculationFromDictionary(const QVariantMap& dictionary,
-                                                 bool* exact = nullptr);
+    static Calculation calculationFromDictionary(const QVariantMap& dictionary, bool* exact = nullptr);
 
     friend bool operator==(const Calculation&, const Calculation&) = default;
 };

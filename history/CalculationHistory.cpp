@@ -10,22 +10,19 @@
 namespace egd {
 namespace {
 
-QString key(const char* name)
-{
+QString key(const char* name) {
     return QString::fromLatin1(name);
 }
 
 } // namespace
 
-CalculationHistory& CalculationHistory::shared()
-{
+CalculationHistory& CalculationHistory::shared() {
     static CalculationHistory manager(KeyValueStore::shared());
     return manager;
 }
 
 CalculationHistory::CalculationHistory(KeyValueStore& store, QObject* parent)
-    : QObject(parent), m_store(store)
-{
+    : QObject(parent), m_store(store) {
     auto readRecord = [this](const char* name) -> std::optional<Calculation> {
         const QVariant stored = m_store.value(key(name));
         if (!stored.isValid())
@@ -40,52 +37,45 @@ CalculationHistory::CalculationHistory(KeyValueStore& store, QObject* parent)
     m_selected = readRecord(currentSelectedCalculationKey);
 }
 
-void CalculationHistory::ensureLoaded() const
-{
+void CalculationHistory::ensureLoaded() const {
     if (m_loaded)
         return;
     m_loaded = true;
     m_calculations = const_cast<CalculationHistory*>(this)->loadCalculations();
 }
 
-bool CalculationHistory::storedSummaryExists(const QString& summary) const
-{
+bool CalculationHistory::storedSummaryExists(const QString& summary) const {
     const QVariantList items = m_store.value(key(calculationsKey)).toList();
     return std::any_of(items.cbegin(), items.cend(), [&](const QVariant& item) {
         return item.toMap().value(key(Calculation::latexStringKey)).toString() == summary;
     });
 }
 
-std::optional<Calculation> CalculationHistory::calculationAt(int position) const
-{
+std::optional<Calculation> CalculationHistory::calculationAt(int position) const {
     ensureLoaded();
     if (position < 0 || position >= m_calculations.size())
         return std::nullopt;
     return m_calculations.at(position);
 }
 
-void CalculationHistory::setCurrentCalculation(const std::optional<Calculation>& calculation)
-{
+void CalculationHistory::setCurrentCalculation(const std::optional<Calculation>& calculation) {
     m_current = calculation;
     storeRecord(currentCalculationKey, calculation);
 }
 
-void CalculationHistory::setCurrentSelectedCalculation(const std::optional<Calculation>& calculation)
-{
+void CalculationHistory::setCurrentSelectedCalculation(const std::optional<Calculation>& calculation) {
     m_selected = calculation;
     storeRecord(currentSelectedCalculationKey, calculation);
 }
 
-void CalculationHistory::storeRecord(const char* name, const std::optional<Calculation>& calculation)
-{
+void CalculationHistory::storeRecord(const char* name, const std::optional<Calculation>& calculation) {
     if (calculation)
         m_store.setValue(key(name), calculation->dictionaryRepresentation());
     else
         m_store.remove(key(name));
 }
 
-QList<Calculation> CalculationHistory::loadCalculations()
-{
+QList<Calculation> CalculationHistory::loadCalculations() {
     const QVariant stored = m_store.value(key(calculationsKey));
     QList<Calculation> list;
     m_stored.clear();
@@ -105,8 +95,7 @@ QList<Calculation> CalculationHistory::loadCalculations()
             m_stored.append(exact ? item : QVariant(list.constLast().dictionaryRepresentation()));
         }
         if (skipped > 0)
-            qWarning().noquote() << "Stored history:" << skipped
-                                 << "entries are not dictionaries; skipped";
+            qWarning().noquote() << "Stored history:" << skipped << "entries are not dictionaries; skipped";
     } else if (stored.isValid()) {
         qWarning().noquote() << "Stored history is not an array; starting with an empty one";
     }
@@ -115,19 +104,16 @@ QList<Calculation> CalculationHistory::loadCalculations()
     return list;
 }
 
-void CalculationHistory::saveCalculations()
-{
+void CalculationHistory::saveCalculations() {
     ensureLoaded();
     m_store.setValue(key(calculationsKey), m_stored);
 }
 
-void CalculationHistory::addCalculation(const Calculation& calculation, bool replaceExisting)
-{
+void CalculationHistory::addCalculation(const Calculation& calculation, bool replaceExisting) {
     ensureLoaded();
-    const auto existing = std::find_if(m_calculations.cbegin(), m_calculations.cend(),
-                                       [&](const Calculation& c) {
-                                           return c._latexString == calculation._latexString;
-                                       });
+    const auto existing =
+        std::find_if(m_calculations.cbegin(), m_calculations.cend(),
+                     [&](const Calculation& c) { return c._latexString == calculation._latexString; });
     if (existing != m_calculations.cend()) {
         if (!replaceExisting)
             return;
@@ -143,12 +129,11 @@ void CalculationHistory::addCalculation(const Calculation& calculation, bool rep
     emit calculationsChanged();
 }
 
-void CalculationHistory::deleteCalculation(int position)
-{
+void CalculationHistory::deleteCalculation(int position) {
     ensureLoaded();
     if (position < 0 || position >= m_calculations.size()) {
-        qWarning().noquote() << "deleteCalculation: position" << position
-                             << "is outside the history of" << m_calculations.size();
+        qWarning().noquote() << "deleteCalculation: position" << position << "is outside the history of"
+                             << m_calculations.size();
         return;
     }
     m_calculations.removeAt(position);
@@ -157,8 +142,7 @@ void CalculationHistory::deleteCalculation(int position)
     emit calculationsChanged();
 }
 
-void CalculationHistory::moveCalculation(int from, int to)
-{
+void CalculationHistory::moveCalculation(int from, int to) {
     ensureLoaded();
     const int size = int(m_calculations.size());
     if (from < 0 || from >= size || to < 0 || to >= size) {
@@ -172,8 +156,7 @@ void CalculationHistory::moveCalculation(int from, int to)
     emit calculationsChanged();
 }
 
-void CalculationHistory::clearCalculations()
-{
+void CalculationHistory::clearCalculations() {
     m_loaded = true;
     m_calculations.clear();
     m_stored.clear();
@@ -181,8 +164,7 @@ void CalculationHistory::clearCalculations()
     emit calculationsChanged();
 }
 
-void CalculationHistory::checkHistoryDataBaseVersion()
-{
+void CalculationHistory::checkHistoryDataBaseVersion() {
     const qint64 stored = m_store.integerValue(key(lastHistoryDataBaseVersionKey), 0);
     if (stored < historyDataBaseVersion) {
         clearCalculations();
@@ -190,11 +172,10 @@ void CalculationHistory::checkHistoryDataBaseVersion()
     }
 }
 
-Calculation CalculationHistory::exampleCalculation()
-{
+Calculation CalculationHistory::exampleCalculation() {
     Calculation example;
-    example._latexString = QString::fromStdString(LatexWriter::cleanLatex(
-        R"(N\left(t\right) = 1000 \cdot a^{5} \quad  a = 1 + \frac{20}{100})"));
+    example._latexString = QString::fromStdString(
+        LatexWriter::cleanLatex(R"(N\left(t\right) = 1000 \cdot a^{5} \quad  a = 1 + \frac{20}{100})"));
     example.inputParameters = {
         {QStringLiteral("n0TextField"), QStringLiteral("1000")},
         {QStringLiteral("tTextField"), QStringLiteral("5")},
@@ -207,8 +188,7 @@ Calculation CalculationHistory::exampleCalculation()
     return example;
 }
 
-void CalculationHistory::addExampleCalculation()
-{
+void CalculationHistory::addExampleCalculation() {
     // A summary read back is cleaned, and the example's summary is already clean: an exact
     // stored match means the example is there, and the history need not be read for it.
     const Calculation example = exampleCalculation();

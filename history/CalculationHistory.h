@@ -31,8 +31,7 @@ public:
     // history costs the start-up nothing unless a screen shows it.
     explicit CalculationHistory(KeyValueStore& store, QObject* parent = nullptr);
 
-    const QList<Calculation>& calculations() const
-    {
+    const QList<Calculation>& calculations() const {
         ensureLoaded();
         return m_calculations;
     }

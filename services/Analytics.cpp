@@ -3,12 +3,12 @@
 #include "AnalyticsUploader.h"
 #include "KeyValueStore.h"
 
+#include <QAssociativeIterable>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QAssociativeIterable>
 #include <QSequentialIterable>
 #include <QStandardPaths>
 #include <QThread>
@@ -18,8 +18,7 @@ namespace {
 
 // Typed containers (QMap<QString, QString>, QList<QVariantMap>, ...) would reach JSON as null;
 // they are turned into plain lists and maps first.
-QVariant plain(const QVariant& value)
-{
+QVariant plain(const QVariant& value) {
     switch (value.metaType().id()) {
     case QMetaType::UnknownType:
     case QMetaType::QString:
@@ -59,13 +58,11 @@ QVariant plain(const QVariant& value)
 
 } // namespace
 
-Analytics& Analytics::shared()
-{
+Analytics& Analytics::shared() {
     // Never destroyed: network objects must not outlive the application object at exit.
     static Analytics* analytics = [] {
-        auto* created = new Analytics(
-            KeyValueStore::shared(),
-            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        auto* created = new Analytics(KeyValueStore::shared(),
+                                      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
         // Whichever thread logs first, the uploader's timers and network live on the main thread.
         if (QCoreApplication::instance())
             created->moveToThread(QCoreApplication::instance()->thread());
@@ -76,57 +73,47 @@ Analytics& Analytics::shared()
 
 Analytics::Analytics(KeyValueStore& settings, const QString& dataFolder, QObject* parent)
     : QObject(parent), m_settings(settings), m_log(dataFolder),
-      m_uploader(new AnalyticsUploader([this] { return isEnabled() ? endpoint() : QUrl(); }, this))
-{
-}
+      m_uploader(new AnalyticsUploader([this] { return isEnabled() ? endpoint() : QUrl(); }, this)) {}
 
-bool Analytics::isEnabled() const
-{
+bool Analytics::isEnabled() const {
     return m_settings.boolValue(QString::fromLatin1(enabledKey), true);
 }
 
-QUrl Analytics::endpoint() const
-{
+QUrl Analytics::endpoint() const {
     const QString address = m_settings.stringValue(QString::fromLatin1(endpointKey)).trimmed();
     if (address.isEmpty())
         return {};
     const QUrl url(address, QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty()
-        || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
+    if (!url.isValid() || url.host().isEmpty() ||
+        (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
         static bool warned = false;
         if (!std::exchange(warned, true))
-            qWarning().noquote() << "Analytics: analyticsEndpoint is not an http(s) address:"
-                                 << address;
+            qWarning().noquote() << "Analytics: analyticsEndpoint is not an http(s) address:" << address;
         return {};
     }
     return url;
 }
 
-void Analytics::logEvent(const QString& name, const QVariantMap& parameters)
-{
+void Analytics::logEvent(const QString& name, const QVariantMap& parameters) {
     if (QThread::currentThread() != thread()) {
         QMetaObject::invokeMethod(
-            this, [this, name, parameters] { logEvent(name, parameters); },
-            Qt::QueuedConnection);
+            this, [this, name, parameters] { logEvent(name, parameters); }, Qt::QueuedConnection);
         return;
     }
     if (!isEnabled())
         return;
     QJsonObject event{
         {QStringLiteral("event"), name},
-        {QStringLiteral("time"),
-         QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)},
+        {QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)},
     };
     if (!parameters.isEmpty())
-        event.insert(QStringLiteral("parameters"),
-                     QJsonObject::fromVariantMap(plain(parameters).toMap()));
+        event.insert(QStringLiteral("parameters"), QJsonObject::fromVariantMap(plain(parameters).toMap()));
     m_log.append(QJsonDocument(event).toJson(QJsonDocument::Compact));
     if (!endpoint().isEmpty())
         m_uploader->enqueue(event);
 }
 
-void logEvent(const QString& name, const QVariantMap& parameters)
-{
+void logEvent(const QString& name, const QVariantMap& parameters) {
     Analytics::shared().logEvent(name, parameters);
 }
 

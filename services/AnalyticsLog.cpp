@@ -8,12 +8,9 @@
 namespace egd {
 
 AnalyticsLog::AnalyticsLog(const QString& folder)
-    : m_path(QDir(folder).filePath(QString::fromLatin1(fileName)))
-{
-}
+    : m_path(QDir(folder).filePath(QString::fromLatin1(fileName))) {}
 
-bool AnalyticsLog::append(const QByteArray& line)
-{
+bool AnalyticsLog::append(const QByteArray& line) {
     const QFileInfo info(m_path);
     QDir().mkpath(info.absolutePath());
     if (info.exists() && info.size() > 0 && info.size() + line.size() + 1 > rotationSize) {

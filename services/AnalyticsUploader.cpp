@@ -13,22 +13,19 @@ namespace egd {
 
 AnalyticsUploader::AnalyticsUploader(EndpointProvider endpoint, QObject* parent)
     : QObject(parent), m_endpoint(std::move(endpoint)), m_network(new QNetworkAccessManager(this)),
-      m_timer(new QTimer(this)), m_deadline(new ReplyDeadline(this))
-{
+      m_timer(new QTimer(this)), m_deadline(new ReplyDeadline(this)) {
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, &AnalyticsUploader::send);
 }
 
 AnalyticsUploader::~AnalyticsUploader() = default;
 
-void AnalyticsUploader::setRetryDelays(int initialMilliseconds, int maximumMilliseconds)
-{
+void AnalyticsUploader::setRetryDelays(int initialMilliseconds, int maximumMilliseconds) {
     m_initialRetryMs = qMax(1, initialMilliseconds);
     m_maximumRetryMs = qMax(m_initialRetryMs, maximumMilliseconds);
 }
 
-void AnalyticsUploader::enqueue(const QJsonObject& event)
-{
+void AnalyticsUploader::enqueue(const QJsonObject& event) {
     if (m_queue.size() >= maximumQueued) {
         // Events of the batch on its way stay; the oldest waiting one gives way.
         if (m_inFlight < m_queue.size())
@@ -40,8 +37,7 @@ void AnalyticsUploader::enqueue(const QJsonObject& event)
     schedule();
 }
 
-void AnalyticsUploader::schedule()
-{
+void AnalyticsUploader::schedule() {
     if (m_reply || m_queue.isEmpty())
         return;
     if (m_attempt > 0 && m_timer->isActive())
@@ -52,8 +48,7 @@ void AnalyticsUploader::schedule()
         m_timer->start(m_flushDelayMs);
 }
 
-void AnalyticsUploader::send()
-{
+void AnalyticsUploader::send() {
     if (m_reply || m_queue.isEmpty())
         return;
     const QUrl url = m_endpoint ? m_endpoint() : QUrl();
@@ -69,14 +64,13 @@ void AnalyticsUploader::send()
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     m_reply = m_network->post(
-        request, QJsonDocument(QJsonObject{{QStringLiteral("events"), events}})
-                     .toJson(QJsonDocument::Compact));
+        request,
+        QJsonDocument(QJsonObject{{QStringLiteral("events"), events}}).toJson(QJsonDocument::Compact));
     connect(m_reply, &QNetworkReply::finished, this, &AnalyticsUploader::onFinished);
     m_deadline->start(m_reply, m_timeoutMs);
 }
 
-void AnalyticsUploader::onFinished()
-{
+void AnalyticsUploader::onFinished() {
     QNetworkReply* reply = m_reply;
     if (!reply)
         return;
@@ -96,19 +90,18 @@ void AnalyticsUploader::onFinished()
     }
     const bool retry = timedOut || status == 0 || status == 408 || status == 429 || status >= 500;
     if (!retry) {
-        qWarning().noquote() << "Analytics: the server refused" << sent << "events with HTTP"
-                             << status << "- dropped";
+        qWarning().noquote() << "Analytics: the server refused" << sent << "events with HTTP" << status
+                             << "- dropped";
         m_queue.remove(0, sent);
         m_attempt = 0;
         schedule();
         return;
     }
     ++m_attempt;
-    const qint64 delay = qMin<qint64>(qint64(m_initialRetryMs) << qMin(m_attempt - 1, 20),
-                                      m_maximumRetryMs);
+    const qint64 delay = qMin<qint64>(qint64(m_initialRetryMs) << qMin(m_attempt - 1, 20), m_maximumRetryMs);
     qWarning().noquote() << "Analytics: sending failed ("
-                         << (timedOut ? QStringLiteral("timeout") : reply->errorString())
-                         << "); retry in" << delay << "ms";
+                         << (timedOut ? QStringLiteral("timeout") : reply->errorString()) << "); retry in"
+                         << delay << "ms";
     m_timer->start(int(delay));
 }
 

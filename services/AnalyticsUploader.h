@@ -47,7 +47,7 @@ private:
 
     EndpointProvider m_endpoint;
     QNetworkAccessManager* m_network;
-    QTimer* m_timer;    // flush delay or retry delay
+    QTimer* m_timer; // flush delay or retry delay
     ReplyDeadline* m_deadline;
     QPointer<QNetworkReply> m_reply;
     QList<QJsonObject> m_queue;

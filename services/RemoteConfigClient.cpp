@@ -16,27 +16,23 @@
 namespace egd {
 namespace {
 
-QString key(const char* name)
-{
+QString key(const char* name) {
     return QString::fromLatin1(name);
 }
 
 } // namespace
 
-const QStringList& RemoteConfigClient::knownKeys()
-{
-    static const QStringList keys = {QStringLiteral("apps"), QStringLiteral("ads"),
-                                     QStringLiteral("offers"), QStringLiteral("videoTutorials")};
+const QStringList& RemoteConfigClient::knownKeys() {
+    static const QStringList keys = {QStringLiteral("apps"), QStringLiteral("ads"), QStringLiteral("offers"),
+                                     QStringLiteral("videoTutorials")};
     return keys;
 }
 
-RemoteConfigClient& RemoteConfigClient::shared()
-{
+RemoteConfigClient& RemoteConfigClient::shared() {
     // Never destroyed: network objects must not outlive the application object at exit.
     static RemoteConfigClient* client = [] {
-        static KeyValueStore cache(
-            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
-            QStringLiteral("remote-config.plist"));
+        static KeyValueStore cache(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+                                   QStringLiteral("remote-config.plist"));
         auto* created = new RemoteConfigClient(KeyValueStore::shared(), &cache);
         if (QCoreApplication::instance())
             created->moveToThread(QCoreApplication::instance()->thread());
@@ -45,23 +41,18 @@ RemoteConfigClient& RemoteConfigClient::shared()
     return *client;
 }
 
-RemoteConfigClient::RemoteConfigClient(KeyValueStore& settings, KeyValueStore* cache,
-                                       QObject* parent)
-    : QObject(parent), m_settings(settings), m_store(cache ? *cache : settings), m_network(new QNetworkAccessManager(this)),
-      m_deadline(new ReplyDeadline(this))
-{
-}
+RemoteConfigClient::RemoteConfigClient(KeyValueStore& settings, KeyValueStore* cache, QObject* parent)
+    : QObject(parent), m_settings(settings), m_store(cache ? *cache : settings),
+      m_network(new QNetworkAccessManager(this)), m_deadline(new ReplyDeadline(this)) {}
 
 RemoteConfigClient::~RemoteConfigClient() = default;
 
-QByteArray RemoteConfigClient::value(const QString& name) const
-{
+QByteArray RemoteConfigClient::value(const QString& name) const {
     const QVariant text = m_store.value(key(activatedKey)).toMap().value(name);
     return text.metaType().id() == QMetaType::QString ? text.toString().toUtf8() : QByteArray();
 }
 
-void RemoteConfigClient::fetch(qint64 expirationSeconds, FetchCompletion completion)
-{
+void RemoteConfigClient::fetch(qint64 expirationSeconds, FetchCompletion completion) {
     const bool busy = !m_waiting.isEmpty();
     m_waiting.append(std::move(completion));
     if (busy)
@@ -84,21 +75,19 @@ void RemoteConfigClient::fetch(qint64 expirationSeconds, FetchCompletion complet
 
     const QString address = m_settings.stringValue(key(urlKey)).trimmed();
     if (address.isEmpty()) {
-        finishLater(FetchStatus::Failure,
-                    QStringLiteral("remoteConfigUrl is not set; nothing is fetched"));
+        finishLater(FetchStatus::Failure, QStringLiteral("remoteConfigUrl is not set; nothing is fetched"));
         return;
     }
     const QUrl url(address, QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty()
-        || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
+    if (!url.isValid() || url.host().isEmpty() ||
+        (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
         finishLater(FetchStatus::Failure,
                     QStringLiteral("remoteConfigUrl is not an http(s) address: %1").arg(address));
         return;
     }
 
     QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                         QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     m_tooLarge = false;
     m_reply = m_network->get(request);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
@@ -118,8 +107,7 @@ void RemoteConfigClient::fetch(qint64 expirationSeconds, FetchCompletion complet
     m_deadline->start(m_reply, m_timeoutMs);
 }
 
-void RemoteConfigClient::onReplyFinished()
-{
+void RemoteConfigClient::onReplyFinished() {
     QNetworkReply* reply = m_reply;
     if (!reply)
         return;
@@ -140,15 +128,15 @@ void RemoteConfigClient::onReplyFinished()
         finishRequest(FetchStatus::Failure, QStringLiteral("HTTP status %1").arg(httpStatus));
     } else {
         const QByteArray body = reply->readAll();
-        const QString error = body.size() > maximumDocumentSize
-            ? QStringLiteral("the document is larger than %1 bytes").arg(maximumDocumentSize)
-            : storeDocument(body);
+        const QString error =
+            body.size() > maximumDocumentSize
+                ? QStringLiteral("the document is larger than %1 bytes").arg(maximumDocumentSize)
+                : storeDocument(body);
         finishRequest(error.isEmpty() ? FetchStatus::Success : FetchStatus::Failure, error);
     }
 }
 
-QString RemoteConfigClient::storeDocument(const QByteArray& body)
-{
+QString RemoteConfigClient::storeDocument(const QByteArray& body) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     (void)QString(utf8(body));
     if (utf8.hasError())
@@ -169,22 +157,20 @@ QString RemoteConfigClient::storeDocument(const QByteArray& body)
             return QStringLiteral("the value of \"%1\" is not a JSON text in a string").arg(name);
         values.insert(name, text.toString());
     }
-    if (!m_store.setValue(key(fetchedKey), values)
-        || !m_store.setValue(key(lastFetchKey), QDateTime::currentDateTimeUtc()))
+    if (!m_store.setValue(key(fetchedKey), values) ||
+        !m_store.setValue(key(lastFetchKey), QDateTime::currentDateTimeUtc()))
         return QStringLiteral("the fetched values could not be stored");
     return {};
 }
 
-void RemoteConfigClient::finishRequest(FetchStatus status, const QString& error)
-{
+void RemoteConfigClient::finishRequest(FetchStatus status, const QString& error) {
     const QList<FetchCompletion> waiting = std::exchange(m_waiting, {});
     for (const FetchCompletion& completion : waiting)
         if (completion)
             completion(status, error);
 }
 
-void RemoteConfigClient::activate(ActivateCompletion completion)
-{
+void RemoteConfigClient::activate(ActivateCompletion completion) {
     const QVariant fetched = m_store.value(key(fetchedKey));
     const QVariant activated = m_store.value(key(activatedKey));
     bool changed = false;

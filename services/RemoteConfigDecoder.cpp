@@ -16,15 +16,13 @@ class Decoding {
 public:
     explicit Decoding(QString* error) : m_error(error) {}
 
-    bool fail(const QString& path, const QString& why)
-    {
+    bool fail(const QString& path, const QString& why) {
         if (m_error)
             *m_error = path.isEmpty() ? why : path + QStringLiteral(": ") + why;
         return false;
     }
 
-    std::optional<QJsonValue> parse(const QByteArray& json)
-    {
+    std::optional<QJsonValue> parse(const QByteArray& json) {
         if (json.isEmpty()) {
             fail({}, QStringLiteral("empty document"));
             return std::nullopt;
@@ -48,69 +46,59 @@ public:
         return QJsonValue(document.object());
     }
 
-    bool object(const QJsonValue& value, const QString& path, QJsonObject& out)
-    {
+    bool object(const QJsonValue& value, const QString& path, QJsonObject& out) {
         if (!value.isObject())
             return fail(path, QStringLiteral("expected an object"));
         out = value.toObject();
         return true;
     }
 
-    bool array(const QJsonValue& value, const QString& path, QJsonArray& out)
-    {
+    bool array(const QJsonValue& value, const QString& path, QJsonArray& out) {
         if (!value.isArray())
             return fail(path, QStringLiteral("expected an array"));
         out = value.toArray();
         return true;
     }
 
-    bool string(const QJsonValue& value, const QString& path, QString& out)
-    {
+    bool string(const QJsonValue& value, const QString& path, QString& out) {
         if (!value.isString())
             return fail(path, QStringLiteral("expected a string"));
         out = value.toString();
         return true;
     }
 
-    bool boolean(const QJsonValue& value, const QString& path, bool& out)
-    {
+    bool boolean(const QJsonValue& value, const QString& path, bool& out) {
         if (!value.isBool())
             return fail(path, QStringLiteral("expected a boolean"));
         out = value.toBool();
         return true;
     }
 
-    bool integer(const QJsonValue& value, const QString& path, qint64& out)
-    {
+    bool integer(const QJsonValue& value, const QString& path, qint64& out) {
         const double number = value.toDouble();
-        if (!value.isDouble() || !std::isfinite(number) || std::trunc(number) != number
-            || std::abs(number) > 9.007199254740992e15)
+        if (!value.isDouble() || !std::isfinite(number) || std::trunc(number) != number ||
+            std::abs(number) > 9.007199254740992e15)
             return fail(path, QStringLiteral("expected an integer"));
         out = value.toInteger();
         return true;
     }
 
     // A required member: fails with "key not found" when absent.
-    bool member(const QJsonObject& object, const char* key, const QString& path, QJsonValue& out)
-    {
+    bool member(const QJsonObject& object, const char* key, const QString& path, QJsonValue& out) {
         const auto it = object.constFind(QLatin1String(key));
         if (it == object.constEnd())
-            return fail(path + QLatin1Char('.') + QLatin1String(key),
-                        QStringLiteral("key not found"));
+            return fail(path + QLatin1Char('.') + QLatin1String(key), QStringLiteral("key not found"));
         out = *it;
         return true;
     }
 
-    bool requiredString(const QJsonObject& object, const char* key, const QString& path,
-                        QString& out)
-    {
+    bool requiredString(const QJsonObject& object, const char* key, const QString& path, QString& out) {
         QJsonValue value;
-        return member(object, key, path, value)
-            && string(value, path + QLatin1Char('.') + QLatin1String(key), out);
+        return member(object, key, path, value) &&
+               string(value, path + QLatin1Char('.') + QLatin1String(key), out);
     }
 
-    bool stringMap(const QJsonValue& value, const QString& path, QMap<QString, QString>& out)
-    {
+    bool stringMap(const QJsonValue& value, const QString& path, QMap<QString, QString>& out) {
         QJsonObject object;
         if (!this->object(value, path, object))
             return false;
@@ -123,8 +111,7 @@ public:
         return true;
     }
 
-    bool stringList(const QJsonValue& value, const QString& path, QStringList& out)
-    {
+    bool stringList(const QJsonValue& value, const QString& path, QStringList& out) {
         QJsonArray items;
         if (!array(value, path, items))
             return false;
@@ -137,24 +124,23 @@ public:
         return true;
     }
 
-    bool app(const QJsonValue& value, const QString& path, AppMetaData& out)
-    {
+    bool app(const QJsonValue& value, const QString& path, AppMetaData& out) {
         QJsonObject object;
         QJsonValue field;
         if (!this->object(value, path, object))
             return false;
-        if (!member(object, "appIdentifiers", path, field)
-            || !stringList(field, path + QStringLiteral(".appIdentifiers"), out.appIdentifiers))
+        if (!member(object, "appIdentifiers", path, field) ||
+            !stringList(field, path + QStringLiteral(".appIdentifiers"), out.appIdentifiers))
             return false;
-        if (!member(object, "appName", path, field)
-            || !stringMap(field, path + QStringLiteral(".appName"), out.appName))
+        if (!member(object, "appName", path, field) ||
+            !stringMap(field, path + QStringLiteral(".appName"), out.appName))
             return false;
-        if (!requiredString(object, "appURL", path, out.appURL)
-            || !requiredString(object, "appURLPro", path, out.appURLPro)
-            || !requiredString(object, "ratingURL", path, out.ratingURL)
-            || !requiredString(object, "ratingURLPro", path, out.ratingURLPro)
-            || !requiredString(object, "storeURL", path, out.storeURL)
-            || !requiredString(object, "storeURLPro", path, out.storeURLPro))
+        if (!requiredString(object, "appURL", path, out.appURL) ||
+            !requiredString(object, "appURLPro", path, out.appURLPro) ||
+            !requiredString(object, "ratingURL", path, out.ratingURL) ||
+            !requiredString(object, "ratingURLPro", path, out.ratingURLPro) ||
+            !requiredString(object, "storeURL", path, out.storeURL) ||
+            !requiredString(object, "storeURLPro", path, out.storeURLPro))
             return false;
         const QJsonValue multi = object.value(QLatin1String("isMultiApp"));
         if (!multi.isUndefined() && !multi.isNull()) {
@@ -163,11 +149,11 @@ public:
                 return false;
             out.isMultiApp = flag;
         }
-        if (!member(object, "shouldShow", path, field)
-            || !boolean(field, path + QStringLiteral(".shouldShow"), out.shouldShow))
+        if (!member(object, "shouldShow", path, field) ||
+            !boolean(field, path + QStringLiteral(".shouldShow"), out.shouldShow))
             return false;
-        return member(object, "calculationsUntilInterstitial", path, field)
-            && integer(field, path + QStringLiteral(".calculationsUntilInterstitial"),
+        return member(object, "calculationsUntilInterstitial", path, field) &&
+               integer(field, path + QStringLiteral(".calculationsUntilInterstitial"),
                        out.calculationsUntilInterstitial);
     }
 
@@ -178,8 +164,7 @@ private:
 // Decodes `json` as an object whose every value is a list of T read by `item`.
 template <typename T, typename ItemReader>
 std::optional<QMap<QString, QList<T>>> decodeListsByKey(const QByteArray& json, QString* error,
-                                                        ItemReader item)
-{
+                                                        ItemReader item) {
     Decoding decoding(error);
     const std::optional<QJsonValue> root = decoding.parse(json);
     QJsonObject object;
@@ -206,17 +191,15 @@ std::optional<QMap<QString, QList<T>>> decodeListsByKey(const QByteArray& json, 
 
 } // namespace
 
-std::optional<AllAppMetaData> RemoteConfigDecoder::decodeApps(const QByteArray& json,
-                                                              QString* error)
-{
+std::optional<AllAppMetaData> RemoteConfigDecoder::decodeApps(const QByteArray& json, QString* error) {
     Decoding decoding(error);
     const std::optional<QJsonValue> root = decoding.parse(json);
     QJsonObject object;
     QJsonValue appsValue;
     QJsonArray items;
-    if (!root || !decoding.object(*root, {}, object)
-        || !decoding.member(object, "apps", QString(), appsValue)
-        || !decoding.array(appsValue, QStringLiteral("apps"), items))
+    if (!root || !decoding.object(*root, {}, object) ||
+        !decoding.member(object, "apps", QString(), appsValue) ||
+        !decoding.array(appsValue, QStringLiteral("apps"), items))
         return std::nullopt;
     AllAppMetaData all;
     for (qsizetype i = 0; i < items.size(); ++i) {
@@ -228,33 +211,27 @@ std::optional<AllAppMetaData> RemoteConfigDecoder::decodeApps(const QByteArray& 
     return all;
 }
 
-std::optional<AdsByKey> RemoteConfigDecoder::decodeAds(const QByteArray& json, QString* error)
-{
+std::optional<AdsByKey> RemoteConfigDecoder::decodeAds(const QByteArray& json, QString* error) {
     return decodeListsByKey<AdData>(
-        json, error,
-        [](Decoding& d, const QJsonObject& entry, const QString& path, AdData& out) {
-            return d.requiredString(entry, "imageName", path, out.imageName)
-                && d.requiredString(entry, "linkingString", path, out.linkingString)
-                && d.requiredString(entry, "discountNumber", path, out.discountNumber);
+        json, error, [](Decoding& d, const QJsonObject& entry, const QString& path, AdData& out) {
+            return d.requiredString(entry, "imageName", path, out.imageName) &&
+                   d.requiredString(entry, "linkingString", path, out.linkingString) &&
+                   d.requiredString(entry, "discountNumber", path, out.discountNumber);
         });
 }
 
-std::optional<OffersByKey> RemoteConfigDecoder::decodeOffers(const QByteArray& json,
-                                                             QString* error)
-{
+std::optional<OffersByKey> RemoteConfigDecoder::decodeOffers(const QByteArray& json, QString* error) {
     return decodeListsByKey<OfferData>(
-        json, error,
-        [](Decoding& d, const QJsonObject& entry, const QString& path, OfferData& out) {
+        json, error, [](Decoding& d, const QJsonObject& entry, const QString& path, OfferData& out) {
             QJsonValue texts;
-            return d.member(entry, "buttonTexts", path, texts)
-                && d.stringMap(texts, path + QStringLiteral(".buttonTexts"), out.buttonTexts)
-                && d.requiredString(entry, "offerId", path, out.offerId);
+            return d.member(entry, "buttonTexts", path, texts) &&
+                   d.stringMap(texts, path + QStringLiteral(".buttonTexts"), out.buttonTexts) &&
+                   d.requiredString(entry, "offerId", path, out.offerId);
         });
 }
 
 std::optional<VideoTutorials> RemoteConfigDecoder::decodeVideoTutorials(const QByteArray& json,
-                                                                        QString* error)
-{
+                                                                        QString* error) {
     Decoding decoding(error);
     const std::optional<QJsonValue> root = decoding.parse(json);
     QJsonObject topics;
@@ -268,8 +245,8 @@ std::optional<VideoTutorials> RemoteConfigDecoder::decodeVideoTutorials(const QB
         QMap<QString, QStringList> byLanguage;
         for (auto language = languages.constBegin(); language != languages.constEnd(); ++language) {
             QStringList links;
-            if (!decoding.stringList(language.value(),
-                                     topic.key() + QLatin1Char('.') + language.key(), links))
+            if (!decoding.stringList(language.value(), topic.key() + QLatin1Char('.') + language.key(),
+                                     links))
                 return std::nullopt;
             byLanguage.insert(language.key(), links);
         }

@@ -1,7 +1,7 @@
 #pragma once
+#include "AdData.h"
 #include "AppMetaData.h"
 #include "OfferData.h"
-#include "AdData.h"
 
 #include <QByteArray>
 #include <QMap>

@@ -14,39 +14,33 @@
 
 namespace egd {
 
-RemoteConfigManager& RemoteConfigManager::shared()
-{
-    static RemoteConfigManager* manager = new RemoteConfigManager(
-        RemoteConfigClient::shared(), NotificationCenter::shared(),
-        QString::fromLatin1(AppIdentity::bundleIdentifier));
+RemoteConfigManager& RemoteConfigManager::shared() {
+    static RemoteConfigManager* manager =
+        new RemoteConfigManager(RemoteConfigClient::shared(), NotificationCenter::shared(),
+                                QString::fromLatin1(AppIdentity::bundleIdentifier));
     return *manager;
 }
 
-RemoteConfigManager::RemoteConfigManager(RemoteConfigClient& client,
-                                         NotificationCenter& notifications,
-                                         const QString& bundleIdentifier,
-                                         const QString& defaultsPath, QObject* parent)
-    : QObject(parent), m_client(client), m_notifications(notifications),
-      m_bundleIdentifier(bundleIdentifier), m_defaultsPath(defaultsPath)
-{
+RemoteConfigManager::RemoteConfigManager(RemoteConfigClient& client, NotificationCenter& notifications,
+                                         const QString& bundleIdentifier, const QString& defaultsPath,
+                                         QObject* parent)
+    : QObject(parent), m_client(client), m_notifications(notifications), m_bundleIdentifier(bundleIdentifier),
+      m_defaultsPath(defaultsPath) {
     m_client.setMinimumFetchInterval(0);
 }
 
-void RemoteConfigManager::post(const char* name)
-{
+void RemoteConfigManager::post(const char* name) {
     m_notifications.post(QString::fromLatin1(name));
 }
 
-void RemoteConfigManager::loadAll()
-{
+void RemoteConfigManager::loadAll() {
     loadApps();
     loadAds();
     loadOffers();
     loadVideoTutorials();
 }
 
-void RemoteConfigManager::loadApps()
-{
+void RemoteConfigManager::loadApps() {
     if (auto all = RemoteConfigDecoder::decodeApps(m_client.value(QStringLiteral("apps")))) {
         m_apps = all->apps;
         post(NotificationName::didLoadMenu);
@@ -56,8 +50,7 @@ void RemoteConfigManager::loadApps()
         post(NotificationName::didLoadMenu);
 }
 
-bool RemoteConfigManager::loadDefaultApps()
-{
+bool RemoteConfigManager::loadDefaultApps() {
     QFile file(m_defaultsPath);
     if (!file.exists())
         return false;
@@ -81,8 +74,7 @@ bool RemoteConfigManager::loadDefaultApps()
     return true;
 }
 
-void RemoteConfigManager::loadAds()
-{
+void RemoteConfigManager::loadAds() {
     QString error;
     if (auto ads = RemoteConfigDecoder::decodeAds(m_client.value(QStringLiteral("ads")), &error)) {
         m_ads = *ads;
@@ -92,11 +84,9 @@ void RemoteConfigManager::loadAds()
     }
 }
 
-void RemoteConfigManager::loadOffers()
-{
+void RemoteConfigManager::loadOffers() {
     QString error;
-    if (auto offers =
-            RemoteConfigDecoder::decodeOffers(m_client.value(QStringLiteral("offers")), &error)) {
+    if (auto offers = RemoteConfigDecoder::decodeOffers(m_client.value(QStringLiteral("offers")), &error)) {
         m_offers = *offers;
         post(NotificationName::didLoadOffers);
     } else {
@@ -104,8 +94,7 @@ void RemoteConfigManager::loadOffers()
     }
 }
 
-void RemoteConfigManager::loadVideoTutorials()
-{
+void RemoteConfigManager::loadVideoTutorials() {
     QString error;
     if (auto videos = RemoteConfigDecoder::decodeVideoTutorials(
             m_client.value(QStringLiteral("videoTutorials")), &error)) {
@@ -116,30 +105,28 @@ void RemoteConfigManager::loadVideoTutorials()
     }
 }
 
-void RemoteConfigManager::fetchRemoteConfig()
-{
+void RemoteConfigManager::fetchRemoteConfig() {
     QPointer<RemoteConfigManager> self(this);
-    m_client.fetch(fetchExpirationSeconds, [self](RemoteConfigClient::FetchStatus status,
-                                                  const QString& error) {
-        if (!self)
-            return;
-        if (!error.isEmpty()) {
-            qWarning().noquote() << "Remote configuration not fetched:" << error;
-            self->loadAll();
-        } else if (status == RemoteConfigClient::FetchStatus::Success) {
-            self->m_client.activate([self](bool) {
-                if (self)
-                    self->loadAll();
-            });
-        } else {
-            qWarning().noquote() << "Config not fetched";
-            qWarning().noquote() << "Error: No error available.";
-        }
-    });
+    m_client.fetch(fetchExpirationSeconds,
+                   [self](RemoteConfigClient::FetchStatus status, const QString& error) {
+                       if (!self)
+                           return;
+                       if (!error.isEmpty()) {
+                           qWarning().noquote() << "Remote configuration not fetched:" << error;
+                           self->loadAll();
+                       } else if (status == RemoteConfigClient::FetchStatus::Success) {
+                           self->m_client.activate([self](bool) {
+                               if (self)
+                                   self->loadAll();
+                           });
+                       } else {
+                           qWarning().noquote() << "Config not fetched";
+                           qWarning().noquote() << "Error: No error available.";
+                       }
+                   });
 }
 
-QList<AppMetaData> RemoteConfigManager::listedApps(bool multi) const
-{
+QList<AppMetaData> RemoteConfigManager::listedApps(bool multi) const {
     QList<AppMetaData> result;
     if (m_bundleIdentifier.isEmpty())
         return result;
@@ -153,18 +140,15 @@ QList<AppMetaData> RemoteConfigManager::listedApps(bool multi) const
     return result;
 }
 
-QList<AppMetaData> RemoteConfigManager::singleApps() const
-{
+QList<AppMetaData> RemoteConfigManager::singleApps() const {
     return listedApps(false);
 }
 
-QList<AppMetaData> RemoteConfigManager::multiApps() const
-{
+QList<AppMetaData> RemoteConfigManager::multiApps() const {
     return listedApps(true);
 }
 
-std::optional<AppMetaData> RemoteConfigManager::findCurrentApp()
-{
+std::optional<AppMetaData> RemoteConfigManager::findCurrentApp() {
     if (m_currentApp)
         return m_currentApp;
     if (m_bundleIdentifier.isEmpty())
@@ -178,8 +162,7 @@ std::optional<AppMetaData> RemoteConfigManager::findCurrentApp()
     return m_currentApp;
 }
 
-QStringList RemoteConfigManager::videoUrls(const QString& topicCode) const
-{
+QStringList RemoteConfigManager::videoUrls(const QString& topicCode) const {
     if (!m_videoTutorials)
         return {};
     const auto topic = m_videoTutorials->constFind(topicCode);
@@ -192,27 +175,23 @@ QStringList RemoteConfigManager::videoUrls(const QString& topicCode) const
     return links;
 }
 
-const QStringList& RemoteConfigManager::supportedLanguageCodes()
-{
-    static const QStringList codes = {
-        QStringLiteral("de"), QStringLiteral("zh"), QStringLiteral("ja"), QStringLiteral("en"),
-        QStringLiteral("es"), QStringLiteral("ko"), QStringLiteral("pt"), QStringLiteral("ru"),
-        QStringLiteral("fr"), QStringLiteral("id"), QStringLiteral("hi")};
+const QStringList& RemoteConfigManager::supportedLanguageCodes() {
+    static const QStringList codes = {QStringLiteral("de"), QStringLiteral("zh"), QStringLiteral("ja"),
+                                      QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("ko"),
+                                      QStringLiteral("pt"), QStringLiteral("ru"), QStringLiteral("fr"),
+                                      QStringLiteral("id"), QStringLiteral("hi")};
     return codes;
 }
 
-QString RemoteConfigManager::preferredLanguageCode()
-{
+QString RemoteConfigManager::preferredLanguageCode() {
     const QLocale locale;
     if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage)
         return QStringLiteral("en");
     return preferredLanguageCode(QLocale::languageToCode(locale.language()));
 }
 
-QString RemoteConfigManager::preferredLanguageCode(const QString& deviceLanguageCode)
-{
-    return supportedLanguageCodes().contains(deviceLanguageCode) ? deviceLanguageCode
-                                                                 : QStringLiteral("en");
+QString RemoteConfigManager::preferredLanguageCode(const QString& deviceLanguageCode) {
+    return supportedLanguageCodes().contains(deviceLanguageCode) ? deviceLanguageCode : QStringLiteral("en");
 }
 
 } // namespace egd

@@ -5,8 +5,7 @@
 
 namespace egd {
 
-ReplyDeadline::ReplyDeadline(QObject* parent) : QObject(parent), m_timer(new QTimer(this))
-{
+ReplyDeadline::ReplyDeadline(QObject* parent) : QObject(parent), m_timer(new QTimer(this)) {
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, [this] {
         if (m_reply) {
@@ -16,8 +15,7 @@ ReplyDeadline::ReplyDeadline(QObject* parent) : QObject(parent), m_timer(new QTi
     });
 }
 
-ReplyDeadline::~ReplyDeadline()
-{
+ReplyDeadline::~ReplyDeadline() {
     // The owner is going: nobody is left to hear how the reply ends.
     if (m_reply && m_reply->isRunning()) {
         if (QObject* owner = parent())
@@ -26,15 +24,13 @@ ReplyDeadline::~ReplyDeadline()
     }
 }
 
-void ReplyDeadline::start(QNetworkReply* reply, int milliseconds)
-{
+void ReplyDeadline::start(QNetworkReply* reply, int milliseconds) {
     m_reply = reply;
     m_timedOut = false;
     m_timer->start(milliseconds);
 }
 
-void ReplyDeadline::stop()
-{
+void ReplyDeadline::stop() {
     m_timer->stop();
     m_reply = nullptr;
 }

@@ -23,24 +23,21 @@ constexpr qreal formulaInkPadding = 4;
 constexpr qreal maxContentWidth = 8192;
 constexpr qreal numberGutterX = 14;
 
-QFont titleFont(bool bold)
-{
+QFont titleFont(bool bold) {
     QFont font(QStringLiteral("Lato"));
     font.setPixelSize(int(StepRowMetrics::titleFontSize));
     font.setWeight(bold ? QFont::ExtraBold : QFont::Normal);
     return font;
 }
 
-QFont numberFont()
-{
+QFont numberFont() {
     QFont font(QStringLiteral("Lato"));
     font.setPixelSize(int(StepRowMetrics::titleFontSize));
     font.setWeight(QFont::Medium);
     return font;
 }
 
-qreal titleWrapWidth(qreal width)
-{
+qreal titleWrapWidth(qreal width) {
     return std::max<qreal>(40, width - StepRowMetrics::formulaLeftInset - 16);
 }
 
@@ -48,55 +45,55 @@ qreal titleWrapWidth(qreal width)
 
 ShareImageRenderer::ShareImageRenderer(ShareImageStyle style, qreal width, qreal scale)
     : m_style(std::move(style)),
-      m_width(std::isfinite(width) && width >= 1 ? std::round(std::min(width, maxContentWidth)) : defaultWidth),
-      m_scale(std::isfinite(scale) && scale > 0 ? std::min<qreal>(scale, 8) : 1)
-{
+      m_width(std::isfinite(width) && width >= 1 ? std::round(std::min(width, maxContentWidth))
+                                                 : defaultWidth),
+      m_scale(std::isfinite(scale) && scale > 0 ? std::min<qreal>(scale, 8) : 1) {
     m_style.chartTheme.background = m_style.background.name();
 }
 
-qreal ShareImageRenderer::titleHeight(const QString& title) const
-{
+qreal ShareImageRenderer::titleHeight(const QString& title) const {
     if (title.isEmpty())
         return 0;
     const StepRowMetrics::Title shown = StepRowMetrics::showTitle(title);
     const QFontMetricsF metrics(titleFont(shown.bold));
-    return metrics.boundingRect(QRectF(0, 0, titleWrapWidth(m_width), 1e6), Qt::TextWordWrap, shown.text).height();
+    return metrics.boundingRect(QRectF(0, 0, titleWrapWidth(m_width), 1e6), Qt::TextWordWrap, shown.text)
+        .height();
 }
 
-qreal ShareImageRenderer::stepRowHeight(const SolutionStep& step) const
-{
+qreal ShareImageRenderer::stepRowHeight(const SolutionStep& step) const {
     const qreal estimated = StepRowMetrics::stepRowHeight(step);
     const QString title = QString::fromStdString(step.title);
-    const qreal top = title.isEmpty() ? StepRowMetrics::titleTopWithoutTitle : StepRowMetrics::titleTopWithTitle;
+    const qreal top =
+        title.isEmpty() ? StepRowMetrics::titleTopWithoutTitle : StepRowMetrics::titleTopWithTitle;
     const QString latex = StepRowMetrics::displayLatex(step);
-    const qreal formula = latex.isEmpty() ? 0
-        : MathRenderer::shared().measure(latex, StepRowMetrics::formulaFontSize).height() + 2 * formulaInkPadding;
+    const qreal formula =
+        latex.isEmpty() ? 0
+                        : MathRenderer::shared().measure(latex, StepRowMetrics::formulaFontSize).height() +
+                              2 * formulaInkPadding;
     const qreal needed = top + titleHeight(title) + StepRowMetrics::formulaTopInset + formula +
                          StepRowMetrics::formulaBottomInset;
     return std::ceil(std::max(estimated, needed));
 }
 
-qreal ShareImageRenderer::chartRowHeight(const ChartStep& chart) const
-{
+qreal ShareImageRenderer::chartRowHeight(const ChartStep& chart) const {
     return std::ceil(ChartManager::rowHeight(chart, m_width));
 }
 
-qreal ShareImageRenderer::contentWidth(const std::vector<SolutionStep>& steps) const
-{
+qreal ShareImageRenderer::contentWidth(const std::vector<SolutionStep>& steps) const {
     qreal width = m_width;
     for (const SolutionStep& step : steps) {
         const QString latex = StepRowMetrics::displayLatex(step);
         if (latex.isEmpty())
             continue;
         const qreal formula = MathRenderer::shared().measure(latex, StepRowMetrics::formulaFontSize).width();
-        width = std::max(width, StepRowMetrics::formulaLeftInset + formula + StepRowMetrics::formulaRightInset);
+        width =
+            std::max(width, StepRowMetrics::formulaLeftInset + formula + StepRowMetrics::formulaRightInset);
     }
     return std::ceil(std::min(width, maxContentWidth));
 }
 
 qreal ShareImageRenderer::contentHeight(const std::vector<SolutionStep>& steps,
-                                        const std::vector<ChartStep>& charts) const
-{
+                                        const std::vector<ChartStep>& charts) const {
     qreal height = headerHeight + footerHeight;
     for (const SolutionStep& step : steps)
         height += stepRowHeight(step);
@@ -106,26 +103,26 @@ qreal ShareImageRenderer::contentHeight(const std::vector<SolutionStep>& steps,
 }
 
 void ShareImageRenderer::paintStepRow(QPainter& painter, qreal top, qreal rowHeight, int number,
-                                      const SolutionStep& step) const
-{
+                                      const SolutionStep& step) const {
     const QString title = QString::fromStdString(step.title);
     const StepRowMetrics::Title shown = StepRowMetrics::showTitle(title);
-    const qreal titleTop = top + (title.isEmpty() ? StepRowMetrics::titleTopWithoutTitle
-                                                  : StepRowMetrics::titleTopWithTitle);
+    const qreal titleTop =
+        top + (title.isEmpty() ? StepRowMetrics::titleTopWithoutTitle : StepRowMetrics::titleTopWithTitle);
     const qreal titleH = titleHeight(title);
     const qreal formulaTop = titleTop + titleH + StepRowMetrics::formulaTopInset;
     const qreal formulaAreaHeight = top + rowHeight - StepRowMetrics::formulaBottomInset - formulaTop;
 
     const QString latex = StepRowMetrics::displayLatex(step);
-    const QSizeF formula = latex.isEmpty() ? QSizeF()
-                                           : MathRenderer::shared().measure(latex, StepRowMetrics::formulaFontSize);
+    const QSizeF formula =
+        latex.isEmpty() ? QSizeF() : MathRenderer::shared().measure(latex, StepRowMetrics::formulaFontSize);
     const qreal formulaY = formulaTop + std::max<qreal>(0, (formulaAreaHeight - formula.height()) / 2);
 
     // The number sits beside the title, or beside the formula when the step has no title.
     painter.setFont(numberFont());
     painter.setPen(m_style.secondaryText);
     const QFontMetricsF numberMetrics(painter.font());
-    const qreal numberY = title.isEmpty() ? formulaY + (formula.height() - numberMetrics.height()) / 2 : titleTop;
+    const qreal numberY =
+        title.isEmpty() ? formulaY + (formula.height() - numberMetrics.height()) / 2 : titleTop;
     painter.drawText(QRectF(numberGutterX, numberY, StepRowMetrics::formulaLeftInset - numberGutterX - 6,
                             numberMetrics.height()),
                      Qt::AlignLeft | Qt::AlignTop, QString::number(number) + QLatin1Char('.'));
@@ -141,9 +138,8 @@ void ShareImageRenderer::paintStepRow(QPainter& painter, qreal top, qreal rowHei
                                      StepRowMetrics::formulaFontSize, m_style.text);
 }
 
-QImage ShareImageRenderer::render(const std::vector<SolutionStep>& steps, const std::vector<ChartStep>& charts,
-                                  const ShareImageTexts& texts) const
-{
+QImage ShareImageRenderer::render(const std::vector<SolutionStep>& steps,
+                                  const std::vector<ChartStep>& charts, const ShareImageTexts& texts) const {
     if (steps.empty())
         return {};
     const qreal width = contentWidth(steps);

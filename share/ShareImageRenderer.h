@@ -48,7 +48,8 @@ public:
 
 private:
     qreal titleHeight(const QString& title) const;
-    void paintStepRow(QPainter& painter, qreal top, qreal rowHeight, int number, const SolutionStep& step) const;
+    void paintStepRow(QPainter& painter, qreal top, qreal rowHeight, int number,
+                      const SolutionStep& step) const;
 
     ShareImageStyle m_style;
     qreal m_width;

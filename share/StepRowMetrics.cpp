@@ -9,14 +9,12 @@ namespace egd {
 namespace {
 constexpr QLatin1StringView boldMarker("#bold");
 
-bool contains(std::string_view text, std::string_view part)
-{
+bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
 // Pieces of the text when split at every occurrence of `separator`.
-std::size_t pieceCount(std::string_view text, std::string_view separator)
-{
+std::size_t pieceCount(std::string_view text, std::string_view separator) {
     std::size_t count = 1;
     for (std::size_t at = text.find(separator); at != std::string_view::npos;
          at = text.find(separator, at + separator.size()))
@@ -25,15 +23,13 @@ std::size_t pieceCount(std::string_view text, std::string_view separator)
 }
 } // namespace
 
-StepRowMetrics::Title StepRowMetrics::showTitle(const QString& title)
-{
+StepRowMetrics::Title StepRowMetrics::showTitle(const QString& title) {
     if (title.endsWith(boldMarker))
         return {QString(title).remove(boldMarker), true};
     return {title, false};
 }
 
-int StepRowMetrics::stepRowHeight(const SolutionStep& step)
-{
+int StepRowMetrics::stepRowHeight(const SolutionStep& step) {
     const int t = step.title.empty() ? -22 : 20;
     const std::string_view latex = step.latexString;
     if (latex.empty())
@@ -67,8 +63,7 @@ int StepRowMetrics::stepRowHeight(const SolutionStep& step)
     return height;
 }
 
-QString StepRowMetrics::displayLatex(const SolutionStep& step)
-{
+QString StepRowMetrics::displayLatex(const SolutionStep& step) {
     if (step.latexString.empty())
         return {};
     return QString::fromStdString(LatexWriter::cleanLatex(step.latexString));

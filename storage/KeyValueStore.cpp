@@ -20,8 +20,7 @@
 namespace egd {
 namespace {
 
-bool readPropertyList(QIODevice& device, QSettings::SettingsMap& map)
-{
+bool readPropertyList(QIODevice& device, QSettings::SettingsMap& map) {
     QString error;
     const std::optional<QVariant> root = PropertyListReader::read(device.readAll(), &error);
     if (!root || root->metaType().id() != QMetaType::QVariantMap) {
@@ -33,21 +32,18 @@ bool readPropertyList(QIODevice& device, QSettings::SettingsMap& map)
     return true;
 }
 
-bool writePropertyList(QIODevice& device, const QSettings::SettingsMap& map)
-{
+bool writePropertyList(QIODevice& device, const QSettings::SettingsMap& map) {
     const QByteArray bytes = PropertyListWriter::document(QVariant(map));
     return device.write(bytes) == bytes.size();
 }
 
-QSettings::Format propertyListFormat()
-{
+QSettings::Format propertyListFormat() {
     static const QSettings::Format format =
         QSettings::registerFormat(QStringLiteral("plist"), readPropertyList, writePropertyList);
     return format;
 }
 
-std::unique_ptr<QSettings> openSettings(const QString& path)
-{
+std::unique_ptr<QSettings> openSettings(const QString& path) {
     auto settings = std::make_unique<QSettings>(path, propertyListFormat());
     settings->setFallbacksEnabled(false);
     // Opened ahead on a reader thread, the settings object moves to the UI thread it serves.
@@ -60,8 +56,7 @@ std::unique_ptr<QSettings> openSettings(const QString& path)
 // when it can flock() the file, which some file systems refuse, and then each later write would
 // wait for good. So a lock whose owner has gone from this host, or whose owner never got to write
 // its name and which is older than a second, is removed before writing.
-void removeAbandonedLock(const QString& lockPath)
-{
+void removeAbandonedLock(const QString& lockPath) {
     for (int attempt = 0; QFileInfo::exists(lockPath); ++attempt) {
         QLockFile probe(lockPath);
         qint64 pid = 0;
@@ -69,8 +64,8 @@ void removeAbandonedLock(const QString& lockPath)
         QString application;
         bool abandoned = false;
         if (probe.getLockInfo(&pid, &host, &application)) {
-            abandoned = pid > 0 && host == QSysInfo::machineHostName()
-                        && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+            abandoned = pid > 0 && host == QSysInfo::machineHostName() &&
+                        ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
         } else {
             const qint64 age = QFileInfo(lockPath).lastModified().msecsTo(QDateTime::currentDateTime());
             if (age < 1000 && attempt < 30) {
@@ -87,28 +82,24 @@ void removeAbandonedLock(const QString& lockPath)
 
 } // namespace
 
-KeyValueStore& KeyValueStore::shared()
-{
+KeyValueStore& KeyValueStore::shared() {
     static KeyValueStore store(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
     return store;
 }
 
-KeyValueStore::KeyValueStore(const QString& folder, const QString& fileName)
-{
+KeyValueStore::KeyValueStore(const QString& folder, const QString& fileName) {
     QDir().mkpath(folder);
     const QString path = QDir(folder).filePath(fileName);
     m_settings = openSettings(path);
     if (m_settings->status() == QSettings::FormatError) {
         // Keep the damaged file for inspection instead of overwriting it with the next write,
         // and start empty.
-        const QString aside =
-            path + QStringLiteral(".unreadable-")
-            + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+        const QString aside = path + QStringLiteral(".unreadable-") +
+                              QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-hhmmss"));
         m_settings.reset();
         if (!QFile::rename(path, aside))
             QFile::remove(path);
-        qWarning().noquote() << "Key-value store: started empty; the unreadable file is kept as"
-                             << aside;
+        qWarning().noquote() << "Key-value store: started empty; the unreadable file is kept as" << aside;
         m_settings = openSettings(path);
     } else if (m_settings->status() != QSettings::NoError) {
         qWarning().noquote() << "Key-value store: cannot read" << path;
@@ -117,31 +108,26 @@ KeyValueStore::KeyValueStore(const QString& folder, const QString& fileName)
 
 KeyValueStore::~KeyValueStore() = default;
 
-QString KeyValueStore::filePath() const
-{
+QString KeyValueStore::filePath() const {
     return m_settings->fileName();
 }
 
-bool KeyValueStore::contains(const QString& key) const
-{
+bool KeyValueStore::contains(const QString& key) const {
     QMutexLocker lock(&m_mutex);
     return m_settings->contains(key);
 }
 
-QVariant KeyValueStore::value(const QString& key, const QVariant& fallback) const
-{
+QVariant KeyValueStore::value(const QString& key, const QVariant& fallback) const {
     QMutexLocker lock(&m_mutex);
     return m_settings->value(key, fallback);
 }
 
-bool KeyValueStore::boolValue(const QString& key, bool fallback) const
-{
+bool KeyValueStore::boolValue(const QString& key, bool fallback) const {
     const QVariant stored = value(key);
     return stored.metaType().id() == QMetaType::Bool ? stored.toBool() : fallback;
 }
 
-qint64 KeyValueStore::integerValue(const QString& key, qint64 fallback) const
-{
+qint64 KeyValueStore::integerValue(const QString& key, qint64 fallback) const {
     const QVariant stored = value(key);
     switch (stored.metaType().id()) {
     case QMetaType::Int:
@@ -153,14 +139,12 @@ qint64 KeyValueStore::integerValue(const QString& key, qint64 fallback) const
     }
 }
 
-QString KeyValueStore::stringValue(const QString& key, const QString& fallback) const
-{
+QString KeyValueStore::stringValue(const QString& key, const QString& fallback) const {
     const QVariant stored = value(key);
     return stored.metaType().id() == QMetaType::QString ? stored.toString() : fallback;
 }
 
-bool KeyValueStore::setValue(const QString& key, const QVariant& value)
-{
+bool KeyValueStore::setValue(const QString& key, const QVariant& value) {
     QString reason;
     if (!PropertyListWriter::isRepresentable(value, &reason)) {
         qWarning().noquote() << "Key-value store: not storing" << key << "-" << reason;
@@ -179,8 +163,7 @@ bool KeyValueStore::setValue(const QString& key, const QVariant& value)
     return false;
 }
 
-bool KeyValueStore::remove(const QString& key)
-{
+bool KeyValueStore::remove(const QString& key) {
     QMutexLocker lock(&m_mutex);
     reopenAfterFailure();
     const QVariant previous = m_settings->value(key);
@@ -193,22 +176,19 @@ bool KeyValueStore::remove(const QString& key)
     return false;
 }
 
-void KeyValueStore::reopenAfterFailure()
-{
+void KeyValueStore::reopenAfterFailure() {
     // QSettings keeps the first error for good; a fresh object tells whether writing works again.
     if (std::exchange(m_failed, false))
         m_settings = openSettings(m_settings->fileName());
 }
 
-bool KeyValueStore::commit(const QString& key)
-{
+bool KeyValueStore::commit(const QString& key) {
     removeAbandonedLock(m_settings->fileName() + QStringLiteral(".lock"));
     m_settings->sync();
     if (m_settings->status() == QSettings::NoError)
         return true;
     m_failed = true;
-    qWarning().noquote() << "Key-value store: could not write" << key << "to"
-                         << m_settings->fileName();
+    qWarning().noquote() << "Key-value store: could not write" << key << "to" << m_settings->fileName();
     return false;
 }
 

@@ -18,12 +18,9 @@ namespace {
 class Parser {
 public:
     explicit Parser(const QByteArray& xml)
-        : m_begin(xml.constData()), m_p(xml.constData()), m_end(xml.constData() + xml.size())
-    {
-    }
+        : m_begin(xml.constData()), m_p(xml.constData()), m_end(xml.constData() + xml.size()) {}
 
-    std::optional<QVariant> document()
-    {
+    std::optional<QVariant> document() {
         if (m_end - m_p >= 3 && std::memcmp(m_p, "\xEF\xBB\xBF", 3) == 0)
             m_p += 3;
         if (!skipMisc(true))
@@ -52,27 +49,23 @@ private:
         bool closed = false; // <name/>
     };
 
-    std::optional<QVariant> fail(const char* why)
-    {
+    std::optional<QVariant> fail(const char* why) {
         if (m_error.isEmpty())
             m_error = QStringLiteral("%1 (at byte %2)").arg(QLatin1String(why)).arg(m_p - m_begin);
         return std::nullopt;
     }
 
-    bool failed(const char* why)
-    {
+    bool failed(const char* why) {
         fail(why);
         return false;
     }
 
-    bool startsWith(const char* text) const
-    {
+    bool startsWith(const char* text) const {
         const size_t n = std::strlen(text);
         return size_t(m_end - m_p) >= n && std::memcmp(m_p, text, n) == 0;
     }
 
-    bool skipPast(const char* terminator)
-    {
+    bool skipPast(const char* terminator) {
         const size_t n = std::strlen(terminator);
         for (; size_t(m_end - m_p) >= n; ++m_p) {
             if (std::memcmp(m_p, terminator, n) == 0) {
@@ -87,8 +80,7 @@ private:
     static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
     // White space, comments and (in the prolog) the declaration and DOCTYPE.
-    bool skipMisc(bool prolog)
-    {
+    bool skipMisc(bool prolog) {
         for (;;) {
             while (m_p < m_end && isSpace(*m_p))
                 ++m_p;
@@ -110,8 +102,7 @@ private:
         }
     }
 
-    bool openTag(Tag& tag)
-    {
+    bool openTag(Tag& tag) {
         if (m_p >= m_end || *m_p != '<' || m_end - m_p < 2 || m_p[1] == '/')
             return failed("expected a start tag");
         ++m_p;
@@ -139,13 +130,12 @@ private:
         return failed("unterminated start tag");
     }
 
-    bool closeTag(QByteArrayView name)
-    {
+    bool closeTag(QByteArrayView name) {
         if (!startsWith("</"))
             return failed("expected an end tag");
         m_p += 2;
-        if (size_t(m_end - m_p) < size_t(name.size())
-            || std::memcmp(m_p, name.constData(), size_t(name.size())) != 0)
+        if (size_t(m_end - m_p) < size_t(name.size()) ||
+            std::memcmp(m_p, name.constData(), size_t(name.size())) != 0)
             return failed("mismatched end tag");
         m_p += name.size();
         while (m_p < m_end && isSpace(*m_p))
@@ -156,15 +146,13 @@ private:
         return true;
     }
 
-    static bool isXmlCharacter(uint c)
-    {
+    static bool isXmlCharacter(uint c) {
         if (c < 0x20)
             return c == '\t' || c == '\n' || c == '\r';
         return (c < 0xD800) || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
     }
 
-    bool appendUtf8(QString& out, const char* from, const char* to)
-    {
+    bool appendUtf8(QString& out, const char* from, const char* to) {
         if (from == to)
             return true;
         bool ascii = true;
@@ -188,8 +176,7 @@ private:
 
     // Character data up to the next '<' that is not CDATA, with references resolved and line
     // ends normalised. Element content is not allowed inside.
-    bool text(QString& out)
-    {
+    bool text(QString& out) {
         const char* run = m_p;
         while (m_p < m_end) {
             const char c = *m_p;
@@ -226,8 +213,7 @@ private:
         return appendUtf8(out, run, m_p);
     }
 
-    bool reference(QString& out)
-    {
+    bool reference(QString& out) {
         const char* semicolon = m_p;
         while (semicolon < m_end && *semicolon != ';' && semicolon - m_p < 12)
             ++semicolon;
@@ -235,15 +221,20 @@ private:
             return failed("malformed reference");
         const QByteArray name(m_p + 1, semicolon - m_p - 1);
         m_p = semicolon + 1;
-        if (name == "amp") out += QLatin1Char('&');
-        else if (name == "lt") out += QLatin1Char('<');
-        else if (name == "gt") out += QLatin1Char('>');
-        else if (name == "quot") out += QLatin1Char('"');
-        else if (name == "apos") out += QLatin1Char('\'');
+        if (name == "amp")
+            out += QLatin1Char('&');
+        else if (name == "lt")
+            out += QLatin1Char('<');
+        else if (name == "gt")
+            out += QLatin1Char('>');
+        else if (name == "quot")
+            out += QLatin1Char('"');
+        else if (name == "apos")
+            out += QLatin1Char('\'');
         else if (name.startsWith('#')) {
             bool ok = false;
-            const uint code = name.startsWith("#x") ? name.mid(2).toUInt(&ok, 16)
-                                                     : name.mid(1).toUInt(&ok, 10);
+            const uint code =
+                name.startsWith("#x") ? name.mid(2).toUInt(&ok, 16) : name.mid(1).toUInt(&ok, 10);
             if (!ok || !isXmlCharacter(code))
                 return failed("a character reference to no valid character");
             const char32_t codePoint = code;
@@ -255,8 +246,7 @@ private:
     }
 
     // The text content of a simple element whose start tag was read.
-    std::optional<QString> simpleBody(const Tag& tag)
-    {
+    std::optional<QString> simpleBody(const Tag& tag) {
         QString body;
         if (tag.closed)
             return body;
@@ -269,8 +259,7 @@ private:
 
     // Fast path for the common body: short ASCII without references, line ends or CDATA.
     // Keys and small values repeat in every record, so they share one QString each.
-    bool plainText(QString& out)
-    {
+    bool plainText(QString& out) {
         const void* found = std::memchr(m_p, '<', size_t(m_end - m_p));
         if (!found)
             return false;
@@ -299,8 +288,7 @@ private:
         return true;
     }
 
-    std::optional<QVariant> value(const Tag& tag, int depth)
-    {
+    std::optional<QVariant> value(const Tag& tag, int depth) {
         if (depth > PropertyListReader::maximumDepth)
             return fail("values nested too deeply");
         if (tag.name == "dict")
@@ -345,8 +333,7 @@ private:
         return fail("an unknown element");
     }
 
-    std::optional<QVariant> real(const QString& body)
-    {
+    std::optional<QVariant> real(const QString& body) {
         if (body == QLatin1String("nan"))
             return QVariant(std::numeric_limits<double>::quiet_NaN());
         if (body == QLatin1String("+infinity") || body == QLatin1String("inf"))
@@ -361,16 +348,14 @@ private:
     }
 
     // Between the children of a container only white space and comments may stand.
-    bool atEndOf(QByteArrayView name, bool& end)
-    {
+    bool atEndOf(QByteArrayView name, bool& end) {
         if (!skipMisc(false))
             return false;
         end = startsWith("</");
         return !end || closeTag(name);
     }
 
-    std::optional<QVariant> dictionary(const Tag& tag, int depth)
-    {
+    std::optional<QVariant> dictionary(const Tag& tag, int depth) {
         QVariantMap map;
         if (tag.closed)
             return QVariant(map);
@@ -396,8 +381,7 @@ private:
         }
     }
 
-    std::optional<QVariant> array(const Tag& tag, int depth)
-    {
+    std::optional<QVariant> array(const Tag& tag, int depth) {
         QVariantList list;
         if (tag.closed)
             return QVariant(list);
@@ -426,8 +410,7 @@ private:
 
 } // namespace
 
-std::optional<QVariant> PropertyListReader::read(const QByteArray& xml, QString* error)
-{
+std::optional<QVariant> PropertyListReader::read(const QByteArray& xml, QString* error) {
     Parser parser(xml);
     std::optional<QVariant> root = parser.document();
     if (!root && error)

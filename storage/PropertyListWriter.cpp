@@ -10,15 +10,13 @@ namespace egd {
 namespace {
 
 // XML 1.0 cannot carry most control characters, not even as character references.
-bool isXmlCharacter(char16_t c)
-{
+bool isXmlCharacter(char16_t c) {
     if (c < 0x20)
         return c == u'\t' || c == u'\n' || c == u'\r';
     return c != 0xFFFE && c != 0xFFFF;
 }
 
-bool isXmlText(const QString& text)
-{
+bool isXmlText(const QString& text) {
     const qsizetype size = text.size();
     const QChar* data = text.constData();
     for (qsizetype i = 0; i < size; ++i) {
@@ -34,8 +32,7 @@ bool isXmlText(const QString& text)
     return true;
 }
 
-void appendText(QByteArray& out, const QString& text)
-{
+void appendText(QByteArray& out, const QString& text) {
     // Most texts are plain ASCII: copy them byte by byte without a temporary buffer.
     const qsizetype start = out.size();
     out.resize(start + text.size());
@@ -48,12 +45,21 @@ void appendText(QByteArray& out, const QString& text)
             escaped.reserve(text.size() + 16);
             for (QChar e : text) {
                 switch (e.unicode()) {
-                case u'&': escaped += QLatin1String("&amp;"); break;
-                case u'<': escaped += QLatin1String("&lt;"); break;
-                case u'>': escaped += QLatin1String("&gt;"); break;
+                case u'&':
+                    escaped += QLatin1String("&amp;");
+                    break;
+                case u'<':
+                    escaped += QLatin1String("&lt;");
+                    break;
+                case u'>':
+                    escaped += QLatin1String("&gt;");
+                    break;
                 // A literal CR would come back as LF after XML line-end normalisation.
-                case u'\r': escaped += QLatin1String("&#13;"); break;
-                default: escaped += e;
+                case u'\r':
+                    escaped += QLatin1String("&#13;");
+                    break;
+                default:
+                    escaped += e;
                 }
             }
             out += escaped.toUtf8();
@@ -63,8 +69,7 @@ void appendText(QByteArray& out, const QString& text)
     }
 }
 
-void appendSimple(QByteArray& out, const char* tag, const QByteArray& body)
-{
+void appendSimple(QByteArray& out, const char* tag, const QByteArray& body) {
     out += '<';
     out += tag;
     out += '>';
@@ -74,8 +79,7 @@ void appendSimple(QByteArray& out, const char* tag, const QByteArray& body)
     out += ">\n";
 }
 
-QByteArray realText(double d)
-{
+QByteArray realText(double d) {
     if (std::isnan(d))
         return "nan";
     if (std::isinf(d))
@@ -83,8 +87,7 @@ QByteArray realText(double d)
     return QByteArray::number(d, 'g', std::numeric_limits<double>::max_digits10);
 }
 
-void appendValue(QByteArray& out, const QVariant& value)
-{
+void appendValue(QByteArray& out, const QVariant& value) {
     switch (value.metaType().id()) {
     case QMetaType::QVariantMap: {
         const QVariantMap map = value.toMap();
@@ -145,8 +148,7 @@ void appendValue(QByteArray& out, const QVariant& value)
         appendSimple(out, "real", realText(value.toDouble()));
         return;
     case QMetaType::QDateTime:
-        appendSimple(out, "date",
-                     value.toDateTime().toUTC().toString(Qt::ISODateWithMs).toLatin1());
+        appendSimple(out, "date", value.toDateTime().toUTC().toString(Qt::ISODateWithMs).toLatin1());
         return;
     case QMetaType::QByteArray:
         appendSimple(out, "data", value.toByteArray().toBase64());
@@ -158,8 +160,7 @@ void appendValue(QByteArray& out, const QVariant& value)
 
 } // namespace
 
-bool PropertyListWriter::isRepresentable(const QVariant& value, QString* reason)
-{
+bool PropertyListWriter::isRepresentable(const QVariant& value, QString* reason) {
     auto fail = [reason](const QString& why) {
         if (reason)
             *reason = why;
@@ -201,11 +202,11 @@ bool PropertyListWriter::isRepresentable(const QVariant& value, QString* reason)
         return true;
     }
     case QMetaType::QString:
-        return isXmlText(value.toString())
-            || fail(QStringLiteral("a string holds a character XML cannot carry"));
+        return isXmlText(value.toString()) ||
+               fail(QStringLiteral("a string holds a character XML cannot carry"));
     case QMetaType::ULongLong:
-        return value.toULongLong() <= quint64(std::numeric_limits<qint64>::max())
-            || fail(QStringLiteral("an integer does not fit 64 signed bits"));
+        return value.toULongLong() <= quint64(std::numeric_limits<qint64>::max()) ||
+               fail(QStringLiteral("an integer does not fit 64 signed bits"));
     case QMetaType::QDateTime:
         return value.toDateTime().isValid() || fail(QStringLiteral("an invalid date"));
     case QMetaType::Bool:
@@ -217,15 +218,13 @@ bool PropertyListWriter::isRepresentable(const QVariant& value, QString* reason)
     case QMetaType::QByteArray:
         return true;
     default:
-        return fail(QStringLiteral("values of type %1 cannot be stored")
-                        .arg(QString::fromLatin1(value.metaType().name()
-                                                     ? value.metaType().name()
-                                                     : "invalid")));
+        return fail(
+            QStringLiteral("values of type %1 cannot be stored")
+                .arg(QString::fromLatin1(value.metaType().name() ? value.metaType().name() : "invalid")));
     }
 }
 
-QByteArray PropertyListWriter::document(const QVariant& root)
-{
+QByteArray PropertyListWriter::document(const QVariant& root) {
     QByteArray out;
     out.reserve(4096);
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n";

@@ -7,12 +7,14 @@
 namespace egd {
 
 namespace {
-QString styleName(AlertActionStyle style)
-{
+QString styleName(AlertActionStyle style) {
     switch (style) {
-    case AlertActionStyle::cancel: return QStringLiteral("cancel");
-    case AlertActionStyle::destructive: return QStringLiteral("destructive");
-    case AlertActionStyle::normal: break;
+    case AlertActionStyle::cancel:
+        return QStringLiteral("cancel");
+    case AlertActionStyle::destructive:
+        return QStringLiteral("destructive");
+    case AlertActionStyle::normal:
+        break;
     }
     return QStringLiteral("default");
 }
@@ -21,20 +23,17 @@ QString styleName(AlertActionStyle style)
 AlertController::AlertController(const QString& title, const QString& message, QList<AlertAction> actions,
                                  AlertStyle style, QObject* presenter, QObject* parent)
     : QObject(parent), m_title(title), m_message(message), m_actions(std::move(actions)), m_style(style),
-      m_presenter(presenter)
-{
-}
+      m_presenter(presenter) {}
 
-QVariantList AlertController::actionList() const
-{
+QVariantList AlertController::actionList() const {
     QVariantList list;
     for (const AlertAction& action : m_actions)
-        list.append(QVariantMap{{QStringLiteral("title"), action.title}, {QStringLiteral("style"), styleName(action.style)}});
+        list.append(QVariantMap{{QStringLiteral("title"), action.title},
+                                {QStringLiteral("style"), styleName(action.style)}});
     return list;
 }
 
-void AlertController::choose(int index)
-{
+void AlertController::choose(int index) {
     if (m_answered || index < 0 || index >= m_actions.size())
         return;
     m_answered = true;
@@ -45,8 +44,7 @@ void AlertController::choose(int index)
     deleteLater();
 }
 
-void AlertController::dismiss()
-{
+void AlertController::dismiss() {
     for (int i = 0; i < m_actions.size(); ++i) {
         if (m_actions.at(i).style == AlertActionStyle::cancel) {
             choose(i);

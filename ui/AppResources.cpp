@@ -1,7 +1,7 @@
 #include "AppResources.h"
 
-#include "Palette.h"
 #include "AppTextCatalogue.h"
+#include "Palette.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,13 +13,11 @@
 
 namespace egd {
 
-QString AppResources::fontFamily()
-{
+QString AppResources::fontFamily() {
     return QStringLiteral("Lato");
 }
 
-bool AppResources::installFonts()
-{
+bool AppResources::installFonts() {
     // Where the system already offers the face (the same files), registering our copies would
     // only cost start-up time; they are there for systems without it. (A plain look-up in the
     // family list: hasFamily() would first run the font configuration's alias rules.)
@@ -32,41 +30,37 @@ bool AppResources::installFonts()
     return any;
 }
 
-void AppResources::installTextRendering()
-{
+void AppResources::installTextRendering() {
     QFont font = QGuiApplication::font();
     font.setFamilies({fontFamily()});
     font.setHintingPreference(QFont::PreferNoHinting);
     QGuiApplication::setFont(font);
 }
 
-bool AppResources::installTranslations(QCoreApplication& app)
-{
+bool AppResources::installTranslations(QCoreApplication& app) {
     auto* translator = new QTranslator(&app);
-    const bool loaded = translator->load(QLocale(), QStringLiteral("egd"), QStringLiteral("_"), QStringLiteral(":/i18n"))
-                        || translator->load(QStringLiteral(":/i18n/egd_en.qm"));
+    const bool loaded =
+        translator->load(QLocale(), QStringLiteral("egd"), QStringLiteral("_"), QStringLiteral(":/i18n")) ||
+        translator->load(QStringLiteral(":/i18n/egd_en.qm"));
     if (loaded)
         QCoreApplication::installTranslator(translator);
     else
         delete translator;
 
     // qtTrId answers the key itself when the table has no entry, as the catalogue expects.
-    AppTextCatalogue::setTextLookup([](const std::string& key, const std::string&) {
-        return qtTrId(key.c_str()).toStdString();
-    });
+    AppTextCatalogue::setTextLookup(
+        [](const std::string& key, const std::string&) { return qtTrId(key.c_str()).toStdString(); });
     return loaded;
 }
 
-bool AppResources::install(QCoreApplication& app)
-{
+bool AppResources::install(QCoreApplication& app) {
     const bool fonts = installFonts();
     installTextRendering();
     installControlsStyle();
     return installTranslations(app) && fonts;
 }
 
-void AppResources::installControlsStyle()
-{
+void AppResources::installControlsStyle() {
     const Palette& colors = Palette::shared();
     const auto hand = [](const char* name, const QByteArray& value) {
         if (qEnvironmentVariableIsEmpty(name))

@@ -51,7 +51,8 @@ void AppStartup::prepareLaunch() {
 void AppStartup::startCompiling(QQmlEngine& engine) {
     // The components live with the engine; loading the same files later finds them compiled.
     for (const char* screen : {"Main.qml", "CalculateScreen.qml"})
-        new QQmlComponent(&engine, uiQmlUrl(QString::fromLatin1(screen)), QQmlComponent::Asynchronous, &engine);
+        new QQmlComponent(&engine, uiQmlUrl(QString::fromLatin1(screen)), QQmlComponent::Asynchronous,
+                          &engine);
 }
 
 void AppStartup::startReading() {

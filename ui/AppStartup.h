@@ -2,8 +2,8 @@
 #include "registerUiTypes.h"
 
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 
 #include <thread>
 
@@ -44,8 +44,7 @@ public:
     static void startCompiling(QQmlEngine& engine);
     // The whole start-up: prepareLaunch, the window from mainQml, then onboarding and consent
     // when due. False when the window could not be created.
-    bool start(QQmlApplicationEngine& engine,
-               const QUrl& mainQml = uiQmlUrl(QStringLiteral("Main.qml")));
+    bool start(QQmlApplicationEngine& engine, const QUrl& mainQml = uiQmlUrl(QStringLiteral("Main.qml")));
     // Start-up up to the window: first start date, remote configuration, history, screen stack.
     void prepareLaunch();
     // Shows onboarding and the consent prompt while their stored flags say they are due.

@@ -1,10 +1,10 @@
 #include "CalculationRunner.h"
 
 #include "Analytics.h"
+#include "AppTextCatalogue.h"
 #include "CalculationHistory.h"
 #include "FieldErrorMarker.h"
 #include "InputField.h"
-#include "AppTextCatalogue.h"
 #include "output/LatexWriter.h"
 #include "solver/Solve.h"
 

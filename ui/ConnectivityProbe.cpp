@@ -14,8 +14,7 @@
 
 namespace egd {
 
-ConnectivityProbe& ConnectivityProbe::shared()
-{
+ConnectivityProbe& ConnectivityProbe::shared() {
     // Never destroyed: network objects must not outlive the application object at exit.
     static auto* probe = new ConnectivityProbe(
         [] { return KeyValueStore::shared().stringValue(QString::fromLatin1(probeUrlKey)); });
@@ -23,26 +22,22 @@ ConnectivityProbe& ConnectivityProbe::shared()
 }
 
 ConnectivityProbe::ConnectivityProbe(AddressSource probeAddress, QObject* parent)
-    : QObject(parent), m_probeAddress(std::move(probeAddress)), m_network(new QNetworkAccessManager(this))
-{
-}
+    : QObject(parent), m_probeAddress(std::move(probeAddress)), m_network(new QNetworkAccessManager(this)) {}
 
-QUrl ConnectivityProbe::probeUrl() const
-{
+QUrl ConnectivityProbe::probeUrl() const {
     const QString address = m_probeAddress ? m_probeAddress().trimmed() : QString();
     if (address.isEmpty())
         return {};
     const QUrl url(address, QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty()
-        || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
+    if (!url.isValid() || url.host().isEmpty() ||
+        (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
         qWarning().noquote() << "connectivityProbeUrl is not an http(s) address:" << address.left(200);
         return {};
     }
     return url;
 }
 
-void ConnectivityProbe::check(QObject* context, Completion completion)
-{
+void ConnectivityProbe::check(QObject* context, Completion completion) {
     QPointer<QObject> guard(context);
     const bool guarded = context != nullptr;
     auto finish = [guard, guarded, completion = std::move(completion)](bool online) {
@@ -54,7 +49,8 @@ void ConnectivityProbe::check(QObject* context, Completion completion)
 
     const QUrl url = probeUrl();
     if (url.isEmpty()) {
-        QMetaObject::invokeMethod(this, [finish] { finish(false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [finish] { finish(false); }, Qt::QueuedConnection);
         return;
     }
 

@@ -11,8 +11,7 @@
 
 namespace egd {
 
-DeveloperOptions::DeveloperOptions(const QStringList& arguments, QObject* parent) : QObject(parent)
-{
+DeveloperOptions::DeveloperOptions(const QStringList& arguments, QObject* parent) : QObject(parent) {
     m_exitAfterFirstFrame = arguments.contains(QStringLiteral("--exit-after-first-frame"));
     for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
         const QString& option = arguments.at(i);
@@ -33,16 +32,18 @@ DeveloperOptions::DeveloperOptions(const QStringList& arguments, QObject* parent
     }
 }
 
-void DeveloperOptions::takeWhenReady(QQuickWindow* window, int delayMs)
-{
+void DeveloperOptions::takeWhenReady(QQuickWindow* window, int delayMs) {
     if (!window || !isRequested())
         return;
     if (m_exitAfterFirstFrame) {
-        connect(window, &QQuickWindow::frameSwapped, this, [] {
-            std::fputs("first-frame\n", stdout);
-            std::fflush(stdout);
-            QCoreApplication::exit(0);
-        }, Qt::SingleShotConnection);
+        connect(
+            window, &QQuickWindow::frameSwapped, this,
+            [] {
+                std::fputs("first-frame\n", stdout);
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            },
+            Qt::SingleShotConnection);
         return;
     }
     if (m_size.isValid())

@@ -2,9 +2,9 @@
 
 #include "AlertPresenter.h"
 #include "AnalyticsEvents.h"
-#include "ScreenStack.h"
 #include "CalculationHistory.h"
 #include "Palette.h"
+#include "ScreenStack.h"
 #include "UiText.h"
 
 #include <QVariantMap>
@@ -12,13 +12,11 @@
 namespace egd {
 
 namespace {
-QString text(const char* key, const char* comment)
-{
+QString text(const char* key, const char* comment) {
     return localizedText(QString::fromUtf8(key), QString::fromUtf8(comment));
 }
 
-QVariantMap stringMap(const QMap<QString, QString>& map)
-{
+QVariantMap stringMap(const QMap<QString, QString>& map) {
     QVariantMap result;
     for (auto it = map.cbegin(); it != map.cend(); ++it)
         result.insert(it.key(), it.value());
@@ -26,28 +24,23 @@ QVariantMap stringMap(const QMap<QString, QString>& map)
 }
 } // namespace
 
-HistoryListModel::HistoryListModel(QObject* parent)
-    : HistoryListModel(Collaborators{}, parent)
-{
-}
+HistoryListModel::HistoryListModel(QObject* parent) : HistoryListModel(Collaborators{}, parent) {}
 
 HistoryListModel::HistoryListModel(Collaborators collaborators, QObject* parent)
-    : QAbstractListModel(parent), m_with(std::move(collaborators))
-{
+    : QAbstractListModel(parent), m_with(std::move(collaborators)) {
     if (!m_with.calculationHistory)
         m_with.calculationHistory = &CalculationHistory::shared();
     if (!m_with.logEvent)
         m_with.logEvent = analyticsEventLogger();
-    connect(m_with.calculationHistory, &CalculationHistory::calculationsChanged, this, &HistoryListModel::storeChanged);
+    connect(m_with.calculationHistory, &CalculationHistory::calculationsChanged, this,
+            &HistoryListModel::storeChanged);
 }
 
-int HistoryListModel::rowCount(const QModelIndex& parent) const
-{
+int HistoryListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_with.calculationHistory->count();
 }
 
-QVariant HistoryListModel::data(const QModelIndex& index, int role) const
-{
+QVariant HistoryListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= m_with.calculationHistory->count())
         return {};
     if (role == LatexStringRole || role == Qt::DisplayRole)
@@ -55,46 +48,40 @@ QVariant HistoryListModel::data(const QModelIndex& index, int role) const
     return {};
 }
 
-QHash<int, QByteArray> HistoryListModel::roleNames() const
-{
+QHash<int, QByteArray> HistoryListModel::roleNames() const {
     return {{LatexStringRole, "latexString"}};
 }
 
-QString HistoryListModel::title() const
-{
+QString HistoryListModel::title() const {
     return text("History", "Toolbar title for history view");
 }
 
-QColor HistoryListModel::buttonTint()
-{
+QColor HistoryListModel::buttonTint() {
     return QColor::fromRgbF(0.1f, 0.1f, 0.1f, 1.0f);
 }
 
-QColor HistoryListModel::textColor()
-{
+QColor HistoryListModel::textColor() {
     QColor color = Palette::shared().label();
     color.setAlphaF(0.9f);
     return color;
 }
 
-void HistoryListModel::setToolbarController(ScreenStack* toolbar)
-{
+void HistoryListModel::setToolbarController(ScreenStack* toolbar) {
     if (m_toolbar == toolbar)
         return;
     if (m_toolbar)
         disconnect(m_toolbar, nullptr, this, nullptr);
     m_toolbar = toolbar;
     if (m_toolbar)
-        connect(m_toolbar, &ScreenStack::trailingItemTriggered, this, &HistoryListModel::toolbarItemTriggered);
+        connect(m_toolbar, &ScreenStack::trailingItemTriggered, this,
+                &HistoryListModel::toolbarItemTriggered);
 }
 
-ScreenStack* HistoryListModel::toolbarController() const
-{
+ScreenStack* HistoryListModel::toolbarController() const {
     return m_toolbar;
 }
 
-void HistoryListModel::prepareToolbar()
-{
+void HistoryListModel::prepareToolbar() {
     if (!m_toolbar)
         return;
     m_toolbar->setTitle(title());
@@ -110,16 +97,14 @@ void HistoryListModel::prepareToolbar()
     });
 }
 
-void HistoryListModel::toolbarItemTriggered(const QString& identifier)
-{
+void HistoryListModel::toolbarItemTriggered(const QString& identifier) {
     if (identifier == QLatin1String(editButtonIdentifier))
         toggleEditing();
     else if (identifier == QLatin1String(clearAllButtonIdentifier))
         confirmClearAll();
 }
 
-bool HistoryListModel::deleteRow(int row)
-{
+bool HistoryListModel::deleteRow(int row) {
     if (row < 0 || row >= m_with.calculationHistory->count())
         return false;
     m_with.logEvent(QString::fromLatin1(AnalyticsEvent::tappedHistoryDeleteSingleCalc), {});
@@ -131,8 +116,7 @@ bool HistoryListModel::deleteRow(int row)
     return true;
 }
 
-bool HistoryListModel::moveRow(int from, int to)
-{
+bool HistoryListModel::moveRow(int from, int to) {
     const int count = m_with.calculationHistory->count();
     if (from < 0 || from >= count || to < 0 || to >= count)
         return false;
@@ -149,45 +133,44 @@ bool HistoryListModel::moveRow(int from, int to)
     return true;
 }
 
-bool HistoryListModel::selectRow(int row)
-{
+bool HistoryListModel::selectRow(int row) {
     const std::optional<Calculation> record = m_with.calculationHistory->calculationAt(row);
     if (!record)
         return false;
     m_with.calculationHistory->setCurrentCalculation(std::nullopt);
     m_with.calculationHistory->setCurrentSelectedCalculation(record);
-    m_with.logEvent(QString::fromLatin1(AnalyticsEvent::tappedHistoryItem),
-                   {{QString::fromLatin1(AnalyticsParameter::calcParameters), stringMap(record->inputParameters)},
-                    {QString::fromLatin1(AnalyticsParameter::latexString), record->_latexString}});
+    m_with.logEvent(
+        QString::fromLatin1(AnalyticsEvent::tappedHistoryItem),
+        {{QString::fromLatin1(AnalyticsParameter::calcParameters), stringMap(record->inputParameters)},
+         {QString::fromLatin1(AnalyticsParameter::latexString), record->_latexString}});
     if (m_with.openCalculator)
         m_with.openCalculator();
     return true;
 }
 
-void HistoryListModel::toggleEditing()
-{
+void HistoryListModel::toggleEditing() {
     m_editing = !m_editing;
     emit editingChanged();
 }
 
-void HistoryListModel::confirmClearAll()
-{
+void HistoryListModel::confirmClearAll() {
     QPointer<HistoryListModel> self(this);
-    presentAlert(text("Clear History", "Alert view title for clearing history"),
-                 text("Are you sure to delete your whole history?", "Alert view message for clearing history"),
-                 {{text("Clear", "Alert view action -Clear- for clearing history"), AlertActionStyle::normal,
-                   [self] {
-                       if (self)
-                           self->clearAll();
-                   }},
-                  {text("Cancel", "Alert view action -Cancel- for clearing history"), AlertActionStyle::cancel, {}}},
-                 AlertStyle::alert, this);
+    presentAlert(
+        text("Clear History", "Alert view title for clearing history"),
+        text("Are you sure to delete your whole history?", "Alert view message for clearing history"),
+        {{text("Clear", "Alert view action -Clear- for clearing history"), AlertActionStyle::normal,
+          [self] {
+              if (self)
+                  self->clearAll();
+          }},
+         {text("Cancel", "Alert view action -Cancel- for clearing history"), AlertActionStyle::cancel, {}}},
+        AlertStyle::alert, this);
 }
 
-void HistoryListModel::clearAll()
-{
-    m_with.logEvent(QString::fromLatin1(AnalyticsEvent::tappedHistoryClear),
-                   {{QString::fromLatin1(AnalyticsParameter::calcCount), m_with.calculationHistory->count()}});
+void HistoryListModel::clearAll() {
+    m_with.logEvent(
+        QString::fromLatin1(AnalyticsEvent::tappedHistoryClear),
+        {{QString::fromLatin1(AnalyticsParameter::calcCount), m_with.calculationHistory->count()}});
     beginResetModel();
     m_changing = true;
     m_with.calculationHistory->clearCalculations();
@@ -195,8 +178,7 @@ void HistoryListModel::clearAll()
     endResetModel();
 }
 
-void HistoryListModel::storeChanged()
-{
+void HistoryListModel::storeChanged() {
     // Someone else changed the history (a calculation on a wide window, say): show it as it is.
     if (m_changing)
         return;

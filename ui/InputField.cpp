@@ -5,12 +5,9 @@
 namespace egd {
 
 InputField::InputField(const QString& identifier, QObject* parent)
-    : QObject(parent), m_identifier(identifier)
-{
-}
+    : QObject(parent), m_identifier(identifier) {}
 
-void InputField::setText(const QString& text)
-{
+void InputField::setText(const QString& text) {
     // Null and empty are both kept as given; the comparison must still tell them apart.
     if (m_text == text && m_text.isNull() == text.isNull())
         return;
@@ -20,40 +17,35 @@ void InputField::setText(const QString& text)
         select(m_selectionStart, m_selectionEnd);
 }
 
-void InputField::setPlaceholder(const QString& placeholder)
-{
+void InputField::setPlaceholder(const QString& placeholder) {
     if (m_placeholder == placeholder)
         return;
     m_placeholder = placeholder;
     emit placeholderChanged();
 }
 
-void InputField::setEnabled(bool enabled)
-{
+void InputField::setEnabled(bool enabled) {
     if (m_enabled == enabled)
         return;
     m_enabled = enabled;
     emit enabledChanged();
 }
 
-void InputField::setHidden(bool hidden)
-{
+void InputField::setHidden(bool hidden) {
     if (m_hidden == hidden)
         return;
     m_hidden = hidden;
     emit hiddenChanged();
 }
 
-void InputField::setFieldState(FieldState state)
-{
+void InputField::setFieldState(FieldState state) {
     if (m_fieldState == state)
         return;
     m_fieldState = state;
     emit fieldStateChanged();
 }
 
-void InputField::select(int start, int end)
-{
+void InputField::select(int start, int end) {
     const int length = int(m_text.size());
     start = std::clamp(start, 0, length);
     end = std::clamp(end, 0, length);
@@ -66,16 +58,14 @@ void InputField::select(int start, int end)
     emit selectionChanged();
 }
 
-void InputField::beginEditing()
-{
+void InputField::beginEditing() {
     if (m_editing)
         return;
     m_editing = true;
     emit selectionChanged();
 }
 
-void InputField::endEditing()
-{
+void InputField::endEditing() {
     if (!m_editing)
         return;
     m_editing = false;

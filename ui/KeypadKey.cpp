@@ -4,8 +4,7 @@
 
 namespace egd {
 
-const QList<KeypadKey>& KeypadKey::all()
-{
+const QList<KeypadKey>& KeypadKey::all() {
     // Five columns; the Calculate key takes the last two cells of the bottom row.
     static const QList<KeypadKey> keys = {
         {QStringLiteral("7"), Insert, 0, 0, 1, QStringLiteral("7")},
@@ -31,8 +30,7 @@ const QList<KeypadKey>& KeypadKey::all()
     return keys;
 }
 
-const KeypadKey* KeypadKey::forKeyText(const QString& text)
-{
+const KeypadKey* KeypadKey::forKeyText(const QString& text) {
     if (text.isEmpty())
         return nullptr;
     for (const KeypadKey& key : all()) {
@@ -42,8 +40,7 @@ const KeypadKey* KeypadKey::forKeyText(const QString& text)
     return nullptr;
 }
 
-QVariantList KeypadKey::model()
-{
+QVariantList KeypadKey::model() {
     // Built once: QML reads a list property back from its owner at every element access.
     static const QVariantList list = [] {
         QVariantList keys;

@@ -20,12 +20,12 @@ struct KeypadKey {
     using Kind = KeypadKind::Kind;
     using enum KeypadKind::Kind;
 
-    QString title;     // inserted verbatim; "-" toggles the sign
+    QString title; // inserted verbatim; "-" toggles the sign
     Kind kind = Insert;
     int row = 0;
     int column = 0;
     int columnSpan = 1;
-    QString keyText;   // the text a physical key produces for it ("" when none)
+    QString keyText; // the text a physical key produces for it ("" when none)
 
     // The keypad, row by row.
     static const QList<KeypadKey>& all();

@@ -2,13 +2,11 @@
 
 namespace egd {
 
-QString MenuToolbarController::title() const
-{
+QString MenuToolbarController::title() const {
     return QStringLiteral("  ") + appName() + QStringLiteral("  ");
 }
 
-QString MenuToolbarController::appName()
-{
+QString MenuToolbarController::appName() {
     //: The app's display name
     const QString displayName = qtTrId("AppName");
     //: The main app name

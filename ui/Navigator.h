@@ -3,8 +3,8 @@
 #include "ScreenStack.h"
 
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 namespace egd {
 

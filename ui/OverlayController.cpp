@@ -6,43 +6,38 @@ namespace egd {
 
 OverlayController::OverlayController(QObject* parent) : QObject(parent) {}
 
-OverlayController& OverlayController::shared()
-{
+OverlayController& OverlayController::shared() {
     static OverlayController manager;
     return manager;
 }
 
-void OverlayController::showToast(const QString& text)
-{
+void OverlayController::showToast(const QString& text) {
     if (!WindowHelper::keyWindow())
         return;
     emit toastRequested(text);
 }
 
-QRectF OverlayController::toastRect(qreal rootWidth, qreal rootHeight, qreal textHeight)
-{
+QRectF OverlayController::toastRect(qreal rootWidth, qreal rootHeight, qreal textHeight) {
     const qreal width = 0.9 * rootWidth;
     const qreal height = textHeight + 20;
     return {(rootWidth - width) / 2, rootHeight - height - 80, width, height};
 }
 
-void OverlayController::showLoadingOverlay()
-{
-    QMetaObject::invokeMethod(this, [this] { setLoadingOverlayVisible(true); }, Qt::QueuedConnection);
+void OverlayController::showLoadingOverlay() {
+    QMetaObject::invokeMethod(
+        this, [this] { setLoadingOverlayVisible(true); }, Qt::QueuedConnection);
 }
 
-void OverlayController::hideLoadingOverlay()
-{
-    QMetaObject::invokeMethod(this, [this] { setLoadingOverlayVisible(false); }, Qt::QueuedConnection);
+void OverlayController::hideLoadingOverlay() {
+    QMetaObject::invokeMethod(
+        this, [this] { setLoadingOverlayVisible(false); }, Qt::QueuedConnection);
 }
 
-void OverlayController::showManual(const QString& imageName)
-{
+void OverlayController::showManual(const QString& imageName) {
     emit manualRequested(imageName);
 }
 
-void OverlayController::setLoadingOverlayVisible(bool visible)
-{
+void OverlayController::setLoadingOverlayVisible(bool visible) {
     if (m_loadingOverlayVisible == visible)
         return;
     m_loadingOverlayVisible = visible;

@@ -1,32 +1,28 @@
 #include "PageContainer.h"
 
+#include "Palette.h"
 #include "ScreenStack.h"
 #include "SolutionController.h"
-#include "Palette.h"
 
 namespace egd {
 
 namespace {
-PageContainer::CalculatePageFactory& factorySlot()
-{
+PageContainer::CalculatePageFactory& factorySlot() {
     static PageContainer::CalculatePageFactory factory;
     return factory;
 }
 } // namespace
 
-void PageContainer::setCalculatePageFactory(CalculatePageFactory factory)
-{
+void PageContainer::setCalculatePageFactory(CalculatePageFactory factory) {
     factorySlot() = std::move(factory);
 }
 
-PageContainer::CalculatePageFactory PageContainer::calculatePageFactory()
-{
+PageContainer::CalculatePageFactory PageContainer::calculatePageFactory() {
     return factorySlot();
 }
 
 PageContainer::PageContainer(ScreenStack* toolbar, QObject* parent)
-    : QObject(parent), m_tabTitles(pageCount)
-{
+    : QObject(parent), m_tabTitles(pageCount) {
     // The solution page exists first so that the calculate page can hand it a restored state.
     m_solutionController = new SolutionController(this, this);
     m_solutionController->refreshTabTitle();
@@ -37,17 +33,18 @@ PageContainer::PageContainer(ScreenStack* toolbar, QObject* parent)
     }
 }
 
-QObject* PageContainer::page(int index) const
-{
+QObject* PageContainer::page(int index) const {
     switch (index) {
-    case 0: return m_calculateController;
-    case 1: return m_solutionController;
-    default: return nullptr;
+    case 0:
+        return m_calculateController;
+    case 1:
+        return m_solutionController;
+    default:
+        return nullptr;
     }
 }
 
-int PageContainer::indexOf(const QObject* screen) const
-{
+int PageContainer::indexOf(const QObject* screen) const {
     if (!screen)
         return -1;
     for (int i = 0; i < pageCount; ++i) {
@@ -57,21 +54,18 @@ int PageContainer::indexOf(const QObject* screen) const
     return -1;
 }
 
-void PageContainer::select(int index)
-{
+void PageContainer::select(int index) {
     if (index < 0 || index >= pageCount || index == m_selectedIndex)
         return;
     m_selectedIndex = index;
     emit selectedIndexChanged();
 }
 
-void PageContainer::setTabTitle(const QObject* screen, const QString& title, bool enabled)
-{
+void PageContainer::setTabTitle(const QObject* screen, const QString& title, bool enabled) {
     setTabTitleAt(indexOf(screen), title, enabled);
 }
 
-void PageContainer::setTabTitleAt(int index, const QString& title, bool enabled)
-{
+void PageContainer::setTabTitleAt(int index, const QString& title, bool enabled) {
     if (index < 0 || index >= pageCount)
         return;
     m_tabTitles[index] = title;
@@ -79,21 +73,18 @@ void PageContainer::setTabTitleAt(int index, const QString& title, bool enabled)
     emit tabsChanged();
 }
 
-QVariantList PageContainer::tabEnabled() const
-{
+QVariantList PageContainer::tabEnabled() const {
     QVariantList list;
     for (bool enabled : m_enabled)
         list.append(enabled);
     return list;
 }
 
-void PageContainer::close()
-{
+void PageContainer::close() {
     emit closing();
 }
 
-QColor PageContainer::tabTitleColor(int index) const
-{
+QColor PageContainer::tabTitleColor(int index) const {
     const bool enabled = index >= 0 && index < pageCount && m_enabled[index];
     return enabled ? Palette::shared().darkText() : Palette::shared().secondaryGray();
 }

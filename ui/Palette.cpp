@@ -15,7 +15,9 @@ struct SystemColor {
 };
 
 // The platform colours the palette builds on, as they look in each appearance.
-constexpr QRgb rgba(int r, int g, int b, int a) { return qRgba(r, g, b, a); }
+constexpr QRgb rgba(int r, int g, int b, int a) {
+    return qRgba(r, g, b, a);
+}
 constexpr SystemColor systemGray{rgba(142, 142, 147, 255), rgba(142, 142, 147, 255)};
 constexpr SystemColor systemGray4{rgba(209, 209, 214, 255), rgba(58, 58, 60, 255)};
 constexpr SystemColor systemOrange{rgba(255, 149, 0, 255), rgba(255, 159, 10, 255)};
@@ -31,57 +33,48 @@ constexpr SystemColor keyColor{rgba(244, 241, 236, 255), rgba(44, 44, 46, 255)};
 constexpr SystemColor alertColor{rgba(249, 249, 249, 255), rgba(44, 44, 46, 255)};
 constexpr SystemColor destructiveColor{rgba(229, 57, 53, 255), rgba(229, 57, 53, 255)};
 
-QColor pick(const SystemColor& c, Appearance appearance)
-{
+QColor pick(const SystemColor& c, Appearance appearance) {
     return QColor::fromRgba(appearance == Appearance::dark ? c.dark : c.light);
 }
 
-QColor brand(double r, double g, double b, Appearance appearance)
-{
-    return ViewStyle::darkened(QColor::fromRgbF(r, g, b, Palette::alpha), Palette::darkFactor,
-                                  appearance);
+QColor brand(double r, double g, double b, Appearance appearance) {
+    return ViewStyle::darkened(QColor::fromRgbF(r, g, b, Palette::alpha), Palette::darkFactor, appearance);
 }
 
-QColor withAlpha(QColor color, double alpha)
-{
+QColor withAlpha(QColor color, double alpha) {
     color.setAlphaF(alpha);
     return color;
 }
 
 // The colour's red, green and blue at another alpha, always as an RGB colour.
-QColor rgbWithAlpha(const QColor& color, double alpha)
-{
+QColor rgbWithAlpha(const QColor& color, double alpha) {
     return QColor::fromRgbF(color.redF(), color.greenF(), color.blueF(), alpha);
 }
 
 // `overlay` laid over `base` by its alpha, as Qt Quick's Qt.tint() does.
-QColor tinted(const QColor& base, const QColor& overlay)
-{
+QColor tinted(const QColor& base, const QColor& overlay) {
     if (overlay.alpha() == 255)
         return overlay;
     if (overlay.alpha() == 0)
         return base;
     const double a = overlay.alphaF();
     const double rest = 1.0 - a;
-    return QColor::fromRgbF(overlay.redF() * a + base.redF() * rest, overlay.greenF() * a + base.greenF() * rest,
+    return QColor::fromRgbF(overlay.redF() * a + base.redF() * rest,
+                            overlay.greenF() * a + base.greenF() * rest,
                             overlay.blueF() * a + base.blueF() * rest, a + rest * base.alphaF());
 }
 
 } // namespace
 
 Palette::Palette(std::function<Appearance()> appearanceSource, QObject* parent)
-    : QObject(parent), m_appearanceSource(std::move(appearanceSource))
-{
-}
+    : QObject(parent), m_appearanceSource(std::move(appearanceSource)) {}
 
-Palette& Palette::shared()
-{
+Palette& Palette::shared() {
     static Palette palette(&Palette::systemAppearance);
     return palette;
 }
 
-Appearance Palette::systemAppearance()
-{
+Appearance Palette::systemAppearance() {
     const QByteArray forced = qgetenv("EGD_APPEARANCE").toLower();
     if (forced == "dark")
         return Appearance::dark;
@@ -95,51 +88,80 @@ Appearance Palette::systemAppearance()
                : Appearance::light;
 }
 
-QColor Palette::make(Role role, Appearance appearance)
-{
+QColor Palette::make(Role role, Appearance appearance) {
     switch (role) {
-    case Role::accentDark: return brand(0.77, 0.38, 0.00, appearance);
-    case Role::accentLight: return brand(1.00, 0.75, 0.27, appearance);
-    case Role::tabOrange: return brand(1.00, 0.56, 0.00, appearance);
-    case Role::pink: return brand(0.93, 0.25, 0.48, appearance);
-    case Role::purple: return brand(0.71, 0.00, 0.31, appearance);
-    case Role::darkText: return QColor::fromRgbF(0.1, 0.1, 0.1, 1.0);
-    case Role::lightText: return QColor::fromRgbF(0.9, 0.9, 0.9, 1.0);
-    case Role::groupedBackground: return pick(tertiaryGroupedBackground, appearance);
+    case Role::accentDark:
+        return brand(0.77, 0.38, 0.00, appearance);
+    case Role::accentLight:
+        return brand(1.00, 0.75, 0.27, appearance);
+    case Role::tabOrange:
+        return brand(1.00, 0.56, 0.00, appearance);
+    case Role::pink:
+        return brand(0.93, 0.25, 0.48, appearance);
+    case Role::purple:
+        return brand(0.71, 0.00, 0.31, appearance);
+    case Role::darkText:
+        return QColor::fromRgbF(0.1, 0.1, 0.1, 1.0);
+    case Role::lightText:
+        return QColor::fromRgbF(0.9, 0.9, 0.9, 1.0);
+    case Role::groupedBackground:
+        return pick(tertiaryGroupedBackground, appearance);
     case Role::secondaryGray:
-    case Role::shadow: return pick(systemGray, appearance);
-    case Role::label: return pick(labelColor, appearance);
+    case Role::shadow:
+        return pick(systemGray, appearance);
+    case Role::label:
+        return pick(labelColor, appearance);
     case Role::background:
-    case Role::fieldBackground: return pick(backgroundColor, appearance);
+    case Role::fieldBackground:
+        return pick(backgroundColor, appearance);
     case Role::fieldNormal:
         return appearance == Appearance::dark ? pick(systemGray, appearance) : pick(systemGray4, appearance);
-    case Role::fieldMissing: return pick(systemOrange, appearance);
-    case Role::fieldWrong: return pick(systemRed, appearance);
-    case Role::fieldDisabled: return pick(fillColor, appearance);
-    case Role::containerBackground: return pick(containerColor, appearance);
-    case Role::segmentBackground: return pick(segmentColor, appearance);
-    case Role::keyBackground: return pick(keyColor, appearance);
-    case Role::keyBorder: return QColor::fromRgbF(0, 0, 0, 0.08);
-    case Role::alertBackground: return pick(alertColor, appearance);
-    case Role::pressedHighlight: return QColor::fromRgbF(0.5, 0.5, 0.5, 0.2);
-    case Role::pressShade: return QColor(Qt::black);
-    case Role::accentLightPressed: return make(Role::accentLight, appearance).darker(108);
+    case Role::fieldMissing:
+        return pick(systemOrange, appearance);
+    case Role::fieldWrong:
+        return pick(systemRed, appearance);
+    case Role::fieldDisabled:
+        return pick(fillColor, appearance);
+    case Role::containerBackground:
+        return pick(containerColor, appearance);
+    case Role::segmentBackground:
+        return pick(segmentColor, appearance);
+    case Role::keyBackground:
+        return pick(keyColor, appearance);
+    case Role::keyBorder:
+        return QColor::fromRgbF(0, 0, 0, 0.08);
+    case Role::alertBackground:
+        return pick(alertColor, appearance);
+    case Role::pressedHighlight:
+        return QColor::fromRgbF(0.5, 0.5, 0.5, 0.2);
+    case Role::pressShade:
+        return QColor(Qt::black);
+    case Role::accentLightPressed:
+        return make(Role::accentLight, appearance).darker(108);
     case Role::selectedRowBackground:
-        return tinted(make(Role::background, appearance), rgbWithAlpha(make(Role::accentLight, appearance), 0.25));
-    case Role::destructive: return pick(destructiveColor, appearance);
-    case Role::contrastText: return QColor(Qt::white);
-    case Role::placeholderDisabled: return withAlpha(make(Role::secondaryGray, appearance), 0.6);
-    case Role::toastBackground: return rgbWithAlpha(make(Role::label, appearance), 0.8);
-    case Role::loadingDim: return QColor::fromRgbF(0, 0, 0, 0.7);
-    case Role::dialogDim: return QColor::fromRgbF(0, 0, 0, 0.4);
-    case Role::transparent: return QColor(Qt::transparent);
-    case Role::count: break;
+        return tinted(make(Role::background, appearance),
+                      rgbWithAlpha(make(Role::accentLight, appearance), 0.25));
+    case Role::destructive:
+        return pick(destructiveColor, appearance);
+    case Role::contrastText:
+        return QColor(Qt::white);
+    case Role::placeholderDisabled:
+        return withAlpha(make(Role::secondaryGray, appearance), 0.6);
+    case Role::toastBackground:
+        return rgbWithAlpha(make(Role::label, appearance), 0.8);
+    case Role::loadingDim:
+        return QColor::fromRgbF(0, 0, 0, 0.7);
+    case Role::dialogDim:
+        return QColor::fromRgbF(0, 0, 0, 0.4);
+    case Role::transparent:
+        return QColor(Qt::transparent);
+    case Role::count:
+        break;
     }
     return {};
 }
 
-QColor Palette::color(Role role) const
-{
+QColor Palette::color(Role role) const {
     const auto index = static_cast<size_t>(role);
     if (index >= m_colors.size())
         return {};
@@ -153,8 +175,7 @@ QColor Palette::color(Role role) const
     return *m_colors[index];
 }
 
-bool Palette::isDark() const
-{
+bool Palette::isDark() const {
     std::lock_guard lock(m_mutex);
     if (!m_firstAppearance)
         m_firstAppearance = m_appearanceSource ? m_appearanceSource() : Appearance::light;

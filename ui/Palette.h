@@ -59,16 +59,43 @@ class Palette : public QObject {
 
 public:
     enum class Role {
-        accentDark, accentLight, tabOrange, pink, purple,
-        darkText, lightText, groupedBackground, secondaryGray, shadow, label, background,
-        fieldNormal, fieldMissing, fieldWrong, fieldBackground, fieldDisabled,
-        containerBackground, segmentBackground, keyBackground, keyBorder, alertBackground,
-        pressedHighlight, pressShade, accentLightPressed, selectedRowBackground, destructive,
-        contrastText, placeholderDisabled, toastBackground, loadingDim, dialogDim, transparent,
+        accentDark,
+        accentLight,
+        tabOrange,
+        pink,
+        purple,
+        darkText,
+        lightText,
+        groupedBackground,
+        secondaryGray,
+        shadow,
+        label,
+        background,
+        fieldNormal,
+        fieldMissing,
+        fieldWrong,
+        fieldBackground,
+        fieldDisabled,
+        containerBackground,
+        segmentBackground,
+        keyBackground,
+        keyBorder,
+        alertBackground,
+        pressedHighlight,
+        pressShade,
+        accentLightPressed,
+        selectedRowBackground,
+        destructive,
+        contrastText,
+        placeholderDisabled,
+        toastBackground,
+        loadingDim,
+        dialogDim,
+        transparent,
         count
     };
 
-    static constexpr double alpha = 1.0; // of the five brand colours
+    static constexpr double alpha = 1.0;      // of the five brand colours
     static constexpr double darkFactor = 0.7; // brightness of the brand colours in dark appearance
 
     // appearanceSource is asked once per colour, when that colour is first made.

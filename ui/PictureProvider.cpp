@@ -13,34 +13,27 @@ namespace egd {
 namespace {
 
 std::mutex aheadMutex;
-QHash<QString, std::shared_future<QImage>>& decodedAhead()
-{
+QHash<QString, std::shared_future<QImage>>& decodedAhead() {
     static QHash<QString, std::shared_future<QImage>> pictures;
     return pictures;
 }
 
-bool isPictureName(const QString& name)
-{
+bool isPictureName(const QString& name) {
     // Only plain picture names: never a path out of the picture folder.
     static const QRegularExpression pattern(QStringLiteral("^[a-z0-9_]+$"));
     return pattern.match(name).hasMatch();
 }
 
-qreal screenRatio()
-{
+qreal screenRatio() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->devicePixelRatio() : 1.0;
 }
 
 } // namespace
 
-PictureProvider::PictureProvider()
-    : QQuickImageProvider(QQuickImageProvider::Image)
-{
-}
+PictureProvider::PictureProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
 
-QImage PictureProvider::decode(const QString& name, qreal devicePixelRatio)
-{
+QImage PictureProvider::decode(const QString& name, qreal devicePixelRatio) {
     if (!isPictureName(name))
         return {};
     if (devicePixelRatio > 1) {
@@ -53,19 +46,18 @@ QImage PictureProvider::decode(const QString& name, qreal devicePixelRatio)
     return QImage(QStringLiteral(":/images/%1.png").arg(name));
 }
 
-bool PictureProvider::decodeAhead(const QString& name)
-{
+bool PictureProvider::decodeAhead(const QString& name) {
     if (!isPictureName(name))
         return false;
     const qreal ratio = screenRatio();
     const std::lock_guard lock(aheadMutex);
     if (!decodedAhead().contains(name))
-        decodedAhead().insert(name, std::async(std::launch::async, [name, ratio] { return decode(name, ratio); }).share());
+        decodedAhead().insert(
+            name, std::async(std::launch::async, [name, ratio] { return decode(name, ratio); }).share());
     return true;
 }
 
-QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
-{
+QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
     std::shared_future<QImage> ahead;
     {
         const std::lock_guard lock(aheadMutex);
@@ -74,8 +66,10 @@ QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize
     QImage image = ahead.valid() ? ahead.get() : decode(id, screenRatio());
     if (size)
         *size = image.size();
-    if (!image.isNull() && requestedSize.isValid() && !requestedSize.isEmpty() && requestedSize != image.size())
-        image = image.scaled(requestedSize * image.devicePixelRatio(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (!image.isNull() && requestedSize.isValid() && !requestedSize.isEmpty() &&
+        requestedSize != image.size())
+        image = image.scaled(requestedSize * image.devicePixelRatio(), Qt::KeepAspectRatio,
+                             Qt::SmoothTransformation);
     return image;
 }
 

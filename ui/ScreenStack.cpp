@@ -4,42 +4,34 @@
 
 namespace egd {
 
-ScreenStack::ScreenStack(QObject* parent)
-    : QObject(parent), m_pageContainer(new PageContainer(this, this))
-{
-}
+ScreenStack::ScreenStack(QObject* parent) : QObject(parent), m_pageContainer(new PageContainer(this, this)) {}
 
-void ScreenStack::setTitle(const QString& title)
-{
+void ScreenStack::setTitle(const QString& title) {
     if (m_title == title)
         return;
     m_title = title;
     emit toolbarChanged();
 }
 
-void ScreenStack::setDetail(const QString& detail)
-{
+void ScreenStack::setDetail(const QString& detail) {
     if (m_detail == detail)
         return;
     m_detail = detail;
     emit toolbarChanged();
 }
 
-void ScreenStack::setTrailingButton(const QString& title, const QString& identifier)
-{
+void ScreenStack::setTrailingButton(const QString& title, const QString& identifier) {
     m_trailingButtonTitle = title;
     m_trailingButtonIdentifier = title.isEmpty() ? QString() : identifier;
     emit toolbarChanged();
 }
 
-void ScreenStack::setTrailingItems(const QVariantList& items)
-{
+void ScreenStack::setTrailingItems(const QVariantList& items) {
     m_trailingItems = items;
     emit toolbarChanged();
 }
 
-void ScreenStack::setContent(QObject* screen)
-{
+void ScreenStack::setContent(QObject* screen) {
     if (m_content == screen)
         return;
     QObject* previous = m_content;

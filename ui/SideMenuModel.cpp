@@ -49,14 +49,11 @@ constexpr RowText headers[] = {
     {"Other apps:", "Left Menu: Section Header: Single apps", nullptr},
 };
 
-QString text(const RowText& row)
-{
+QString text(const RowText& row) {
     return localizedText(QString::fromUtf8(row.key), QString::fromUtf8(row.comment));
 }
 
-template <std::size_t N>
-QStringList titles(const RowText (&rows)[N])
-{
+template <std::size_t N> QStringList titles(const RowText (&rows)[N]) {
     QStringList list;
     for (const RowText& row : rows)
         list.append(text(row));
@@ -68,8 +65,7 @@ QStringList titles(const RowText (&rows)[N])
 SideMenuModel::SideMenuModel(QObject* parent) : SideMenuModel(Collaborators{}, parent) {}
 
 SideMenuModel::SideMenuModel(Collaborators collaborators, QObject* parent)
-    : QAbstractListModel(parent), m_with(std::move(collaborators))
-{
+    : QAbstractListModel(parent), m_with(std::move(collaborators)) {
     if (!m_with.remoteConfig)
         m_with.remoteConfig = &RemoteConfigManager::shared();
     if (!m_with.notifications)
@@ -107,32 +103,32 @@ SideMenuModel::SideMenuModel(Collaborators collaborators, QObject* parent)
     m_singleApps = m_with.remoteConfig->singleApps();
 }
 
-SideMenuModel::~SideMenuModel()
-{
+SideMenuModel::~SideMenuModel() {
     stopObserving();
 }
 
-int SideMenuModel::numberOfSections() const
-{
+int SideMenuModel::numberOfSections() const {
     // The app sections come as a pair: with only one kind of app, neither is listed.
     return !m_multiApps.isEmpty() && !m_singleApps.isEmpty() ? 4 : 2;
 }
 
-int SideMenuModel::numberOfRows(int section) const
-{
+int SideMenuModel::numberOfRows(int section) const {
     if (section < 0 || section >= numberOfSections())
         return 0;
     switch (section) {
-    case mainSection: return int(m_mainSectionRows.size());
-    case contactSection: return int(m_contactSectionRows.size());
-    case multiAppsSection: return int(m_multiApps.size());
-    default: return int(m_singleApps.size());
+    case mainSection:
+        return int(m_mainSectionRows.size());
+    case contactSection:
+        return int(m_contactSectionRows.size());
+    case multiAppsSection:
+        return int(m_multiApps.size());
+    default:
+        return int(m_singleApps.size());
     }
 }
 
-const AppMetaData* SideMenuModel::appAt(int section, int row) const
-{
-    const QList<AppMetaData>* apps = section == multiAppsSection ? &m_multiApps
+const AppMetaData* SideMenuModel::appAt(int section, int row) const {
+    const QList<AppMetaData>* apps = section == multiAppsSection    ? &m_multiApps
                                      : section == singleAppsSection ? &m_singleApps
                                                                     : nullptr;
     if (!apps || row < 0 || row >= apps->size())
@@ -140,8 +136,7 @@ const AppMetaData* SideMenuModel::appAt(int section, int row) const
     return &apps->at(row);
 }
 
-QString SideMenuModel::rowTitle(int section, int row) const
-{
+QString SideMenuModel::rowTitle(int section, int row) const {
     if (row < 0 || row >= numberOfRows(section))
         return {};
     if (section == mainSection)
@@ -152,25 +147,21 @@ QString SideMenuModel::rowTitle(int section, int row) const
     return app ? appTitle(*app, deviceLanguageCode()) : QString();
 }
 
-QString SideMenuModel::headerTitle(int section) const
-{
+QString SideMenuModel::headerTitle(int section) const {
     return section >= 0 && section < m_headerTitles.size() ? m_headerTitles.at(section) : QString();
 }
 
-QString SideMenuModel::appTitle(const AppMetaData& app, const QString& languageCode)
-{
+QString SideMenuModel::appTitle(const AppMetaData& app, const QString& languageCode) {
     if (const auto it = app.appName.constFind(languageCode); it != app.appName.cend())
         return it.value();
     return app.appName.value(QStringLiteral("en"));
 }
 
-QString SideMenuModel::deviceLanguageCode()
-{
+QString SideMenuModel::deviceLanguageCode() {
     return QLocale::languageToCode(QLocale().language());
 }
 
-std::pair<int, int> SideMenuModel::sectionAndRow(int index) const
-{
+std::pair<int, int> SideMenuModel::sectionAndRow(int index) const {
     if (index < 0)
         return {-1, -1};
     for (int section = 0; section < numberOfSections(); ++section) {
@@ -182,8 +173,7 @@ std::pair<int, int> SideMenuModel::sectionAndRow(int index) const
     return {-1, -1};
 }
 
-int SideMenuModel::rowCount(const QModelIndex& parent) const
-{
+int SideMenuModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid())
         return 0;
     int count = 0;
@@ -192,39 +182,42 @@ int SideMenuModel::rowCount(const QModelIndex& parent) const
     return count;
 }
 
-QVariant SideMenuModel::data(const QModelIndex& index, int role) const
-{
+QVariant SideMenuModel::data(const QModelIndex& index, int role) const {
     const auto [section, row] = sectionAndRow(index.isValid() ? index.row() : -1);
     if (section < 0)
         return {};
     switch (role) {
     case Qt::DisplayRole:
-    case TitleRole: return rowTitle(section, row);
-    case SectionRole: return QString::number(section); // list sections group by text
-    case RowRole: return row;
-    case SectionHeaderRole: return headerTitle(section);
-    default: return {};
+    case TitleRole:
+        return rowTitle(section, row);
+    case SectionRole:
+        return QString::number(section); // list sections group by text
+    case RowRole:
+        return row;
+    case SectionHeaderRole:
+        return headerTitle(section);
+    default:
+        return {};
     }
 }
 
-QHash<int, QByteArray> SideMenuModel::roleNames() const
-{
-    return {{TitleRole, "title"}, {SectionRole, "section"}, {RowRole, "row"}, {SectionHeaderRole, "sectionHeader"}};
+QHash<int, QByteArray> SideMenuModel::roleNames() const {
+    return {{TitleRole, "title"},
+            {SectionRole, "section"},
+            {RowRole, "row"},
+            {SectionHeaderRole, "sectionHeader"}};
 }
 
-void SideMenuModel::logEvent(const char* name, const QVariantMap& parameters)
-{
+void SideMenuModel::logEvent(const char* name, const QVariantMap& parameters) {
     m_with.logEvent(QString::fromLatin1(name), parameters);
 }
 
-void SideMenuModel::selectIndex(int index)
-{
+void SideMenuModel::selectIndex(int index) {
     const auto [section, row] = sectionAndRow(index);
     selectRow(section, row);
 }
 
-void SideMenuModel::selectRow(int section, int row)
-{
+void SideMenuModel::selectRow(int section, int row) {
     if (row < 0 || row >= numberOfRows(section))
         return;
     if (section == mainSection || section == contactSection) {
@@ -235,15 +228,28 @@ void SideMenuModel::selectRow(int section, int row)
     switch (section) {
     case mainSection:
         switch (row) {
-        case 0: m_with.openCalculator(); break;
-        case 1: m_with.showHistory(); break;
-        case 2: emit introductionRequested(); break;
-        default: emit privacyNoticeRequested(); break;
+        case 0:
+            m_with.openCalculator();
+            break;
+        case 1:
+            m_with.showHistory();
+            break;
+        case 2:
+            emit introductionRequested();
+            break;
+        default:
+            emit privacyNoticeRequested();
+            break;
         }
         break;
     case contactSection:
         if (row == 0) {
-            checkInternetConnection([self] { if (self) self->openCommunityChat(); }, {}, this, *m_with.probe);
+            checkInternetConnection(
+                [self] {
+                    if (self)
+                        self->openCommunityChat();
+                },
+                {}, this, *m_with.probe);
         } else {
             RemoteConfigManager* remoteConfig = m_with.remoteConfig;
             LinkOpener* links = m_with.links;
@@ -263,18 +269,17 @@ void SideMenuModel::selectRow(int section, int row)
     }
 }
 
-void SideMenuModel::openAppOrStorePage(const AppMetaData& app)
-{
-    const bool hasApp = m_with.links->openUrlIfPossible(app.appURLPro) || m_with.links->openUrlIfPossible(app.appURL);
+void SideMenuModel::openAppOrStorePage(const AppMetaData& app) {
+    const bool hasApp =
+        m_with.links->openUrlIfPossible(app.appURLPro) || m_with.links->openUrlIfPossible(app.appURL);
     if (!hasApp)
         m_with.links->openUrl(app.storeURLPro);
-    logEvent(AnalyticsEvent::tappedAppLink, {{QString::fromLatin1(AnalyticsParameter::hasApp), hasApp},
-                                             {QString::fromLatin1(AnalyticsParameter::appName),
-                                              app.appName.value(QStringLiteral("en"))}});
+    logEvent(AnalyticsEvent::tappedAppLink,
+             {{QString::fromLatin1(AnalyticsParameter::hasApp), hasApp},
+              {QString::fromLatin1(AnalyticsParameter::appName), app.appName.value(QStringLiteral("en"))}});
 }
 
-void SideMenuModel::openCommunityChat()
-{
+void SideMenuModel::openCommunityChat() {
     // The invite link is a setting: only a web address is taken, never a local or app link.
     const QUrl url = LinkOpener::parse(m_with.communityChatInviteLink());
     if (!LinkOpener::isWebLink(url)) {
@@ -284,16 +289,14 @@ void SideMenuModel::openCommunityChat()
     m_with.links->openUrl(url.toString());
 }
 
-void SideMenuModel::setNavigator(Navigator* navigator)
-{
+void SideMenuModel::setNavigator(Navigator* navigator) {
     if (m_navigator == navigator)
         return;
     m_navigator = navigator;
     emit navigatorChanged();
 }
 
-void SideMenuModel::reload()
-{
+void SideMenuModel::reload() {
     // Notifications may come from the configuration's thread; the rows belong to the UI thread.
     if (QThread::currentThread() != thread()) {
         QMetaObject::invokeMethod(this, &SideMenuModel::reload, Qt::QueuedConnection);
@@ -306,8 +309,7 @@ void SideMenuModel::reload()
     emit menuUpdated();
 }
 
-void SideMenuModel::setActive(bool active)
-{
+void SideMenuModel::setActive(bool active) {
     if (active == isActive())
         return;
     if (!active) {
@@ -315,21 +317,21 @@ void SideMenuModel::setActive(bool active)
         emit activeChanged();
         return;
     }
-    m_menuObservation = m_with.notifications->observe(QString::fromLatin1(NotificationName::didLoadMenu), this,
-                                                    [this](const QVariantMap&) { reload(); });
+    m_menuObservation = m_with.notifications->observe(QString::fromLatin1(NotificationName::didLoadMenu),
+                                                      this, [this](const QVariantMap&) { reload(); });
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        m_activeObservation = connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-            if (state == Qt::ApplicationActive)
-                reload();
-        });
+        m_activeObservation =
+            connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive)
+                    reload();
+            });
     }
     emit activeChanged();
     // A catalogue that arrived while the menu was closed shows at once.
     reload();
 }
 
-void SideMenuModel::stopObserving()
-{
+void SideMenuModel::stopObserving() {
     if (m_menuObservation != 0)
         m_with.notifications->removeObserver(std::exchange(m_menuObservation, 0));
     disconnect(m_activeObservation);

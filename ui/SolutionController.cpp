@@ -1,16 +1,16 @@
 #include "SolutionController.h"
 
-#include "PageContainer.h"
-#include "ViewStyle.h"
-#include "StepRowMetrics.h"
-#include "Palette.h"
 #include "OverlayController.h"
+#include "PageContainer.h"
+#include "Palette.h"
+#include "StepRowMetrics.h"
+#include "ViewStyle.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
-#include <QQuickWindow>
 #include <QLoggingCategory>
+#include <QQuickWindow>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
@@ -32,13 +32,11 @@ namespace egd {
 
 namespace {
 
-void logSolutionEvent(const QString& name, const QVariantMap& parameters)
-{
+void logSolutionEvent(const QString& name, const QVariantMap& parameters) {
     logEvent(name, parameters);
 }
 
-ShareImageStyle paletteStyle()
-{
+ShareImageStyle paletteStyle() {
     const Palette& palette = Palette::shared();
     ShareImageStyle style;
     style.dark = palette.isDark();
@@ -57,65 +55,54 @@ ShareImageStyle paletteStyle()
 
 } // namespace
 
-SolutionController::SolutionController(PageContainer* tabs, QObject* parent)
-    : QObject(parent), m_tabs(tabs)
-{
+SolutionController::SolutionController(PageContainer* tabs, QObject* parent) : QObject(parent), m_tabs(tabs) {
     refreshTabTitle();
-    NotificationCenter::shared().observe(
-        QString::fromLatin1(NotificationName::clearCurrentCalculation), this,
-        [this](const QVariantMap&) { clearSolution(); });
+    NotificationCenter::shared().observe(QString::fromLatin1(NotificationName::clearCurrentCalculation), this,
+                                         [this](const QVariantMap&) { clearSolution(); });
 }
 
-SolutionController::~SolutionController()
-{
+SolutionController::~SolutionController() {
     // A stack replaced while the image renders must not leave the window covered.
     if (m_sharing && !m_shareImageReady)
         OverlayController::shared().hideLoadingOverlay();
 }
 
-void SolutionController::setSolutionSteps(std::vector<SolutionStep> steps)
-{
+void SolutionController::setSolutionSteps(std::vector<SolutionStep> steps) {
     m_solutionSteps = std::move(steps);
     refreshTabTitle();
     updateTable();
 }
 
-void SolutionController::setChartSteps(std::vector<ChartStep> chartSteps)
-{
+void SolutionController::setChartSteps(std::vector<ChartStep> chartSteps) {
     m_chartSteps = std::move(chartSteps);
     updateTable();
 }
 
-void SolutionController::setManualImageName(const QString& name)
-{
+void SolutionController::setManualImageName(const QString& name) {
     m_manualImageName = name;
     emit solutionChanged();
 }
 
-void SolutionController::setVideoUrlStrings(const QStringList& urls)
-{
+void SolutionController::setVideoUrlStrings(const QStringList& urls) {
     if (urls == m_videoUrlStrings)
         return;
     m_videoUrlStrings = urls;
     updateTable();
 }
 
-void SolutionController::setReferenceWidth(qreal width)
-{
+void SolutionController::setReferenceWidth(qreal width) {
     if (!std::isfinite(width) || width < 1 || qFuzzyCompare(width, m_referenceWidth))
         return;
     m_referenceWidth = width;
     emit referenceWidthChanged();
 }
 
-void SolutionController::updateTable()
-{
+void SolutionController::updateTable() {
     m_tableModel.setContents(m_solutionSteps, m_chartSteps, m_videoUrlStrings);
     emit solutionChanged();
 }
 
-QVariantList SolutionController::solutionStepList() const
-{
+QVariantList SolutionController::solutionStepList() const {
     QVariantList list;
     list.reserve(static_cast<qsizetype>(m_solutionSteps.size()));
     for (const SolutionStep& step : m_solutionSteps) {
@@ -125,15 +112,13 @@ QVariantList SolutionController::solutionStepList() const
     return list;
 }
 
-int SolutionController::stepRowHeight(int row) const
-{
+int SolutionController::stepRowHeight(int row) const {
     if (row < 0 || row >= static_cast<int>(m_solutionSteps.size()))
         return 0;
     return StepRowMetrics::stepRowHeight(m_solutionSteps[static_cast<std::size_t>(row)]);
 }
 
-void SolutionController::clearSolution()
-{
+void SolutionController::clearSolution() {
     m_solutionSteps.clear();
     m_chartSteps.clear();
     m_manualImageName.clear();
@@ -141,22 +126,19 @@ void SolutionController::clearSolution()
     updateTable();
 }
 
-void SolutionController::refreshTabTitle()
-{
+void SolutionController::refreshTabTitle() {
     if (m_tabs) {
         //: Pagebar title for result view
         m_tabs->setTabTitle(this, qtTrId("Result"), hasSolution());
     }
 }
 
-void SolutionController::showManual()
-{
+void SolutionController::showManual() {
     if (!m_manualImageName.isEmpty())
         OverlayController::shared().showManual(m_manualImageName);
 }
 
-void SolutionController::shareSolution()
-{
+void SolutionController::shareSolution() {
     logSolutionEvent(QStringLiteral("tarn_tapped_share"),
                      {{QStringLiteral("solutionSteps"), solutionStepList()},
                       {QStringLiteral("solutionStepsCount"), static_cast<int>(m_solutionSteps.size())}});
@@ -178,8 +160,7 @@ void SolutionController::shareSolution()
     QTimer::singleShot(0, this, &SolutionController::drawShareImageAfterNextFrame);
 }
 
-void SolutionController::drawShareImageAfterNextFrame()
-{
+void SolutionController::drawShareImageAfterNextFrame() {
     QQuickWindow* window = nullptr;
     for (QWindow* candidate : QGuiApplication::topLevelWindows()) {
         if (auto* quick = qobject_cast<QQuickWindow*>(candidate); quick && quick->isExposed()) {
@@ -205,15 +186,13 @@ void SolutionController::drawShareImageAfterNextFrame()
     window->update();
 }
 
-QImage SolutionController::renderShareImage() const
-{
+QImage SolutionController::renderShareImage() const {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const qreal scale = std::max<qreal>(2.0, screen ? screen->devicePixelRatio() : 1.0);
     return ShareImageRenderer(paletteStyle(), m_referenceWidth, scale).render(m_solutionSteps, m_chartSteps);
 }
 
-void SolutionController::finishShareImage()
-{
+void SolutionController::finishShareImage() {
     m_shareImage = renderShareImage();
     if (m_shareImage.isNull())
         qCWarning(lcSolution) << "the share image could not be made";
@@ -222,16 +201,14 @@ void SolutionController::finishShareImage()
     presentShareSheetIfReady();
 }
 
-void SolutionController::shareAlertDismissed()
-{
+void SolutionController::shareAlertDismissed() {
     if (!m_sharing)
         return;
     m_shareAlertDismissed = true;
     presentShareSheetIfReady();
 }
 
-void SolutionController::presentShareSheetIfReady()
-{
+void SolutionController::presentShareSheetIfReady() {
     if (!m_sharing || !m_shareImageReady || !m_shareAlertDismissed)
         return;
     m_sharing = false;
@@ -247,8 +224,7 @@ void SolutionController::presentShareSheetIfReady()
                              QUrl::fromLocalFile(QDir(folder).filePath(QStringLiteral("solution.png"))));
 }
 
-bool SolutionController::saveShareImage(const QUrl& file)
-{
+bool SolutionController::saveShareImage(const QUrl& file) {
     QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
     if (m_shareImage.isNull() || path.isEmpty()) {
         //: Toast when the share image cannot be saved

@@ -30,7 +30,8 @@ class SolutionController : public QObject {
     Q_PROPERTY(bool hasSolution READ hasSolution NOTIFY solutionChanged)
     Q_PROPERTY(bool manualButtonVisible READ manualButtonVisible NOTIFY solutionChanged)
     Q_PROPERTY(egd::SolutionListModel* tableModel READ tableModel CONSTANT)
-    Q_PROPERTY(QStringList videoUrlStrings READ videoUrlStrings WRITE setVideoUrlStrings NOTIFY solutionChanged)
+    Q_PROPERTY(
+        QStringList videoUrlStrings READ videoUrlStrings WRITE setVideoUrlStrings NOTIFY solutionChanged)
     // The screen's width in points; the share image's rows are laid out for it.
     Q_PROPERTY(qreal referenceWidth READ referenceWidth WRITE setReferenceWidth NOTIFY referenceWidthChanged)
     Q_PROPERTY(bool sharing READ isSharing NOTIFY sharingChanged)

@@ -42,7 +42,8 @@ public:
 
     explicit SolutionListModel(QObject* parent = nullptr);
 
-    void setContents(std::vector<SolutionStep> steps, std::vector<ChartStep> chartSteps, QStringList videoUrls);
+    void setContents(std::vector<SolutionStep> steps, std::vector<ChartStep> chartSteps,
+                     QStringList videoUrls);
     int sectionCount() const;
     // Index in the flat list of the section's first row, or -1 when it has none.
     Q_INVOKABLE int firstRowOfSection(int section) const;

@@ -11,13 +11,9 @@ namespace {
 constexpr int maximumSide = 1024;
 }
 
-TintedIconProvider::TintedIconProvider()
-    : QQuickImageProvider(QQuickImageProvider::Image)
-{
-}
+TintedIconProvider::TintedIconProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
 
-QImage TintedIconProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
-{
+QImage TintedIconProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
     // Only plain picture names: never a path out of the picture folder.
     static const QRegularExpression pattern(QStringLiteral("^([a-z0-9_]+)/([0-9a-fA-F]{6}|[0-9a-fA-F]{8})$"));
     const QRegularExpressionMatch match = pattern.match(id);

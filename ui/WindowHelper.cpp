@@ -6,14 +6,12 @@
 
 namespace egd {
 
-WindowHelper& WindowHelper::shared()
-{
+WindowHelper& WindowHelper::shared() {
     static WindowHelper helper;
     return helper;
 }
 
-QQuickWindow* WindowHelper::keyWindow()
-{
+QQuickWindow* WindowHelper::keyWindow() {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return nullptr;
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
@@ -23,8 +21,7 @@ QQuickWindow* WindowHelper::keyWindow()
     return nullptr;
 }
 
-qreal WindowHelper::bottomSafeAreaInset()
-{
+qreal WindowHelper::bottomSafeAreaInset() {
     const auto windows = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
                              ? QGuiApplication::topLevelWindows()
                              : QWindowList{};

@@ -7,14 +7,13 @@
 namespace egd {
 
 void checkInternetConnection(std::function<void()> onlineAction, std::function<void()> offlineAction,
-                             QObject* presenter)
-{
-    checkInternetConnection(std::move(onlineAction), std::move(offlineAction), presenter, ConnectivityProbe::shared());
+                             QObject* presenter) {
+    checkInternetConnection(std::move(onlineAction), std::move(offlineAction), presenter,
+                            ConnectivityProbe::shared());
 }
 
 void checkInternetConnection(std::function<void()> onlineAction, std::function<void()> offlineAction,
-                             QObject* presenter, ConnectivityProbe& probe)
-{
+                             QObject* presenter, ConnectivityProbe& probe) {
     probe.check(presenter, [onlineAction = std::move(onlineAction), offlineAction = std::move(offlineAction),
                             presenter](bool online) {
         if (online) {
@@ -26,8 +25,7 @@ void checkInternetConnection(std::function<void()> onlineAction, std::function<v
     });
 }
 
-void presentNoInternetAlert(QObject* presenter, std::function<void()> okAction)
-{
+void presentNoInternetAlert(QObject* presenter, std::function<void()> okAction) {
     presentAlert(localizedText(QStringLiteral("noInternet"), QStringLiteral("No internet")), std::nullopt,
                  {{localizedText(QStringLiteral("OK"), QStringLiteral("OK")), AlertActionStyle::normal,
                    std::move(okAction)}},

@@ -6,7 +6,11 @@ namespace {
 bool calculating = false;
 }
 
-bool isCalculating() { return calculating; }
-void setCalculating(bool value) { calculating = value; }
+bool isCalculating() {
+    return calculating;
+}
+void setCalculating(bool value) {
+    calculating = value;
+}
 
 } // namespace egd

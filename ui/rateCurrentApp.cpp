@@ -7,14 +7,12 @@
 
 namespace egd {
 
-void rateCurrentApp(QObject* presenter)
-{
+void rateCurrentApp(QObject* presenter) {
     rateCurrentApp(presenter, RemoteConfigManager::shared(), LinkOpener::shared(), analyticsEventLogger());
 }
 
 void rateCurrentApp(QObject* presenter, RemoteConfigManager& remoteConfig, LinkOpener& links,
-                    const EventLogger& logEvent)
-{
+                    const EventLogger& logEvent) {
     const std::optional<AppMetaData> app = remoteConfig.findCurrentApp();
     if (!app) {
         presentNoInternetAlert(presenter);
@@ -23,8 +21,9 @@ void rateCurrentApp(QObject* presenter, RemoteConfigManager& remoteConfig, LinkO
     if (!links.openUrlIfPossible(app->ratingURLPro))
         return;
     if (logEvent)
-        logEvent(QString::fromLatin1(AnalyticsEvent::tappedRatingInMenu),
-                 {{QString::fromLatin1(AnalyticsParameter::appName), app->appName.value(QStringLiteral("en"))}});
+        logEvent(
+            QString::fromLatin1(AnalyticsEvent::tappedRatingInMenu),
+            {{QString::fromLatin1(AnalyticsParameter::appName), app->appName.value(QStringLiteral("en"))}});
 }
 
 } // namespace egd

@@ -2,12 +2,12 @@
 
 #include "CalculateController.h"
 #include "PageContainer.h"
-#include "ScreenStack.h"
-#include "ViewStyle.h"
 #include "Palette.h"
 #include "PictureProvider.h"
+#include "ScreenStack.h"
 #include "SharedInstancesForQml.h"
 #include "TintedIconProvider.h"
+#include "ViewStyle.h"
 
 #include <QQmlEngine>
 

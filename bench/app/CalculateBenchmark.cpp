@@ -1,12 +1,12 @@
 // Calculate pressed to solution page shown: a press of the Calculate key in the running app
 // (offscreen) until the frame that shows the solution page has been rendered.
-#include "AppStartup.h"
-#include "Navigator.h"
-#include "PageContainer.h"
 #include "AppResources.h"
+#include "AppStartup.h"
 #include "AppTestSupport.h"
 #include "CalculateController.h"
 #include "KeyValueStore.h"
+#include "Navigator.h"
+#include "PageContainer.h"
 #include "registerUiTypes.h"
 
 #include <benchmark/benchmark.h>
@@ -27,8 +27,7 @@ struct RunningApp {
     QQmlApplicationEngine engine;
     QQuickWindow* window = nullptr;
 
-    bool start()
-    {
+    bool start() {
         egd::KeyValueStore::shared().setValue(QStringLiteral("isOnboardingFinished"), true);
         egd::KeyValueStore::shared().setValue(QStringLiteral("isDsgvoAccepted"), true);
         egd::registerUiTypes(engine);
@@ -38,15 +37,17 @@ struct RunningApp {
         return window && QTest::qWaitForWindowExposed(window);
     }
 
-    QQuickItem* item(const char* name) const { return egd::testing::findItem(window->contentItem(), QString::fromLatin1(name)); }
+    QQuickItem* item(const char* name) const {
+        return egd::testing::findItem(window->contentItem(), QString::fromLatin1(name));
+    }
 
     egd::PageContainer* tabs() { return navigator.screenStack()->pageContainer(); }
 
     // Runs the event loop until the next frame has been rendered (at most 2 s).
-    bool waitForFrame()
-    {
+    bool waitForFrame() {
         bool swapped = false;
-        const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
+        const auto connection =
+            QObject::connect(window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
         window->requestUpdate();
         QElapsedTimer timer;
         timer.start();
@@ -59,8 +60,7 @@ struct RunningApp {
 
 RunningApp* app = nullptr;
 
-void BM_CalculateToSolutionShown(benchmark::State& state)
-{
+void BM_CalculateToSolutionShown(benchmark::State& state) {
     auto* screen = qobject_cast<egd::CalculateController*>(app->tabs()->calculateController());
     QQuickItem* calculateKey = app->item("calculateButton");
     if (!screen || !calculateKey) {
@@ -80,8 +80,9 @@ void BM_CalculateToSolutionShown(benchmark::State& state)
         state.PauseTiming();
         app->tabs()->select(0);
         app->waitForFrame();
-        const QPoint centre = calculateKey->mapToScene(
-            QPointF(calculateKey->width() / 2, calculateKey->height() / 2)).toPoint();
+        const QPoint centre =
+            calculateKey->mapToScene(QPointF(calculateKey->width() / 2, calculateKey->height() / 2))
+                .toPoint();
         state.ResumeTiming();
 
         QElapsedTimer press;
@@ -99,8 +100,7 @@ BENCHMARK(BM_CalculateToSolutionShown)->Unit(benchmark::kMillisecond)->UseRealTi
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QTemporaryDir home;
     // Settings and data of this run only; the QML disk cache stays the user's, as for the app.
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());

@@ -16,15 +16,14 @@ struct Solution {
 
 // Solving for the percentage from fractions writes the longest step list of the calculator;
 // it is cut or repeated to exactly 16 steps.
-Solution sixteenSteps()
-{
-    const egd::CalculationOutcome outcome = egd::solve(egd::CalculationRequest{
-        egd::GrowthMode::percentage,
-        {{{std::nullopt, "arpTextField"},
-          {"3/4", "n0TextField"},
-          {"27/8", "nTTextField"},
-          {"5/2", "tTextField"}}},
-        nullptr});
+Solution sixteenSteps() {
+    const egd::CalculationOutcome outcome =
+        egd::solve(egd::CalculationRequest{egd::GrowthMode::percentage,
+                                           {{{std::nullopt, "arpTextField"},
+                                             {"3/4", "n0TextField"},
+                                             {"27/8", "nTTextField"},
+                                             {"5/2", "tTextField"}}},
+                                           nullptr});
     Solution solution;
     const auto& steps = outcome.solutionSteps.value_or(std::vector<egd::SolutionStep>{});
     for (std::size_t i = 0; !steps.empty() && solution.steps.size() < 16; ++i)
@@ -33,8 +32,7 @@ Solution sixteenSteps()
     return solution;
 }
 
-void BM_ShareImage(benchmark::State& state)
-{
+void BM_ShareImage(benchmark::State& state) {
     const Solution solution = sixteenSteps();
     if (solution.steps.size() != 16 || solution.charts.empty()) {
         state.SkipWithError("the calculation gave no steps or no chart");
@@ -50,8 +48,7 @@ BENCHMARK(BM_ShareImage)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // A solution whose formulas were never typeset: each pass writes new texts, so nothing comes
 // from the layout cache (the command line's case; the app has typeset them for the screen).
-void BM_ShareImageUncached(benchmark::State& state)
-{
+void BM_ShareImageUncached(benchmark::State& state) {
     const Solution solution = sixteenSteps();
     if (solution.steps.size() != 16 || solution.charts.empty()) {
         state.SkipWithError("the calculation gave no steps or no chart");

@@ -4,8 +4,8 @@
 // application (a QML engine showing a bare `Window`), the barest scene-graph window made in C++
 // without a QML engine, and the smallest window of Qt Quick Controls in the Material style.
 // Counters: the medians, and egd-app's ratio to each of the first two.
-#include "CalculationHistory.h"
 #include "Calculation.h"
+#include "CalculationHistory.h"
 #include "KeyValueStore.h"
 
 #include <benchmark/benchmark.h>
@@ -24,8 +24,7 @@ namespace {
 constexpr int historySize = 1000;
 
 // A settings folder as egd-app finds it (organisation "egd", application "egd-app").
-bool prepareHistory(const QString& configHome)
-{
+bool prepareHistory(const QString& configHome) {
     egd::KeyValueStore store(configHome + QStringLiteral("/egd/egd-app"));
     egd::CalculationHistory history(store);
     history.clearCalculations();
@@ -41,8 +40,8 @@ bool prepareHistory(const QString& configHome)
 }
 
 // Milliseconds from the start of the process to its "first-frame" line; negative on failure.
-double timeToFirstFrame(const QString& program, const QStringList& arguments, const QProcessEnvironment& env)
-{
+double timeToFirstFrame(const QString& program, const QStringList& arguments,
+                        const QProcessEnvironment& env) {
     QProcess process;
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::SeparateChannels);
@@ -64,8 +63,7 @@ double timeToFirstFrame(const QString& program, const QStringList& arguments, co
     return elapsed;
 }
 
-double median(std::vector<double> values)
-{
+double median(std::vector<double> values) {
     if (values.empty())
         return 0;
     std::sort(values.begin(), values.end());
@@ -80,11 +78,13 @@ struct Program {
     std::vector<double> times;
 };
 
-void BM_ColdStartToFirstFrame(benchmark::State& state)
-{
+void BM_ColdStartToFirstFrame(benchmark::State& state) {
     const QString binDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     std::vector<Program> programs{
-        {"app_median_ms", binDir + QStringLiteral("egd-app"), {QStringLiteral("--exit-after-first-frame")}, {}},
+        {"app_median_ms",
+         binDir + QStringLiteral("egd-app"),
+         {QStringLiteral("--exit-after-first-frame")},
+         {}},
         {"qml_window_median_ms", binDir + QStringLiteral("bench_app_qml_window"), {}, {}},
         {"scenegraph_window_median_ms", binDir + QStringLiteral("bench_app_bare_window"), {}, {}},
         {"material_median_ms", binDir + QStringLiteral("bench_app_material_window"), {}, {}},

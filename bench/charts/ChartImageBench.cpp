@@ -8,8 +8,7 @@ using namespace egd;
 
 namespace {
 
-ChartStep growthStep(double t)
-{
+ChartStep growthStep(double t) {
     auto data = std::make_shared<CommonSplineChartData>();
     data->dataName = "Result";
     for (int i = 0; i * 0.1 < t; ++i)
@@ -19,8 +18,7 @@ ChartStep growthStep(double t)
 
 // The chart row of a phone-wide share image at two pixels per point; the argument is t, so the
 // curve has about 10·t points.
-void renderChartRow(benchmark::State &state)
-{
+void renderChartRow(benchmark::State& state) {
     const ChartStep step = growthStep(static_cast<double>(state.range(0)));
     for (auto _ : state) {
         QImage image = renderChartImage(step, QSize(375, 375), SplineChartTheme::standard(false), 2.0);

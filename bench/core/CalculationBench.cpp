@@ -19,12 +19,12 @@ struct Problem {
 
 // Each mode with each missing quantity, t at most 10.
 constexpr Problem kProblems[12] = {
-    {"a/a", 0, {"", "100", "200", "5"}},       {"a/N0", 0, {"2", "", "800", "3"}},
-    {"a/Nt", 0, {"3/2", "100", "", "10"}},     {"a/t", 0, {"2", "100", "800", ""}},
-    {"r/r", 1, {"", "100", "200", "5"}},       {"r/N0", 1, {"1/20", "", "441", "2"}},
-    {"r/Nt", 1, {"0.05", "100", "", "10"}},    {"r/t", 1, {"0.05", "100", "200", ""}},
-    {"p/p", 2, {"", "100", "200", "5"}},       {"p/N0", 2, {"5", "", "441", "2"}},
-    {"p/Nt", 2, {"5", "100", "", "10"}},       {"p/t", 2, {"5", "100", "200", ""}},
+    {"a/a", 0, {"", "100", "200", "5"}},    {"a/N0", 0, {"2", "", "800", "3"}},
+    {"a/Nt", 0, {"3/2", "100", "", "10"}},  {"a/t", 0, {"2", "100", "800", ""}},
+    {"r/r", 1, {"", "100", "200", "5"}},    {"r/N0", 1, {"1/20", "", "441", "2"}},
+    {"r/Nt", 1, {"0.05", "100", "", "10"}}, {"r/t", 1, {"0.05", "100", "200", ""}},
+    {"p/p", 2, {"", "100", "200", "5"}},    {"p/N0", 2, {"5", "", "441", "2"}},
+    {"p/Nt", 2, {"5", "100", "", "10"}},    {"p/t", 2, {"5", "100", "200", ""}},
 };
 
 egd::CalculationOutcome calculate(const Problem& p) {
@@ -43,8 +43,8 @@ void BM_Solve(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(calculate(problem));
 }
-BENCHMARK(BM_Solve)->DenseRange(0, 11)->Repetitions(5)->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Solve)->DenseRange(0, 11)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(
+    benchmark::kMicrosecond);
 
 // The in-process work of one batch line, cycling through the twelve problems.
 void BM_BatchLine(benchmark::State& state) {

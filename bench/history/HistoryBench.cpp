@@ -15,11 +15,10 @@ namespace {
 
 constexpr int historySize = 10'000;
 
-egd::Calculation record(int i)
-{
+egd::Calculation record(int i) {
     egd::Calculation c;
-    c._latexString = QStringLiteral(R"(N\left(t\right) = %1 \cdot a^{5} \quad  a = 1 + \frac{20}{100})")
-                         .arg(1000 + i);
+    c._latexString =
+        QStringLiteral(R"(N\left(t\right) = %1 \cdot a^{5} \quad  a = 1 + \frac{20}{100})").arg(1000 + i);
     c.inputParameters = {{QStringLiteral("n0TextField"), QString::number(1000 + i)},
                          {QStringLiteral("nTTextField"), QString()},
                          {QStringLiteral("tTextField"), QStringLiteral("5")},
@@ -30,8 +29,7 @@ egd::Calculation record(int i)
 }
 
 // A store folder holding `historySize` records.
-void fillHistory(const QString& folder)
-{
+void fillHistory(const QString& folder) {
     egd::KeyValueStore store(folder);
     QVariantList stored;
     stored.reserve(historySize);
@@ -40,8 +38,7 @@ void fillHistory(const QString& folder)
     store.setValue(QStringLiteral("Calculations"), stored);
 }
 
-void BM_AddCalculation(benchmark::State& state)
-{
+void BM_AddCalculation(benchmark::State& state) {
     QTemporaryDir dir;
     fillHistory(dir.path());
     egd::KeyValueStore store(dir.path());
@@ -53,17 +50,18 @@ void BM_AddCalculation(benchmark::State& state)
 }
 BENCHMARK(BM_AddCalculation)->Unit(benchmark::kMillisecond)->Iterations(30);
 
-void BM_CreateStore(benchmark::State& state)
-{
+void BM_CreateStore(benchmark::State& state) {
     QTemporaryDir source;
     fillHistory(source.path());
-    const QString file = QDir(source.path()).filePath(QString::fromLatin1(egd::KeyValueStore::defaultFileName));
+    const QString file =
+        QDir(source.path()).filePath(QString::fromLatin1(egd::KeyValueStore::defaultFileName));
     int loaded = 0;
     for (auto _ : state) {
         // A fresh folder each time, so nothing read before is reused.
         state.PauseTiming();
         auto folder = std::make_unique<QTemporaryDir>();
-        QFile::copy(file, QDir(folder->path()).filePath(QString::fromLatin1(egd::KeyValueStore::defaultFileName)));
+        QFile::copy(file,
+                    QDir(folder->path()).filePath(QString::fromLatin1(egd::KeyValueStore::defaultFileName)));
         state.ResumeTiming();
         auto store = std::make_unique<egd::KeyValueStore>(folder->path());
         auto manager = std::make_unique<egd::CalculationHistory>(*store);

@@ -54,7 +54,8 @@ void BM_Layout(benchmark::State& state) {
         file.open(QIODevice::ReadOnly);
         return file.readAll();
     }();
-    const auto font = egd::math::MathFont::fromData(fontData.constData(), static_cast<std::size_t>(fontData.size()));
+    const auto font =
+        egd::math::MathFont::fromData(fontData.constData(), static_cast<std::size_t>(fontData.size()));
     if (!font) {
         state.SkipWithError("math font missing");
         return;

@@ -9,11 +9,11 @@
 #include "registerUiTypes.h"
 
 #include <QApplication>
+#include <QMetaMethod>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QMetaMethod>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -28,8 +28,7 @@ constexpr int recordCount = 10'000;
 QQmlEngine* engine = nullptr;
 
 // Records with different summaries, so no two rows share a cached layout.
-egd::Calculation record(int number)
-{
+egd::Calculation record(int number) {
     egd::Calculation calculation;
     calculation._latexString = QStringLiteral("N\\left(t\\right) = %1 \\cdot \\frac{%2}{100}^{%3}")
                                    .arg(number)
@@ -51,8 +50,7 @@ struct HistoryScreen {
     // fails the benchmark rather than measuring a list that never lays out.
     QMetaMethod forceLayout;
 
-    HistoryScreen()
-    {
+    HistoryScreen() {
         store = std::make_unique<egd::KeyValueStore>(folder.path());
         QVariantList stored;
         for (int number = 0; number < recordCount; ++number)
@@ -68,11 +66,10 @@ struct HistoryScreen {
         window->resize(390, 844);
     }
 
-    bool open()
-    {
+    bool open() {
         QQmlComponent component(engine, egd::uiQmlUrl(QStringLiteral("HistoryScreen.qml")));
-        screen = qobject_cast<QQuickItem*>(
-            component.createWithInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(controller.get())}}));
+        screen = qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+            {{QStringLiteral("controller"), QVariant::fromValue(controller.get())}}));
         if (!screen)
             return false;
         screen->setParentItem(window->contentItem());
@@ -85,22 +82,19 @@ struct HistoryScreen {
             return false;
         return list->property("count").toInt() == recordCount;
     }
-    void close()
-    {
+    void close() {
         delete screen;
         screen = nullptr;
         list = nullptr;
     }
-    void scrollTo(qreal y)
-    {
+    void scrollTo(qreal y) {
         list->setProperty("contentY", y);
         // Delegates are made when the list polishes.
         forceLayout.invoke(list);
     }
 };
 
-void BM_OpenHistory(benchmark::State& state)
-{
+void BM_OpenHistory(benchmark::State& state) {
     HistoryScreen history;
     for (auto _ : state) {
         if (!history.open()) {
@@ -113,8 +107,7 @@ void BM_OpenHistory(benchmark::State& state)
 BENCHMARK(BM_OpenHistory)->Unit(benchmark::kMillisecond);
 
 // Every page shows rows never shown before.
-void BM_ScrollNewPage(benchmark::State& state)
-{
+void BM_ScrollNewPage(benchmark::State& state) {
     HistoryScreen history;
     if (!history.open()) {
         state.SkipWithError("the history screen did not load");
@@ -132,8 +125,7 @@ void BM_ScrollNewPage(benchmark::State& state)
 BENCHMARK(BM_ScrollNewPage)->Unit(benchmark::kMillisecond);
 
 // Back and forth between two pages: the summaries are typeset already.
-void BM_ScrollCachedPage(benchmark::State& state)
-{
+void BM_ScrollCachedPage(benchmark::State& state) {
     HistoryScreen history;
     if (!history.open()) {
         state.SkipWithError("the history screen did not load");
@@ -150,8 +142,7 @@ BENCHMARK(BM_ScrollCachedPage)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     egd::AppResources::installFonts();

@@ -5,7 +5,9 @@
 
 namespace egd::GrowthCurveSampling {
 
-double stepFor(double t) { return t > kFixedStepEnd ? t / kMaxPoints : kStep; }
+double stepFor(double t) {
+    return t > kFixedStepEnd ? t / kMaxPoints : kStep;
+}
 
 std::optional<std::vector<ChartPoint>> sample(double a, double n0, double t) {
     if (!std::isfinite(t))

@@ -1,10 +1,10 @@
 #include "InputReader.h"
 
-#include "InputText.h"
 #include "DigitAnalyser.h"
-#include "output/NumberFormatter.h"
+#include "InputText.h"
 #include "output/FractionArithmetic.h"
 #include "output/LatexWriter.h"
+#include "output/NumberFormatter.h"
 #include "output/StepList.h"
 #include "text/TextCatalogue.h"
 
@@ -67,8 +67,7 @@ std::string placeholder(std::size_t index) {
 InputReader::InputReader(StepList& steps, const TextCatalogue& texts) : m_steps(steps), m_texts(texts) {}
 
 InputReadResult InputReader::readInput(const std::vector<std::string>& texts,
-                                       const std::vector<std::string>& ids,
-                                       const InputReadOptions& options) {
+                                       const std::vector<std::string>& ids, const InputReadOptions& options) {
     m_options = options;
     m_fieldTexts = texts;
     m_fieldIds.clear();
@@ -104,8 +103,7 @@ InputReadResult InputReader::readInput(const std::vector<std::string>& texts,
     return result;
 }
 
-InputReadResult InputReader::errorResult(const std::string& code,
-                                         const std::vector<std::string>& ids) const {
+InputReadResult InputReader::errorResult(const std::string& code, const std::vector<std::string>& ids) const {
     InputReadResult result;
     result.errorCode = code;
     result.errorIds = ids;
@@ -250,13 +248,11 @@ InputReader::NumberPart InputReader::parseNumberPart(std::string_view input) {
 }
 
 std::vector<NaturalConstant> InputReader::findNaturalConstants(std::string_view text,
-                                                                    std::optional<std::string>& error) {
+                                                               std::optional<std::string>& error) {
     const auto characters = InputText::characters(text);
     const NaturalConstant& pi = NaturalConstant::pi();
     const NaturalConstant& e = NaturalConstant::e();
-    auto isConstant = [&](const InputText::Character& c) {
-        return c.bytes == pi.key || c.bytes == e.key;
-    };
+    auto isConstant = [&](const InputText::Character& c) { return c.bytes == pi.key || c.bytes == e.key; };
     const auto count = std::count_if(characters.begin(), characters.end(), isConstant);
     if (count > 1) {
         error = tooManyNaturalConstantsInSubstring;
@@ -304,8 +300,7 @@ void InputReader::writeInputStep(bool keepSign) {
         InputText::replaceAll(latex, placeholder(i) + "^", LatexWriter::powerBaseLatex(value) + "^");
         InputText::replaceAll(latex, placeholder(i), value);
     }
-    const std::string& title =
-        m_isAnyNumberChanged ? m_texts.modifiedInput() : m_texts.yourInput();
+    const std::string& title = m_isAnyNumberChanged ? m_texts.modifiedInput() : m_texts.yourInput();
     m_steps.append(title, std::move(latex));
 }
 
@@ -331,15 +326,15 @@ void InputReader::expandDecimals() {
         const std::string before = inputLatex(digit, false);
         std::string factor(static_cast<std::size_t>(places) + 1, '0');
         factor.front() = '1';
-        const std::string expansion = "\\frac{" + z + " \\cdot " + factor + "}{" + n + " \\cdot " +
-                                      factor + "}";
+        const std::string expansion =
+            "\\frac{" + z + " \\cdot " + factor + "}{" + n + " \\cdot " + factor + "}";
         digit.z = *newZ;
         digit.n = *newN;
         m_isAnyNumberChanged = true;
         m_isWithFraction = true;
         if (m_options.formatMode == FormatMode::formula) {
             m_steps.append(first ? m_texts.expand() : std::string(),
-                                     before + " = " + expansion + " = " + inputLatex(digit, false));
+                           before + " = " + expansion + " = " + inputLatex(digit, false));
             first = false;
         }
     }

@@ -24,8 +24,7 @@ public:
     static constexpr const char* inputParameterError = "inputParameterError";
     static constexpr const char* fractionIncomplete = "fractionIncomplete";
     static constexpr const char* inputZeroInDenominator = "inputZeroInDenominator";
-    static constexpr const char* tooManyNaturalConstantsInSubstring =
-        "toManyNaturalConstantsInSubstring";
+    static constexpr const char* tooManyNaturalConstantsInSubstring = "toManyNaturalConstantsInSubstring";
     static constexpr const char* naturalConstantInWrongPositionOfSubstring =
         "naturalConstantInWrongPositionOfSubstring";
     static constexpr const char* tooManyVariablesInSubstring = "toManyVariablesInSubstring";

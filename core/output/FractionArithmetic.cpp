@@ -66,7 +66,9 @@ bool fallBackToPlainValue(Digit& result, double plainValue, bool zeroIsUnderflow
     return true;
 }
 
-bool inIntegerRange(double x) { return std::isfinite(x) && std::fabs(x) < 0x1.0p63; }
+bool inIntegerRange(double x) {
+    return std::isfinite(x) && std::fabs(x) < 0x1.0p63;
+}
 
 } // namespace
 
@@ -130,8 +132,8 @@ std::optional<Digit> FractionArithmetic::multiplyDigits(const Digit& a, const Di
         return std::nullopt;
     Digit result = makeDigit(*b.z * *a.z, a.n * b.n);
 
-    auto combine = [](const std::string& nameA, double powerA, const std::string& nameB,
-                      double powerB, std::string& name, double& power) {
+    auto combine = [](const std::string& nameA, double powerA, const std::string& nameB, double powerB,
+                      std::string& name, double& power) {
         if (nameA.empty() && nameB.empty())
             return;
         if (nameA == nameB) {
@@ -196,8 +198,8 @@ std::optional<Digit> FractionArithmetic::divideDigits(const Digit& a, const Digi
         result.z = -*result.z;
         result.n = -result.n;
     }
-    const bool anyConstants = !a.zConstants.empty() || !a.nConstants.empty() ||
-                              !b.zConstants.empty() || !b.nConstants.empty();
+    const bool anyConstants =
+        !a.zConstants.empty() || !a.nConstants.empty() || !b.zConstants.empty() || !b.nConstants.empty();
     if (anyConstants && !fellBack) {
         result.zConstants = withoutOnce(a.zConstants, b.zConstants);
         Constants up = withoutOnce(b.nConstants, a.nConstants);
@@ -242,8 +244,7 @@ std::optional<CancelDownResult> FractionArithmetic::cancelDown(const Digit& d) {
     result.digit.zConstants = withoutAll(d.zConstants, common);
     result.digit.nConstants = withoutAll(d.nConstants, common);
 
-    std::string latex = LatexWriter::fractionDivisionLatex(d, common, static_cast<double>(k)) +
-                        " =  " +
+    std::string latex = LatexWriter::fractionDivisionLatex(d, common, static_cast<double>(k)) + " =  " +
                         LatexWriter::digitLatex(result.digit, "", std::nullopt, false, false, 10);
     // The text is never used as a format string; only an escaped percent sign is undone.
     std::string unescaped;

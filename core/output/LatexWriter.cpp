@@ -13,7 +13,9 @@ namespace {
 
 constexpr const char* kUnknown = " ? ";
 
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 // True when the text ends in a LaTeX command such as \pi, after which a following letter would
 // be read as part of the command name.
@@ -64,9 +66,8 @@ void applyVariable(std::string& text, const std::string& variable) {
 
 } // namespace
 
-std::string LatexWriter::digitLatex(const Digit& digit, const std::string& unit,
-                                         std::optional<bool> brackets, bool forceFraction,
-                                         bool keepSign, int decimals) {
+std::string LatexWriter::digitLatex(const Digit& digit, const std::string& unit, std::optional<bool> brackets,
+                                    bool forceFraction, bool keepSign, int decimals) {
     if (!digit.z)
         return kUnknown;
     const double z = *digit.z;
@@ -115,8 +116,8 @@ std::string concat(std::initializer_list<std::string_view> pieces) {
 }
 
 // The number and its constants, before the variable and unit.
-std::string numberBody(const std::vector<NaturalConstant>& constants, int decimals,
-                       bool allowInfinity, bool bareNegative, double x) {
+std::string numberBody(const std::vector<NaturalConstant>& constants, int decimals, bool allowInfinity,
+                       bool bareNegative, double x) {
     if (x == 0.0)
         return "0";
     if (allowInfinity && std::isinf(x))
@@ -143,10 +144,9 @@ std::string numberBody(const std::vector<NaturalConstant>& constants, int decima
 
 } // namespace
 
-std::string LatexWriter::numberLatex(const std::string& unit,
-                                          const std::vector<NaturalConstant>& constants,
-                                          const std::string& variable, int decimals,
-                                          bool allowInfinity, bool bareNegative, double x) {
+std::string LatexWriter::numberLatex(const std::string& unit, const std::vector<NaturalConstant>& constants,
+                                     const std::string& variable, int decimals, bool allowInfinity,
+                                     bool bareNegative, double x) {
     std::string text = numberBody(constants, decimals, allowInfinity, bareNegative, x);
     if (!variable.empty())
         applyVariable(text, variable);
@@ -185,8 +185,7 @@ std::optional<std::string> LatexWriter::variableLatex(const Digit& digit) {
 }
 
 std::string LatexWriter::fractionDivisionLatex(const Digit& digit,
-                                                    const std::vector<NaturalConstant>& constants,
-                                                    double x) {
+                                               const std::vector<NaturalConstant>& constants, double x) {
     if (!digit.z)
         return kUnknown;
     const std::string z = numberLatex("", digit.zConstants, "", 10, true, false, *digit.z);
@@ -203,8 +202,8 @@ std::optional<std::string> LatexWriter::fractionExpansionLatex(const Digit& digi
         return std::nullopt;
     const double z = *digit.z;
     const double n = digit.n;
-    return NumberFormatter::cFormat("\\frac{%g : %i}{%g  : %i} = \\frac{%g}{%g}", z * factor,
-                                    factor, n * factor, factor, z, n);
+    return NumberFormatter::cFormat("\\frac{%g : %i}{%g  : %i} = \\frac{%g}{%g}", z * factor, factor,
+                                    n * factor, factor, z, n);
 }
 
 std::string LatexWriter::cleanLatex(std::string_view input) {
@@ -242,8 +241,14 @@ std::string LatexWriter::cleanLatex(std::string_view input) {
             if (after >= text.size() || text[after] < '0' || text[after] > '9')
                 text.erase(zero, 2);
         }
-        for (auto [from, to] : {std::pair{"+-", "-"}, {"-+", "-"}, {"+ -", "-"}, {"- +", "-"},
-                                {"+ +", "+"}, {"++", "+"}, {"--", "+"}, {"- -", "+"}})
+        for (auto [from, to] : {std::pair{"+-", "-"},
+                                {"-+", "-"},
+                                {"+ -", "-"},
+                                {"- +", "-"},
+                                {"+ +", "+"},
+                                {"++", "+"},
+                                {"--", "+"},
+                                {"- -", "+"}})
             InputText::replaceAll(text, from, to);
         InputText::replaceAll(text, "*", "\\cdot ");
         InputText::replaceAll(text, "= +", "=");

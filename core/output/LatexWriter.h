@@ -17,17 +17,15 @@ public:
     // optional brackets (absent: only around a leading "-") and a unit. Numbers are written by
     // NumberFormatter::stepNumber; only a true 0 (sign not kept) or infinity becomes its symbol.
     // A Digit without z is written " ? ", like an unknown in the input step.
-    static std::string digitLatex(const Digit& digit, const std::string& unit,
-                                  std::optional<bool> brackets, bool forceFraction,
-                                  bool keepSign, int decimals);
+    static std::string digitLatex(const Digit& digit, const std::string& unit, std::optional<bool> brackets,
+                                  bool forceFraction, bool keepSign, int decimals);
 
     // A float with constants and a variable; a negative value is bracketed unless bareNegative.
     // With allowInfinity only a true infinity is written \infty and a finite value beyond 1e12
     // in scientific notation; without it such a value keeps all its positional digits.
-    static std::string numberLatex(const std::string& unit,
-                                   const std::vector<NaturalConstant>& constants,
-                                   const std::string& variable, int decimals,
-                                   bool allowInfinity, bool bareNegative, double x);
+    static std::string numberLatex(const std::string& unit, const std::vector<NaturalConstant>& constants,
+                                   const std::string& variable, int decimals, bool allowInfinity,
+                                   bool bareNegative, double x);
 
     // A power's base as written, bracketed when a superscript on it would be read as the power
     // of a part only: a fraction, a product with a constant, a negative or scientific number.
@@ -38,8 +36,7 @@ public:
 
     // \frac{z : x}{n : x} followed by the variable: both sides divided by x.
     static std::string fractionDivisionLatex(const Digit& digit,
-                                             const std::vector<NaturalConstant>& constants,
-                                             double x);
+                                             const std::vector<NaturalConstant>& constants, double x);
 
     // The digit shown as its expansion by `factor` read backwards; absent when factor < 2.
     static std::optional<std::string> fractionExpansionLatex(const Digit& digit, int factor);

@@ -1,8 +1,8 @@
 // The cases of the calculator: each computes the missing quantity and writes its steps.
 #include "GrowthSolver.h"
 
-#include "output/NumberFormatter.h"
 #include "output/LatexWriter.h"
+#include "output/NumberFormatter.h"
 #include "output/StepList.h"
 #include "text/TextCatalogue.h"
 
@@ -12,9 +12,13 @@ namespace egd {
 
 namespace {
 
-std::string digitText(const Digit& d) { return LatexWriter::digitLatex(d, "", false, false, false, 10); }
+std::string digitText(const Digit& d) {
+    return LatexWriter::digitLatex(d, "", false, false, false, 10);
+}
 
-std::string numberText(double x) { return LatexWriter::numberLatex("", {}, "", 10, true, false, x); }
+std::string numberText(double x) {
+    return LatexWriter::numberLatex("", {}, "", 10, true, false, x);
+}
 
 // The result as its step writes it, without the brackets that only the equation needs.
 std::string resultText(double x) {
@@ -48,7 +52,8 @@ double GrowthSolver::writeFactorSteps() {
     const std::string q = digitText(quotient);
 
     m_steps.append(m_texts.division(), nt + " = " + n0 + " \\cdot a^{" + t + "} \\quad| :" + n0);
-    m_steps.append("", "\\frac{" + nt + "}{" + n0 + "} = \\frac{" + n0 + "}{" + n0 + "} \\cdot a^{" + t + "}");
+    m_steps.append("",
+                   "\\frac{" + nt + "}{" + n0 + "} = \\frac{" + n0 + "}{" + n0 + "} \\cdot a^{" + t + "}");
     m_steps.append("", q + " = a^{" + t + "}");
     m_steps.append(m_texts.extractARoot(), q + " = a^{" + t + "} \\quad| \\sqrt[" + t + "]{}");
     m_steps.append("", "\\sqrt[" + t + "]{" + q + "} = \\sqrt[" + t + "]{a^{" + t + "}}");

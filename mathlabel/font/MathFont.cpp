@@ -31,7 +31,8 @@ constexpr ConstantField kConstantFields[] = {
     {HB_OT_MATH_CONSTANT_SUPERSCRIPT_BOTTOM_MIN, &MathConstants::superscriptBottomMin},
     {HB_OT_MATH_CONSTANT_SUPERSCRIPT_BASELINE_DROP_MAX, &MathConstants::superscriptBaselineDropMax},
     {HB_OT_MATH_CONSTANT_SUB_SUPERSCRIPT_GAP_MIN, &MathConstants::subSuperscriptGapMin},
-    {HB_OT_MATH_CONSTANT_SUPERSCRIPT_BOTTOM_MAX_WITH_SUBSCRIPT, &MathConstants::superscriptBottomMaxWithSubscript},
+    {HB_OT_MATH_CONSTANT_SUPERSCRIPT_BOTTOM_MAX_WITH_SUBSCRIPT,
+     &MathConstants::superscriptBottomMaxWithSubscript},
     {HB_OT_MATH_CONSTANT_SPACE_AFTER_SCRIPT, &MathConstants::spaceAfterScript},
     {HB_OT_MATH_CONSTANT_UPPER_LIMIT_GAP_MIN, &MathConstants::upperLimitGapMin},
     {HB_OT_MATH_CONSTANT_UPPER_LIMIT_BASELINE_RISE_MIN, &MathConstants::upperLimitBaselineRiseMin},
@@ -40,18 +41,22 @@ constexpr ConstantField kConstantFields[] = {
     {HB_OT_MATH_CONSTANT_STACK_TOP_SHIFT_UP, &MathConstants::stackTopShiftUp},
     {HB_OT_MATH_CONSTANT_STACK_TOP_DISPLAY_STYLE_SHIFT_UP, &MathConstants::stackTopDisplayStyleShiftUp},
     {HB_OT_MATH_CONSTANT_STACK_BOTTOM_SHIFT_DOWN, &MathConstants::stackBottomShiftDown},
-    {HB_OT_MATH_CONSTANT_STACK_BOTTOM_DISPLAY_STYLE_SHIFT_DOWN, &MathConstants::stackBottomDisplayStyleShiftDown},
+    {HB_OT_MATH_CONSTANT_STACK_BOTTOM_DISPLAY_STYLE_SHIFT_DOWN,
+     &MathConstants::stackBottomDisplayStyleShiftDown},
     {HB_OT_MATH_CONSTANT_STACK_GAP_MIN, &MathConstants::stackGapMin},
     {HB_OT_MATH_CONSTANT_STACK_DISPLAY_STYLE_GAP_MIN, &MathConstants::stackDisplayStyleGapMin},
     {HB_OT_MATH_CONSTANT_FRACTION_NUMERATOR_SHIFT_UP, &MathConstants::fractionNumeratorShiftUp},
-    {HB_OT_MATH_CONSTANT_FRACTION_NUMERATOR_DISPLAY_STYLE_SHIFT_UP, &MathConstants::fractionNumeratorDisplayStyleShiftUp},
+    {HB_OT_MATH_CONSTANT_FRACTION_NUMERATOR_DISPLAY_STYLE_SHIFT_UP,
+     &MathConstants::fractionNumeratorDisplayStyleShiftUp},
     {HB_OT_MATH_CONSTANT_FRACTION_DENOMINATOR_SHIFT_DOWN, &MathConstants::fractionDenominatorShiftDown},
-    {HB_OT_MATH_CONSTANT_FRACTION_DENOMINATOR_DISPLAY_STYLE_SHIFT_DOWN, &MathConstants::fractionDenominatorDisplayStyleShiftDown},
+    {HB_OT_MATH_CONSTANT_FRACTION_DENOMINATOR_DISPLAY_STYLE_SHIFT_DOWN,
+     &MathConstants::fractionDenominatorDisplayStyleShiftDown},
     {HB_OT_MATH_CONSTANT_FRACTION_NUMERATOR_GAP_MIN, &MathConstants::fractionNumeratorGapMin},
     {HB_OT_MATH_CONSTANT_FRACTION_NUM_DISPLAY_STYLE_GAP_MIN, &MathConstants::fractionNumDisplayStyleGapMin},
     {HB_OT_MATH_CONSTANT_FRACTION_RULE_THICKNESS, &MathConstants::fractionRuleThickness},
     {HB_OT_MATH_CONSTANT_FRACTION_DENOMINATOR_GAP_MIN, &MathConstants::fractionDenominatorGapMin},
-    {HB_OT_MATH_CONSTANT_FRACTION_DENOM_DISPLAY_STYLE_GAP_MIN, &MathConstants::fractionDenomDisplayStyleGapMin},
+    {HB_OT_MATH_CONSTANT_FRACTION_DENOM_DISPLAY_STYLE_GAP_MIN,
+     &MathConstants::fractionDenomDisplayStyleGapMin},
     {HB_OT_MATH_CONSTANT_OVERBAR_VERTICAL_GAP, &MathConstants::overbarVerticalGap},
     {HB_OT_MATH_CONSTANT_OVERBAR_RULE_THICKNESS, &MathConstants::overbarRuleThickness},
     {HB_OT_MATH_CONSTANT_OVERBAR_EXTRA_ASCENDER, &MathConstants::overbarExtraAscender},
@@ -64,15 +69,20 @@ constexpr ConstantField kConstantFields[] = {
     {HB_OT_MATH_CONSTANT_RADICAL_EXTRA_ASCENDER, &MathConstants::radicalExtraAscender},
     {HB_OT_MATH_CONSTANT_RADICAL_KERN_BEFORE_DEGREE, &MathConstants::radicalKernBeforeDegree},
     {HB_OT_MATH_CONSTANT_RADICAL_KERN_AFTER_DEGREE, &MathConstants::radicalKernAfterDegree},
-    {HB_OT_MATH_CONSTANT_RADICAL_DEGREE_BOTTOM_RAISE_PERCENT, &MathConstants::radicalDegreeBottomRaisePercent},
+    {HB_OT_MATH_CONSTANT_RADICAL_DEGREE_BOTTOM_RAISE_PERCENT,
+     &MathConstants::radicalDegreeBottomRaisePercent},
 };
 
 hb_ot_math_kern_t toHb(KernCorner corner) {
     switch (corner) {
-    case KernCorner::TopRight: return HB_OT_MATH_KERN_TOP_RIGHT;
-    case KernCorner::TopLeft: return HB_OT_MATH_KERN_TOP_LEFT;
-    case KernCorner::BottomRight: return HB_OT_MATH_KERN_BOTTOM_RIGHT;
-    case KernCorner::BottomLeft: return HB_OT_MATH_KERN_BOTTOM_LEFT;
+    case KernCorner::TopRight:
+        return HB_OT_MATH_KERN_TOP_RIGHT;
+    case KernCorner::TopLeft:
+        return HB_OT_MATH_KERN_TOP_LEFT;
+    case KernCorner::BottomRight:
+        return HB_OT_MATH_KERN_BOTTOM_RIGHT;
+    case KernCorner::BottomLeft:
+        return HB_OT_MATH_KERN_BOTTOM_LEFT;
     }
     return HB_OT_MATH_KERN_TOP_RIGHT;
 }
@@ -87,23 +97,33 @@ hb_draw_funcs_t* outlineFunctions() {
     static hb_draw_funcs_t* const funcs = [] {
         hb_draw_funcs_t* f = hb_draw_funcs_create();
         hb_draw_funcs_set_move_to_func(
-            f, [](hb_draw_funcs_t*, void* d, hb_draw_state_t*, float x, float y, void*) {
+            f,
+            [](hb_draw_funcs_t*, void* d, hb_draw_state_t*, float x, float y, void*) {
                 addCommand(d, Op::Move, 0, 0, 0, 0, x, y);
-            }, nullptr, nullptr);
+            },
+            nullptr, nullptr);
         hb_draw_funcs_set_line_to_func(
-            f, [](hb_draw_funcs_t*, void* d, hb_draw_state_t*, float x, float y, void*) {
+            f,
+            [](hb_draw_funcs_t*, void* d, hb_draw_state_t*, float x, float y, void*) {
                 addCommand(d, Op::Line, 0, 0, 0, 0, x, y);
-            }, nullptr, nullptr);
+            },
+            nullptr, nullptr);
         hb_draw_funcs_set_quadratic_to_func(
-            f, [](hb_draw_funcs_t*, void* d, hb_draw_state_t*, float cx, float cy, float x, float y, void*) {
+            f,
+            [](hb_draw_funcs_t*, void* d, hb_draw_state_t*, float cx, float cy, float x, float y, void*) {
                 addCommand(d, Op::Quad, cx, cy, 0, 0, x, y);
-            }, nullptr, nullptr);
+            },
+            nullptr, nullptr);
         hb_draw_funcs_set_cubic_to_func(
-            f, [](hb_draw_funcs_t*, void* d, hb_draw_state_t*, float c1x, float c1y, float c2x, float c2y, float x,
-                  float y, void*) { addCommand(d, Op::Cubic, c1x, c1y, c2x, c2y, x, y); },
+            f,
+            [](hb_draw_funcs_t*, void* d, hb_draw_state_t*, float c1x, float c1y, float c2x, float c2y,
+               float x, float y, void*) { addCommand(d, Op::Cubic, c1x, c1y, c2x, c2y, x, y); },
             nullptr, nullptr);
         hb_draw_funcs_set_close_path_func(
-            f, [](hb_draw_funcs_t*, void* d, hb_draw_state_t*, void*) { addCommand(d, Op::Close, 0, 0, 0, 0, 0, 0); },
+            f,
+            [](hb_draw_funcs_t*, void* d, hb_draw_state_t*, void*) {
+                addCommand(d, Op::Close, 0, 0, 0, 0, 0, 0);
+            },
             nullptr, nullptr);
         hb_draw_funcs_make_immutable(f);
         return f;
@@ -126,7 +146,8 @@ GlyphOutline MathFont::outline(uint32_t glyph) const {
 std::unique_ptr<MathFont> MathFont::fromData(const char* data, std::size_t size) {
     if (!data || size == 0 || size > 64u * 1024u * 1024u)
         return nullptr;
-    hb_blob_t* blob = hb_blob_create(data, static_cast<unsigned>(size), HB_MEMORY_MODE_DUPLICATE, nullptr, nullptr);
+    hb_blob_t* blob =
+        hb_blob_create(data, static_cast<unsigned>(size), HB_MEMORY_MODE_DUPLICATE, nullptr, nullptr);
     hb_face_t* face = hb_face_create(blob, 0);
     hb_blob_destroy(blob);
     if (!hb_ot_math_has_data(face) || hb_face_get_glyph_count(face) == 0) {
@@ -203,7 +224,8 @@ const GlyphMetrics& MathFont::metrics(uint32_t glyph) const {
 }
 
 double MathFont::kerning(uint32_t glyph, KernCorner corner, double correctionHeight) const {
-    return hb_ot_math_get_glyph_kerning(m_font, glyph, toHb(corner), static_cast<hb_position_t>(correctionHeight));
+    return hb_ot_math_get_glyph_kerning(m_font, glyph, toHb(corner),
+                                        static_cast<hb_position_t>(correctionHeight));
 }
 
 double MathFont::topAccentAttachment(uint32_t glyph) const {
@@ -226,7 +248,8 @@ std::vector<GlyphVariant> MathFont::verticalVariants(uint32_t glyph) const {
     unsigned offset = 0;
     for (;;) {
         unsigned count = 32;
-        const unsigned total = hb_ot_math_get_glyph_variants(m_font, glyph, HB_DIRECTION_BTT, offset, &count, buffer);
+        const unsigned total =
+            hb_ot_math_get_glyph_variants(m_font, glyph, HB_DIRECTION_BTT, offset, &count, buffer);
         for (unsigned i = 0; i < count; ++i)
             result.push_back({buffer[i].glyph, static_cast<double>(buffer[i].advance)});
         offset += count;

@@ -35,7 +35,7 @@ struct Box {
     bool hasColor = false; // colour for this box and its descendants that set none
     uint32_t color = 0;    // 0xAARRGGBB
     uint32_t glyph = 0;
-    double scale = 1;      // glyph size relative to the base size
+    double scale = 1; // glyph size relative to the base size
     double x = 0;
     double shift = 0;
     double width = 0;

@@ -11,14 +11,14 @@ namespace {
 // entries apply only in display and text style.
 constexpr int8_t kSpacing[8][8] = {
     //  Ord Op  Bin Rel Open Close Punct Inner
-    {0, 1, -2, -3, 0, 0, 0, -1},      // Ord
-    {1, 1, 0, -3, 0, 0, 0, -1},       // Op
-    {-2, -2, 0, 0, -2, 0, 0, -2},     // Bin
-    {-3, -3, 0, 0, -3, 0, 0, -3},     // Rel
-    {0, 0, 0, 0, 0, 0, 0, 0},         // Open
-    {0, 1, -2, -3, 0, 0, 0, -1},      // Close
-    {-1, -1, 0, -1, -1, -1, -1, -1},  // Punct
-    {-1, 1, -2, -3, -1, 0, -1, -1},   // Inner
+    {0, 1, -2, -3, 0, 0, 0, -1},     // Ord
+    {1, 1, 0, -3, 0, 0, 0, -1},      // Op
+    {-2, -2, 0, 0, -2, 0, 0, -2},    // Bin
+    {-3, -3, 0, 0, -3, 0, 0, -3},    // Rel
+    {0, 0, 0, 0, 0, 0, 0, 0},        // Open
+    {0, 1, -2, -3, 0, 0, 0, -1},     // Close
+    {-1, -1, 0, -1, -1, -1, -1, -1}, // Punct
+    {-1, 1, -2, -3, -1, 0, -1, -1},  // Inner
 };
 constexpr double kMuPerSpacing[4] = {0, 3, 4, 5};
 constexpr uint32_t kErrorColor = 0xFFCC0000;
@@ -245,20 +245,43 @@ Box Typesetter::layoutAtom(const Atom& atom, MathStyle style) const {
         if (atom.kind == AtomKind::Error)
             nucleus.role = BoxRole::Error;
         break;
-    case AtomKind::Group: nucleus = layoutList(atom.body, style); break;
-    case AtomKind::Fraction: nucleus = fraction(atom, style); break;
-    case AtomKind::Radical: nucleus = radical(atom, style); break;
-    case AtomKind::Delimited: nucleus = delimited(atom, style); break;
-    case AtomKind::LargeOp: nucleus = largeOperator(atom, style, italicCorrection); break;
-    case AtomKind::Accent: nucleus = accent(atom, style); break;
-    case AtomKind::Overline: nucleus = overline(atom, style); break;
-    case AtomKind::Brace: nucleus = brace(atom, style); break;
-    case AtomKind::BigDelimiter: nucleus = bigDelimiter(atom, style); break;
-    case AtomKind::Boxed: nucleus = boxed(atom, style); break;
-    case AtomKind::Table: nucleus = table(atom, style); break;
+    case AtomKind::Group:
+        nucleus = layoutList(atom.body, style);
+        break;
+    case AtomKind::Fraction:
+        nucleus = fraction(atom, style);
+        break;
+    case AtomKind::Radical:
+        nucleus = radical(atom, style);
+        break;
+    case AtomKind::Delimited:
+        nucleus = delimited(atom, style);
+        break;
+    case AtomKind::LargeOp:
+        nucleus = largeOperator(atom, style, italicCorrection);
+        break;
+    case AtomKind::Accent:
+        nucleus = accent(atom, style);
+        break;
+    case AtomKind::Overline:
+        nucleus = overline(atom, style);
+        break;
+    case AtomKind::Brace:
+        nucleus = brace(atom, style);
+        break;
+    case AtomKind::BigDelimiter:
+        nucleus = bigDelimiter(atom, style);
+        break;
+    case AtomKind::Boxed:
+        nucleus = boxed(atom, style);
+        break;
+    case AtomKind::Table:
+        nucleus = table(atom, style);
+        break;
     case AtomKind::Space:
     case AtomKind::Style:
-    case AtomKind::LineBreak: break;
+    case AtomKind::LineBreak:
+        break;
     }
     if (atom.phantom) {
         nucleus.kind = BoxKind::Space;

@@ -35,7 +35,8 @@ private:
     Box delimited(const Atom& atom, MathStyle style) const;
     Box largeOperator(const Atom& atom, MathStyle style, double& italicCorrection) const;
     Box limits(Box nucleus, const Atom& atom, MathStyle style, double italicCorrection) const;
-    Box scripts(Box nucleus, const Atom& atom, MathStyle style, double italicCorrection, uint32_t baseGlyph) const;
+    Box scripts(Box nucleus, const Atom& atom, MathStyle style, double italicCorrection,
+                uint32_t baseGlyph) const;
     // A delimiter of at least `size` (height + depth) centred on the axis; 0 is the null delimiter.
     Box delimiter(char32_t codePoint, double size, MathStyle style) const;
     Box stretchVertical(uint32_t glyph, double size, double scale) const;

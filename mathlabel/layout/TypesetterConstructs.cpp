@@ -152,7 +152,8 @@ Box Typesetter::delimited(const Atom& atom, MathStyle style) const {
     if (hasMiddle) { // \middle takes the size of the delimiters around it: set the body again
         const double half = std::max(body.height - axis, body.depth + axis);
         const double saved = m_middleSize;
-        m_middleSize = std::max(2 * half * kDelimiterFactor, 2 * half - kDelimiterShortfall * m_font.unitsPerEm());
+        m_middleSize =
+            std::max(2 * half * kDelimiterFactor, 2 * half - kDelimiterShortfall * m_font.unitsPerEm());
         body = layoutList(atom.body, style);
         m_middleSize = saved;
     }
@@ -224,7 +225,8 @@ Box Typesetter::stretchVertical(uint32_t glyph, double size, double scale) const
     for (std::size_t i = 0; i < sequence.size(); ++i) {
         advances += sequence[i]->fullAdvance;
         if (i + 1 < sequence.size()) {
-            maxOverlap[i] = std::max(minOverlap, std::min(sequence[i]->endConnector, sequence[i + 1]->startConnector));
+            maxOverlap[i] =
+                std::max(minOverlap, std::min(sequence[i]->endConnector, sequence[i + 1]->startConnector));
             slack += maxOverlap[i] - minOverlap;
         }
     }
@@ -331,11 +333,14 @@ Box Typesetter::scripts(Box nucleus, const Atom& atom, MathStyle style, double i
     double supKern = 0;
     double subKern = 0;
     if (singleGlyph) {
-        const auto kern = [&](KernCorner corner, double height) { return m_font.kerning(baseGlyph, corner, height / s) * s; };
+        const auto kern = [&](KernCorner corner, double height) {
+            return m_font.kerning(baseGlyph, corner, height / s) * s;
+        };
         if (atom.hasSup)
             supKern = std::max(kern(KernCorner::TopRight, up - sup.depth), kern(KernCorner::TopRight, h));
         if (atom.hasSub)
-            subKern = std::max(kern(KernCorner::BottomRight, sub.height - down), kern(KernCorner::BottomRight, -d));
+            subKern =
+                std::max(kern(KernCorner::BottomRight, sub.height - down), kern(KernCorner::BottomRight, -d));
     }
 
     // A letter's advance stops short of its slant: the superscript moves out by the italic

@@ -21,15 +21,19 @@ void BoxPainter::paintBox(const Box& box, MathPainter& painter, double x, double
                            (box.height + box.depth) * unit + 2 * margin))
         return;
     switch (box.kind) {
-    case BoxKind::Glyph: painter.drawGlyph(box.glyph, left, y, fontSize * box.scale, color); break;
+    case BoxKind::Glyph:
+        painter.drawGlyph(box.glyph, left, y, fontSize * box.scale, color);
+        break;
     case BoxKind::Rule:
-        painter.fillRect(left, y - box.height * unit, box.width * unit, (box.height + box.depth) * unit, color);
+        painter.fillRect(left, y - box.height * unit, box.width * unit, (box.height + box.depth) * unit,
+                         color);
         break;
     case BoxKind::Group:
         for (const Box& child : box.children)
             paintBox(child, painter, left, y, unit, fontSize, color);
         break;
-    case BoxKind::Space: break;
+    case BoxKind::Space:
+        break;
     }
 }
 

@@ -11,23 +11,23 @@ namespace egd::math {
 enum class AtomClass : uint8_t { Ord, Op, Bin, Rel, Open, Close, Punct, Inner };
 
 enum class AtomKind : uint8_t {
-    Symbol,    // one character, already mapped to its math alphabet (codePoint)
-    Text,      // an upright run (\text, operator names); blanks are kept
-    Group,     // a braced list (body); with hasColor, a colour switch over body
-    Fraction,  // body over denominator; \binom when hasRule is false and delimiters are set
-    Radical,   // body is the radicand, degree the optional index
-    Delimited, // \left leftDelimiter body \right rightDelimiter (0 means the null delimiter)
-    LargeOp,   // \sum, \prod, \int …: codePoint
-    Space,     // an explicit space of `space` em (muSpace: in math units, scaled with the style)
-    Style,     // \displaystyle … : style for the rest of the list (styleLevel 0..3)
-    LineBreak, // \\ at the outermost level
-    Error,     // input that could not be read: shown literally (text) in red
-    Accent,    // codePoint over body (\hat, \widehat: stretchy)
-    Overline,  // a rule over body (\overline); with stretchy false under it (\underline)
-    Brace,     // a horizontal brace codePoint over or under body (\overbrace, \underbrace)
+    Symbol,       // one character, already mapped to its math alphabet (codePoint)
+    Text,         // an upright run (\text, operator names); blanks are kept
+    Group,        // a braced list (body); with hasColor, a colour switch over body
+    Fraction,     // body over denominator; \binom when hasRule is false and delimiters are set
+    Radical,      // body is the radicand, degree the optional index
+    Delimited,    // \left leftDelimiter body \right rightDelimiter (0 means the null delimiter)
+    LargeOp,      // \sum, \prod, \int …: codePoint
+    Space,        // an explicit space of `space` em (muSpace: in math units, scaled with the style)
+    Style,        // \displaystyle … : style for the rest of the list (styleLevel 0..3)
+    LineBreak,    // \\ at the outermost level
+    Error,        // input that could not be read: shown literally (text) in red
+    Accent,       // codePoint over body (\hat, \widehat: stretchy)
+    Overline,     // a rule over body (\overline); with stretchy false under it (\underline)
+    Brace,        // a horizontal brace codePoint over or under body (\overbrace, \underbrace)
     BigDelimiter, // codePoint at a fixed size of `space` em; 0 em: the size of the enclosing \left
-    Table,     // cells, `columns` a row, aligned by `text` (one of l c r per column, repeating)
-    Boxed,     // body in a frame
+    Table,        // cells, `columns` a row, aligned by `text` (one of l c r per column, repeating)
+    Boxed,        // body in a frame
 };
 
 enum class Limits : uint8_t { Auto, Above, Beside };
@@ -45,7 +45,7 @@ struct Atom {
     bool hasSup = false;
     bool hasSub = false;
     bool stretchy = false;
-    bool phantom = false; // takes room, draws nothing
+    bool phantom = false;  // takes room, draws nothing
     bool hasStyle = false; // a fraction set in styleLevel (\dfrac, \tfrac) whatever the list's style
     uint8_t styleLevel = 0;
     uint16_t columns = 0;

@@ -7,7 +7,17 @@
 
 namespace egd::math {
 
-enum class Alphabet : uint8_t { Italic, Upright, Bold, DoubleStruck, BoldItalic, Script, SansSerif, Monospace, Fraktur };
+enum class Alphabet : uint8_t {
+    Italic,
+    Upright,
+    Bold,
+    DoubleStruck,
+    BoldItalic,
+    Script,
+    SansSerif,
+    Monospace,
+    Fraktur
+};
 
 struct SymbolInfo {
     char32_t codePoint = 0;

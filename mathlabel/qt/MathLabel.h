@@ -4,8 +4,8 @@
 // vertically between the top and bottom insets.
 #include <QColor>
 #include <QQuickPaintedItem>
-#include <QtQml/qqmlregistration.h>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 

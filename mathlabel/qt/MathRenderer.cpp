@@ -97,14 +97,17 @@ void MathRenderer::paint(QPainter* painter, QPointF topLeft, const math::Formula
         return;
     math::QtMathPainter backend(painter, m_fontData);
     painter->save();
-    math::BoxPainter::paint(formula, backend, topLeft.x(), topLeft.y(), sanitizedSize(fontSize), color.rgba());
+    math::BoxPainter::paint(formula, backend, topLeft.x(), topLeft.y(), sanitizedSize(fontSize),
+                            color.rgba());
     painter->restore();
 }
 
-qreal MathRenderer::margin(qreal fontSize) { return std::ceil(0.1 * fontSize) + 1; }
+qreal MathRenderer::margin(qreal fontSize) {
+    return std::ceil(0.1 * fontSize) + 1;
+}
 
-QImage MathRenderer::renderImage(const QString& latex, qreal fontSize, const QColor& color, const QColor& background,
-                                 qreal devicePixelRatio) {
+QImage MathRenderer::renderImage(const QString& latex, qreal fontSize, const QColor& color,
+                                 const QColor& background, qreal devicePixelRatio) {
     return paintImage(*layout(latex), fontSize, color, background, devicePixelRatio, false);
 }
 
@@ -115,8 +118,10 @@ QImage MathRenderer::paintImage(const math::Formula& formula, qreal fontSize, co
     const Metrics m = metrics(formula, fontSize);
     const QSizeF size(m.width, m.ascent + m.descent);
     const qreal pad = margin(fontSize);
-    const int width = std::clamp(static_cast<int>(std::ceil((size.width() + 2 * pad) * ratio)), 1, kMaxImageSide);
-    const int height = std::clamp(static_cast<int>(std::ceil((size.height() + 2 * pad) * ratio)), 1, kMaxImageSide);
+    const int width =
+        std::clamp(static_cast<int>(std::ceil((size.width() + 2 * pad) * ratio)), 1, kMaxImageSide);
+    const int height =
+        std::clamp(static_cast<int>(std::ceil((size.height() + 2 * pad) * ratio)), 1, kMaxImageSide);
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return image;
@@ -129,7 +134,8 @@ QImage MathRenderer::paintImage(const math::Formula& formula, qreal fontSize, co
         return image;
     }
     if (m_font) {
-        math::QtMathPainter backend(&painter, m_fontData, math::QtMathPainter::GlyphMode::Outlines, m_font.get());
+        math::QtMathPainter backend(&painter, m_fontData, math::QtMathPainter::GlyphMode::Outlines,
+                                    m_font.get());
         math::BoxPainter::paint(formula, backend, pad, pad, fontSize, color.rgba());
     }
     return image;
@@ -167,7 +173,8 @@ bool MathRenderer::writeFile(const QString& path, const QString& latex, qreal fo
             if (background.alpha() > 0)
                 painter.fillRect(QRectF(QPointF(0, 0), page), background);
             const auto formula = layout(latex);
-            math::QtMathPainter backend(&painter, m_fontData, math::QtMathPainter::GlyphMode::Outlines, m_font.get());
+            math::QtMathPainter backend(&painter, m_fontData, math::QtMathPainter::GlyphMode::Outlines,
+                                        m_font.get());
             math::BoxPainter::paint(*formula, backend, pad, pad, fontSize, color.rgba());
         };
         if (suffix == QLatin1String("svg")) {

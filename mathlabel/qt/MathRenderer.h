@@ -36,7 +36,7 @@ public:
         qreal descent = 0; // from that baseline to the bottom
     };
 
-    MathRenderer();                                // the bundled font
+    MathRenderer(); // the bundled font
     explicit MathRenderer(const QByteArray& fontData);
     ~MathRenderer();
     MathRenderer(const MathRenderer&) = delete;
@@ -53,7 +53,8 @@ public:
     QSizeF measure(const QString& latex, qreal fontSize);
     void paint(QPainter* painter, QPointF topLeft, const QString& latex, qreal fontSize, const QColor& color);
     // Paints a formula from layout(), for holders of texts too long to be cached.
-    void paint(QPainter* painter, QPointF topLeft, const math::Formula& formula, qreal fontSize, const QColor& color);
+    void paint(QPainter* painter, QPointF topLeft, const math::Formula& formula, qreal fontSize,
+               const QColor& color);
     // The formula on `background`, with a margin of about a tenth of the size for glyph ink that
     // reaches past the boxes. Very large formulas are cut at kMaxImageSide pixels.
     QImage renderImage(const QString& latex, qreal fontSize, const QColor& color,
@@ -71,8 +72,8 @@ public:
 private:
     static qreal margin(qreal fontSize);
     // outlines: glyphs filled from the font's outlines, which needs no QGuiApplication.
-    QImage paintImage(const math::Formula& formula, qreal fontSize, const QColor& color, const QColor& background,
-                      qreal devicePixelRatio, bool outlines);
+    QImage paintImage(const math::Formula& formula, qreal fontSize, const QColor& color,
+                      const QColor& background, qreal devicePixelRatio, bool outlines);
 
     QByteArray m_fontData;
     std::unique_ptr<math::MathFont> m_font;

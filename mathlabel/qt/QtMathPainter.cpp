@@ -61,11 +61,21 @@ const QPainterPath& QtMathPainter::outlinePath(uint32_t glyph) {
     QPainterPath path;
     for (const GlyphOutline::Command& c : m_outlineFont->outline(glyph).commands) {
         switch (c.op) {
-        case GlyphOutline::Op::Move: path.moveTo(c.x, c.y); break;
-        case GlyphOutline::Op::Line: path.lineTo(c.x, c.y); break;
-        case GlyphOutline::Op::Quad: path.quadTo(c.x1, c.y1, c.x, c.y); break;
-        case GlyphOutline::Op::Cubic: path.cubicTo(c.x1, c.y1, c.x2, c.y2, c.x, c.y); break;
-        case GlyphOutline::Op::Close: path.closeSubpath(); break;
+        case GlyphOutline::Op::Move:
+            path.moveTo(c.x, c.y);
+            break;
+        case GlyphOutline::Op::Line:
+            path.lineTo(c.x, c.y);
+            break;
+        case GlyphOutline::Op::Quad:
+            path.quadTo(c.x1, c.y1, c.x, c.y);
+            break;
+        case GlyphOutline::Op::Cubic:
+            path.cubicTo(c.x1, c.y1, c.x2, c.y2, c.x, c.y);
+            break;
+        case GlyphOutline::Op::Close:
+            path.closeSubpath();
+            break;
         }
     }
     return m_outlines.emplace(glyph, std::move(path)).first->second;

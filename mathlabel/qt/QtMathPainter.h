@@ -8,9 +8,9 @@
 #include <QByteArray>
 #include <QColor>
 #include <QGlyphRun>
+#include <QPainterPath>
 #include <QRawFont>
 #include <QRectF>
-#include <QPainterPath>
 #include <QVector>
 
 #include <unordered_map>

@@ -9,9 +9,9 @@
 namespace egd::test {
 
 // A growth curve sampled every 0.1 below t, as the solver hands it over.
-inline std::shared_ptr<CommonSplineChartData> growthCurve(double a, double n0, double t, double frameRatio = 1.0,
-                                                          std::optional<std::string> color = std::nullopt)
-{
+inline std::shared_ptr<CommonSplineChartData> growthCurve(double a, double n0, double t,
+                                                          double frameRatio = 1.0,
+                                                          std::optional<std::string> color = std::nullopt) {
     auto data = std::make_shared<CommonSplineChartData>();
     data->dataName = "Result";
     data->frameRatio = frameRatio;
@@ -23,8 +23,7 @@ inline std::shared_ptr<CommonSplineChartData> growthCurve(double a, double n0, d
     return data;
 }
 
-inline ChartStep stepOf(std::shared_ptr<CommonSplineChartData> data)
-{
+inline ChartStep stepOf(std::shared_ptr<CommonSplineChartData> data) {
     return ChartStep{std::move(data)};
 }
 

@@ -12,8 +12,7 @@ class ChartFormatTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void axisLabel_data()
-    {
+    void axisLabel_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("label");
         QTest::newRow("rounds up at the third decimal") << 0.125 << "0.13";
@@ -30,15 +29,13 @@ private slots:
         QTest::newRow("below 1e21 written out") << 1e20 << "100000000000000000000";
         QTest::newRow("end of the double range is not infinite") << 1.6e308 << "1.6e+308";
     }
-    void axisLabel()
-    {
+    void axisLabel() {
         QFETCH(double, value);
         QFETCH(QString, label);
         QCOMPARE(ChartNumberFormat::axisLabel(value), label);
     }
 
-    void tooltipNumber_data()
-    {
+    void tooltipNumber_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
         QTest::newRow("thousands grouped") << 1200.0 << "1,200";
@@ -51,24 +48,23 @@ private slots:
         QTest::newRow("zero") << 0.0 << "0";
         QTest::newRow("hundreds not grouped") << 999.0 << "999";
     }
-    void tooltipNumber()
-    {
+    void tooltipNumber() {
         QFETCH(double, value);
         QFETCH(QString, text);
         QCOMPARE(ChartNumberFormat::tooltipNumber(value), text);
     }
 
-    void shortestTextOfNonFinite()
-    {
-        QCOMPARE(ChartNumberFormat::shortestText(std::numeric_limits<double>::infinity()), QString("Infinity"));
-        QCOMPARE(ChartNumberFormat::shortestText(-std::numeric_limits<double>::infinity()), QString("-Infinity"));
+    void shortestTextOfNonFinite() {
+        QCOMPARE(ChartNumberFormat::shortestText(std::numeric_limits<double>::infinity()),
+                 QString("Infinity"));
+        QCOMPARE(ChartNumberFormat::shortestText(-std::numeric_limits<double>::infinity()),
+                 QString("-Infinity"));
         QCOMPARE(ChartNumberFormat::shortestText(std::nan("")), QString("NaN"));
         QCOMPARE(ChartNumberFormat::shortestText(1.5e-7), QString("1.5e-7"));
         QCOMPARE(ChartNumberFormat::shortestText(0.000001), QString("0.000001"));
     }
 
-    void axisScale_data()
-    {
+    void axisScale_data() {
         QTest::addColumn<double>("minimum");
         QTest::addColumn<double>("maximum");
         QTest::addColumn<int>("count");
@@ -83,8 +79,7 @@ private slots:
         QTest::newRow("single zero") << 0.0 << 0.0 << 4 << 0.5 << -1.0 << 1.0;
         QTest::newRow("no values") << 1.0 << 0.0 << 5 << 0.2 << 0.0 << 1.0;
     }
-    void axisScale()
-    {
+    void axisScale() {
         QFETCH(double, minimum);
         QFETCH(double, maximum);
         QFETCH(int, count);
@@ -101,8 +96,7 @@ private slots:
     }
 
     // Without widening the axis spans the data and the ticks stay inside it.
-    void axisScaleOnData()
-    {
+    void axisScaleOnData() {
         const auto scale = ChartAxisScale::fit(0.3, 11.9, 5, false);
         QCOMPARE(scale.min, 0.3);
         QCOMPARE(scale.max, 11.9);
@@ -110,8 +104,7 @@ private slots:
     }
 
     // A curve that runs to the end of the double range on both sides must give finite ticks.
-    void axisScaleOfHugeSpan()
-    {
+    void axisScaleOfHugeSpan() {
         const double big = std::numeric_limits<double>::max() * 0.9;
         const auto scale = ChartAxisScale::fit(-big, big, 5);
         QVERIFY(std::isfinite(scale.min) && std::isfinite(scale.max) && std::isfinite(scale.interval));

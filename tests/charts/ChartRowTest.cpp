@@ -1,15 +1,15 @@
 #include "ChartFixtures.h"
 #include "ChartImage.h"
-#include "ChartManager.h"
 #include "ChartItem.h"
+#include "ChartManager.h"
 #include "ChartTypes.h"
 #include "SplineChartView.h"
 
 #include <QApplication>
 #include <QChart>
-#include <QSignalSpy>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cmath>
@@ -26,8 +26,7 @@ struct UnsupportedChartData final : ChartData {
 };
 
 // Pixels that differ from the background colour.
-int inkPixels(const QImage &image, QColor background)
-{
+int inkPixels(const QImage& image, QColor background) {
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -44,18 +43,17 @@ class ChartRowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void frameRule_data()
-    {
+    void frameRule_data() {
         QTest::addColumn<ChartStep>("step");
         QTest::addColumn<double>("width");
         QTest::addColumn<double>("rowHeight");
         QTest::addColumn<QRectF>("frame");
-        QTest::newRow("square growth curve") << stepOf(growthCurve(1.2, 1000, 5)) << 400.0 << 400.0
-                                             << QRectF(20, 20, 360, 360);
-        QTest::newRow("ratio 2: chart 0.45 W in a row W/2") << stepOf(growthCurve(1.2, 1000, 5, 2.0)) << 400.0
-                                                            << 200.0 << QRectF(20, 10, 360, 180);
-        QTest::newRow("ratio 0 taken as square") << stepOf(growthCurve(1.2, 1000, 5, 0.0)) << 300.0 << 300.0
-                                                 << QRectF(15, 15, 270, 270);
+        QTest::newRow("square growth curve")
+            << stepOf(growthCurve(1.2, 1000, 5)) << 400.0 << 400.0 << QRectF(20, 20, 360, 360);
+        QTest::newRow("ratio 2: chart 0.45 W in a row W/2")
+            << stepOf(growthCurve(1.2, 1000, 5, 2.0)) << 400.0 << 200.0 << QRectF(20, 10, 360, 180);
+        QTest::newRow("ratio 0 taken as square")
+            << stepOf(growthCurve(1.2, 1000, 5, 0.0)) << 300.0 << 300.0 << QRectF(15, 15, 270, 270);
         QTest::newRow("ratio not a number taken as square")
             << stepOf(growthCurve(1.2, 1000, 5, std::nan(""))) << 300.0 << 300.0 << QRectF(15, 15, 270, 270);
         QTest::newRow("empty step: no chart") << ChartStep{} << 400.0 << 0.0 << QRectF();
@@ -63,8 +61,7 @@ private slots:
             << ChartStep{std::make_shared<UnsupportedChartData>()} << 400.0 << 400.0 << QRectF();
         QTest::newRow("missing data set: no chart") << ChartStep{nullptr} << 400.0 << 400.0 << QRectF();
     }
-    void frameRule()
-    {
+    void frameRule() {
         QFETCH(ChartStep, step);
         QFETCH(double, width);
         QFETCH(double, rowHeight);
@@ -78,8 +75,7 @@ private slots:
             QCOMPARE(view->frame(), frame);
     }
 
-    void cellShowsOneChartAndIsReusable()
-    {
+    void cellShowsOneChartAndIsReusable() {
         ChartItem cell;
         cell.setAnimated(false);
         cell.setSize(QSizeF(400, 400));
@@ -102,16 +98,16 @@ private slots:
         QCOMPARE(inkPixels(cell.image(), Qt::transparent), 0);
     }
 
-    void cellTooltipFollowsPointer()
-    {
+    void cellTooltipFollowsPointer() {
         ChartItem cell;
         cell.setAnimated(false);
         cell.setSize(QSizeF(400, 400));
         cell.showChartStep(stepOf(growthCurve(1.2, 1000, 5)), 0);
         QSignalSpy changed(&cell, &ChartItem::tooltipTextChanged);
         cell.refresh();
-        QChart *chart = cell.chartView()->chart();
-        const QPointF atOne = chart->mapToPosition(QPointF(1, 1200), chart->series().front()) + QPointF(20, 20);
+        QChart* chart = cell.chartView()->chart();
+        const QPointF atOne =
+            chart->mapToPosition(QPointF(1, 1200), chart->series().front()) + QPointF(20, 20);
         QVERIFY(cell.showCrosshairAt(atOne));
         QCOMPARE(cell.tooltipText(), QString("x: 1\ny: 1,200"));
         cell.hideCrosshair();
@@ -119,8 +115,7 @@ private slots:
         QCOMPARE(changed.size(), 2);
     }
 
-    void qmlTypeIsRegistered()
-    {
+    void qmlTypeIsRegistered() {
         registerChartTypes();
         QQmlEngine engine;
         QQmlComponent component(&engine);
@@ -128,22 +123,20 @@ private slots:
                           QUrl());
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
-        auto *cell = qobject_cast<ChartItem *>(object.get());
+        auto* cell = qobject_cast<ChartItem*>(object.get());
         cell->setProperty("chartData", QVariant::fromValue(stepOf(growthCurve(1.2, 1000, 5))));
         QVERIFY(cell->hasChart());
         QCOMPARE(cell->height(), 300.0);
         QCOMPARE(cell->theme().defaultSeries, QString("#a62c55"));
     }
 
-    void chartImage_data()
-    {
+    void chartImage_data() {
         QTest::addColumn<bool>("dark");
         QTest::addColumn<QColor>("background");
         QTest::newRow("light") << false << QColor(Qt::white);
         QTest::newRow("dark") << true << QColor(Qt::black);
     }
-    void chartImage()
-    {
+    void chartImage() {
         QFETCH(bool, dark);
         QFETCH(QColor, background);
         const QImage image = renderChartImage(stepOf(growthCurve(1.2, 1000, 5)), QSize(375, 375), dark);
@@ -161,8 +154,7 @@ private slots:
         QVERIFY2(curvePixels > 200, qPrintable(QString::number(curvePixels)));
     }
 
-    void chartImageEdgeCases()
-    {
+    void chartImageEdgeCases() {
         const QImage empty = renderChartImage(ChartStep{}, QSize(300, 300), false);
         QCOMPARE(empty.size(), QSize(300, 300));
         QCOMPARE(inkPixels(empty, Qt::white), 0);

@@ -21,42 +21,36 @@ namespace {
 
 using DataSets = std::vector<std::shared_ptr<const CommonSplineChartData>>;
 
-std::unique_ptr<SplineChartView> growthView(bool dark = false, QSizeF size = {600, 600})
-{
+std::unique_ptr<SplineChartView> growthView(bool dark = false, QSizeF size = {600, 600}) {
     return SplineChartManager::makeSplineChartView({growthCurve(1.2, 1000, 5)}, QRectF(QPointF(20, 20), size),
                                                    SplineChartTheme::standard(dark), false);
 }
 
-template<typename Axis>
-QList<Axis *> axesOf(QChart *chart, Qt::Orientation orientation)
-{
-    QList<Axis *> result;
-    for (QAbstractAxis *axis : chart->axes(orientation)) {
-        if (auto *typed = qobject_cast<Axis *>(axis))
+template <typename Axis> QList<Axis*> axesOf(QChart* chart, Qt::Orientation orientation) {
+    QList<Axis*> result;
+    for (QAbstractAxis* axis : chart->axes(orientation)) {
+        if (auto* typed = qobject_cast<Axis*>(axis))
             result.append(typed);
     }
     return result;
 }
 
-QCategoryAxis *labelAxis(QChart *chart, Qt::Orientation orientation)
-{
+QCategoryAxis* labelAxis(QChart* chart, Qt::Orientation orientation) {
     const auto axes = axesOf<QCategoryAxis>(chart, orientation);
     return axes.size() == 1 ? axes.front() : nullptr;
 }
 
-QValueAxis *gridAxis(QChart *chart, Qt::Orientation orientation)
-{
-    for (QValueAxis *axis : axesOf<QValueAxis>(chart, orientation)) {
-        if (!qobject_cast<QCategoryAxis *>(axis))
+QValueAxis* gridAxis(QChart* chart, Qt::Orientation orientation) {
+    for (QValueAxis* axis : axesOf<QValueAxis>(chart, orientation)) {
+        if (!qobject_cast<QCategoryAxis*>(axis))
             return axis;
     }
     return nullptr;
 }
 
-QStringList visibleLabels(QCategoryAxis *axis)
-{
+QStringList visibleLabels(QCategoryAxis* axis) {
     QStringList labels = axis->categoriesLabels();
-    for (QString &label : labels)
+    for (QString& label : labels)
         label.remove(QChar(0x200B));
     return labels;
 }
@@ -67,10 +61,9 @@ class SplineChartTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void growthCurveOptions()
-    {
+    void growthCurveOptions() {
         const auto view = growthView();
-        const SplineChartOptions &o = *view->options();
+        const SplineChartOptions& o = *view->options();
         QCOMPARE(o.chartType, QString("spline"));
         QCOMPARE(o.animationEasing, QString("linear"));
         QVERIFY(!o.legendEnabled);
@@ -81,7 +74,7 @@ private slots:
         QCOMPARE(o.series.front().points.size(), 50);
         QCOMPARE(o.series.front().points.at(10), QPointF(1, 1200));
 
-        for (const SplineChartAxisOptions *axis : {&o.xAxis, &o.yAxis}) {
+        for (const SplineChartAxisOptions* axis : {&o.xAxis, &o.yAxis}) {
             QCOMPARE(axis->type, QString("linear"));
             QCOMPARE(axis->gridLineColor, QString("#8e8e93"));
             QCOMPARE(axis->gridLineWidth, 0.5);
@@ -102,8 +95,7 @@ private slots:
         QVERIFY(!o.tooltip.shared);
     }
 
-    void appearance_data()
-    {
+    void appearance_data() {
         QTest::addColumn<bool>("dark");
         QTest::addColumn<QString>("series");
         QTest::addColumn<QString>("background");
@@ -111,11 +103,16 @@ private slots:
         QTest::addColumn<QString>("tooltipBackground");
         QTest::addColumn<double>("tooltipBorderWidth");
         QTest::addColumn<bool>("tooltipShadow");
-        QTest::newRow("light") << false << "#ed3f7a" << "#ffffff" << "#000000" << "" << 0.0 << true;
-        QTest::newRow("dark") << true << "#a62c55" << "#000000" << "#ffffff" << "#000000" << 0.5 << false;
+        QTest::newRow("light") << false << "#ed3f7a"
+                               << "#ffffff"
+                               << "#000000"
+                               << "" << 0.0 << true;
+        QTest::newRow("dark") << true << "#a62c55"
+                              << "#000000"
+                              << "#ffffff"
+                              << "#000000" << 0.5 << false;
     }
-    void appearance()
-    {
+    void appearance() {
         QFETCH(bool, dark);
         QFETCH(QString, series);
         QFETCH(QString, background);
@@ -124,7 +121,7 @@ private slots:
         QFETCH(double, tooltipBorderWidth);
         QFETCH(bool, tooltipShadow);
         const auto view = growthView(dark);
-        const SplineChartOptions &o = *view->options();
+        const SplineChartOptions& o = *view->options();
         QCOMPARE(o.colors, QStringList{series});
         QCOMPARE(o.backgroundColor, background);
         QCOMPARE(o.titleColor, QString("#8e8e93"));
@@ -137,13 +134,12 @@ private slots:
             QCOMPARE(o.tooltip.textColor, label);
         }
 
-        auto *spline = qobject_cast<QSplineSeries *>(view->chart()->series().front());
+        auto* spline = qobject_cast<QSplineSeries*>(view->chart()->series().front());
         QCOMPARE(spline->pen().color(), QColor(series));
         QCOMPARE(view->chart()->backgroundBrush().color(), QColor(background));
     }
 
-    void severalDataSets()
-    {
+    void severalDataSets() {
         auto first = growthCurve(2, 1, 3, 1.0, "#123456");
         first->chartTitle = "first title";
         first->dataName = "function f";
@@ -151,30 +147,30 @@ private slots:
         second->chartTitle = "second title";
         const auto view = SplineChartManager::makeSplineChartView({first, second}, QRectF(0, 0, 300, 300),
                                                                   SplineChartTheme::standard(false), false);
-        const SplineChartOptions &o = *view->options();
+        const SplineChartOptions& o = *view->options();
         QCOMPARE(o.title, QString("first title"));
         QCOMPARE(o.colors, (QStringList{"#123456", "#ed3f7a"}));
         QCOMPARE(o.series.front().name, QString("func f"));
         QCOMPARE(view->chart()->series().size(), 2);
         QCOMPARE(view->chart()->title(), QString("first title"));
-        QVERIFY(!SplineChartManager::makeSplineChartView({}, QRectF(0, 0, 300, 300), SplineChartTheme::standard(false)));
+        QVERIFY(!SplineChartManager::makeSplineChartView({}, QRectF(0, 0, 300, 300),
+                                                         SplineChartTheme::standard(false)));
     }
 
-    void builtChart()
-    {
+    void builtChart() {
         const auto view = growthView();
-        QChart *chart = view->chart();
+        QChart* chart = view->chart();
         QVERIFY(!chart->legend()->isVisible());
         QCOMPARE(chart->series().size(), 1);
-        auto *series = qobject_cast<QSplineSeries *>(chart->series().front());
+        auto* series = qobject_cast<QSplineSeries*>(chart->series().front());
         QVERIFY(series);
         QCOMPARE(series->type(), QAbstractSeries::SeriesTypeSpline);
         QVERIFY(!series->pointsVisible());
         QCOMPARE(series->count(), 50);
 
         for (auto orientation : {Qt::Horizontal, Qt::Vertical}) {
-            QCategoryAxis *labels = labelAxis(chart, orientation);
-            QValueAxis *grid = gridAxis(chart, orientation);
+            QCategoryAxis* labels = labelAxis(chart, orientation);
+            QValueAxis* grid = gridAxis(chart, orientation);
             QVERIFY(labels && grid);
             QCOMPARE(labels->titleText(), QString(orientation == Qt::Horizontal ? "x" : "y"));
             QCOMPARE(labels->labelsBrush().color(), QColor("#8e8e93"));
@@ -194,8 +190,7 @@ private slots:
     }
 
     // Ticks every 0.025 show the label script's rounding, duplicates included.
-    void roundedTickLabels()
-    {
+    void roundedTickLabels() {
         auto data = std::make_shared<CommonSplineChartData>();
         data->dataSet = {{0, 0}, {1, 0.1}};
         const auto view = SplineChartManager::makeSplineChartView({data}, QRectF(0, 0, 400, 368),
@@ -204,47 +199,46 @@ private slots:
                  (QStringList{"0", "0.03", "0.05", "0.08", "0.1"}));
     }
 
-    void emptyDataSetKeepsAxes()
-    {
+    void emptyDataSetKeepsAxes() {
         auto data = std::make_shared<CommonSplineChartData>();
         const auto view = SplineChartManager::makeSplineChartView({data}, QRectF(0, 0, 300, 300),
                                                                   SplineChartTheme::standard(false), false);
-        QChart *chart = view->chart();
+        QChart* chart = view->chart();
         QCOMPARE(chart->series().size(), 1);
-        QCOMPARE(qobject_cast<QXYSeries *>(chart->series().front())->count(), 0);
+        QCOMPARE(qobject_cast<QXYSeries*>(chart->series().front())->count(), 0);
         QCOMPARE(labelAxis(chart, Qt::Horizontal)->titleText(), QString("x"));
         QCOMPARE(labelAxis(chart, Qt::Vertical)->titleText(), QString("y"));
         QVERIFY(!view->showCrosshairAt(QPointF(150, 150)));
     }
 
     // Negative infinity stays in a curve whose values overflow downwards; it cannot be drawn.
-    void pointsThatCannotBeDrawn()
-    {
+    void pointsThatCannotBeDrawn() {
         constexpr double inf = std::numeric_limits<double>::infinity();
         auto data = std::make_shared<CommonSplineChartData>();
         data->dataSet = {{0, 1}, {1, -1.7e308}, {2, 1.7e308}, {3, -inf}, {4, std::nan("")}};
         const auto view = SplineChartManager::makeSplineChartView({data}, QRectF(0, 0, 300, 300),
                                                                   SplineChartTheme::standard(false), false);
-        QChart *chart = view->chart();
-        QCOMPARE(qobject_cast<QXYSeries *>(chart->series().front())->count(), 3);
+        QChart* chart = view->chart();
+        QCOMPARE(qobject_cast<QXYSeries*>(chart->series().front())->count(), 3);
         for (auto orientation : {Qt::Horizontal, Qt::Vertical}) {
-            QValueAxis *grid = gridAxis(chart, orientation);
+            QValueAxis* grid = gridAxis(chart, orientation);
             QVERIFY(std::isfinite(grid->min()) && std::isfinite(grid->max()));
             QVERIFY(std::isfinite(grid->max() - grid->min()));
-            for (const QString &label : labelAxis(chart, orientation)->categoriesLabels())
+            for (const QString& label : labelAxis(chart, orientation)->categoriesLabels())
                 QVERIFY2(!label.contains("Infinity") && !label.contains("NaN"), qPrintable(label));
         }
         // The tooltip shows the real value, not the scaled plot coordinate.
-        const QPointF top = chart->mapToPosition(QPointF(2, 1.7e308 * std::ldexp(1.0, -64)), chart->series().front());
+        const QPointF top =
+            chart->mapToPosition(QPointF(2, 1.7e308 * std::ldexp(1.0, -64)), chart->series().front());
         QVERIFY(view->showCrosshairAt(top + view->frame().topLeft()));
         QCOMPARE(*view->crosshairPoint(), QPointF(2, 1.7e308));
     }
 
-    void crosshairAndTooltip()
-    {
+    void crosshairAndTooltip() {
         const auto view = growthView();
-        QChart *chart = view->chart();
-        const QPointF atOne = chart->mapToPosition(QPointF(1, 1200), chart->series().front()) + view->frame().topLeft();
+        QChart* chart = view->chart();
+        const QPointF atOne =
+            chart->mapToPosition(QPointF(1, 1200), chart->series().front()) + view->frame().topLeft();
         QVERIFY(view->showCrosshairAt(atOne + QPointF(1.5, 30)));
         QCOMPARE(*view->crosshairPoint(), QPointF(1, 1200));
         QCOMPARE(view->tooltipText(), QString("x: 1\ny: 1,200"));
@@ -254,8 +248,7 @@ private slots:
         QCOMPARE(view->tooltipText(), QString());
     }
 
-    void resizeRefitsTicks()
-    {
+    void resizeRefitsTicks() {
         const auto view = growthView(false, {200, 200});
         const auto few = visibleLabels(labelAxis(view->chart(), Qt::Horizontal)).size();
         view->setFrame(QRectF(0, 0, 900, 900));

@@ -40,21 +40,35 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TemplateCase{"FactorMissing", kFactor, {"", "1", "2", "3"}, "%2 = %1 \\cdot a^{%3}"},
         TemplateCase{"RateMissing", kRate, {"", "1", "2", "3"}, "%2 = %1 \\cdot a^{%3} \\quad a = 1 + r"},
-        TemplateCase{"PercentageMissing", kPercentage, {"", "1", "2", "3"},
+        TemplateCase{"PercentageMissing",
+                     kPercentage,
+                     {"", "1", "2", "3"},
                      "%2 = %1 \\cdot a^{%3} \\quad a = 1 + \\frac{p}{100}"},
-        TemplateCase{"FactorModeInitialValueMissing", kFactor, {"1", "", "2", "3"}, "%2 = N_0 \\cdot %0^{%3}"},
-        TemplateCase{"RateModeInitialValueMissing", kRate, {"1", "", "2", "3"},
+        TemplateCase{
+            "FactorModeInitialValueMissing", kFactor, {"1", "", "2", "3"}, "%2 = N_0 \\cdot %0^{%3}"},
+        TemplateCase{"RateModeInitialValueMissing",
+                     kRate,
+                     {"1", "", "2", "3"},
                      "%2 = N_0 \\cdot a^{%3} \\quad a = 1 + %0"},
-        TemplateCase{"PercentageModeInitialValueMissing", kPercentage, {"1", "", "2", "3"},
+        TemplateCase{"PercentageModeInitialValueMissing",
+                     kPercentage,
+                     {"1", "", "2", "3"},
                      "%2 = N_0 \\cdot a^{%3} \\quad a = 1 + \\frac{%0}{100}"},
         TemplateCase{"FactorModeFinalValueMissing", kFactor, {"1", "2", "", "3"}, "N(t) = %1 \\cdot %0^{%3}"},
-        TemplateCase{"RateModeFinalValueMissing", kRate, {"1", "2", "", "3"},
+        TemplateCase{"RateModeFinalValueMissing",
+                     kRate,
+                     {"1", "2", "", "3"},
                      "N(t) = %1 \\cdot a^{%3} \\quad a = 1 + %0"},
-        TemplateCase{"PercentageModeFinalValueMissing", kPercentage, {"1", "2", "", "3"},
+        TemplateCase{"PercentageModeFinalValueMissing",
+                     kPercentage,
+                     {"1", "2", "", "3"},
                      "N(t) = %1 \\cdot a^{%3} \\quad a = 1 + \\frac{%0}{100}"},
         TemplateCase{"FactorModeTimeMissing", kFactor, {"1", "2", "3", ""}, "%2 = %1 \\cdot %0^{t}"},
-        TemplateCase{"RateModeTimeMissing", kRate, {"1", "2", "3", ""}, "%2 = %1 \\cdot a^{t} \\quad a = 1 + %0"},
-        TemplateCase{"PercentageModeTimeMissing", kPercentage, {"1", "2", "3", ""},
+        TemplateCase{
+            "RateModeTimeMissing", kRate, {"1", "2", "3", ""}, "%2 = %1 \\cdot a^{t} \\quad a = 1 + %0"},
+        TemplateCase{"PercentageModeTimeMissing",
+                     kPercentage,
+                     {"1", "2", "3", ""},
                      "%2 = %1 \\cdot a^{t} \\quad a = 1 + \\frac{%0}{100}"},
         // The first empty text wins; blanks are not empty; no empty text or an unknown mode: none.
         TemplateCase{"FirstEmptyTextWins", kFactor, {"1", "", "", ""}, "%2 = N_0 \\cdot %0^{%3}"},
@@ -114,8 +128,9 @@ TEST(Calculation, NothingMissingOrUnknownModeSolvesNothing) {
     ASSERT_EQ(curve.dataSet.size(), 30u);
     EXPECT_DOUBLE_EQ(curve.dataSet[10][1], 105.0);
     const auto percentage = solveTexts(kPercentage, {"5", "100", "200", "3"});
-    EXPECT_DOUBLE_EQ(static_cast<const CommonSplineChartData&>(*percentage.chartSteps->front()[0]).dataSet[20][1],
-                     100 * std::pow(1.05, 2.0));
+    EXPECT_DOUBLE_EQ(
+        static_cast<const CommonSplineChartData&>(*percentage.chartSteps->front()[0]).dataSet[20][1],
+        100 * std::pow(1.05, 2.0));
 
     const auto unknown = solveTexts(static_cast<GrowthMode>(7), {"2", "100", "800", ""});
     ASSERT_TRUE(unknown.succeeded());
@@ -132,7 +147,9 @@ struct ErrorCase {
     std::vector<std::string> ids;
 };
 
-void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ErrorCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CalculationInputError : public ::testing::TestWithParam<ErrorCase> {};
 
@@ -153,12 +170,16 @@ INSTANTIATE_TEST_SUITE_P(
     Errors, CalculationInputError,
     ::testing::Values(
         ErrorCase{"TwoEmpty", {"", "", "800", "3"}, "notEnoughInputValues", {"arpTextField", "n0TextField"}},
-        ErrorCase{"AllEmpty", {"", "", "", ""}, "notEnoughInputValues",
+        ErrorCase{"AllEmpty",
+                  {"", "", "", ""},
+                  "notEnoughInputValues",
                   {"arpTextField", "n0TextField", "nTTextField", "tTextField"}},
         ErrorCase{"TwoSlashes", {"2", "1/2/3", "", "3"}, "inputParameterError", {"n0TextField"}},
         ErrorCase{"Blanks", {"2", " ", "", "3"}, "inputParameterError", {"n0TextField"}},
         ErrorCase{"ZeroDenominator", {"2", "100", "", "5/0"}, "inputZeroInDenominator", {"tTextField"}},
-        ErrorCase{"ConstantFirst", {"π2", "100", "", "3"}, "naturalConstantInWrongPositionOfSubstring",
+        ErrorCase{"ConstantFirst",
+                  {"π2", "100", "", "3"},
+                  "naturalConstantInWrongPositionOfSubstring",
                   {"arpTextField"}}),
     CaseName());
 

@@ -41,22 +41,21 @@ TEST_P(ChartSampling, CountAndExtent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Curves, ChartSampling,
-    ::testing::Values(
-        SamplingCase{"Growth5", 1.2, 1000, 5, true, 50, 4.9},
-        SamplingCase{"ShortTime", 1.2, 7, 0.05, true, 1, 0.0},
-        SamplingCase{"ZeroTime", 2, 1, 0, true, 0, 0},
-        SamplingCase{"NegativeTime", 2, 1, -3, true, 0, 0},
-        SamplingCase{"OverflowRemovesChart", 10, 1, 400, false, 0, 0},
-        SamplingCase{"EndsBeforeOverflow", 10, 1, 308.25, true, 3083, 308.2},
-        SamplingCase{"DecayKeepsUnderflow", 0.5, 1, 1000, true, 10000, 999.9},
-        SamplingCase{"NegativeInfinityStays", 10, -1, 309, true, 3090, 308.9},
-        // Bounded sampling: a t that is not finite has no chart, a long t a wider step.
-        SamplingCase{"InfiniteTime", 1, 5, kInf, false, 0, 0},
-        SamplingCase{"NegativeInfiniteTime", 0.5, 5, -kInf, false, 0, 0},
-        SamplingCase{"NaNTime", 1, 5, kNaN, false, 0, 0},
-        SamplingCase{"LongTimeWidensStep", 1, 5, 2000, true, 10000, 1999.8},
-        SamplingCase{"HugeTime", 0.9, 5, 1e300, true, 10000, 9999e296},
-        SamplingCase{"JustPastFixedStep", 1, 5, 1000.5, true, 10000, 9999 * 0.10005}),
+    ::testing::Values(SamplingCase{"Growth5", 1.2, 1000, 5, true, 50, 4.9},
+                      SamplingCase{"ShortTime", 1.2, 7, 0.05, true, 1, 0.0},
+                      SamplingCase{"ZeroTime", 2, 1, 0, true, 0, 0},
+                      SamplingCase{"NegativeTime", 2, 1, -3, true, 0, 0},
+                      SamplingCase{"OverflowRemovesChart", 10, 1, 400, false, 0, 0},
+                      SamplingCase{"EndsBeforeOverflow", 10, 1, 308.25, true, 3083, 308.2},
+                      SamplingCase{"DecayKeepsUnderflow", 0.5, 1, 1000, true, 10000, 999.9},
+                      SamplingCase{"NegativeInfinityStays", 10, -1, 309, true, 3090, 308.9},
+                      // Bounded sampling: a t that is not finite has no chart, a long t a wider step.
+                      SamplingCase{"InfiniteTime", 1, 5, kInf, false, 0, 0},
+                      SamplingCase{"NegativeInfiniteTime", 0.5, 5, -kInf, false, 0, 0},
+                      SamplingCase{"NaNTime", 1, 5, kNaN, false, 0, 0},
+                      SamplingCase{"LongTimeWidensStep", 1, 5, 2000, true, 10000, 1999.8},
+                      SamplingCase{"HugeTime", 0.9, 5, 1e300, true, 10000, 9999e296},
+                      SamplingCase{"JustPastFixedStep", 1, 5, 1000.5, true, 10000, 9999 * 0.10005}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChartSamplingPoints, ValuesAtExactMultiples) {

@@ -1,5 +1,5 @@
-#include "ParamNames.h"
 #include "output/FractionArithmetic.h"
+#include "ParamNames.h"
 
 #include <gtest/gtest.h>
 
@@ -94,32 +94,38 @@ INSTANTIATE_TEST_SUITE_P(
         OperationCase{"sumToZero", Op::add, digit(2, 3), digit(-2, 3), {0, 1}},
         OperationCase{"negativeDenominatorMovesUp", Op::add, digit(1, -2), digit(0, 1), {-1, 2}},
         OperationCase{"likeConstantsKept", Op::add, digit(1, 2, {pi}), digit(1, 3, {pi}), {5, 6, {pi}}},
-        OperationCase{"unlikeConstantsFolded", Op::add, digit(1, 1, {pi}), digit(1, 1),
-                      {1 + M_PI, 1}},
-        OperationCase{"zeroTakesOthersConstants", Op::add, digit(0, 1), digit(3, 1, {}, {e}),
-                      {3, 1, {}, {e}}},
+        OperationCase{"unlikeConstantsFolded", Op::add, digit(1, 1, {pi}), digit(1, 1), {1 + M_PI, 1}},
+        OperationCase{
+            "zeroTakesOthersConstants", Op::add, digit(0, 1), digit(3, 1, {}, {e}), {3, 1, {}, {e}}},
         OperationCase{"product", Op::multiply, digit(2, 3), digit(3, 4), {1, 2}},
         OperationCase{"productZero", Op::multiply, digit(0, 3, {pi}), digit(3, 4), {0, 1}},
-        OperationCase{"productConstants", Op::multiply, digit(1, 2, {pi}), digit(3, 1, {e}),
-                      {3, 2, {pi, e}}},
+        OperationCase{"productConstants", Op::multiply, digit(1, 2, {pi}), digit(3, 1, {e}), {3, 2, {pi, e}}},
         // 3/e times 2 is 6/e: denominator constants count even without numerator ones
-        OperationCase{"productKeepsDenominatorConstant", Op::multiply, digit(3, 1, {}, {e}),
-                      digit(2, 1), {6, 1, {}, {e}}},
+        OperationCase{"productKeepsDenominatorConstant",
+                      Op::multiply,
+                      digit(3, 1, {}, {e}),
+                      digit(2, 1),
+                      {6, 1, {}, {e}}},
         OperationCase{"quotientDivisible", Op::divide, digit(6, 5), digit(3, 5), {2, 1}},
         OperationCase{"quotientReduced", Op::divide, digit(1, 2), digit(3, 4), {2, 3}},
         OperationCase{"quotientNegative", Op::divide, digit(1, 2), digit(-3, 4), {-2, 3}},
         OperationCase{"quotientDecimalMode", Op::divideDecimal, digit(1, 1), digit(4, 1), {0.25, 1}},
         OperationCase{"quotientZero", Op::divide, digit(0, 1), digit(4, 1), {0, 1}},
         // 3/e : 100 must stay over e, or a final value typed as 3/e is divided as 3
-        OperationCase{"quotientKeepsDenominatorConstant", Op::divide, digit(3, 1, {}, {e}),
-                      digit(100, 1), {3, 100, {}, {e}}},
-        OperationCase{"quotientConstantsCancel", Op::divide, digit(2, 1, {pi}), digit(1, 1, {pi}),
-                      {2, 1}},
-        OperationCase{"quotientConstantMovesDown", Op::divide, digit(2, 1), digit(1, 1, {pi}),
-                      {2, 1, {}, {pi}}},
+        OperationCase{"quotientKeepsDenominatorConstant",
+                      Op::divide,
+                      digit(3, 1, {}, {e}),
+                      digit(100, 1),
+                      {3, 100, {}, {e}}},
+        OperationCase{"quotientConstantsCancel", Op::divide, digit(2, 1, {pi}), digit(1, 1, {pi}), {2, 1}},
+        OperationCase{
+            "quotientConstantMovesDown", Op::divide, digit(2, 1), digit(1, 1, {pi}), {2, 1, {}, {pi}}},
         // π·π : π keeps one π
-        OperationCase{"quotientCancelsOneOccurrence", Op::divide, digit(1, 1, {pi, pi}),
-                      digit(1, 1, {pi}), {1, 1, {pi}}}),
+        OperationCase{"quotientCancelsOneOccurrence",
+                      Op::divide,
+                      digit(1, 1, {pi, pi}),
+                      digit(1, 1, {pi}),
+                      {1, 1, {pi}}}),
     CaseName());
 
 TEST(FractionArithmetic, MissingOperandsAndUnlikeTermsGiveNone) {
@@ -186,21 +192,20 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CancelDown,
-    testing::Values(
-        CancelCase{"sixTwelfths", digit(6, 12), Expected{1, 2}, 6,
-                   "\\frac{6 : 6}{12 : 6} =  \\frac{1}{2}"},
-        CancelCase{"negativeDenominator", digit(6, -4), Expected{-3, 2}, -2,
-                   "\\frac{6 : (-2)}{(-4) : (-2)} =  \\left(-\\frac{3}{2}\\right)"},
-        CancelCase{"lowestTerms", digit(5, 7), std::nullopt},
-        CancelCase{"zeroNumerator", digit(0, 5), Expected{0, 1}, 5},
-        CancelCase{"commonConstant", digit(2, 1, {pi}, {pi}), Expected{2, 1}, 1,
-                   "\\frac{2\\pi : \\pi}{\\pi : \\pi} =  2"},
-        CancelCase{"wholeNumber", digit(4, 1), std::nullopt},
-        // both coefficients below 1: no common divisor, and never a division by zero
-        CancelCase{"bothBelowOne", digit(0.3, 0.5), std::nullopt},
-        CancelCase{"infiniteNumerator", digit(kInf, 2), std::nullopt},
-        CancelCase{"hugeNumerator", digit(1e19, 2), std::nullopt},
-        CancelCase{"infiniteDenominator", digit(4, kInf), std::nullopt}),
+    testing::Values(CancelCase{"sixTwelfths", digit(6, 12), Expected{1, 2}, 6,
+                               "\\frac{6 : 6}{12 : 6} =  \\frac{1}{2}"},
+                    CancelCase{"negativeDenominator", digit(6, -4), Expected{-3, 2}, -2,
+                               "\\frac{6 : (-2)}{(-4) : (-2)} =  \\left(-\\frac{3}{2}\\right)"},
+                    CancelCase{"lowestTerms", digit(5, 7), std::nullopt},
+                    CancelCase{"zeroNumerator", digit(0, 5), Expected{0, 1}, 5},
+                    CancelCase{"commonConstant", digit(2, 1, {pi}, {pi}), Expected{2, 1}, 1,
+                               "\\frac{2\\pi : \\pi}{\\pi : \\pi} =  2"},
+                    CancelCase{"wholeNumber", digit(4, 1), std::nullopt},
+                    // both coefficients below 1: no common divisor, and never a division by zero
+                    CancelCase{"bothBelowOne", digit(0.3, 0.5), std::nullopt},
+                    CancelCase{"infiniteNumerator", digit(kInf, 2), std::nullopt},
+                    CancelCase{"hugeNumerator", digit(1e19, 2), std::nullopt},
+                    CancelCase{"infiniteDenominator", digit(4, kInf), std::nullopt}),
     CaseName());
 
 struct PowerCase {
@@ -223,10 +228,9 @@ TEST_P(Power, RaisesTheWholeValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Power,
-    testing::Values(PowerCase{"whole", digit(2, 1), 3, 8},
-                    PowerCase{"fraction", digit(21, 20), 3, 1.157625},
+    testing::Values(PowerCase{"whole", digit(2, 1), 3, 8}, PowerCase{"fraction", digit(21, 20), 3, 1.157625},
                     // (2π)^2, not 2^2·π
-                    PowerCase{"constantRaisedToo", digit(2, 1, {pi}), 2, 4 * M_PI * M_PI},
+                    PowerCase{"constantRaisedToo", digit(2, 1, {pi}), 2, 4 * M_PI* M_PI},
                     PowerCase{"constantInDenominator", digit(3, 1, {}, {e}), 2, 9 / (M_E * M_E)},
                     // 21^300 and 20^300 overflow while 1.05^300 does not
                     PowerCase{"overflowingFraction", digit(21, 20), 300, std::pow(1.05, 300)},
@@ -246,7 +250,8 @@ TEST(FractionArithmetic, OverflowingProductsAndQuotientsFallBackToTheValue) {
     EXPECT_EQ(product->n, 1);
     EXPECT_NEAR(*product->z, 1e100, 1e88);
 
-    auto quotient = FractionArithmetic::divideDigits(digit(1e300, 1e300), digit(1, 1e10), FractionMode::exact);
+    auto quotient =
+        FractionArithmetic::divideDigits(digit(1e300, 1e300), digit(1, 1e10), FractionMode::exact);
     ASSERT_TRUE(quotient);
     EXPECT_NEAR(*digitValue(*quotient), 1e10, 1e-2);
 

@@ -1,6 +1,6 @@
-#include "number/DigitAnalyser.h"
 #include "number/InputReader.h"
 #include "ParamNames.h"
+#include "number/DigitAnalyser.h"
 #include "output/StepList.h"
 #include "text/TextCatalogue.h"
 
@@ -67,35 +67,57 @@ TEST_P(ReaderErrors, NamesCodeAndFieldsAndWritesNoStep) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReaderErrors,
     testing::Values(
-        ErrorCase{"TwoFieldsMissing", {"2", "", "", "5"}, "notEnoughInputValues", {"n0TextField", "nTTextField"}},
+        ErrorCase{
+            "TwoFieldsMissing", {"2", "", "", "5"}, "notEnoughInputValues", {"n0TextField", "nTTextField"}},
         ErrorCase{"AllFieldsMissing", {"", "", "", ""}, "notEnoughInputValues", kIds},
         ErrorCase{"NumeratorOnly", {"3/", "1", "2", ""}, "fractionIncomplete", {"arpTextField"}},
         ErrorCase{"DenominatorOnly", {"2", "/4", "2", ""}, "fractionIncomplete", {"n0TextField"}},
         ErrorCase{"SlashOnly", {"2", "1", "/", ""}, "fractionIncomplete", {"nTTextField"}},
         // the double slash is found before any field is parsed
-        ErrorCase{"DoubleSlashBeforeParsing", {"3/", "1", "1/2/3", ""}, "inputParameterError", {"nTTextField"}},
+        ErrorCase{
+            "DoubleSlashBeforeParsing", {"3/", "1", "1/2/3", ""}, "inputParameterError", {"nTTextField"}},
         ErrorCase{"ZeroDenominator", {"5/0", "1", "2", ""}, "inputZeroInDenominator", {"arpTextField"}},
-        ErrorCase{"NegativeZeroDenominator", {"5/-0.0", "1", "2", ""}, "inputZeroInDenominator", {"arpTextField"}},
+        ErrorCase{
+            "NegativeZeroDenominator", {"5/-0.0", "1", "2", ""}, "inputZeroInDenominator", {"arpTextField"}},
         ErrorCase{"DecimalComma", {"2,5", "1", "2", ""}, "inputParameterError", {"arpTextField"}},
         ErrorCase{"BlankText", {" ", "1", "2", ""}, "inputParameterError", {"arpTextField"}},
         ErrorCase{"EmptyBrackets", {"()", "1", "2", ""}, "inputParameterError", {"arpTextField"}},
         ErrorCase{"LoneMinus", {"2", "-", "2", ""}, "inputParameterError", {"n0TextField"}},
         ErrorCase{"TwoPoints", {"2", "1..2", "2", ""}, "inputParameterError", {"n0TextField"}},
-        ErrorCase{"ConstantBeforeDigit", {"\xCF\x80" "2", "1", "2", ""}, "naturalConstantInWrongPositionOfSubstring",
+        ErrorCase{"ConstantBeforeDigit",
+                  {"\xCF\x80"
+                   "2",
+                   "1", "2", ""},
+                  "naturalConstantInWrongPositionOfSubstring",
                   {"arpTextField"}},
-        ErrorCase{"TwoPis", {"\xCF\x80\xCF\x80", "1", "2", ""}, "toManyNaturalConstantsInSubstring",
+        ErrorCase{"TwoPis",
+                  {"\xCF\x80\xCF\x80", "1", "2", ""},
+                  "toManyNaturalConstantsInSubstring",
                   {"arpTextField"}},
-        ErrorCase{"PiAndE", {"\xCF\x80" "e", "1", "2", ""}, "toManyNaturalConstantsInSubstring",
+        ErrorCase{"PiAndE",
+                  {"\xCF\x80"
+                   "e",
+                   "1", "2", ""},
+                  "toManyNaturalConstantsInSubstring",
                   {"arpTextField"}},
-        ErrorCase{"ExponentForm", {"1e5", "1", "2", ""}, "naturalConstantInWrongPositionOfSubstring",
+        ErrorCase{"ExponentForm",
+                  {"1e5", "1", "2", ""},
+                  "naturalConstantInWrongPositionOfSubstring",
                   {"arpTextField"}},
         ErrorCase{"TwoLetters", {"xy", "1", "2", ""}, "toManyVariablesInSubstring", {"arpTextField"}},
-        ErrorCase{"LetterBeforeDigit", {"x2", "1", "2", ""}, "naturalConstantInWrongPositionOfSubstring",
+        ErrorCase{"LetterBeforeDigit",
+                  {"x2", "1", "2", ""},
+                  "naturalConstantInWrongPositionOfSubstring",
                   {"arpTextField"}},
-        ErrorCase{"LetterInsideDenominator", {"2", "1", "3/2x1", ""}, "naturalConstantInWrongPositionOfSubstring",
+        ErrorCase{"LetterInsideDenominator",
+                  {"2", "1", "3/2x1", ""},
+                  "naturalConstantInWrongPositionOfSubstring",
                   {"nTTextField"}},
         // a number too large for a double is not silently read as infinity
-        ErrorCase{"BeyondLargestDouble", {std::string(400, '9'), "1", "2", ""}, "inputParameterError", {"arpTextField"}}),
+        ErrorCase{"BeyondLargestDouble",
+                  {std::string(400, '9'), "1", "2", ""},
+                  "inputParameterError",
+                  {"arpTextField"}}),
     CaseName());
 
 TEST_F(Reader, TagsNameTheFieldsWhenGiven) {
@@ -162,21 +184,23 @@ TEST_P(ReaderValues, ReadsAndNormalises) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReaderValues,
-    testing::Values(ValueCase{"Fraction", "3/4", 3, 4}, ValueCase{"NegativeNumerator", "-3/4", -3, 4}, ValueCase{"NegativeDenominator", "3/-4", -3, 4},
-                    ValueCase{"BracketedSides", "(2)/(3)", 2, 3}, ValueCase{"LeadingPoint", ".5", 0.5, 1}, ValueCase{"TrailingPoint", "5.", 5, 1},
-                    ValueCase{"PlusSign", "+5", 5, 1}, ValueCase{"Decimal", "2.5", 2.5, 1},
-                    ValueCase{"Pi", "\xCF\x80", 1, 1, {pi}}, ValueCase{"MinusPi", "-\xCF\x80", -1, 1, {pi}},
-                    ValueCase{"TwoPi", "2\xCF\x80", 2, 1, {pi}}, ValueCase{"TwoE", "2e", 2, 1, {e}},
-                    ValueCase{"PiOverTwo", "\xCF\x80/2", 1, 2, {pi}}, ValueCase{"ThreeOverE", "3/e", 3, 1, {}, {e}},
-                    ValueCase{"Variable", "x", 1, 1, {}, {}, "x"}, ValueCase{"MinusVariable", "-x", -1, 1, {}, {}, "x"},
-                    ValueCase{"ThreeVariable", "3x", 3, 1, {}, {}, "x"},
-                    ValueCase{"DecimalNumerator", "1.5/2", 3, 4}, ValueCase{"CancelledNegativeDenominator", "6/-4", -3, 2},
-                    ValueCase{"PiOverPi", "\xCF\x80/\xCF\x80", 1, 1},
-                    // the expansion keeps every digit: 1.2345678/2 is 12345678/20000000 reduced
-                    ValueCase{"EveryDigitKept", "1.2345678/2", 6172839, 10000000},
-                    ValueCase{"TinyNumerator", "0.00001/3", 1, 300000},
-                    // too small for a double is zero, like any other tiny value
-                    ValueCase{"BelowSmallestDouble", kTinyText.c_str(), 0, 1}),
+    testing::Values(
+        ValueCase{"Fraction", "3/4", 3, 4}, ValueCase{"NegativeNumerator", "-3/4", -3, 4},
+        ValueCase{"NegativeDenominator", "3/-4", -3, 4}, ValueCase{"BracketedSides", "(2)/(3)", 2, 3},
+        ValueCase{"LeadingPoint", ".5", 0.5, 1}, ValueCase{"TrailingPoint", "5.", 5, 1},
+        ValueCase{"PlusSign", "+5", 5, 1}, ValueCase{"Decimal", "2.5", 2.5, 1},
+        ValueCase{"Pi", "\xCF\x80", 1, 1, {pi}}, ValueCase{"MinusPi", "-\xCF\x80", -1, 1, {pi}},
+        ValueCase{"TwoPi", "2\xCF\x80", 2, 1, {pi}}, ValueCase{"TwoE", "2e", 2, 1, {e}},
+        ValueCase{"PiOverTwo", "\xCF\x80/2", 1, 2, {pi}}, ValueCase{"ThreeOverE", "3/e", 3, 1, {}, {e}},
+        ValueCase{"Variable", "x", 1, 1, {}, {}, "x"}, ValueCase{"MinusVariable", "-x", -1, 1, {}, {}, "x"},
+        ValueCase{"ThreeVariable", "3x", 3, 1, {}, {}, "x"}, ValueCase{"DecimalNumerator", "1.5/2", 3, 4},
+        ValueCase{"CancelledNegativeDenominator", "6/-4", -3, 2},
+        ValueCase{"PiOverPi", "\xCF\x80/\xCF\x80", 1, 1},
+        // the expansion keeps every digit: 1.2345678/2 is 12345678/20000000 reduced
+        ValueCase{"EveryDigitKept", "1.2345678/2", 6172839, 10000000},
+        ValueCase{"TinyNumerator", "0.00001/3", 1, 300000},
+        // too small for a double is zero, like any other tiny value
+        ValueCase{"BelowSmallestDouble", kTinyText.c_str(), 0, 1}),
     CaseName());
 
 TEST_F(Reader, ReportsWhetherAFractionWasTyped) {
@@ -203,34 +227,33 @@ TEST_P(ReaderSteps, WritesTheInputSteps) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReaderSteps,
-    testing::Values(
-        StepCase{"plain", {"2.5", "100", "", "3"}, {"Your Input | 2.5;100; ? ;3"}},
-        StepCase{"negativeDenominator",
-                 {"3/-4", "-3/4", "", "3"},
-                 {"Your Input | \\frac{3}{-4};\\frac{-3}{4}; ? ;3",
-                  "Modified Input | -\\frac{3}{4};-\\frac{3}{4}; ? ;3"}},
-        StepCase{"expandThenCancel",
-                 {"1.5/2", "100", "", "3"},
-                 {"Your Input | \\frac{1.5}{2};100; ? ;3",
-                  "Expand | \\frac{1.5}{2} = \\frac{1.5 \\cdot 10}{2 \\cdot 10} = \\frac{15}{20}",
-                  "Cancel (math) | \\frac{15}{20}= \\frac{15 : 5}{20 : 5} =  \\frac{3}{4}",
-                  "Modified Input | \\frac{3}{4};100; ? ;3"}},
-        StepCase{"expansionShowsEveryDigit",
-                 {"1.2345678/2", "1/2.5", "", "3"},
-                 {"Your Input | \\frac{1.2345678}{2};\\frac{1}{2.5}; ? ;3",
-                  "Expand | \\frac{1.2345678}{2} = \\frac{1.2345678 \\cdot 10000000}{2 \\cdot "
-                  "10000000} = \\frac{12345678}{20000000}",
-                  " | \\frac{1}{2.5} = \\frac{1 \\cdot 10}{2.5 \\cdot 10} = \\frac{10}{25}",
-                  "Cancel (math) | \\frac{12345678}{20000000}= \\frac{12345678 : 2}{20000000 : "
-                  "2} =  \\frac{6172839}{10000000}",
-                  " | \\frac{10}{25}= \\frac{10 : 5}{25 : 5} =  \\frac{2}{5}",
-                  "Modified Input | \\frac{6172839}{10000000};\\frac{2}{5}; ? ;3"}},
-        StepCase{"cancelKeepsSign",
-                 {"6/-4", "100", "", "3"},
-                 {"Your Input | \\frac{6}{-4};100; ? ;3",
-                  "Cancel (math) | \\frac{6}{-4}= \\frac{6 : (-2)}{(-4) : (-2)} =  "
-                  "\\left(-\\frac{3}{2}\\right)",
-                  "Modified Input | -\\frac{3}{2};100; ? ;3"}}),
+    testing::Values(StepCase{"plain", {"2.5", "100", "", "3"}, {"Your Input | 2.5;100; ? ;3"}},
+                    StepCase{"negativeDenominator",
+                             {"3/-4", "-3/4", "", "3"},
+                             {"Your Input | \\frac{3}{-4};\\frac{-3}{4}; ? ;3",
+                              "Modified Input | -\\frac{3}{4};-\\frac{3}{4}; ? ;3"}},
+                    StepCase{"expandThenCancel",
+                             {"1.5/2", "100", "", "3"},
+                             {"Your Input | \\frac{1.5}{2};100; ? ;3",
+                              "Expand | \\frac{1.5}{2} = \\frac{1.5 \\cdot 10}{2 \\cdot 10} = \\frac{15}{20}",
+                              "Cancel (math) | \\frac{15}{20}= \\frac{15 : 5}{20 : 5} =  \\frac{3}{4}",
+                              "Modified Input | \\frac{3}{4};100; ? ;3"}},
+                    StepCase{"expansionShowsEveryDigit",
+                             {"1.2345678/2", "1/2.5", "", "3"},
+                             {"Your Input | \\frac{1.2345678}{2};\\frac{1}{2.5}; ? ;3",
+                              "Expand | \\frac{1.2345678}{2} = \\frac{1.2345678 \\cdot 10000000}{2 \\cdot "
+                              "10000000} = \\frac{12345678}{20000000}",
+                              " | \\frac{1}{2.5} = \\frac{1 \\cdot 10}{2.5 \\cdot 10} = \\frac{10}{25}",
+                              "Cancel (math) | \\frac{12345678}{20000000}= \\frac{12345678 : 2}{20000000 : "
+                              "2} =  \\frac{6172839}{10000000}",
+                              " | \\frac{10}{25}= \\frac{10 : 5}{25 : 5} =  \\frac{2}{5}",
+                              "Modified Input | \\frac{6172839}{10000000};\\frac{2}{5}; ? ;3"}},
+                    StepCase{"cancelKeepsSign",
+                             {"6/-4", "100", "", "3"},
+                             {"Your Input | \\frac{6}{-4};100; ? ;3",
+                              "Cancel (math) | \\frac{6}{-4}= \\frac{6 : (-2)}{(-4) : (-2)} =  "
+                              "\\left(-\\frac{3}{2}\\right)",
+                              "Modified Input | -\\frac{3}{2};100; ? ;3"}}),
     CaseName());
 
 TEST(DigitAnalyser, CountsFractionDigitsThatReadAsWholeNumbers) {
@@ -283,7 +306,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadText{"InvalidUtf8", "\xFF\xFE"}, BadText{"LoneUtf8LeadByte", "\xCF"},
                     BadText{"DigitThenLeadByte", "2\xCF"}, BadText{"PiThenLeadByte", "\xCF\x80\xCF"},
                     BadText{"ControlCharacters", "\x01\x02\x7F"}, BadText{"TrailingNewline", "1\n"},
-                    BadText{"EmbeddedNul", std::string("1\0" "2", 3)},
+                    BadText{"EmbeddedNul", std::string("1\0"
+                                                       "2",
+                                                       3)},
                     BadText{"FullwidthDigits", "\xEF\xBC\x91\xEF\xBC\x92"},
                     BadText{"FormatDirectives", "%s%n%d"}, BadText{"LatexFraction", "\\frac{1}{2}"},
                     BadText{"MinusPlus", "-+1"}, BadText{"TrailingExponentLetter", "1e308e"},

@@ -1,5 +1,5 @@
-#include "ParamNames.h"
 #include "output/LatexWriter.h"
+#include "ParamNames.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,7 @@ const NaturalConstant& pi = NaturalConstant::pi();
 const NaturalConstant& e = NaturalConstant::e();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-Digit digit(double z, double n, std::vector<NaturalConstant> zc = {},
-            std::vector<NaturalConstant> nc = {}) {
+Digit digit(double z, double n, std::vector<NaturalConstant> zc = {}, std::vector<NaturalConstant> nc = {}) {
     Digit d = makeDigit(z, n);
     d.zConstants = std::move(zc);
     d.nConstants = std::move(nc);
@@ -48,8 +47,7 @@ class DigitLatex : public testing::TestWithParam<DigitCase> {};
 
 TEST_P(DigitLatex, WritesTheDigit) {
     const DigitCase& c = GetParam();
-    EXPECT_EQ(LatexWriter::digitLatex(c.digit, c.unit, c.brackets, c.forceFraction,
-                                           c.keepSign, 10),
+    EXPECT_EQ(LatexWriter::digitLatex(c.digit, c.unit, c.brackets, c.forceFraction, c.keepSign, 10),
               c.expected);
 }
 
@@ -83,13 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
         DigitCase{"bracketsForced", digit(2, 1), true, false, "\\left(2\\right)"},
         // the denominator keeps all its digits, like the numerator
         DigitCase{"longDenominator", digit(1, 1234567), false, false, "\\frac{1}{1234567}"},
-        DigitCase{"decimalDenominator", digit(1, 0.1234567891), false, false,
-                  "\\frac{1}{0.1234567891}"},
+        DigitCase{"decimalDenominator", digit(1, 0.1234567891), false, false, "\\frac{1}{0.1234567891}"},
         DigitCase{"forcedFraction", digit(2, 1), false, false, "\\frac{2}{1}", true},
         DigitCase{"unit", digit(2, 1), false, false, "2 m", false, "m"},
         DigitCase{"plainVariable", withVariable(digit(1, 1), "x", 1), false, false, " x"},
-        DigitCase{"coefficientVariable", withVariable(digit(3, 1), "x", 2), false, false,
-                  "3  x^{2.0}"},
+        DigitCase{"coefficientVariable", withVariable(digit(3, 1), "x", 2), false, false, "3  x^{2.0}"},
         DigitCase{"absent", makeDigit(std::nullopt, 1), false, false, " ? "}),
     CaseName());
 
@@ -107,8 +103,7 @@ class NumberLatex : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(NumberLatex, WritesTheNumber) {
     const NumberCase& c = GetParam();
-    EXPECT_EQ(LatexWriter::numberLatex("", c.constants, c.variable, 10, c.allowInfinity,
-                                            c.bareNegative, c.x),
+    EXPECT_EQ(LatexWriter::numberLatex("", c.constants, c.variable, 10, c.allowInfinity, c.bareNegative, c.x),
               c.expected);
 }
 
@@ -165,21 +160,18 @@ TEST(LatexWriter, VariableLatexForEachPlacement) {
     EXPECT_FALSE(LatexWriter::variableLatex(digit(2, 1)).has_value());
     EXPECT_EQ(LatexWriter::variableLatex(withVariable(digit(2, 1), "x", 1)), " x");
     EXPECT_EQ(LatexWriter::variableLatex(withVariable(digit(2, 1), "x", 2)), " x^{2.0}");
-    EXPECT_EQ(LatexWriter::variableLatex(withVariable(digit(2, 1), "", 0, "y", 1)),
-              "\\frac{1}{y}");
+    EXPECT_EQ(LatexWriter::variableLatex(withVariable(digit(2, 1), "", 0, "y", 1)), "\\frac{1}{y}");
     EXPECT_EQ(LatexWriter::variableLatex(withVariable(digit(2, 1), "x", 0.5, "y", 3)),
               "\\frac{x^{0.5}}{y^{3.0}}");
 }
 
 TEST(LatexWriter, DivisionAndExpansionTexts) {
-    EXPECT_EQ(LatexWriter::fractionDivisionLatex(digit(6, 12), {}, 6),
-              "\\frac{6 : 6}{12 : 6}");
+    EXPECT_EQ(LatexWriter::fractionDivisionLatex(digit(6, 12), {}, 6), "\\frac{6 : 6}{12 : 6}");
     EXPECT_EQ(LatexWriter::fractionDivisionLatex(digit(2, 1, {pi}, {pi}), {pi}, 1),
               "\\frac{2\\pi : \\pi}{\\pi : \\pi}");
     EXPECT_EQ(LatexWriter::fractionDivisionLatex(withVariable(digit(6, 4), "x", 1), {}, 2),
               "\\frac{6 : 2}{4 : 2} x");
-    EXPECT_EQ(LatexWriter::fractionExpansionLatex(digit(3, 4), 2),
-              "\\frac{6 : 2}{8  : 2} = \\frac{3}{4}");
+    EXPECT_EQ(LatexWriter::fractionExpansionLatex(digit(3, 4), 2), "\\frac{6 : 2}{8  : 2} = \\frac{3}{4}");
     EXPECT_FALSE(LatexWriter::fractionExpansionLatex(digit(3, 4), 1).has_value());
 }
 
@@ -201,15 +193,21 @@ TEST_P(CleanLatex, CleansAndIsStable) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CleanLatex,
     testing::Values(
-        CleanCase{"removesTrailingZero", "x = 2.0", "x = 2"}, CleanCase{"keepsDecimals", "x = 2.05", "x = 2.05"},
-        CleanCase{"starBecomesCdot", "3*x", "3\\cdot x"}, CleanCase{"dropsPlusAfterEquals", "a = +2", "a =2"},
-        CleanCase{"bracketsBecomeLeftRight", "(x)", "\\left(x\\right)"}, CleanCase{"leftRightStay", "\\left(x\\right)", "\\left(x\\right)"},
+        CleanCase{"removesTrailingZero", "x = 2.0", "x = 2"},
+        CleanCase{"keepsDecimals", "x = 2.05", "x = 2.05"}, CleanCase{"starBecomesCdot", "3*x", "3\\cdot x"},
+        CleanCase{"dropsPlusAfterEquals", "a = +2", "a =2"},
+        CleanCase{"bracketsBecomeLeftRight", "(x)", "\\left(x\\right)"},
+        CleanCase{"leftRightStay", "\\left(x\\right)", "\\left(x\\right)"},
         CleanCase{"inputStepOfPercentage", "N(t) = 1000 \\cdot a^{5} \\quad a = 1 + \\frac{20}{100}",
                   "N\\left(t\\right) = 1000 \\cdot a^{5} \\quad  a = 1 + \\frac{20}{100}"},
-        CleanCase{"trimsAndCollapsesBlanks", "  a \\quad  ", "a \\quad "}, CleanCase{"doubleMinusBecomesPlus", "2--3", "2+3"},
-        CleanCase{"plusMinusBecomesMinus", "2 + -3", "2 -3"}, CleanCase{"trailingZeroBeforeEquals", "3.0 = t", "3 = t"},
-        CleanCase{"trailingZeroBehindKeptDecimal", "3.05 + 2.0", "3.05 + 2"}, // a trailing ".0" goes even behind a kept one
-        CleanCase{"oneXBecomesX", "2 + 1x", "2 +x"}, CleanCase{"romanLabelKeepsBracket", "I) a = 2", "I) a = 2"},
+        CleanCase{"trimsAndCollapsesBlanks", "  a \\quad  ", "a \\quad "},
+        CleanCase{"doubleMinusBecomesPlus", "2--3", "2+3"},
+        CleanCase{"plusMinusBecomesMinus", "2 + -3", "2 -3"},
+        CleanCase{"trailingZeroBeforeEquals", "3.0 = t", "3 = t"},
+        CleanCase{"trailingZeroBehindKeptDecimal", "3.05 + 2.0",
+                  "3.05 + 2"}, // a trailing ".0" goes even behind a kept one
+        CleanCase{"oneXBecomesX", "2 + 1x", "2 +x"},
+        CleanCase{"romanLabelKeepsBracket", "I) a = 2", "I) a = 2"},
         CleanCase{"romanLabelThenBrackets", "II(a)", "II\\left(a\\right)"}, CleanCase{"empty", "", ""}),
     CaseName());
 

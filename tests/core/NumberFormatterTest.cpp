@@ -28,22 +28,25 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DecimalFormat,
-    testing::Values(DecimalCase{"oneThird", 1.0 / 3.0, 10, "0.3333333333"},
-                    DecimalCase{"wholeAndHalf", 1234567.5, 10, "1234567.5"},
-                    DecimalCase{"oneTenthWithoutNoise", 0.1, 10, "0.1"}, // no binary noise from the exact expansion
-                    DecimalCase{"fifthRootOfTwo", 1.148698354997035, 10, "1.148698355"},
-                    DecimalCase{"percentageOfFifthRoot", 14.869835499703501, 10, "14.8698354997"},
-                    DecimalCase{"halfToEvenDown", 2.5, 0, "2"}, DecimalCase{"halfToEvenUp", 3.5, 0, "4"},
-                    DecimalCase{"eighthToEvenDown", 0.125, 2, "0.12"}, DecimalCase{"threeEighthsToEvenUp", 0.375, 2, "0.38"},
-                    DecimalCase{"aboveHalfRoundsUp", 0.1251, 2, "0.13"},
-                    DecimalCase{"carryIntoWholePart", 9.99999999995, 10, "10"}, // carry into the whole part
-                    DecimalCase{"negative", -2.5, 10, "-2.5"}, DecimalCase{"wholeNumber", 2.0, 10, "2"},
-                    DecimalCase{"tinyIsZero", 1e-11, 10, "0"}, DecimalCase{"tinyNegativeIsUnsignedZero", -1e-11, 10, "0"},
-                    DecimalCase{"smallestSubnormal", 5e-324, 10, "0"},
-                    DecimalCase{"largeWithoutExponent", 1e21, 10, "1000000000000000000000"},
-                    DecimalCase{"negativeHalfToEven", -1234567.25, 1, "-1234567.2"},
-                    DecimalCase{"notANumber", std::nan(""), 10, "NaN"}, DecimalCase{"infinity", kInf, 10, "\\infty"},
-                    DecimalCase{"negativeInfinity", -kInf, 10, "-\\infty"}, DecimalCase{"negativeDecimalsMeanNone", 0.5, -3, "0"}),
+    testing::Values(
+        DecimalCase{"oneThird", 1.0 / 3.0, 10, "0.3333333333"},
+        DecimalCase{"wholeAndHalf", 1234567.5, 10, "1234567.5"},
+        DecimalCase{"oneTenthWithoutNoise", 0.1, 10, "0.1"}, // no binary noise from the exact expansion
+        DecimalCase{"fifthRootOfTwo", 1.148698354997035, 10, "1.148698355"},
+        DecimalCase{"percentageOfFifthRoot", 14.869835499703501, 10, "14.8698354997"},
+        DecimalCase{"halfToEvenDown", 2.5, 0, "2"}, DecimalCase{"halfToEvenUp", 3.5, 0, "4"},
+        DecimalCase{"eighthToEvenDown", 0.125, 2, "0.12"},
+        DecimalCase{"threeEighthsToEvenUp", 0.375, 2, "0.38"},
+        DecimalCase{"aboveHalfRoundsUp", 0.1251, 2, "0.13"},
+        DecimalCase{"carryIntoWholePart", 9.99999999995, 10, "10"}, // carry into the whole part
+        DecimalCase{"negative", -2.5, 10, "-2.5"}, DecimalCase{"wholeNumber", 2.0, 10, "2"},
+        DecimalCase{"tinyIsZero", 1e-11, 10, "0"}, DecimalCase{"tinyNegativeIsUnsignedZero", -1e-11, 10, "0"},
+        DecimalCase{"smallestSubnormal", 5e-324, 10, "0"},
+        DecimalCase{"largeWithoutExponent", 1e21, 10, "1000000000000000000000"},
+        DecimalCase{"negativeHalfToEven", -1234567.25, 1, "-1234567.2"},
+        DecimalCase{"notANumber", std::nan(""), 10, "NaN"}, DecimalCase{"infinity", kInf, 10, "\\infty"},
+        DecimalCase{"negativeInfinity", -kInf, 10, "-\\infty"},
+        DecimalCase{"negativeDecimalsMeanNone", 0.5, -3, "0"}),
     [](const testing::TestParamInfo<DecimalCase>& info) { return std::string(info.param.name); });
 
 struct StepNumberCase {
@@ -94,18 +97,12 @@ TEST(NumberFormatter, DescriptionLatexWritesTheExponentAsAPowerOfTen) {
 
 TEST(NumberFormatter, DescriptionIsShortestRoundTripWithPointZero) {
     const std::pair<double, const char*> cases[] = {
-        {2.0, "2.0"},
-        {3.0, "3.0"},
-        {0.5, "0.5"},
-        {14.206699082890461, "14.206699082890461"},
-        {-0.0, "-0.0"},
-        {1e15, "1000000000000000.0"},
-        {1e17, "1e+17"},
-        {0.0001, "0.0001"},
-        {0.00001, "1e-05"},
-        {std::nan(""), "nan"},
-        {kInf, "inf"},
-        {-kInf, "-inf"},
+        {2.0, "2.0"},       {3.0, "3.0"},
+        {0.5, "0.5"},       {14.206699082890461, "14.206699082890461"},
+        {-0.0, "-0.0"},     {1e15, "1000000000000000.0"},
+        {1e17, "1e+17"},    {0.0001, "0.0001"},
+        {0.00001, "1e-05"}, {std::nan(""), "nan"},
+        {kInf, "inf"},      {-kInf, "-inf"},
     };
     for (const auto& [x, expected] : cases)
         EXPECT_EQ(NumberFormatter::description(x), expected) << x;

@@ -29,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(
     Strings, JsonStringWriting,
     ::testing::Values(WriteCase{"Plain", "N(t) = 2", "\"N(t) = 2\""},
                       WriteCase{"QuoteAndBackslash", "a\"\\cdot", "\"a\\\"\\\\cdot\""},
-                      WriteCase{"ControlCharacters", std::string("\n\t\x01\0", 4), "\"\\n\\t\\u0001\\u0000\""},
+                      WriteCase{"ControlCharacters", std::string("\n\t\x01\0", 4),
+                                "\"\\n\\t\\u0001\\u0000\""},
                       WriteCase{"Utf8Kept", "π · €", "\"π · €\""},
                       WriteCase{"StrayByte", "1\xff", "\"1\\ufffd\""},
                       WriteCase{"CutSequence", "\xcf", "\"\\ufffd\""},
@@ -77,17 +78,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ReadCase{"Problem", R"({"mode":"rate","growth":"1/20","n0":"100","t":"3"})", true},
                       ReadCase{"NumbersAndNull", R"( {"mode": 1, "growth": 2.5e-1, "nt": null} )", true},
                       ReadCase{"Nested", R"({"x":[1,{"y":[true,false]}],"mode":0})", true},
-                      ReadCase{"Empty", "", false},
-                      ReadCase{"TrailingText", R"({"mode":0} x)", false},
+                      ReadCase{"Empty", "", false}, ReadCase{"TrailingText", R"({"mode":0} x)", false},
                       ReadCase{"TrailingComma", R"({"mode":0,})", false},
                       ReadCase{"Unterminated", R"({"mode":"fac)", false},
                       ReadCase{"RawControlCharacter", "{\"t\":\"1\x01\"}", false},
                       ReadCase{"BadEscape", R"({"t":"\q"})", false},
                       ReadCase{"ShortUnicodeEscape", R"({"t":"\u12"})", false},
-                      ReadCase{"LeadingZero", R"({"t":01})", false},
-                      ReadCase{"BareWord", "factor", false},
+                      ReadCase{"LeadingZero", R"({"t":01})", false}, ReadCase{"BareWord", "factor", false},
                       ReadCase{"DeepNesting", std::string(100000, '['), false},
-                      ReadCase{"DeepObjects", [] {
+                      ReadCase{"DeepObjects",
+                               [] {
                                    std::string s;
                                    for (int i = 0; i < 50000; ++i)
                                        s += "{\"a\":";

@@ -79,7 +79,9 @@ struct ExitCase {
     const char* outContains; // "" for an empty standard output
 };
 
-void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ExitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SolveCommandExit : public ::testing::TestWithParam<ExitCase> {};
 
@@ -99,24 +101,40 @@ TEST_P(SolveCommandExit, CodeAndStreams) {
 INSTANTIATE_TEST_SUITE_P(
     Options, SolveCommandExit,
     ::testing::Values(
-        ExitCase{"SolvedText", {"--mode", "factor", "--n0", "100", "--nt", "200", "--t", "5"}, 0,
+        ExitCase{"SolvedText",
+                 {"--mode", "factor", "--n0", "100", "--nt", "200", "--t", "5"},
+                 0,
                  "8. Result\n   1.148698355 = a\nResult: a = 1.148698355\n"},
         // The result line shows the result as the steps write it, not the double's last digits.
-        ExitCase{"ResultAsTheStepsWriteIt", {"--mode", "2", "--growth", "20", "--n0", "1000", "--t", "5"}, 0,
+        ExitCase{"ResultAsTheStepsWriteIt",
+                 {"--mode", "2", "--growth", "20", "--n0", "1000", "--t", "5"},
+                 0,
                  "   N(5) = 2488.32\nResult: N(t) = 2488.32\n"},
-        ExitCase{"SolvedLatex", {"--mode", "2", "--growth", "20", "--n0", "1000", "--t", "5", "--format", "latex"}, 0,
+        ExitCase{"SolvedLatex",
+                 {"--mode", "2", "--growth", "20", "--n0", "1000", "--t", "5", "--format", "latex"},
+                 0,
                  "N\\left(t\\right) = 1000 \\cdot a^{5} \\quad  a = 1 + \\frac{20}{100}\n"},
-        ExitCase{"InlineValues", {"--mode=rate", "--growth=1/20", "--n0=100", "--t=2", "--format=json"}, 0,
+        ExitCase{"InlineValues",
+                 {"--mode=rate", "--growth=1/20", "--n0=100", "--t=2", "--format=json"},
+                 0,
                  "\"result\":{\"quantity\":\"N(t)\",\"value\":110.25"},
-        ExitCase{"InputErrorText", {"--mode", "factor", "--growth", "2"}, 2,
+        ExitCase{"InputErrorText",
+                 {"--mode", "factor", "--growth", "2"},
+                 2,
                  "error: notEnoughInputValues\nfields: n0TextField nTTextField tTextField\n"},
-        ExitCase{"InputErrorJson", {"--mode", "0", "--growth", "2", "--n0", "1/0", "--t", "1", "--format", "json"}, 2,
+        ExitCase{"InputErrorJson",
+                 {"--mode", "0", "--growth", "2", "--n0", "1/0", "--t", "1", "--format", "json"},
+                 2,
                  "{\"errorCode\":\"inputZeroInDenominator\",\"errorIds\":[\"n0TextField\"],"},
-        ExitCase{"InvalidUtf8Field", {"--mode", "0", "--growth", "\xff\xfe", "--n0", "1", "--t", "1"}, 2, "error: "},
-        ExitCase{"LongField", {"--mode", "1", "--growth", std::string(10000, 'x'), "--n0", "1", "--t", "1"}, 2,
+        ExitCase{"InvalidUtf8Field",
+                 {"--mode", "0", "--growth", "\xff\xfe", "--n0", "1", "--t", "1"},
+                 2,
+                 "error: "},
+        ExitCase{"LongField",
+                 {"--mode", "1", "--growth", std::string(10000, 'x'), "--n0", "1", "--t", "1"},
+                 2,
                  "error: toManyVariablesInSubstring"},
-        ExitCase{"Help", {"--help"}, 0, "usage: egd solve"},
-        ExitCase{"Version", {"--version"}, 0, "egd "},
+        ExitCase{"Help", {"--help"}, 0, "usage: egd solve"}, ExitCase{"Version", {"--version"}, 0, "egd "},
         ExitCase{"MissingMode", {"--growth", "2"}, 64, ""},
         ExitCase{"UnknownMode", {"--mode", "half-life"}, 64, ""},
         ExitCase{"UnknownOption", {"--mode", "0", "--speed", "3"}, 64, ""},
@@ -142,7 +160,9 @@ struct QuantityCase {
     const char* display; // as the result step writes it
 };
 
-void PrintTo(const QuantityCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const QuantityCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SolveCommandJson : public ::testing::TestWithParam<QuantityCase> {};
 
@@ -155,7 +175,7 @@ TEST_P(SolveCommandJson, ShapeAndResultAsAsked) {
     ASSERT_EQ(lines(run.out).size(), 1u);
     const json::Value object = parseObject(run.out);
 
-    const std::vector<std::string> keys = {"errorCode", "errorIds",   "latexString", "summary",
+    const std::vector<std::string> keys = {"errorCode",     "errorIds",   "latexString", "summary",
                                            "solutionSteps", "chartSteps", "result"};
     ASSERT_EQ(object.members.size(), keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i)
@@ -185,40 +205,71 @@ TEST_P(SolveCommandJson, ShapeAndResultAsAsked) {
 INSTANTIATE_TEST_SUITE_P(
     Quantities, SolveCommandJson,
     ::testing::Values(
-        QuantityCase{"Factor", {"--mode", "factor", "--n0", "100", "--nt", "200", "--t", "5"}, "a", "1.148698354997035",
+        QuantityCase{"Factor",
+                     {"--mode", "factor", "--n0", "100", "--nt", "200", "--t", "5"},
+                     "a",
+                     "1.148698354997035",
                      "1.148698355"},
-        QuantityCase{"Rate", {"--mode", "rate", "--n0", "100", "--nt", "200", "--t", "5"}, "r", "0.148698354997035",
+        QuantityCase{"Rate",
+                     {"--mode", "rate", "--n0", "100", "--nt", "200", "--t", "5"},
+                     "r",
+                     "0.148698354997035",
                      "0.148698355"},
-        QuantityCase{"Percentage", {"--mode", "percentage", "--n0", "100", "--nt", "200", "--t", "5"}, "p",
-                     "14.8698354997035", "14.8698354997"},
-        QuantityCase{"InitialValue", {"--mode", "0", "--growth", "2", "--nt", "800", "--t", "3"}, "N0", "100", "100"},
-        QuantityCase{"FinalValue", {"--mode", "0", "--growth", "2", "--n0", "100", "--t", "3"}, "N(t)", "800", "800"},
-        QuantityCase{"Time", {"--mode", "1", "--growth", "0.05", "--n0", "100", "--nt", "200"}, "t",
-                     "14.206699082890461", "14.206699082890461"},
-        QuantityCase{"InfiniteTime", {"--mode", "0", "--growth", "1", "--n0", "100", "--nt", "200"}, "t", "Infinity",
+        QuantityCase{"Percentage",
+                     {"--mode", "percentage", "--n0", "100", "--nt", "200", "--t", "5"},
+                     "p",
+                     "14.8698354997035",
+                     "14.8698354997"},
+        QuantityCase{
+            "InitialValue", {"--mode", "0", "--growth", "2", "--nt", "800", "--t", "3"}, "N0", "100", "100"},
+        QuantityCase{
+            "FinalValue", {"--mode", "0", "--growth", "2", "--n0", "100", "--t", "3"}, "N(t)", "800", "800"},
+        QuantityCase{"Time",
+                     {"--mode", "1", "--growth", "0.05", "--n0", "100", "--nt", "200"},
+                     "t",
+                     "14.206699082890461",
+                     "14.206699082890461"},
+        QuantityCase{"InfiniteTime",
+                     {"--mode", "0", "--growth", "1", "--n0", "100", "--nt", "200"},
+                     "t",
+                     "Infinity",
                      "\\infty"},
         QuantityCase{"NotANumber", {"--mode", "0", "--n0", "1", "--nt", "-8", "--t", "2"}, "a", "NaN", "NaN"},
-        QuantityCase{"NegativeUnbracketed", {"--mode", "0", "--n0", "1", "--nt", "-8", "--t", "3"}, "a", "-2", "-2"},
-        QuantityCase{"FractionAsWritten", {"--mode", "0", "--growth", "1/2", "--n0", "3", "--t", "3"}, "N(t)", "0.375",
+        QuantityCase{
+            "NegativeUnbracketed", {"--mode", "0", "--n0", "1", "--nt", "-8", "--t", "3"}, "a", "-2", "-2"},
+        QuantityCase{"FractionAsWritten",
+                     {"--mode", "0", "--growth", "1/2", "--n0", "3", "--t", "3"},
+                     "N(t)",
+                     "0.375",
                      "\\frac{3}{8}"},
-        QuantityCase{"WholeTimeWithoutPointZero", {"--mode", "0", "--growth", "2", "--n0", "100", "--nt", "800"}, "t",
-                     "3", "3"},
-        QuantityCase{"Huge", {"--mode", "0", "--growth", "7", "--n0", "1000", "--t", "14"}, "N(t)",
-                     "678223072849000", "6.782230728 \\cdot 10^{14}"},
-        QuantityCase{"TinyTime", {"--mode", "0", "--growth", "2", "--n0", "1", "--nt", "1.000001"}, "t",
-                     "1.4426943194232382e-06", "1.4426943194232382 \\cdot 10^{-6}"}),
+        QuantityCase{"WholeTimeWithoutPointZero",
+                     {"--mode", "0", "--growth", "2", "--n0", "100", "--nt", "800"},
+                     "t",
+                     "3",
+                     "3"},
+        QuantityCase{"Huge",
+                     {"--mode", "0", "--growth", "7", "--n0", "1000", "--t", "14"},
+                     "N(t)",
+                     "678223072849000",
+                     "6.782230728 \\cdot 10^{14}"},
+        QuantityCase{"TinyTime",
+                     {"--mode", "0", "--growth", "2", "--n0", "1", "--nt", "1.000001"},
+                     "t",
+                     "1.4426943194232382e-06",
+                     "1.4426943194232382 \\cdot 10^{-6}"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SolveCommandJsonChart, FieldsOfTheCurveAndNonFiniteValues) {
-    const ProcessRun run = runEgd({"--mode", "0", "--growth", "10", "--n0", "-1", "--t", "309", "--format", "json"});
+    const ProcessRun run =
+        runEgd({"--mode", "0", "--growth", "10", "--n0", "-1", "--t", "309", "--format", "json"});
     ASSERT_EQ(run.exitCode, 0);
     const json::Value object = parseObject(run.out);
     const auto& charts = object.find("chartSteps")->items;
     ASSERT_EQ(charts.size(), 1u);
     ASSERT_EQ(charts[0].items.size(), 1u);
     const auto& data = charts[0].items[0];
-    const std::vector<std::string> keys = {"chartDataType", "chartTitle", "dataName", "chartColorHexCode",
-                                           "dataSet", "frameRatio"};
+    const std::vector<std::string> keys = {"chartDataType",     "chartTitle", "dataName",
+                                           "chartColorHexCode", "dataSet",    "frameRatio"};
     ASSERT_EQ(data.members.size(), keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i)
         EXPECT_EQ(data.members[i].first, keys[i]);
@@ -235,15 +286,13 @@ TEST(SolveCommandJsonChart, FieldsOfTheCurveAndNonFiniteValues) {
 }
 
 TEST(SolveCommandBatch, OneObjectPerLineInOrderAndBadLinesDoNotStopTheRest) {
-    const std::string input = std::string(R"({"mode":"factor","n0":"100","nt":"200","t":"5"})") + "\n" +
-                              "not json\n" +
-                              R"({"mode":2,"growth":5,"n0":"100","t":"3"})" + "\r\n" +
-                              "\n" + // blank lines are skipped
-                              R"({"mode":"tenfold","n0":"1"})" + "\n" +
-                              R"({"mode":"0","growth":["2"],"n0":"1","t":"1"})" + "\n" +
-                              "{\"mode\":\"0\",\"growth\":\"" + std::string(2 << 20, '1') + "\"}\n" +
-                              R"({"mode":"rate","growth":"2"})" + "\n" +
-                              R"({"mode":0,"growth":"2","n0":"1","t":"4"})"; // no final line break
+    const std::string input =
+        std::string(R"({"mode":"factor","n0":"100","nt":"200","t":"5"})") + "\n" + "not json\n" +
+        R"({"mode":2,"growth":5,"n0":"100","t":"3"})" + "\r\n" + "\n" + // blank lines are skipped
+        R"({"mode":"tenfold","n0":"1"})" + "\n" + R"({"mode":"0","growth":["2"],"n0":"1","t":"1"})" + "\n" +
+        "{\"mode\":\"0\",\"growth\":\"" + std::string(2 << 20, '1') + "\"}\n" +
+        R"({"mode":"rate","growth":"2"})" + "\n" +
+        R"({"mode":0,"growth":"2","n0":"1","t":"4"})"; // no final line break
     const ProcessRun run = runEgd({"--batch", "-"}, input);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.err.empty()) << run.err;
@@ -276,9 +325,9 @@ TEST(SolveCommandBatch, OneObjectPerLineInOrderAndBadLinesDoNotStopTheRest) {
 }
 
 TEST(SolveCommandBatch, AllSolvedExitsZeroAndEmptyInputWritesNothing) {
-    const ProcessRun solved = runEgd({"--batch", "-", "--format", "json"},
-                              R"({"mode":"1","growth":"0.05","n0":"100","nt":"200"})"
-                              "\n");
+    const ProcessRun solved =
+        runEgd({"--batch", "-", "--format", "json"}, R"({"mode":"1","growth":"0.05","n0":"100","nt":"200"})"
+                                                     "\n");
     EXPECT_EQ(solved.exitCode, 0);
     EXPECT_EQ(lines(solved.out).size(), 1u);
 

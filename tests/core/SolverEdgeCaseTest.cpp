@@ -1,8 +1,8 @@
 // Results at the edges of the arithmetic, the mended cases of exact arithmetic, the chart a
 // calculation carries, and field texts that must never crash or hang the calculator.
-#include "chart/GrowthCurveSampling.h"
 #include "ParamNames.h"
 #include "SolveTexts.h"
+#include "chart/GrowthCurveSampling.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,9 @@ struct ResultCase {
     bool hasChart;
 };
 
-void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ResultCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SolverResult : public ::testing::TestWithParam<ResultCase> {};
 
@@ -70,8 +72,12 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"FactorOneNoTime", kFactor, {"1", "100", "100", ""}, "NaN = t", kNaN, false},
         ResultCase{"DecayTime", kFactor, {"1/2", "100", "25", ""}, "2.0 = t", 2, true},
         ResultCase{"RateIsNotTheFactor", kRate, {"", "100", "200", "5"}, nullptr, 0.148698354997035, true},
-        ResultCase{"LongTimeKeepsChartBounded", kFactor, {"0.999", "100", "", "50000"}, nullptr,
-                   100 * std::pow(0.999, 50000), true}),
+        ResultCase{"LongTimeKeepsChartBounded",
+                   kFactor,
+                   {"0.999", "100", "", "50000"},
+                   nullptr,
+                   100 * std::pow(0.999, 50000),
+                   true}),
     CaseName());
 
 // Exact arithmetic that must not lose the value.
@@ -79,11 +85,18 @@ INSTANTIATE_TEST_SUITE_P(
     ExactArithmetic, SolverResult,
     ::testing::Values(
         // The power of a fraction whose sides overflow keeps the plain value.
-        ResultCase{"FractionFactorLongTime", kFactor, {"21/20", "1", "", "300"}, nullptr, std::pow(1.05, 300), true},
-        ResultCase{"FractionRateLongTime", kRate, {"1/20", "1", "", "300"}, nullptr, std::pow(1.05, 300), true},
+        ResultCase{
+            "FractionFactorLongTime", kFactor, {"21/20", "1", "", "300"}, nullptr, std::pow(1.05, 300), true},
+        ResultCase{
+            "FractionRateLongTime", kRate, {"1/20", "1", "", "300"}, nullptr, std::pow(1.05, 300), true},
         // Constants are raised with their coefficient: (2π)^2, not 2^2 · π.
-        ResultCase{"ConstantFactorPower", kFactor, {"2π", "1", "", "2"}, nullptr, 4 * M_PI * M_PI, true},
-        ResultCase{"ConstantFactorInitialValue", kFactor, {"2π", "", "100", "2"}, nullptr, 100 / (4 * M_PI * M_PI), true},
+        ResultCase{"ConstantFactorPower", kFactor, {"2π", "1", "", "2"}, nullptr, 4 * M_PI* M_PI, true},
+        ResultCase{"ConstantFactorInitialValue",
+                   kFactor,
+                   {"2π", "", "100", "2"},
+                   nullptr,
+                   100 / (4 * M_PI * M_PI),
+                   true},
         // A denominator constant is carried through the quotient: (3/e) : 1 is 3/e, not 3.
         ResultCase{"DenominatorConstantQuotient", kFactor, {"", "1", "3/e", "1"}, nullptr, 3 / M_E, true},
         ResultCase{"DenominatorConstantTime", kFactor, {"2", "1/e", "2/e", ""}, "1.0 = t", 1, true},
@@ -122,7 +135,9 @@ struct BadText {
 
 class SolverBadInput : public ::testing::TestWithParam<BadText> {};
 
-std::string shortName(const std::string& text) { return text.substr(0, 12) + (text.size() > 12 ? "..." : ""); }
+std::string shortName(const std::string& text) {
+    return text.substr(0, 12) + (text.size() > 12 ? "..." : "");
+}
 
 TEST_P(SolverBadInput, EveryFieldGivesAnErrorOrAResult) {
     const std::string& bad = GetParam().text;
@@ -132,8 +147,8 @@ TEST_P(SolverBadInput, EveryFieldGivesAnErrorOrAResult) {
             if (field == 2)
                 texts = {"2", "100", "800", ""};
             texts[field] = bad;
-            SCOPED_TRACE("mode " + std::to_string(growthModeNumber(mode)) + ", field " + std::to_string(field) +
-                         ": " + shortName(bad));
+            SCOPED_TRACE("mode " + std::to_string(growthModeNumber(mode)) + ", field " +
+                         std::to_string(field) + ": " + shortName(bad));
             const auto outcome = solveTexts(mode, texts);
             if (!outcome.succeeded()) {
                 ASSERT_TRUE(outcome.errorIds);
@@ -164,25 +179,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BadText{"TenThousandSlashes", std::string(10000, '/')},
                       BadText{"LongDenominator", "1/" + std::string(9998, '7')},
                       BadText{"FiveThousandLetters", std::string(5000, 'x')},
-                      BadText{"FiveThousandPis", repeated("π", 5000)},
-                      BadText{"InvalidUtf8", "\xff\xfe\xfd"},
-                      BadText{"TruncatedUtf8AfterDigit", "1\xc3"},
-                      BadText{"LoneUtf8LeadByte", "\xcf"},
+                      BadText{"FiveThousandPis", repeated("π", 5000)}, BadText{"InvalidUtf8", "\xff\xfe\xfd"},
+                      BadText{"TruncatedUtf8AfterDigit", "1\xc3"}, BadText{"LoneUtf8LeadByte", "\xcf"},
                       BadText{"ControlCharacters", std::string("1\x01\x02", 3)},
-                      BadText{"EmbeddedNul", std::string("1\0", 2)},
-                      BadText{"TabAndNewline", "\t\n"},
-                      BadText{"Minus", "-"},
-                      BadText{"Point", "."},
-                      BadText{"MinusPoint", "-."},
-                      BadText{"PlusFive", "+5"},
-                      BadText{"ExponentForm", "1e5"},
-                      BadText{"NaNWord", "NaN"},
-                      BadText{"InfWord", "inf"},
-                      BadText{"ElevenNines", "99999999999"},
-                      BadText{"TinyDecimal", "0.0000000000001"},
-                      BadText{"NegativeZero", "-0"},
-                      BadText{"ZeroSevenths", "0/7"},
-                      BadText{"OpenBrackets", "((("},
+                      BadText{"EmbeddedNul", std::string("1\0", 2)}, BadText{"TabAndNewline", "\t\n"},
+                      BadText{"Minus", "-"}, BadText{"Point", "."}, BadText{"MinusPoint", "-."},
+                      BadText{"PlusFive", "+5"}, BadText{"ExponentForm", "1e5"}, BadText{"NaNWord", "NaN"},
+                      BadText{"InfWord", "inf"}, BadText{"ElevenNines", "99999999999"},
+                      BadText{"TinyDecimal", "0.0000000000001"}, BadText{"NegativeZero", "-0"},
+                      BadText{"ZeroSevenths", "0/7"}, BadText{"OpenBrackets", "((("},
                       BadText{"DecimalComma", "1,5"},
                       BadText{"BeyondLargestDouble", "1.7976931348623157" + std::string(300, '0')}),
     CaseName());

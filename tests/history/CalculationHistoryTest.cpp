@@ -8,24 +8,23 @@
 
 #include <memory>
 
-using egd::CalculationHistory;
 using egd::Calculation;
+using egd::CalculationHistory;
 using egd::KeyValueStore;
 
 namespace {
 
-Calculation record(const QString& summary)
-{
+Calculation record(const QString& summary) {
     Calculation c;
     c._latexString = summary;
-    c.inputParameters = {{QStringLiteral("n0TextField"), summary}, {QStringLiteral("nTTextField"), QString()}};
+    c.inputParameters = {{QStringLiteral("n0TextField"), summary},
+                         {QStringLiteral("nTTextField"), QString()}};
     c.setupParameter = {{QStringLiteral("inputCalculationSelection"), qint64(1)},
                         {QStringLiteral("appKey"), QStringLiteral("EGD")}};
     return c;
 }
 
-QStringList summaries(const CalculationHistory& manager)
-{
+QStringList summaries(const CalculationHistory& manager) {
     QStringList list;
     for (const Calculation& c : manager.calculations())
         list << c._latexString;
@@ -36,8 +35,7 @@ QStringList summaries(const CalculationHistory& manager)
 struct App {
     explicit App(const QString& folder) : store(folder), history(store) {}
     // What start-up does after creating the store.
-    App& start()
-    {
+    App& start() {
         history.checkHistoryDataBaseVersion();
         history.addExampleCalculation();
         return *this;
@@ -72,8 +70,7 @@ private slots:
     void historySurvivesRestartInOrder();
 };
 
-void CalculationHistoryTest::firstStartHoldsOnlyTheExample()
-{
+void CalculationHistoryTest::firstStartHoldsOnlyTheExample() {
     QTemporaryDir dir;
     App app(dir.path());
     app.start();
@@ -83,22 +80,23 @@ void CalculationHistoryTest::firstStartHoldsOnlyTheExample()
     const QVariantList stored = app.store.value(QStringLiteral("Calculations")).toList();
     QCOMPARE(stored.size(), 1);
     const QVariantMap dictionary = stored.first().toMap();
-    QCOMPARE(dictionary.keys(), (QStringList{QStringLiteral("_latexString"), QStringLiteral("inputParameters"),
-                                             QStringLiteral("setupParameter"), QStringLiteral("solutionSteps")}));
+    QCOMPARE(dictionary.keys(),
+             (QStringList{QStringLiteral("_latexString"), QStringLiteral("inputParameters"),
+                          QStringLiteral("setupParameter"), QStringLiteral("solutionSteps")}));
     QCOMPARE(dictionary.value(QStringLiteral("inputParameters")).toMap(),
              (QVariantMap{{QStringLiteral("arpTextField"), QStringLiteral("20")},
                           {QStringLiteral("n0TextField"), QStringLiteral("1000")},
                           {QStringLiteral("tTextField"), QStringLiteral("5")}}));
-    const QVariant mode = dictionary.value(QStringLiteral("setupParameter")).toMap().value(
-        QStringLiteral("inputCalculationSelection"));
+    const QVariant mode = dictionary.value(QStringLiteral("setupParameter"))
+                              .toMap()
+                              .value(QStringLiteral("inputCalculationSelection"));
     QCOMPARE(mode.metaType().id(), QMetaType::LongLong);
     QCOMPARE(mode.toLongLong(), 2);
     // The version key is written only when an old history is discarded.
     QVERIFY(!app.store.contains(QStringLiteral("lastHistoryDataBaseVersion")));
 }
 
-void CalculationHistoryTest::exampleReturnsAfterDeletionAtTheTop()
-{
+void CalculationHistoryTest::exampleReturnsAfterDeletionAtTheTop() {
     QTemporaryDir dir;
     {
         App app(dir.path());
@@ -113,8 +111,7 @@ void CalculationHistoryTest::exampleReturnsAfterDeletionAtTheTop()
     QCOMPARE(summaries(again.history), (QStringList{example, QStringLiteral("a"), QStringLiteral("b")}));
 }
 
-void CalculationHistoryTest::exampleIsNotMovedWhenPresent()
-{
+void CalculationHistoryTest::exampleIsNotMovedWhenPresent() {
     QTemporaryDir dir;
     {
         App app(dir.path());
@@ -126,21 +123,19 @@ void CalculationHistoryTest::exampleIsNotMovedWhenPresent()
     QCOMPARE(summaries(again.history), (QStringList{QStringLiteral("a"), example}));
 }
 
-void CalculationHistoryTest::exampleStoredUncleanedIsNotAddedTwice()
-{
+void CalculationHistoryTest::exampleStoredUncleanedIsNotAddedTwice() {
     // An older writer stored the example's summary before cleaning; read back it is the example.
     QTemporaryDir dir;
     Calculation raw = CalculationHistory::exampleCalculation();
     raw._latexString = QStringLiteral(R"(N(t) = 1000 \cdot a^{5} \quad  a = 1 + \frac{20}{100})");
-    QVERIFY(KeyValueStore(dir.path()).setValue(QStringLiteral("Calculations"),
-                                               QVariantList{raw.dictionaryRepresentation()}));
+    QVERIFY(KeyValueStore(dir.path())
+                .setValue(QStringLiteral("Calculations"), QVariantList{raw.dictionaryRepresentation()}));
     App app(dir.path());
     app.start();
     QCOMPARE(summaries(app.history), QStringList{example});
 }
 
-void CalculationHistoryTest::repeatedCalculationMovesToTop()
-{
+void CalculationHistoryTest::repeatedCalculationMovesToTop() {
     QTemporaryDir dir;
     App app(dir.path());
     QSignalSpy changed(&app.history, &CalculationHistory::calculationsChanged);
@@ -159,8 +154,7 @@ void CalculationHistoryTest::repeatedCalculationMovesToTop()
     QCOMPARE(KeyValueStore(dir.path()).value(QStringLiteral("Calculations")).toList().size(), 2);
 }
 
-void CalculationHistoryTest::olderHistoryVersionIsDiscarded()
-{
+void CalculationHistoryTest::olderHistoryVersionIsDiscarded() {
     QTemporaryDir dir;
     {
         App app(dir.path());
@@ -173,8 +167,7 @@ void CalculationHistoryTest::olderHistoryVersionIsDiscarded()
     QCOMPARE(again.store.value(QStringLiteral("lastHistoryDataBaseVersion")), QVariant(qint64(0)));
 }
 
-void CalculationHistoryTest::moveCalculation_data()
-{
+void CalculationHistoryTest::moveCalculation_data() {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
     QTest::addColumn<QString>("order");
@@ -184,8 +177,7 @@ void CalculationHistoryTest::moveCalculation_data()
     QTest::newRow("in place") << 2 << 2 << "01234";
 }
 
-void CalculationHistoryTest::moveCalculation()
-{
+void CalculationHistoryTest::moveCalculation() {
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(QString, order);
@@ -201,8 +193,7 @@ void CalculationHistoryTest::moveCalculation()
     QCOMPARE(summaries(again.history).join(QString()), order);
 }
 
-void CalculationHistoryTest::positionsOutsideTheListAreIgnored_data()
-{
+void CalculationHistoryTest::positionsOutsideTheListAreIgnored_data() {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to"); // -2: a delete of `from`
     QTest::newRow("delete negative") << -1 << -2;
@@ -212,8 +203,7 @@ void CalculationHistoryTest::positionsOutsideTheListAreIgnored_data()
     QTest::newRow("move to negative") << 1 << -1;
 }
 
-void CalculationHistoryTest::positionsOutsideTheListAreIgnored()
-{
+void CalculationHistoryTest::positionsOutsideTheListAreIgnored() {
     QFETCH(int, from);
     QFETCH(int, to);
     QTemporaryDir dir;
@@ -225,19 +215,18 @@ void CalculationHistoryTest::positionsOutsideTheListAreIgnored()
         app.history.deleteCalculation(from);
     else
         app.history.moveCalculation(from, to);
-    QCOMPARE(summaries(app.history), (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+    QCOMPARE(summaries(app.history),
+             (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
 }
 
-void CalculationHistoryTest::emptyOrMalformedListIsRewrittenEmpty_data()
-{
+void CalculationHistoryTest::emptyOrMalformedListIsRewrittenEmpty_data() {
     QTest::addColumn<QVariant>("stored");
     QTest::newRow("empty array") << QVariant(QVariantList());
     QTest::newRow("a string") << QVariant(QStringLiteral("corrupt"));
     QTest::newRow("a dictionary") << QVariant(QVariantMap{{QStringLiteral("a"), true}});
 }
 
-void CalculationHistoryTest::emptyOrMalformedListIsRewrittenEmpty()
-{
+void CalculationHistoryTest::emptyOrMalformedListIsRewrittenEmpty() {
     QFETCH(QVariant, stored);
     QTemporaryDir dir;
     QVERIFY(KeyValueStore(dir.path()).setValue(QStringLiteral("Calculations"), stored));
@@ -250,8 +239,7 @@ void CalculationHistoryTest::emptyOrMalformedListIsRewrittenEmpty()
     QVERIFY(rewritten.toList().isEmpty());
 }
 
-void CalculationHistoryTest::malformedRecordsTakeDefaults_data()
-{
+void CalculationHistoryTest::malformedRecordsTakeDefaults_data() {
     QTest::addColumn<QVariantMap>("stored");
     QTest::addColumn<QString>("latex");
     QTest::addColumn<int>("inputs");
@@ -259,13 +247,16 @@ void CalculationHistoryTest::malformedRecordsTakeDefaults_data()
     QTest::newRow("empty dictionary") << QVariantMap() << QString() << 0 << 0;
     QTest::newRow("summary is a number")
         << QVariantMap{{QStringLiteral("_latexString"), qint64(5)},
-                       {QStringLiteral("inputParameters"), QVariantMap{{QStringLiteral("tTextField"), QStringLiteral("5")}}}}
+                       {QStringLiteral("inputParameters"),
+                        QVariantMap{{QStringLiteral("tTextField"), QStringLiteral("5")}}}}
         << QString() << 1 << 0;
     QTest::newRow("an input is not text")
         << QVariantMap{{QStringLiteral("_latexString"), QStringLiteral("x")},
-                       {QStringLiteral("inputParameters"), QVariantMap{{QStringLiteral("tTextField"), qint64(5)},
-                                                                       {QStringLiteral("n0TextField"), QStringLiteral("1")}}},
-                       {QStringLiteral("setupParameter"), QVariantMap{{QStringLiteral("appKey"), QStringLiteral("EGD")}}}}
+                       {QStringLiteral("inputParameters"),
+                        QVariantMap{{QStringLiteral("tTextField"), qint64(5)},
+                                    {QStringLiteral("n0TextField"), QStringLiteral("1")}}},
+                       {QStringLiteral("setupParameter"),
+                        QVariantMap{{QStringLiteral("appKey"), QStringLiteral("EGD")}}}}
         << QStringLiteral("x") << 0 << 1;
     QTest::newRow("steps are not dictionaries")
         << QVariantMap{{QStringLiteral("_latexString"), QStringLiteral("3*x")},
@@ -274,8 +265,7 @@ void CalculationHistoryTest::malformedRecordsTakeDefaults_data()
         << QStringLiteral(R"(3\cdot x)") << 0 << 0;
 }
 
-void CalculationHistoryTest::malformedRecordsTakeDefaults()
-{
+void CalculationHistoryTest::malformedRecordsTakeDefaults() {
     QFETCH(QVariantMap, stored);
     QFETCH(QString, latex);
     QFETCH(int, inputs);
@@ -292,8 +282,7 @@ void CalculationHistoryTest::malformedRecordsTakeDefaults()
     QVERIFY(read.solutionSteps.isEmpty());
 }
 
-void CalculationHistoryTest::strayEntriesDoNotCostTheHistory()
-{
+void CalculationHistoryTest::strayEntriesDoNotCostTheHistory() {
     QTemporaryDir dir;
     const QVariantList stored{record(QStringLiteral("a")).dictionaryRepresentation(), QStringLiteral("junk"),
                               record(QStringLiteral("b")).dictionaryRepresentation()};
@@ -304,8 +293,7 @@ void CalculationHistoryTest::strayEntriesDoNotCostTheHistory()
     QCOMPARE(app.store.value(QStringLiteral("Calculations")).toList().size(), 3); // nothing rewritten yet
 }
 
-void CalculationHistoryTest::handOverRecordsPersistAndClear()
-{
+void CalculationHistoryTest::handOverRecordsPersistAndClear() {
     QTemporaryDir dir;
     Calculation typed;
     typed.inputParameters = {{QStringLiteral("n0TextField"), QStringLiteral("7")}};
@@ -327,8 +315,7 @@ void CalculationHistoryTest::handOverRecordsPersistAndClear()
     QCOMPARE(app.history.currentCalculation(), typed);
 }
 
-void CalculationHistoryTest::historySurvivesRestartInOrder()
-{
+void CalculationHistoryTest::historySurvivesRestartInOrder() {
     QTemporaryDir dir;
     QList<Calculation> before;
     {

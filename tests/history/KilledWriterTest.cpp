@@ -17,14 +17,12 @@ private slots:
     void acknowledgedWritesSurviveSigkill();
 };
 
-void KilledWriterTest::acknowledgedWritesSurviveSigkill_data()
-{
+void KilledWriterTest::acknowledgedWritesSurviveSigkill_data() {
     QTest::addColumn<QList<int>>("killAfter"); // acknowledgements seen before each kill
     QTest::newRow("three kills in a row") << QList<int>{3, 17, 40};
 }
 
-void KilledWriterTest::acknowledgedWritesSurviveSigkill()
-{
+void KilledWriterTest::acknowledgedWritesSurviveSigkill() {
     QFETCH(QList<int>, killAfter);
     QTemporaryDir dir;
     {

@@ -43,7 +43,9 @@ TEST_P(FractionLayout, BarOnAxisWithTheTableGaps) {
     const Placed& den = dens.front();
     const auto& c = constants();
     const bool display = style.isDisplay();
-    const double scale = style.level == 2 ? c.scriptPercentScaleDown / 100 : style.level == 3 ? c.scriptScriptPercentScaleDown / 100 : 1;
+    const double scale = style.level == 2   ? c.scriptPercentScaleDown / 100
+                         : style.level == 3 ? c.scriptScriptPercentScaleDown / 100
+                                            : 1;
 
     EXPECT_NEAR((bar.top() + bar.bottom()) / 2, -c.axisHeight * scale, kEps) << "bar centre on the axis";
     EXPECT_NEAR(bar.bottom() - bar.top(), c.fractionRuleThickness * scale, kEps);
@@ -51,8 +53,13 @@ TEST_P(FractionLayout, BarOnAxisWithTheTableGaps) {
     const double numGap = (display ? c.fractionNumDisplayStyleGapMin : c.fractionNumeratorGapMin) * scale;
     EXPECT_GE(den.top() - bar.bottom(), denGap - kEps) << "denominator below the bar by the gap";
     EXPECT_GE(bar.top() - num.bottom(), numGap - kEps) << "numerator above the bar by the gap";
-    EXPECT_GE(den.baseline, (display ? c.fractionDenominatorDisplayStyleShiftDown : c.fractionDenominatorShiftDown) * scale - kEps);
-    EXPECT_LE(num.baseline, -(display ? c.fractionNumeratorDisplayStyleShiftUp : c.fractionNumeratorShiftUp) * scale + kEps);
+    EXPECT_GE(den.baseline,
+              (display ? c.fractionDenominatorDisplayStyleShiftDown : c.fractionDenominatorShiftDown) *
+                      scale -
+                  kEps);
+    EXPECT_LE(num.baseline,
+              -(display ? c.fractionNumeratorDisplayStyleShiftUp : c.fractionNumeratorShiftUp) * scale +
+                  kEps);
     // Both parts centred over the bar.
     EXPECT_NEAR(num.x + num.box->width / 2, bar.x + bar.box->width / 2, kEps);
     EXPECT_NEAR(den.x + den.box->width / 2, bar.x + bar.box->width / 2, kEps);
@@ -164,7 +171,8 @@ TEST_P(RadicalLayout, SignAndBarCoverTheRadicand) {
 INSTANTIATE_TEST_SUITE_P(Cases, RadicalLayout,
                          ::testing::Values(StyledCase{"\\sqrt{2}", 0}, StyledCase{"\\sqrt{2}", 1},
                                            StyledCase{"\\sqrt[5]{\\frac{2488.32}{1000}}", 0},
-                                           StyledCase{"\\sqrt{\\frac{\\frac{a}{b}}{\\frac{c}{\\frac{d}{e}}}}", 0},
+                                           StyledCase{"\\sqrt{\\frac{\\frac{a}{b}}{\\frac{c}{\\frac{d}{e}}}}",
+                                                      0},
                                            StyledCase{"\\sqrt[3]{x^{2}}", 1}),
                          LatexCaseName());
 
@@ -172,11 +180,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, RadicalLayout,
 
 struct SpacingCase {
     const char* latex;
-    std::size_t left;  // index of the top-level box before the gap
-    double mu;         // expected gap in eighteenths of an em
+    std::size_t left; // index of the top-level box before the gap
+    double mu;        // expected gap in eighteenths of an em
 };
 
-std::ostream& operator<<(std::ostream& out, const SpacingCase& c) { return out << c.latex; }
+std::ostream& operator<<(std::ostream& out, const SpacingCase& c) {
+    return out << c.latex;
+}
 
 class Spacing : public FontFixture, public ::testing::WithParamInterface<SpacingCase> {};
 
@@ -191,16 +201,16 @@ TEST_P(Spacing, GapBetweenAtomsFollowsTheirClasses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Classes, Spacing,
-    ::testing::Values(SpacingCase{"a=b", 0, 5}, SpacingCase{"a=b", 1, 5},         // relation: thick
-                      SpacingCase{"a+b", 0, 4}, SpacingCase{"2\\cdot a", 1, 4},    // binary: medium
-                      SpacingCase{"-1", 0, 0}, SpacingCase{"a=-1", 2, 0},          // unary minus
+    ::testing::Values(SpacingCase{"a=b", 0, 5}, SpacingCase{"a=b", 1, 5},       // relation: thick
+                      SpacingCase{"a+b", 0, 4}, SpacingCase{"2\\cdot a", 1, 4}, // binary: medium
+                      SpacingCase{"-1", 0, 0}, SpacingCase{"a=-1", 2, 0},       // unary minus
                       SpacingCase{"a=-1", 1, 5}, SpacingCase{"(-2)", 1, 0},
-                      SpacingCase{"a,b", 1, 3},                                   // punctuation: thin after
+                      SpacingCase{"a,b", 1, 3}, // punctuation: thin after
                       SpacingCase{"\\ln x", 0, 3}, SpacingCase{"2\\frac{1}{2}", 0, 0}, // op; \frac is a group
                       SpacingCase{"2\\left(x\\right)", 0, 3}, SpacingCase{"x\\binom{n}{k}", 0, 0}, // inner
                       SpacingCase{"a\\quad b", 0, 18}, SpacingCase{"a\\;b", 0, 5},
                       SpacingCase{"a\\!b", 0, -3}, SpacingCase{"a\\color{red}=b", 0, 5}),
-                         LatexCaseName());
+    LatexCaseName());
 
 TEST_F(FontFixture, NoRelationSpaceInScripts) {
     const Formula f = typeset("x^{a=b}");

@@ -116,16 +116,18 @@ private slots:
     void createdFromQml() {
         QQmlEngine engine;
         QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Egd.Math 1.0\n"
-                          "MathLabel { latex: '\\\\frac{p}{100}'; fontSize: 30; textColor: 'green'; leftInset: 50 }",
-                          QUrl());
+        component.setData(
+            "import QtQuick\nimport Egd.Math 1.0\n"
+            "MathLabel { latex: '\\\\frac{p}{100}'; fontSize: 30; textColor: 'green'; leftInset: 50 }",
+            QUrl());
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
         auto* label = qobject_cast<egd::MathLabel*>(object.get());
         QVERIFY(label);
         QCOMPARE(label->latex(), QString("\\frac{p}{100}"));
         QCOMPARE(label->textColor(), QColor("green"));
-        QCOMPARE(label->implicitWidth(), egd::MathRenderer::shared().measure("\\frac{p}{100}", 30).width() + 50);
+        QCOMPARE(label->implicitWidth(),
+                 egd::MathRenderer::shared().measure("\\frac{p}{100}", 30).width() + 50);
     }
 };
 

@@ -86,7 +86,8 @@ private slots:
         QVERIFY(!image.isNull());
         QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
         const QRect ink = inkRect(image, image.pixel(0, 0));
-        QVERIFY(ink.left() > 0 && ink.top() > 0 && ink.right() < image.width() - 1 && ink.bottom() < image.height() - 1);
+        QVERIFY(ink.left() > 0 && ink.top() > 0 && ink.right() < image.width() - 1 &&
+                ink.bottom() < image.height() - 1);
     }
 
     void writesEachFormat_data() {
@@ -102,7 +103,8 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
         QString error;
-        QVERIFY2(egd::MathRenderer::shared().writeFile(path, "a^{5} = \\sqrt{2}", 24, Qt::black, Qt::white, &error),
+        QVERIFY2(egd::MathRenderer::shared().writeFile(path, "a^{5} = \\sqrt{2}", 24, Qt::black, Qt::white,
+                                                       &error),
                  qPrintable(error));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -115,9 +117,12 @@ private slots:
     void reportsFilesItCannotWrite_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no such folder") << "/nonexistent-folder/f.png" << "cannot write";
-        QTest::newRow("folder") << QDir::tempPath() + "/.png" << "cannot write";
-        QTest::newRow("unknown type") << QDir::tempPath() + "/egd-render-test.txt" << "unsupported";
+        QTest::newRow("no such folder") << "/nonexistent-folder/f.png"
+                                        << "cannot write";
+        QTest::newRow("folder") << QDir::tempPath() + "/.png"
+                                << "cannot write";
+        QTest::newRow("unknown type") << QDir::tempPath() + "/egd-render-test.txt"
+                                      << "unsupported";
     }
     void reportsFilesItCannotWrite() {
         QFETCH(QString, path);
@@ -137,10 +142,16 @@ private slots:
     void matchesReferenceRenders_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("latex");
-        QTest::newRow("summary") << "summary" << "N\\left(t\\right) = 1000 \\cdot a^{5} \\quad  a = 1 + \\frac{20}{100}";
-        QTest::newRow("root") << "root" << "\\sqrt[5]{\\frac{311.04}{125}} = \\sqrt[5]{a^{5}}";
-        QTest::newRow("logarithm") << "logarithm" << "t = \\frac{\\ln\\left(\\frac{N\\left(t\\right)}{N_0}\\right)}{\\ln\\left(a\\right)}";
-        QTest::newRow("operators") << "operators" << "\\sum_{i=1}^{n} \\binom{n}{i} \\ne \\left\\{ x \\mid x^2 \\le \\pi \\right\\}";
+        QTest::newRow("summary") << "summary"
+                                 << "N\\left(t\\right) = 1000 \\cdot a^{5} \\quad  a = 1 + \\frac{20}{100}";
+        QTest::newRow("root") << "root"
+                              << "\\sqrt[5]{\\frac{311.04}{125}} = \\sqrt[5]{a^{5}}";
+        QTest::newRow("logarithm")
+            << "logarithm"
+            << "t = \\frac{\\ln\\left(\\frac{N\\left(t\\right)}{N_0}\\right)}{\\ln\\left(a\\right)}";
+        QTest::newRow("operators")
+            << "operators"
+            << "\\sum_{i=1}^{n} \\binom{n}{i} \\ne \\left\\{ x \\mid x^2 \\le \\pi \\right\\}";
     }
     void matchesReferenceRenders() {
         QFETCH(QString, name);
@@ -155,7 +166,8 @@ private slots:
         }
         const QImage reference = QImage(path).convertToFormat(QImage::Format_Grayscale8);
         QVERIFY2(!reference.isNull(), qPrintable("missing " + path));
-        QVERIFY(std::abs(reference.width() - image.width()) <= 1 && std::abs(reference.height() - image.height()) <= 1);
+        QVERIFY(std::abs(reference.width() - image.width()) <= 1 &&
+                std::abs(reference.height() - image.height()) <= 1);
         // Tolerance for rasteriser differences: few pixels may differ clearly.
         const int w = std::min(reference.width(), image.width());
         const int h = std::min(reference.height(), image.height());
@@ -163,7 +175,8 @@ private slots:
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
                 differing += std::abs(qGray(reference.pixel(x, y)) - qGray(image.pixel(x, y))) > 96;
-        QVERIFY2(differing <= w * h / 100, qPrintable(QString("%1 of %2 pixels differ").arg(differing).arg(w * h)));
+        QVERIFY2(differing <= w * h / 100,
+                 qPrintable(QString("%1 of %2 pixels differ").arg(differing).arg(w * h)));
     }
 
     void renderCommand_data() {
@@ -172,24 +185,29 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("message");
         const QString out = QDir::tempPath() + "/egd-render-command-test.png";
-        QTest::newRow("png") << QStringList{"render", "--latex", "\\frac{1}{2}", "-o", out} << "inherit" << 0 << "";
-        QTest::newRow("headless") << QStringList{"render", "--latex", "x", "--size", "20", "--color", "#336699",
-                                                 "--background", "transparent", "-o", out}
+        QTest::newRow("png") << QStringList{"render", "--latex", "\\frac{1}{2}", "-o", out} << "inherit" << 0
+                             << "";
+        QTest::newRow("headless") << QStringList{"render",      "--latex", "x",       "--size",
+                                                 "20",          "--color", "#336699", "--background",
+                                                 "transparent", "-o",      out}
                                   << "" << 0 << "";
-        QTest::newRow("stale display") << QStringList{"render", "--latex", "x", "-o", out} << ":99" << 0 << "";
-        QTest::newRow("cannot write") << QStringList{"render", "--latex", "x", "-o", "/nonexistent-folder/x.png"}
-                                      << "" << 2 << "cannot write";
-        QTest::newRow("no output") << QStringList{"render", "--latex", "x"} << "" << 64 << "-o FILE is required";
-        QTest::newRow("bad colour") << QStringList{"render", "--latex", "x", "--color", "nope", "-o", out} << "" << 64
-                                    << "not a colour";
-        QTest::newRow("bad size") << QStringList{"render", "--latex", "x", "--size", "0", "-o", out} << "" << 64
-                                  << "--size";
+        QTest::newRow("stale display")
+            << QStringList{"render", "--latex", "x", "-o", out} << ":99" << 0 << "";
+        QTest::newRow("cannot write")
+            << QStringList{"render", "--latex", "x", "-o", "/nonexistent-folder/x.png"} << "" << 2
+            << "cannot write";
+        QTest::newRow("no output") << QStringList{"render", "--latex", "x"} << "" << 64
+                                   << "-o FILE is required";
+        QTest::newRow("bad colour") << QStringList{"render", "--latex", "x", "--color", "nope", "-o", out}
+                                    << "" << 64 << "not a colour";
+        QTest::newRow("bad size") << QStringList{"render", "--latex", "x", "--size", "0", "-o", out} << ""
+                                  << 64 << "--size";
         QTest::newRow("help without display") << QStringList{"--help"} << "" << 0 << "";
         QTest::newRow("metrics only") << QStringList{"render", "--latex", "x", "--metrics"} << "" << 0 << "";
-        QTest::newRow("batch and latex") << QStringList{"render", "--batch", "-", "--latex", "x"} << "" << 64
-                                         << "--batch";
-        QTest::newRow("missing batch file") << QStringList{"render", "--batch", "/nonexistent-folder/f.jsonl"} << ""
-                                            << 64 << "cannot read";
+        QTest::newRow("batch and latex")
+            << QStringList{"render", "--batch", "-", "--latex", "x"} << "" << 64 << "--batch";
+        QTest::newRow("missing batch file")
+            << QStringList{"render", "--batch", "/nonexistent-folder/f.jsonl"} << "" << 64 << "cannot read";
     }
     void renderCommand() {
         QFETCH(QStringList, arguments);
@@ -273,14 +291,19 @@ private slots:
         for (const QByteArray& row : rows) {
             const QList<QByteArray> f = row.split('\t');
             QCOMPARE(f.size(), 4);
-            const QJsonObject m = runMetrics({"render", "--latex", QString::fromUtf8(f[0]), "--size", "100", "--metrics"});
+            const QJsonObject m =
+                runMetrics({"render", "--latex", QString::fromUtf8(f[0]), "--size", "100", "--metrics"});
             const double dw = m["width"].toDouble() / 100 - f[1].toDouble();
             const double dh = m["height"].toDouble() / 100 - f[2].toDouble();
             const double dd = m["depth"].toDouble() / 100 - f[3].toDouble();
             if (std::abs(dw) <= 0.03 && std::abs(dh) <= 0.03 && std::abs(dd) <= 0.03)
                 ++within;
             else
-                off << QString("%1 %2 %3 %4").arg(dw, 0, 'f', 3).arg(dh, 0, 'f', 3).arg(dd, 0, 'f', 3).arg(f[0]);
+                off << QString("%1 %2 %3 %4")
+                           .arg(dw, 0, 'f', 3)
+                           .arg(dh, 0, 'f', 3)
+                           .arg(dd, 0, 'f', 3)
+                           .arg(f[0]);
         }
         qInfo("%d of %d rows within 0.03 em", within, int(rows.size()));
         for (const QString& row : off)

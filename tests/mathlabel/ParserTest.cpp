@@ -9,8 +9,8 @@ namespace egd::math::test {
 namespace {
 
 std::string kinds(const MathList& list) {
-    static const char* const names[] = {"sym", "text", "group", "frac", "sqrt", "delim", "op", "space",
-                                        "style", "br", "ERR"};
+    static const char* const names[] = {"sym", "text",  "group", "frac", "sqrt", "delim",
+                                        "op",  "space", "style", "br",   "ERR"};
     std::string out;
     for (const Atom& a : list) {
         if (!out.empty())
@@ -27,11 +27,15 @@ struct ParseCase {
     const char* kinds;
 };
 
-std::ostream& operator<<(std::ostream& out, const ParseCase& c) { return out << c.latex; }
+std::ostream& operator<<(std::ostream& out, const ParseCase& c) {
+    return out << c.latex;
+}
 
 class Parse : public ::testing::TestWithParam<ParseCase> {};
 
-TEST_P(Parse, TopLevelAtoms) { EXPECT_EQ(kinds(LatexParser().parse(GetParam().latex)), GetParam().kinds); }
+TEST_P(Parse, TopLevelAtoms) {
+    EXPECT_EQ(kinds(LatexParser().parse(GetParam().latex)), GetParam().kinds);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     SystemOutput, Parse,
@@ -43,26 +47,25 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"\\;\\color{red} x", "space group"},
                       ParseCase{"\\frac{p \\cdot100}{100}", "frac"},
                       ParseCase{"\\infty = -\\infty \\pi", "sym sym sym sym sym"}),
-                         LatexCaseName());
+    LatexCaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     BadInput, Parse,
-    ::testing::Values(ParseCase{"\\foo{x}", "ERR group"},              // unknown command: literal, argument kept
-                      ParseCase{"\\frac{1}{2", "frac"},                // missing brace closes at the end
-                      ParseCase{"a}b", "sym ERR sym"},                 // stray brace
-                      ParseCase{"a \\right) b", "sym ERR sym"},        // \right without \left
-                      ParseCase{"\\left( a", "delim"},                 // \left without \right
+    ::testing::Values(ParseCase{"\\foo{x}", "ERR group"},       // unknown command: literal, argument kept
+                      ParseCase{"\\frac{1}{2", "frac"},         // missing brace closes at the end
+                      ParseCase{"a}b", "sym ERR sym"},          // stray brace
+                      ParseCase{"a \\right) b", "sym ERR sym"}, // \right without \left
+                      ParseCase{"\\left( a", "delim"},          // \left without \right
                       ParseCase{"\\left< a \\right>", "ERR sym ERR"}, // not delimiters
                       ParseCase{"\\left( a \\right\\foo", "delim ERR"},
                       ParseCase{"{\\left( a } b", "group sym"},        // brace closes the open \left
                       ParseCase{"\\left( {a \\right) b", "delim sym"}, // \right closes the open brace
                       ParseCase{"\\color{nocolour} x", "ERR sym"},
                       ParseCase{"\\color{\u0172ed} x", "ERR sym"}, // not "red" by truncation
-                      ParseCase{"x^", "sym^"},
-                      ParseCase{"^2", "group^"}, ParseCase{"x^2^3", "sym^ group^"}, ParseCase{"\\", "ERR"},
-                      ParseCase{"a & b # c", "sym ERR sym ERR sym"}, ParseCase{"", ""},
-                      ParseCase{"\xff\xfe x", "sym sym sym"}),
-                         LatexCaseName());
+                      ParseCase{"x^", "sym^"}, ParseCase{"^2", "group^"}, ParseCase{"x^2^3", "sym^ group^"},
+                      ParseCase{"\\", "ERR"}, ParseCase{"a & b # c", "sym ERR sym ERR sym"},
+                      ParseCase{"", ""}, ParseCase{"\xff\xfe x", "sym sym sym"}),
+    LatexCaseName());
 
 TEST(ParseText, UnknownCommandKeepsItsNameForDisplay) {
     const MathList list = LatexParser().parse("\\unknowncmd");
@@ -110,7 +113,9 @@ struct HostileCase {
     bool showsError; // whether some of it is shown as literal red text
 };
 
-std::ostream& operator<<(std::ostream& out, const HostileCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const HostileCase& c) {
+    return out << c.name;
+}
 
 class HostileInput : public FontFixture, public ::testing::WithParamInterface<HostileCase> {};
 
@@ -131,15 +136,23 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, HostileInput,
     ::testing::Values(
         HostileCase{"braces1000", [] { return repeat("{", 1000) + "x" + repeat("}", 1000); }, false},
-        HostileCase{"fractions1000", [] { return repeat("\\frac{", 1000) + "x" + repeat("}{2}", 1000); }, true},
+        HostileCase{"fractions1000", [] { return repeat("\\frac{", 1000) + "x" + repeat("}{2}", 1000); },
+                    true},
         HostileCase{"scripts1000", [] { return repeat("x^{", 1000) + "x" + repeat("}", 1000); }, true},
         HostileCase{"radicals1000", [] { return repeat("\\sqrt{", 1000) + "x" + repeat("}", 1000); }, true},
-        HostileCase{"leftright1000", [] { return repeat("\\left(", 1000) + "x" + repeat("\\right)", 1000); }, true},
-        HostileCase{"colours1000", [] { return repeat("\\color{red}{", 1000) + "x" + repeat("}", 1000); }, false},
+        HostileCase{"leftright1000", [] { return repeat("\\left(", 1000) + "x" + repeat("\\right)", 1000); },
+                    true},
+        HostileCase{"colours1000", [] { return repeat("\\color{red}{", 1000) + "x" + repeat("}", 1000); },
+                    false},
         HostileCase{"unclosed1000", [] { return repeat("\\frac{", 1000); }, true},
         HostileCase{"long100000", [] { return repeat("a_{1}+\\frac{2}{3}=", 100000 / 17); }, false},
-        HostileCase{"tall", [] { return "\\left(" + repeat("x\\\\", 10) + repeat("\\frac{1}{", 30) + "x" + repeat("}", 30) + "\\right)"; }, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+        HostileCase{"tall",
+                    [] {
+                        return "\\left(" + repeat("x\\\\", 10) + repeat("\\frac{1}{", 30) + "x" +
+                               repeat("}", 30) + "\\right)";
+                    },
+                    false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace egd::math::test

@@ -17,8 +17,7 @@ using namespace egd;
 
 namespace {
 
-QList<QJsonObject> lines(const QString& path)
-{
+QList<QJsonObject> lines(const QString& path) {
     QFile file(path);
     QList<QJsonObject> result;
     if (!file.open(QIODevice::ReadOnly))
@@ -29,8 +28,7 @@ QList<QJsonObject> lines(const QString& path)
     return result;
 }
 
-QStringList sentEvents(const LocalHttpServer& server)
-{
+QStringList sentEvents(const LocalHttpServer& server) {
     QStringList names;
     for (const auto& request : server.requests())
         if (request.method == "POST")
@@ -57,25 +55,23 @@ private:
     std::unique_ptr<KeyValueStore> m_store;
 };
 
-void AnalyticsTest::init()
-{
+void AnalyticsTest::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     m_store = std::make_unique<KeyValueStore>(m_dir->filePath("config"));
 }
 
-void AnalyticsTest::eventsAreLoggedAsJsonLines()
-{
+void AnalyticsTest::eventsAreLoggedAsJsonLines() {
     Analytics analytics(*m_store, m_dir->filePath("data"));
     const QVariantList steps{QVariantMap{{"title", "Your Input"}, {"latexString", "a = 2"}}};
-    analytics.logEvent(AnalyticsEvent::calculate,
-                       {{AnalyticsParameter::solutionSteps, steps}, {AnalyticsParameter::solutionStepsCount, 1}});
+    analytics.logEvent(AnalyticsEvent::calculate, {{AnalyticsParameter::solutionSteps, steps},
+                                                   {AnalyticsParameter::solutionStepsCount, 1}});
     analytics.logEvent(AnalyticsEvent::tappedClear);
     // Typed containers as the screens hold them stay structured too.
-    analytics.logEvent(AnalyticsEvent::tappedHistoryItem,
-                       {{AnalyticsParameter::calcParameters,
-                         QVariant::fromValue(QMap<QString, QString>{{"n0TextField", "1000"}})},
-                        {AnalyticsParameter::solutionSteps,
-                         QVariant::fromValue(QList<QVariantMap>{{{"title", "t"}}})}});
+    analytics.logEvent(
+        AnalyticsEvent::tappedHistoryItem,
+        {{AnalyticsParameter::calcParameters,
+          QVariant::fromValue(QMap<QString, QString>{{"n0TextField", "1000"}})},
+         {AnalyticsParameter::solutionSteps, QVariant::fromValue(QList<QVariantMap>{{{"title", "t"}}})}});
 
     const QList<QJsonObject> logged = lines(analytics.log().filePath());
     QCOMPARE(logged.size(), 3);
@@ -89,8 +85,7 @@ void AnalyticsTest::eventsAreLoggedAsJsonLines()
     QCOMPARE(logged[2]["parameters"]["solutionSteps"][0]["title"].toString(), QStringLiteral("t"));
 }
 
-void AnalyticsTest::disabledLogsAndSendsNothing()
-{
+void AnalyticsTest::disabledLogsAndSendsNothing() {
     LocalHttpServer server;
     QVERIFY(server.start());
     server.route("/events", {200, "{}"});
@@ -104,8 +99,7 @@ void AnalyticsTest::disabledLogsAndSendsNothing()
     QVERIFY(server.requests().isEmpty());
 }
 
-void AnalyticsTest::logRotatesKeepingTwoFiles()
-{
+void AnalyticsTest::logRotatesKeepingTwoFiles() {
     Analytics analytics(*m_store, m_dir->filePath("data"));
     const QVariantMap big{{"error_case", QString(100 * 1024, QLatin1Char('x'))}};
     for (int i = 0; i < 25; ++i)
@@ -122,19 +116,17 @@ void AnalyticsTest::logRotatesKeepingTwoFiles()
              int(current.size() / (100 * 1024)) + int(previous.size() / (100 * 1024)));
 }
 
-void AnalyticsTest::batchesArePostedWithRetryAndBackOff_data()
-{
+void AnalyticsTest::batchesArePostedWithRetryAndBackOff_data() {
     QTest::addColumn<QList<int>>("statuses"); // answers of the server, in order
     QTest::addColumn<int>("posts");
-    QTest::addColumn<int>("delivered");       // events that reach a 2xx answer
+    QTest::addColumn<int>("delivered"); // events that reach a 2xx answer
     QTest::newRow("accepted") << QList<int>{200} << 2 << 4;
     QTest::newRow("server error, then accepted") << QList<int>{500, 503, 200} << 4 << 4;
     QTest::newRow("too many requests, then accepted") << QList<int>{429, 204} << 3 << 4;
     QTest::newRow("refused for good") << QList<int>{400} << 2 << 0;
 }
 
-void AnalyticsTest::batchesArePostedWithRetryAndBackOff()
-{
+void AnalyticsTest::batchesArePostedWithRetryAndBackOff() {
     QFETCH(QList<int>, statuses);
     QFETCH(int, posts);
     QFETCH(int, delivered);
@@ -170,8 +162,7 @@ void AnalyticsTest::batchesArePostedWithRetryAndBackOff()
     }
 }
 
-void AnalyticsTest::loggingFromAnotherThreadIsKept()
-{
+void AnalyticsTest::loggingFromAnotherThreadIsKept() {
     Analytics analytics(*m_store, m_dir->filePath("data"));
     QThread* worker = QThread::create([&analytics] {
         for (int i = 0; i < 5; ++i)

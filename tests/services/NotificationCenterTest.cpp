@@ -14,8 +14,7 @@ private slots:
     void observationEndsWithContextOrRemoval();
 };
 
-void NotificationCenterTest::postOnObserverThreadIsDeliveredAtOnce()
-{
+void NotificationCenterTest::postOnObserverThreadIsDeliveredAtOnce() {
     NotificationCenter center;
     QObject context;
     QList<QVariantMap> received;
@@ -26,8 +25,7 @@ void NotificationCenterTest::postOnObserverThreadIsDeliveredAtOnce()
     QCOMPARE(received, (QList<QVariantMap>{{{"n", 1}}}));
 }
 
-void NotificationCenterTest::postFromWorkerIsDeliveredOnObserverThread()
-{
+void NotificationCenterTest::postFromWorkerIsDeliveredOnObserverThread() {
     NotificationCenter center;
     QObject context;
     QList<QThread*> deliveredOn;
@@ -44,8 +42,7 @@ void NotificationCenterTest::postFromWorkerIsDeliveredOnObserverThread()
     QCOMPARE(deliveredOn, QList<QThread*>(3, QThread::currentThread()));
 }
 
-void NotificationCenterTest::observationEndsWithContextOrRemoval()
-{
+void NotificationCenterTest::observationEndsWithContextOrRemoval() {
     NotificationCenter center;
     int calls = 0;
     auto context = std::make_unique<QObject>();

@@ -1,6 +1,6 @@
+#include "RemoteConfigClient.h"
 #include "KeyValueStore.h"
 #include "LocalHttpServer.h"
-#include "RemoteConfigClient.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,8 +20,7 @@ struct Outcome {
     bool done = false;
 };
 
-Outcome fetchAndWait(RemoteConfigClient& client, qint64 expiration)
-{
+Outcome fetchAndWait(RemoteConfigClient& client, qint64 expiration) {
     Outcome outcome;
     client.fetch(expiration, [&outcome](Status status, const QString& error) {
         outcome = {status, error, true};
@@ -31,8 +30,7 @@ Outcome fetchAndWait(RemoteConfigClient& client, qint64 expiration)
     return outcome;
 }
 
-bool activateAndWait(RemoteConfigClient& client)
-{
+bool activateAndWait(RemoteConfigClient& client) {
     bool done = false;
     bool changed = false;
     client.activate([&](bool c) {
@@ -44,8 +42,7 @@ bool activateAndWait(RemoteConfigClient& client)
     return changed;
 }
 
-QByteArray document(const QString& ads)
-{
+QByteArray document(const QString& ads) {
     return QJsonDocument(QJsonObject{{QStringLiteral("apps"), QStringLiteral(R"({"apps":[]})")},
                                      {QStringLiteral("ads"), ads},
                                      {QStringLiteral("unknown"), 5}})
@@ -72,8 +69,7 @@ private:
     std::unique_ptr<KeyValueStore> m_store;
 };
 
-void RemoteConfigClientTest::init()
-{
+void RemoteConfigClientTest::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     m_server = std::make_unique<LocalHttpServer>();
     QVERIFY(m_server->start());
@@ -82,8 +78,7 @@ void RemoteConfigClientTest::init()
                               m_server->url(QStringLiteral("/config")).toString()));
 }
 
-void RemoteConfigClientTest::fetchActivatesAndSurvivesRestart()
-{
+void RemoteConfigClientTest::fetchActivatesAndSurvivesRestart() {
     m_server->route("/config", {200, document(QStringLiteral(R"({"k":[]})"))});
     const QString cacheFile = QStringLiteral("remote-config.plist");
     {
@@ -110,28 +105,27 @@ void RemoteConfigClientTest::fetchActivatesAndSurvivesRestart()
     QCOMPARE(restarted.value(QStringLiteral("apps")), QByteArray(R"({"apps":[]})"));
 }
 
-void RemoteConfigClientTest::badAnswersKeepPreviousValues_data()
-{
+void RemoteConfigClientTest::badAnswersKeepPreviousValues_data() {
     QTest::addColumn<LocalHttpServer::Response>("response");
     QTest::addColumn<QString>("error");
     const QByteArray huge = "{\"ads\":\"" + QByteArray(RemoteConfigClient::maximumDocumentSize, 'x') + "\"}";
     QTest::newRow("garbage") << LocalHttpServer::Response{200, "\x01\x02 garbage <html>"} << "not JSON";
-    QTest::newRow("server error") << LocalHttpServer::Response{500, document(QStringLiteral("{}"))} << "server replied";
+    QTest::newRow("server error") << LocalHttpServer::Response{500, document(QStringLiteral("{}"))}
+                                  << "server replied";
     QTest::newRow("not found") << LocalHttpServer::Response{404, "{}"} << "server replied";
     QTest::newRow("slower than the timeout")
         << LocalHttpServer::Response{200, document(QStringLiteral("{}")), 3000} << "within 300 ms";
     QTest::newRow("over the size limit") << LocalHttpServer::Response{200, huge} << "larger than";
     QTest::newRow("over the size limit, no length")
         << LocalHttpServer::Response{200, huge, 0, false} << "larger than";
-    QTest::newRow("invalid UTF-8")
-        << LocalHttpServer::Response{200, "{\"ads\":\"{\\\"k\\\":[]}\xff\"}"} << "UTF-8";
+    QTest::newRow("invalid UTF-8") << LocalHttpServer::Response{200, "{\"ads\":\"{\\\"k\\\":[]}\xff\"}"}
+                                   << "UTF-8";
     QTest::newRow("value is not a JSON text")
         << LocalHttpServer::Response{200, R"({"ads":{"k":[]}})"} << "not a JSON text";
     QTest::newRow("not an object") << LocalHttpServer::Response{200, "[1,2]"} << "not a JSON object";
 }
 
-void RemoteConfigClientTest::badAnswersKeepPreviousValues()
-{
+void RemoteConfigClientTest::badAnswersKeepPreviousValues() {
     QFETCH(LocalHttpServer::Response, response);
     QFETCH(QString, error);
     const QByteArray good = document(QStringLiteral(R"({"good":[]})"));
@@ -148,10 +142,9 @@ void RemoteConfigClientTest::badAnswersKeepPreviousValues()
     QCOMPARE(client.value(QStringLiteral("ads")), QByteArray(R"({"good":[]})"));
 }
 
-void RemoteConfigClientTest::freshFetchIsServedFromCache()
-{
-    m_server->route("/config", {{200, document(QStringLiteral("{}"))},
-                                {200, document(QStringLiteral(R"({"new":[]})"))}});
+void RemoteConfigClientTest::freshFetchIsServedFromCache() {
+    m_server->route(
+        "/config", {{200, document(QStringLiteral("{}"))}, {200, document(QStringLiteral(R"({"new":[]})"))}});
     RemoteConfigClient client(*m_store);
     QCOMPARE(fetchAndWait(client, 21600).status, Status::Success);
     QCOMPARE(fetchAndWait(client, 21600).status, Status::Success);
@@ -167,8 +160,7 @@ void RemoteConfigClientTest::freshFetchIsServedFromCache()
     QCOMPARE(client.value(QStringLiteral("ads")), QByteArray(R"({"new":[]})"));
 }
 
-void RemoteConfigClientTest::withoutAddressNothingIsFetched_data()
-{
+void RemoteConfigClientTest::withoutAddressNothingIsFetched_data() {
     QTest::addColumn<QVariant>("address");
     QTest::newRow("not set") << QVariant();
     QTest::newRow("blank") << QVariant(QStringLiteral("  "));
@@ -176,8 +168,7 @@ void RemoteConfigClientTest::withoutAddressNothingIsFetched_data()
     QTest::newRow("not a URL") << QVariant(QStringLiteral("http://exa mple.org/"));
 }
 
-void RemoteConfigClientTest::withoutAddressNothingIsFetched()
-{
+void RemoteConfigClientTest::withoutAddressNothingIsFetched() {
     QFETCH(QVariant, address);
     if (address.isValid())
         QVERIFY(m_store->setValue(QString::fromLatin1(RemoteConfigClient::urlKey), address));
@@ -190,8 +181,7 @@ void RemoteConfigClientTest::withoutAddressNothingIsFetched()
     QVERIFY(m_server->requests().isEmpty());
 }
 
-void RemoteConfigClientTest::concurrentFetchesShareOneRequest()
-{
+void RemoteConfigClientTest::concurrentFetchesShareOneRequest() {
     m_server->route("/config", {200, document(QStringLiteral("{}")), 200});
     RemoteConfigClient client(*m_store);
     int completions = 0;

@@ -1,9 +1,9 @@
+#include "RemoteConfigManager.h"
 #include "AppIdentity.h"
 #include "KeyValueStore.h"
 #include "LocalHttpServer.h"
 #include "NotificationCenter.h"
 #include "RemoteConfigClient.h"
-#include "RemoteConfigManager.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,20 +19,23 @@ namespace {
 
 const QString self = QString::fromLatin1(AppIdentity::bundleIdentifier);
 
-QJsonObject app(const QString& id, std::optional<bool> multi, bool show = true)
-{
+QJsonObject app(const QString& id, std::optional<bool> multi, bool show = true) {
     QJsonObject o{{"appIdentifiers", QJsonArray{id, id + ".pro"}},
                   {"appName", QJsonObject{{"en", id}}},
-                  {"appURL", "a://"}, {"appURLPro", "b://"}, {"ratingURL", "r"},
-                  {"ratingURLPro", "rp"}, {"storeURL", "s"}, {"storeURLPro", "sp"},
-                  {"shouldShow", show}, {"calculationsUntilInterstitial", 5}};
+                  {"appURL", "a://"},
+                  {"appURLPro", "b://"},
+                  {"ratingURL", "r"},
+                  {"ratingURLPro", "rp"},
+                  {"storeURL", "s"},
+                  {"storeURLPro", "sp"},
+                  {"shouldShow", show},
+                  {"calculationsUntilInterstitial", 5}};
     if (multi)
         o.insert("isMultiApp", *multi);
     return o;
 }
 
-QString appsDocument(const QJsonArray& apps)
-{
+QString appsDocument(const QJsonArray& apps) {
     return QString::fromUtf8(QJsonDocument(QJsonObject{{"apps", apps}}).toJson());
 }
 
@@ -59,14 +62,12 @@ private slots:
 
 private:
     // The client's activated values, as a fetch and activation would leave them.
-    void activate(const QVariantMap& values)
-    {
+    void activate(const QVariantMap& values) {
         QVERIFY(m_store->setValue(QString::fromLatin1(RemoteConfigClient::activatedKey), values));
     }
-    std::unique_ptr<RemoteConfigManager> manager(const QString& bundle = self,
-                                                 const QString& defaults = QString::fromLatin1(
-                                                     RemoteConfigManager::defaultsResource))
-    {
+    std::unique_ptr<RemoteConfigManager>
+    manager(const QString& bundle = self,
+            const QString& defaults = QString::fromLatin1(RemoteConfigManager::defaultsResource)) {
         return std::make_unique<RemoteConfigManager>(*m_client, m_center, bundle, defaults);
     }
 
@@ -78,29 +79,26 @@ private:
     QList<NotificationCenter::ObserverId> m_observers;
 };
 
-void RemoteConfigManagerTest::init()
-{
+void RemoteConfigManagerTest::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     m_store = std::make_unique<KeyValueStore>(m_dir->path());
     m_client = std::make_unique<RemoteConfigClient>(*m_store);
     m_posted.clear();
     for (const char* name : {"didLoadMenu", "didLoadTarnAds", "didLoadOffers", "didLoadVideoTutorialsData"})
         m_observers << m_center.observe(QString::fromLatin1(name), this,
-                         [this, name](const QVariantMap& payload) {
-                             QVERIFY(payload.isEmpty());
-                             m_posted << QString::fromLatin1(name);
-                         });
+                                        [this, name](const QVariantMap& payload) {
+                                            QVERIFY(payload.isEmpty());
+                                            m_posted << QString::fromLatin1(name);
+                                        });
     QLocale::setDefault(QLocale(QLocale::English));
 }
 
-void RemoteConfigManagerTest::cleanup()
-{
+void RemoteConfigManagerTest::cleanup() {
     for (NotificationCenter::ObserverId id : std::exchange(m_observers, {}))
         m_center.removeObserver(id);
 }
 
-void RemoteConfigManagerTest::firstLaunchUsesBuiltInCatalogue()
-{
+void RemoteConfigManagerTest::firstLaunchUsesBuiltInCatalogue() {
     auto config = manager();
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("\"ads\": empty document"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("\"offers\": empty document"));
@@ -119,8 +117,7 @@ void RemoteConfigManagerTest::firstLaunchUsesBuiltInCatalogue()
     QCOMPARE(config->singleApps().size(), 3);
 }
 
-void RemoteConfigManagerTest::remoteCatalogueIsListedWithoutTheRunningApp()
-{
+void RemoteConfigManagerTest::remoteCatalogueIsListedWithoutTheRunningApp() {
     activate({{"apps", appsDocument({app("one", std::nullopt), app(self, false), app("all", true),
                                      app("hidden", false, false), app("two", false)})}});
     auto config = manager();
@@ -137,8 +134,7 @@ void RemoteConfigManagerTest::remoteCatalogueIsListedWithoutTheRunningApp()
     QVERIFY(!config->apps().first().isMultiApp.has_value());
 }
 
-void RemoteConfigManagerTest::invalidRemoteCatalogueFallsBackToBuiltIn_data()
-{
+void RemoteConfigManagerTest::invalidRemoteCatalogueFallsBackToBuiltIn_data() {
     QTest::addColumn<QString>("apps");
     QJsonObject noShow = app("x", false);
     noShow.remove("shouldShow");
@@ -150,8 +146,7 @@ void RemoteConfigManagerTest::invalidRemoteCatalogueFallsBackToBuiltIn_data()
     QTest::newRow("empty") << "";
 }
 
-void RemoteConfigManagerTest::invalidRemoteCatalogueFallsBackToBuiltIn()
-{
+void RemoteConfigManagerTest::invalidRemoteCatalogueFallsBackToBuiltIn() {
     QFETCH(QString, apps);
     activate({{"apps", apps}});
     auto config = manager();
@@ -160,16 +155,14 @@ void RemoteConfigManagerTest::invalidRemoteCatalogueFallsBackToBuiltIn()
     QCOMPARE(m_posted, QStringList{"didLoadMenu"});
 }
 
-void RemoteConfigManagerTest::missingDefaultsChangeNothing()
-{
+void RemoteConfigManagerTest::missingDefaultsChangeNothing() {
     auto config = manager(self, m_dir->filePath("absent.plist"));
     config->loadApps();
     QVERIFY(config->apps().isEmpty());
     QVERIFY(m_posted.isEmpty());
 }
 
-void RemoteConfigManagerTest::unknownBundleIdentifierListsNothing()
-{
+void RemoteConfigManagerTest::unknownBundleIdentifierListsNothing() {
     auto config = manager(QString());
     config->loadApps();
     QVERIFY(!config->apps().isEmpty());
@@ -178,8 +171,7 @@ void RemoteConfigManagerTest::unknownBundleIdentifierListsNothing()
     QVERIFY(!config->findCurrentApp());
 }
 
-void RemoteConfigManagerTest::videoUrlsFollowTheLanguage_data()
-{
+void RemoteConfigManagerTest::videoUrlsFollowTheLanguage_data() {
     QTest::addColumn<QLocale::Language>("language");
     QTest::addColumn<QStringList>("urls");
     QTest::newRow("French, then English") << QLocale::French << QStringList{"f1", "f2", "e1"};
@@ -188,12 +180,11 @@ void RemoteConfigManagerTest::videoUrlsFollowTheLanguage_data()
     QTest::newRow("German without list") << QLocale::German << QStringList{"e1"};
 }
 
-void RemoteConfigManagerTest::videoUrlsFollowTheLanguage()
-{
+void RemoteConfigManagerTest::videoUrlsFollowTheLanguage() {
     QFETCH(QLocale::Language, language);
     QFETCH(QStringList, urls);
-    activate({{"videoTutorials",
-               R"({"EGD":{"fr":["f1","f2"],"en":["e1"],"it":["i1"]},"OTHER":{"en":["o"]}})"}});
+    activate(
+        {{"videoTutorials", R"({"EGD":{"fr":["f1","f2"],"en":["e1"],"it":["i1"]},"OTHER":{"en":["o"]}})"}});
     auto config = manager();
     config->loadVideoTutorials();
     QLocale::setDefault(QLocale(language));
@@ -201,37 +192,38 @@ void RemoteConfigManagerTest::videoUrlsFollowTheLanguage()
     QVERIFY(config->videoUrls("NONE").isEmpty());
 }
 
-void RemoteConfigManagerTest::preferredLanguageCode_data()
-{
+void RemoteConfigManagerTest::preferredLanguageCode_data() {
     QTest::addColumn<QString>("device");
     QTest::addColumn<QString>("preferred");
-    QTest::newRow("supported") << "zh" << "zh";
-    QTest::newRow("unsupported") << "it" << "en";
-    QTest::newRow("case differs") << "DE" << "en";
-    QTest::newRow("none") << "" << "en";
+    QTest::newRow("supported") << "zh"
+                               << "zh";
+    QTest::newRow("unsupported") << "it"
+                                 << "en";
+    QTest::newRow("case differs") << "DE"
+                                  << "en";
+    QTest::newRow("none") << ""
+                          << "en";
 }
 
-void RemoteConfigManagerTest::preferredLanguageCode()
-{
+void RemoteConfigManagerTest::preferredLanguageCode() {
     QFETCH(QString, device);
     QFETCH(QString, preferred);
     QCOMPARE(RemoteConfigManager::preferredLanguageCode(device), preferred);
 }
 
-void RemoteConfigManagerTest::fetchReplacesOnlyDocumentsThatDecode()
-{
+void RemoteConfigManagerTest::fetchReplacesOnlyDocumentsThatDecode() {
     LocalHttpServer server;
     QVERIFY(server.start());
     auto serve = [&](const QString& ads, const QString& offers) {
-        server.route("/config", {200, QJsonDocument(QJsonObject{
-                                          {"apps", appsDocument({app("remote", false)})},
-                                          {"ads", ads},
-                                          {"offers", offers},
-                                          {"videoTutorials", R"({"EGD":{"en":["v"]}})"}})
-                                          .toJson()});
+        server.route("/config",
+                     {200, QJsonDocument(QJsonObject{{"apps", appsDocument({app("remote", false)})},
+                                                     {"ads", ads},
+                                                     {"offers", offers},
+                                                     {"videoTutorials", R"({"EGD":{"en":["v"]}})"}})
+                               .toJson()});
     };
-    QVERIFY(m_store->setValue(QString::fromLatin1(RemoteConfigClient::urlKey),
-                              server.url("/config").toString()));
+    QVERIFY(
+        m_store->setValue(QString::fromLatin1(RemoteConfigClient::urlKey), server.url("/config").toString()));
     auto config = manager();
     serve(R"({"k":[{"imageName":"i","linkingString":"l","discountNumber":"10"}]})", R"({})");
     config->fetchRemoteConfig();
@@ -240,10 +232,10 @@ void RemoteConfigManagerTest::fetchReplacesOnlyDocumentsThatDecode()
 
     // Fetched again after the expiration, with broken ads: the old ads stay, the rest updates.
     QVERIFY(m_store->remove(QString::fromLatin1(RemoteConfigClient::lastFetchKey)));
-    serve(R"({"k":[{"imageName":"i"}]})",
-          R"({"o":[{"buttonTexts":{"en":"Buy"},"offerId":"1"}]})");
+    serve(R"({"k":[{"imageName":"i"}]})", R"({"o":[{"buttonTexts":{"en":"Buy"},"offerId":"1"}]})");
     m_posted.clear();
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("\"ads\": k\\[0\\]\\.linkingString: key not found"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("\"ads\": k\\[0\\]\\.linkingString: key not found"));
     config->fetchRemoteConfig();
     QTRY_COMPARE_WITH_TIMEOUT(m_posted.size(), 3, 10000);
     QCOMPARE(m_posted, (QStringList{"didLoadMenu", "didLoadOffers", "didLoadVideoTutorialsData"}));
@@ -262,20 +254,25 @@ void RemoteConfigManagerTest::fetchReplacesOnlyDocumentsThatDecode()
     QCOMPARE(config->offers().value("o").size(), 1);
 }
 
-void RemoteConfigManagerTest::documentsRejectWrongTypes_data()
-{
+void RemoteConfigManagerTest::documentsRejectWrongTypes_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("json");
-    QTest::newRow("ads: list expected") << "ads" << R"({"k":{"imageName":"i"}})";
-    QTest::newRow("ads: number as text") << "ads" << R"({"k":[{"imageName":"i","linkingString":"l","discountNumber":10}]})";
-    QTest::newRow("offers: texts not strings") << "offers" << R"({"o":[{"buttonTexts":{"en":1},"offerId":"1"}]})";
-    QTest::newRow("offers: no id") << "offers" << R"({"o":[{"buttonTexts":{}}]})";
-    QTest::newRow("videos: link not text") << "videoTutorials" << R"({"EGD":{"en":[1]}})";
-    QTest::newRow("videos: root is a list") << "videoTutorials" << R"([])";
+    QTest::newRow("ads: list expected") << "ads"
+                                        << R"({"k":{"imageName":"i"}})";
+    QTest::newRow("ads: number as text")
+        << "ads"
+        << R"({"k":[{"imageName":"i","linkingString":"l","discountNumber":10}]})";
+    QTest::newRow("offers: texts not strings") << "offers"
+                                               << R"({"o":[{"buttonTexts":{"en":1},"offerId":"1"}]})";
+    QTest::newRow("offers: no id") << "offers"
+                                   << R"({"o":[{"buttonTexts":{}}]})";
+    QTest::newRow("videos: link not text") << "videoTutorials"
+                                           << R"({"EGD":{"en":[1]}})";
+    QTest::newRow("videos: root is a list") << "videoTutorials"
+                                            << R"([])";
 }
 
-void RemoteConfigManagerTest::documentsRejectWrongTypes()
-{
+void RemoteConfigManagerTest::documentsRejectWrongTypes() {
     QFETCH(QString, key);
     QFETCH(QString, json);
     activate({{key, json}});

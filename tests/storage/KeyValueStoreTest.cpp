@@ -5,8 +5,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QSysInfo>
 #include <QRegularExpression>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,8 +15,7 @@ using egd::KeyValueStore;
 namespace {
 
 // What a new process would find on disk: the file read from scratch.
-QVariantMap onDisk(const QString& folder)
-{
+QVariantMap onDisk(const QString& folder) {
     QFile file(QDir(folder).filePath(QString::fromLatin1(KeyValueStore::defaultFileName)));
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -39,21 +38,19 @@ private slots:
     void lockLeftByAKilledWriterDoesNotBlockWrites();
 };
 
-void KeyValueStoreTest::everyWriteIsOnDiskWithItsType_data()
-{
+void KeyValueStoreTest::everyWriteIsOnDiskWithItsType_data() {
     QTest::addColumn<QVariant>("value");
-    QTest::newRow("list of maps") << QVariant(QVariantList{
-        QVariantMap{{QStringLiteral("n0TextField"), QStringLiteral("1000")}}, QVariantMap()});
-    QTest::newRow("map") << QVariant(QVariantMap{{QStringLiteral("appKey"), QStringLiteral("EGD")},
-                                                 {QStringLiteral("mode"), qint64(2)}});
+    QTest::newRow("list of maps") << QVariant(
+        QVariantList{QVariantMap{{QStringLiteral("n0TextField"), QStringLiteral("1000")}}, QVariantMap()});
+    QTest::newRow("map") << QVariant(
+        QVariantMap{{QStringLiteral("appKey"), QStringLiteral("EGD")}, {QStringLiteral("mode"), qint64(2)}});
     QTest::newRow("string") << QVariant(QStringLiteral("https://example.org/config.json"));
     QTest::newRow("integer") << QVariant(qint64(-1));
     QTest::newRow("bool") << QVariant(true);
     QTest::newRow("date") << QVariant(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC));
 }
 
-void KeyValueStoreTest::everyWriteIsOnDiskWithItsType()
-{
+void KeyValueStoreTest::everyWriteIsOnDiskWithItsType() {
     QFETCH(QVariant, value);
     QTemporaryDir dir;
     KeyValueStore store(dir.path());
@@ -65,8 +62,7 @@ void KeyValueStoreTest::everyWriteIsOnDiskWithItsType()
     QCOMPARE(reopened.value(QStringLiteral("key")), value);
 }
 
-void KeyValueStoreTest::removeIsOnDisk()
-{
+void KeyValueStoreTest::removeIsOnDisk() {
     QTemporaryDir dir;
     KeyValueStore store(dir.path());
     QVERIFY(store.setValue(QStringLiteral("a"), true));
@@ -76,8 +72,7 @@ void KeyValueStoreTest::removeIsOnDisk()
     QCOMPARE(onDisk(dir.path()), (QVariantMap{{QStringLiteral("b"), true}}));
 }
 
-void KeyValueStoreTest::typedReadsFallBackOnOtherTypes()
-{
+void KeyValueStoreTest::typedReadsFallBackOnOtherTypes() {
     QTemporaryDir dir;
     KeyValueStore store(dir.path());
     QVERIFY(store.setValue(QStringLiteral("text"), QStringLiteral("1")));
@@ -89,8 +84,7 @@ void KeyValueStoreTest::typedReadsFallBackOnOtherTypes()
     QCOMPARE(store.stringValue(QStringLiteral("number"), QStringLiteral("x")), QStringLiteral("x"));
 }
 
-void KeyValueStoreTest::unstorableValueLeavesStoreUnchanged()
-{
+void KeyValueStoreTest::unstorableValueLeavesStoreUnchanged() {
     QTemporaryDir dir;
     KeyValueStore store(dir.path());
     QVERIFY(store.setValue(QStringLiteral("key"), QStringLiteral("before")));
@@ -103,8 +97,7 @@ void KeyValueStoreTest::unstorableValueLeavesStoreUnchanged()
     QCOMPARE(onDisk(dir.path()).value(QStringLiteral("other")), QVariant(true));
 }
 
-void KeyValueStoreTest::failedWriteReportsFailureAndKeepsPreviousValue()
-{
+void KeyValueStoreTest::failedWriteReportsFailureAndKeepsPreviousValue() {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("store"));
     KeyValueStore store(folder);
@@ -126,8 +119,7 @@ void KeyValueStoreTest::failedWriteReportsFailureAndKeepsPreviousValue()
     QCOMPARE(onDisk(folder).value(QStringLiteral("key")), QVariant(qint64(1)));
 }
 
-void KeyValueStoreTest::unreadableFileIsKeptAsideAndStoreStartsEmpty()
-{
+void KeyValueStoreTest::unreadableFileIsKeptAsideAndStoreStartsEmpty() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QString::fromLatin1(KeyValueStore::defaultFileName));
     QFile file(path);
@@ -148,8 +140,7 @@ void KeyValueStoreTest::unreadableFileIsKeptAsideAndStoreStartsEmpty()
     QVERIFY(kept.readAll().startsWith("<plist><dict><key>Calculations"));
 }
 
-void KeyValueStoreTest::lockLeftByAKilledWriterDoesNotBlockWrites_data()
-{
+void KeyValueStoreTest::lockLeftByAKilledWriterDoesNotBlockWrites_data() {
     QProcess gone;
     gone.start(QStringLiteral("true"), {});
     QVERIFY(gone.waitForFinished(10000));
@@ -159,8 +150,7 @@ void KeyValueStoreTest::lockLeftByAKilledWriterDoesNotBlockWrites_data()
     QTest::newRow("owner never written") << QByteArray();
 }
 
-void KeyValueStoreTest::lockLeftByAKilledWriterDoesNotBlockWrites()
-{
+void KeyValueStoreTest::lockLeftByAKilledWriterDoesNotBlockWrites() {
     QFETCH(QByteArray, lockText);
     QTemporaryDir dir;
     const QString lockPath =

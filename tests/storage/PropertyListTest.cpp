@@ -22,8 +22,7 @@ private slots:
     void unrepresentableValuesAreRefused();
 };
 
-void PropertyListTest::roundTripKeepsValueAndType_data()
-{
+void PropertyListTest::roundTripKeepsValueAndType_data() {
     QTest::addColumn<QVariant>("value");
     QTest::newRow("plain string") << QVariant(QStringLiteral("N = 1000"));
     QTest::newRow("markup characters") << QVariant(QStringLiteral("a < b && c > d </string>"));
@@ -39,9 +38,8 @@ void PropertyListTest::roundTripKeepsValueAndType_data()
     QTest::newRow("date with milliseconds")
         << QVariant(QDateTime(QDate(2026, 12, 16), QTime(12, 0, 1, 250), Qt::UTC));
     QTest::newRow("data") << QVariant(QByteArray("\x00\x01\xff binary", 10));
-    QTest::newRow("empty containers")
-        << QVariant(QVariantMap{{QStringLiteral("list"), QVariantList()},
-                                {QStringLiteral("map"), QVariantMap()}});
+    QTest::newRow("empty containers") << QVariant(
+        QVariantMap{{QStringLiteral("list"), QVariantList()}, {QStringLiteral("map"), QVariantMap()}});
     QTest::newRow("nested record") << QVariant(QVariantMap{
         {QStringLiteral("_latexString"), QStringLiteral("x")},
         {QStringLiteral("inputParameters"), QVariantMap{{QStringLiteral("n0TextField"), QString()}}},
@@ -52,8 +50,7 @@ void PropertyListTest::roundTripKeepsValueAndType_data()
     });
 }
 
-void PropertyListTest::roundTripKeepsValueAndType()
-{
+void PropertyListTest::roundTripKeepsValueAndType() {
     QFETCH(QVariant, value);
     QVERIFY(PropertyListWriter::isRepresentable(value));
     QString error;
@@ -64,8 +61,7 @@ void PropertyListTest::roundTripKeepsValueAndType()
     QCOMPARE(*back, value);
 }
 
-void PropertyListTest::nonFiniteRealsRoundTrip()
-{
+void PropertyListTest::nonFiniteRealsRoundTrip() {
     const QVariantList values{qInf(), -qInf(), qQNaN()};
     const auto back = PropertyListReader::read(PropertyListWriter::document(values));
     QVERIFY(back);
@@ -75,8 +71,7 @@ void PropertyListTest::nonFiniteRealsRoundTrip()
     QVERIFY(std::isnan(list.at(2).toDouble()));
 }
 
-void PropertyListTest::malformedDocumentsAreRejected_data()
-{
+void PropertyListTest::malformedDocumentsAreRejected_data() {
     QTest::addColumn<QByteArray>("xml");
     const QByteArray good = PropertyListWriter::document(
         QVariantMap{{QStringLiteral("Calculations"), QVariantList{QStringLiteral("a")}}});
@@ -89,15 +84,12 @@ void PropertyListTest::malformedDocumentsAreRejected_data()
     QTest::newRow("two values") << QByteArray("<plist><true/><false/></plist>");
     QTest::newRow("trailing content") << good + "<plist/>";
     QTest::newRow("mismatched tags") << QByteArray("<plist><string>a</integer></plist>");
-    QTest::newRow("dict value without key")
-        << QByteArray("<plist><dict><string>a</string></dict></plist>");
+    QTest::newRow("dict value without key") << QByteArray("<plist><dict><string>a</string></dict></plist>");
     QTest::newRow("key without value") << QByteArray("<plist><dict><key>a</key></dict></plist>");
-    QTest::newRow("element inside string")
-        << QByteArray("<plist><string>a<b/></string></plist>");
+    QTest::newRow("element inside string") << QByteArray("<plist><string>a<b/></string></plist>");
     QTest::newRow("unknown element") << QByteArray("<plist><set/></plist>");
     QTest::newRow("bad integer") << QByteArray("<plist><integer>12abc</integer></plist>");
-    QTest::newRow("integer overflow")
-        << QByteArray("<plist><integer>99999999999999999999</integer></plist>");
+    QTest::newRow("integer overflow") << QByteArray("<plist><integer>99999999999999999999</integer></plist>");
     QTest::newRow("bad date") << QByteArray("<plist><date>yesterday</date></plist>");
     QTest::newRow("bad base64") << QByteArray("<plist><data>@@@</data></plist>");
     QTest::newRow("unknown entity") << QByteArray("<plist><string>&bomb;</string></plist>");
@@ -110,16 +102,14 @@ void PropertyListTest::malformedDocumentsAreRejected_data()
         << QByteArray("<plist>") + QByteArray("<array>").repeated(100000) + "</plist>";
 }
 
-void PropertyListTest::malformedDocumentsAreRejected()
-{
+void PropertyListTest::malformedDocumentsAreRejected() {
     QFETCH(QByteArray, xml);
     QString error;
     QVERIFY(!PropertyListReader::read(xml, &error));
     QVERIFY(!error.isEmpty());
 }
 
-void PropertyListTest::foreignButValidDocumentsAreRead()
-{
+void PropertyListTest::foreignButValidDocumentsAreRead() {
     // Written by another tool: BOM, declaration, DOCTYPE, comments, indentation, CDATA, references.
     const QByteArray xml =
         "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -138,22 +128,20 @@ void PropertyListTest::foreignButValidDocumentsAreRead()
     QCOMPARE(list.at(1), QVariant(QByteArray("\x00\x01\x02", 3)));
 }
 
-void PropertyListTest::unrepresentableValuesAreRefused_data()
-{
+void PropertyListTest::unrepresentableValuesAreRefused_data() {
     QTest::addColumn<QVariant>("value");
     QTest::newRow("invalid") << QVariant();
     QTest::newRow("unsupported type") << QVariant(QPoint(1, 2));
     QTest::newRow("control character") << QVariant(QStringLiteral("a\x01"));
     QTest::newRow("lone surrogate") << QVariant(QString(QChar(0xD800)));
-    QTest::newRow("deep in a list")
-        << QVariant(QVariantList{QVariantMap{{QStringLiteral("k"), QStringLiteral("\x02")}}});
+    QTest::newRow("deep in a list") << QVariant(
+        QVariantList{QVariantMap{{QStringLiteral("k"), QStringLiteral("\x02")}}});
     QTest::newRow("in a key") << QVariant(QVariantMap{{QStringLiteral("\x03"), true}});
     QTest::newRow("invalid date") << QVariant(QDateTime());
     QTest::newRow("huge unsigned") << QVariant(quint64(1) << 63);
 }
 
-void PropertyListTest::unrepresentableValuesAreRefused()
-{
+void PropertyListTest::unrepresentableValuesAreRefused() {
     QFETCH(QVariant, value);
     QString reason;
     QVERIFY(!PropertyListWriter::isRepresentable(value, &reason));

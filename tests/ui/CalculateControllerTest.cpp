@@ -1,24 +1,24 @@
 // The calculate screen's rules, driven through its controller without a window, against a real
 // history store in a temporary settings folder.
+#include "CalculateController.h"
 #include "Analytics.h"
 #include "AppTestSupport.h"
-#include "PageContainer.h"
+#include "AppTextCatalogue.h"
 #include "CalculationHistory.h"
-#include "CalculateController.h"
 #include "CalculationRunner.h"
-#include "ScreenStack.h"
+#include "FieldAvailability.h"
 #include "FieldErrorMarker.h"
 #include "InputField.h"
 #include "KeyValueStore.h"
+#include "PageContainer.h"
+#include "ScreenStack.h"
 #include "SolutionController.h"
-#include "FieldAvailability.h"
 #include "isCalculating.h"
-#include "AppTextCatalogue.h"
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QJsonDocument>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -49,8 +49,7 @@ private:
     CalculationHistory& history() { return *m_stack->history; }
     SolutionController& solution() { return *m_stack->tabs->solutionController(); }
 
-    void restart()
-    {
+    void restart() {
         m_stack.reset();
         m_stack = std::make_unique<Stack>();
         m_stack->store = std::make_unique<KeyValueStore>(m_folder->path());
@@ -69,8 +68,7 @@ private:
         screen().setActive(true);
     }
 
-    InputField* field(const QString& identifier)
-    {
+    InputField* field(const QString& identifier) {
         for (InputField* f : screen().allFields()) {
             if (f->identifier() == identifier)
                 return f;
@@ -79,15 +77,13 @@ private:
     }
 
     // Types into the fields through the keypad, one field after the other.
-    void type(const QString& identifier, const QString& keys)
-    {
+    void type(const QString& identifier, const QString& keys) {
         QVERIFY(screen().focusField(field(identifier)));
         for (const QChar key : keys)
             screen().insertKey(QString(key));
     }
 
-    void focusWithText(const QString& text, int start, int end)
-    {
+    void focusWithText(const QString& text, int start, int end) {
         InputField* f = field(QStringLiteral("n0TextField"));
         f->setText(text);
         QVERIFY(screen().focusField(f));
@@ -95,8 +91,7 @@ private:
     }
 
 private slots:
-    void init()
-    {
+    void init() {
         m_folder = std::make_unique<QTemporaryDir>();
         QVERIFY(m_folder->isValid());
         AppTextCatalogue::setTextLookup({});
@@ -104,14 +99,12 @@ private slots:
         restart();
     }
 
-    void cleanup()
-    {
+    void cleanup() {
         m_stack.reset();
         m_folder.reset();
     }
 
-    void keypadEditsAtTheCaret_data()
-    {
+    void keypadEditsAtTheCaret_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("end");
@@ -119,18 +112,25 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<int>("caret");
 
-        QTest::newRow("digit between digits") << "12" << 1 << 1 << "7" << "172" << 2;
-        QTest::newRow("digit replaces selection") << "123" << 1 << 2 << "9" << "193" << 2;
-        QTest::newRow("into empty field") << "" << 0 << 0 << "π" << "π" << 1;
-        QTest::newRow("sign added at the front") << "5" << 1 << 1 << "-" << "-5" << 2;
-        QTest::newRow("sign removed") << "-5" << 2 << 2 << "-" << "5" << 1;
-        QTest::newRow("sign removed, caret stays at 0") << "-5" << 0 << 0 << "-" << "5" << 0;
-        QTest::newRow("every minus removed") << "3-4" << 3 << 3 << "-" << "34" << 2;
-        QTest::newRow("sign after deleting a selection") << "12" << 0 << 2 << "-" << "-" << 1;
+        QTest::newRow("digit between digits") << "12" << 1 << 1 << "7"
+                                              << "172" << 2;
+        QTest::newRow("digit replaces selection") << "123" << 1 << 2 << "9"
+                                                  << "193" << 2;
+        QTest::newRow("into empty field") << "" << 0 << 0 << "π"
+                                          << "π" << 1;
+        QTest::newRow("sign added at the front") << "5" << 1 << 1 << "-"
+                                                 << "-5" << 2;
+        QTest::newRow("sign removed") << "-5" << 2 << 2 << "-"
+                                      << "5" << 1;
+        QTest::newRow("sign removed, caret stays at 0") << "-5" << 0 << 0 << "-"
+                                                        << "5" << 0;
+        QTest::newRow("every minus removed") << "3-4" << 3 << 3 << "-"
+                                             << "34" << 2;
+        QTest::newRow("sign after deleting a selection") << "12" << 0 << 2 << "-"
+                                                         << "-" << 1;
     }
 
-    void keypadEditsAtTheCaret()
-    {
+    void keypadEditsAtTheCaret() {
         QFETCH(QString, text);
         QFETCH(int, start);
         QFETCH(int, end);
@@ -146,8 +146,7 @@ private slots:
         QCOMPARE(f->selectionEnd(), caret);
     }
 
-    void deleteBackward_data()
-    {
+    void deleteBackward_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("end");
@@ -162,8 +161,7 @@ private slots:
         QTest::newRow("whole surrogate pair") << QString::fromUtf8("1\xF0\x9D\x9B\x91") << 3 << 3 << "1" << 1;
     }
 
-    void deleteBackward()
-    {
+    void deleteBackward() {
         QFETCH(QString, text);
         QFETCH(int, start);
         QFETCH(int, end);
@@ -178,8 +176,7 @@ private slots:
         QCOMPARE(f->selectionEnd(), caret);
     }
 
-    void keysIgnoredWithoutFocusOrWhileCalculating()
-    {
+    void keysIgnoredWithoutFocusOrWhileCalculating() {
         screen().insertKey(QStringLiteral("7"));
         screen().deleteBackward();
         for (InputField* f : screen().allFields())
@@ -195,23 +192,29 @@ private slots:
         QCOMPARE(history().count(), 0);
     }
 
-    void physicalKeys_data()
-    {
+    void physicalKeys_data() {
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<QString>("texts");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<bool>("allUsed");
 
-        QTest::newRow("digits and point") << QList<int>{Qt::Key_1, Qt::Key_Period, Qt::Key_5} << "1.5" << "1.5" << true;
-        QTest::newRow("p types pi, e stays e") << QList<int>{Qt::Key_2, Qt::Key_P, Qt::Key_E} << "2pe" << "2πe" << true;
-        QTest::newRow("fraction in brackets") << QList<int>{Qt::Key_ParenLeft, Qt::Key_1, Qt::Key_Slash, Qt::Key_2, Qt::Key_ParenRight} << "(1/2)" << "(1/2)" << true;
-        QTest::newRow("minus toggles the sign") << QList<int>{Qt::Key_4, Qt::Key_Minus} << "4-" << "-4" << true;
-        QTest::newRow("backspace deletes") << QList<int>{Qt::Key_4, Qt::Key_2, Qt::Key_Backspace} << "42_" << "4" << true;
-        QTest::newRow("letters refused") << QList<int>{Qt::Key_X, Qt::Key_7} << "x7" << "7" << false;
+        QTest::newRow("digits and point") << QList<int>{Qt::Key_1, Qt::Key_Period, Qt::Key_5} << "1.5"
+                                          << "1.5" << true;
+        QTest::newRow("p types pi, e stays e") << QList<int>{Qt::Key_2, Qt::Key_P, Qt::Key_E} << "2pe"
+                                               << "2πe" << true;
+        QTest::newRow("fraction in brackets")
+            << QList<int>{Qt::Key_ParenLeft, Qt::Key_1, Qt::Key_Slash, Qt::Key_2, Qt::Key_ParenRight}
+            << "(1/2)"
+            << "(1/2)" << true;
+        QTest::newRow("minus toggles the sign") << QList<int>{Qt::Key_4, Qt::Key_Minus} << "4-"
+                                                << "-4" << true;
+        QTest::newRow("backspace deletes") << QList<int>{Qt::Key_4, Qt::Key_2, Qt::Key_Backspace} << "42_"
+                                           << "4" << true;
+        QTest::newRow("letters refused") << QList<int>{Qt::Key_X, Qt::Key_7} << "x7"
+                                         << "7" << false;
     }
 
-    void physicalKeys()
-    {
+    void physicalKeys() {
         QFETCH(QList<int>, keys);
         QFETCH(QString, texts);
         QFETCH(QString, expected);
@@ -227,8 +230,7 @@ private slots:
         QCOMPARE(used, allUsed);
     }
 
-    void tabSkipsTheGreyedField()
-    {
+    void tabSkipsTheGreyedField() {
         field(QStringLiteral("n0TextField"))->setText(QStringLiteral("1"));
         field(QStringLiteral("nTTextField"))->setText(QStringLiteral("2"));
         field(QStringLiteral("arpTextField"))->setText(QStringLiteral("3"));
@@ -244,20 +246,21 @@ private slots:
         QVERIFY(!field(QStringLiteral("arpTextField"))->isEditing());
     }
 
-    void updateFields_data()
-    {
+    void updateFields_data() {
         QTest::addColumn<QStringList>("filled");
         QTest::addColumn<QStringList>("disabled");
 
         QTest::newRow("none filled") << QStringList{} << QStringList{};
         QTest::newRow("two filled") << QStringList{"n0TextField", "tTextField"} << QStringList{};
-        QTest::newRow("growth missing") << QStringList{"n0TextField", "nTTextField", "tTextField"} << QStringList{"arpTextField"};
-        QTest::newRow("time missing") << QStringList{"n0TextField", "nTTextField", "arpTextField"} << QStringList{"tTextField"};
-        QTest::newRow("all four filled") << QStringList{"n0TextField", "nTTextField", "tTextField", "arpTextField"} << QStringList{};
+        QTest::newRow("growth missing")
+            << QStringList{"n0TextField", "nTTextField", "tTextField"} << QStringList{"arpTextField"};
+        QTest::newRow("time missing")
+            << QStringList{"n0TextField", "nTTextField", "arpTextField"} << QStringList{"tTextField"};
+        QTest::newRow("all four filled")
+            << QStringList{"n0TextField", "nTTextField", "tTextField", "arpTextField"} << QStringList{};
     }
 
-    void updateFields()
-    {
+    void updateFields() {
         QFETCH(QStringList, filled);
         QFETCH(QStringList, disabled);
 
@@ -268,8 +271,7 @@ private slots:
             QCOMPARE(f->isEnabled(), !disabled.contains(f->identifier()));
     }
 
-    void deletingADigitEnablesAllFields()
-    {
+    void deletingADigitEnablesAllFields() {
         type(QStringLiteral("n0TextField"), QStringLiteral("100"));
         type(QStringLiteral("nTTextField"), QStringLiteral("800"));
         type(QStringLiteral("tTextField"), QStringLiteral("3"));
@@ -280,14 +282,12 @@ private slots:
             QVERIFY2(f->isEnabled(), qPrintable(f->identifier()));
     }
 
-    void identifiersSortedByCharacterCode()
-    {
+    void identifiersSortedByCharacterCode() {
         QCOMPARE(CalculationRunner::identifiersInRequestOrder(screen().allFields()),
                  QStringList({"arpTextField", "n0TextField", "nTTextField", "tTextField"}));
     }
 
-    void successfulCalculation()
-    {
+    void successfulCalculation() {
         screen().setMode(2);
         type(QStringLiteral("arpTextField"), QStringLiteral("20"));
         type(QStringLiteral("n0TextField"), QStringLiteral("1000"));
@@ -300,9 +300,10 @@ private slots:
         const Calculation record = history().calculations().first();
         QCOMPARE(record._latexString,
                  QStringLiteral("N\\left(t\\right) = 1000 \\cdot a^{5} \\quad  a = 1 + \\frac{20}{100}"));
-        QCOMPARE(record.inputParameters,
-                 (QMap<QString, QString>{{"arpTextField", "20"}, {"n0TextField", "1000"},
-                                         {"nTTextField", ""}, {"tTextField", "5"}}));
+        QCOMPARE(
+            record.inputParameters,
+            (QMap<QString, QString>{
+                {"arpTextField", "20"}, {"n0TextField", "1000"}, {"nTTextField", ""}, {"tTextField", "5"}}));
         QCOMPARE(record.setupParameter.value("inputCalculationSelection").toInt(), 2);
         QCOMPARE(record.setupParameter.value("appKey").toString(), QStringLiteral("EGD"));
         QVERIFY(record.solutionSteps.isEmpty());
@@ -327,27 +328,24 @@ private slots:
         QVERIFY(solution().solutionSteps() == firstSteps);
     }
 
-    void failingCalculation_data()
-    {
+    void failingCalculation_data() {
         QTest::addColumn<QStringList>("texts"); // arp, n0, nT, t
         QTest::addColumn<QString>("errorCode");
         QTest::addColumn<int>("state");
 
         QTest::newRow("two fields") << QStringList{"", "100", "", "3"} << "notEnoughInputValues"
                                     << int(InputField::Missing);
-        QTest::newRow("unreadable growth") << QStringList{"2..", "100", "", "3"} << "inputParameterError"
-                                           << int(InputField::Wrong);
+        QTest::newRow("unreadable growth")
+            << QStringList{"2..", "100", "", "3"} << "inputParameterError" << int(InputField::Wrong);
     }
 
-    void failingCalculation()
-    {
+    void failingCalculation() {
         QFETCH(QStringList, texts);
         QFETCH(QString, errorCode);
         QFETCH(int, state);
 
         AppTextCatalogue::setTextLookup([](const std::string& key, const std::string&) {
-            return key == "notEnoughInputValues" ? std::string("Fill in three of the four fields.")
-                                                 : key;
+            return key == "notEnoughInputValues" ? std::string("Fill in three of the four fields.") : key;
         });
         const QStringList ids = CalculationRunner::identifiersInRequestOrder(screen().allFields());
         for (int i = 0; i < 4; ++i)
@@ -387,23 +385,27 @@ private slots:
             QCOMPARE(f->fieldState(), InputField::Normal);
     }
 
-    void errorMessageArguments_data()
-    {
+    void errorMessageArguments_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("expected");
 
         const QString s(QChar(0x00A7));
-        QTest::newRow("key only") << "K" << "value %0 and %1";
-        QTest::newRow("one argument") << "K" + s + "x" << "value x and %1";
-        QTest::newRow("two arguments") << "K" + s + "x" + s + "y" << "value x and y";
-        QTest::newRow("empty pieces dropped") << s + "K" + s + s + "x" << "value x and %1";
-        QTest::newRow("too many arguments") << "K" + s + "x" + s + "y" + s + "z" << "value %0 and %1";
-        QTest::newRow("unknown key shows the key") << "Other" + s + "x" << "Other";
+        QTest::newRow("key only") << "K"
+                                  << "value %0 and %1";
+        QTest::newRow("one argument") << "K" + s + "x"
+                                      << "value x and %1";
+        QTest::newRow("two arguments") << "K" + s + "x" + s + "y"
+                                       << "value x and y";
+        QTest::newRow("empty pieces dropped") << s + "K" + s + s + "x"
+                                              << "value x and %1";
+        QTest::newRow("too many arguments") << "K" + s + "x" + s + "y" + s + "z"
+                                            << "value %0 and %1";
+        QTest::newRow("unknown key shows the key") << "Other" + s + "x"
+                                                   << "Other";
         QTest::newRow("nothing") << s + s << "";
     }
 
-    void errorMessageArguments()
-    {
+    void errorMessageArguments() {
         QFETCH(QString, message);
         QFETCH(QString, expected);
         AppTextCatalogue::setTextLookup([](const std::string& key, const std::string&) {
@@ -416,8 +418,7 @@ private slots:
             QCOMPARE(shown.first().first().toString(), expected);
     }
 
-    void clearAfterCalculation()
-    {
+    void clearAfterCalculation() {
         type(QStringLiteral("arpTextField"), QStringLiteral("2"));
         type(QStringLiteral("n0TextField"), QStringLiteral("100"));
         type(QStringLiteral("nTTextField"), QStringLiteral("800"));
@@ -441,8 +442,7 @@ private slots:
         QCOMPARE(history().count(), 1); // the history itself stays
     }
 
-    void clearWhileCalculatingOnlyResetsColours()
-    {
+    void clearWhileCalculatingOnlyResetsColours() {
         field("n0TextField")->setText("5");
         screen().calculate(); // marks the empty fields
         setCalculating(true);
@@ -453,8 +453,7 @@ private slots:
             QCOMPARE(f->fieldState(), InputField::Normal);
     }
 
-    void unfinishedInputSurvivesRestart()
-    {
+    void unfinishedInputSurvivesRestart() {
         type(QStringLiteral("n0TextField"), QStringLiteral("2"));
         screen().setActive(false);
         QCOMPARE(history().currentCalculation()->inputParameters,
@@ -467,8 +466,7 @@ private slots:
         QVERIFY(history().currentCalculation()); // stays until cleared
     }
 
-    void reopenedHistoryEntryRestoresModeAndTexts()
-    {
+    void reopenedHistoryEntryRestoresModeAndTexts() {
         Calculation picked;
         picked._latexString = QStringLiteral("x");
         picked.inputParameters = {{"arpTextField", "0.2"}, {"n0TextField", "50"}, {"tTextField", "4"}};
@@ -490,8 +488,7 @@ private slots:
         QVERIFY(!m_stack->store->contains(CalculationHistory::currentSelectedCalculationKey));
     }
 
-    void analyticsEvents()
-    {
+    void analyticsEvents() {
         QFile log(Analytics::shared().log().filePath());
         log.remove();
         field("n0TextField")->setText("100");
@@ -509,28 +506,31 @@ private slots:
         }
         QCOMPARE(events.size(), 3);
         QCOMPARE(events[0]["event"].toString(), QStringLiteral("tarn_got_error"));
-        QCOMPARE(events[0]["parameters"].toObject()["error_case"].toString(), QStringLiteral("notEnoughInputValues"));
+        QCOMPARE(events[0]["parameters"].toObject()["error_case"].toString(),
+                 QStringLiteral("notEnoughInputValues"));
         QCOMPARE(events[1]["event"].toString(), QStringLiteral("tarn_calculate"));
         const QJsonObject calculated = events[1]["parameters"].toObject();
         QVERIFY(calculated["solutionStepsCount"].toInt() > 1);
         QCOMPARE(calculated["solutionSteps"].toArray().size(), calculated["solutionStepsCount"].toInt());
-        QCOMPARE(calculated["solutionSteps"].toArray()[0].toObject()["latexString"].toString(), QStringLiteral("N(t) = 100 \\cdot 2^{3}"));
+        QCOMPARE(calculated["solutionSteps"].toArray()[0].toObject()["latexString"].toString(),
+                 QStringLiteral("N(t) = 100 \\cdot 2^{3}"));
         QCOMPARE(events[2]["event"].toString(), QStringLiteral("tapped_clear"));
         QVERIFY(!events[2].contains("parameters"));
     }
 
-    void modePicturesAndPlaceholders_data()
-    {
+    void modePicturesAndPlaceholders_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("image");
         QTest::addColumn<QString>("placeholder");
-        QTest::newRow("factor") << 0 << "egd_ui_a" << "a";
-        QTest::newRow("rate") << 1 << "egd_ui_b" << "r";
-        QTest::newRow("percentage") << 2 << "egd_ui_c" << "p";
+        QTest::newRow("factor") << 0 << "egd_ui_a"
+                                << "a";
+        QTest::newRow("rate") << 1 << "egd_ui_b"
+                              << "r";
+        QTest::newRow("percentage") << 2 << "egd_ui_c"
+                                    << "p";
     }
 
-    void modePicturesAndPlaceholders()
-    {
+    void modePicturesAndPlaceholders() {
         QFETCH(int, mode);
         QFETCH(QString, image);
         QFETCH(QString, placeholder);
@@ -540,8 +540,7 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     return egd::testing::runScreenTest<CalculateControllerTest>(argc, argv, nullptr, nullptr,
                                                                 egd::testing::Resources::None);
 }

@@ -4,9 +4,9 @@
 #include "AppStartup.h"
 #include "AppTestSupport.h"
 #include "CalculateController.h"
+#include "KeyValueStore.h"
 #include "Navigator.h"
 #include "PageContainer.h"
-#include "KeyValueStore.h"
 #include "registerUiTypes.h"
 
 #include <QApplication>
@@ -26,8 +26,7 @@ private:
 
     QQuickItem* item(const QString& name) { return egd::testing::findItem(m_window->contentItem(), name); }
 
-    bool tap(const QString& name)
-    {
+    bool tap(const QString& name) {
         QQuickItem* target = item(name);
         if (!target || !target->isVisible())
             return false;
@@ -36,8 +35,7 @@ private:
         return true;
     }
 
-    bool typeInto(const QString& field, const QString& keys)
-    {
+    bool typeInto(const QString& field, const QString& keys) {
         if (!tap(field))
             return false;
         for (const QChar key : keys) {
@@ -53,8 +51,7 @@ private:
     std::unique_ptr<QQmlApplicationEngine> m_engine;
 
     // An empty calculate page for each case, whatever an earlier one left.
-    void clearPage()
-    {
+    void clearPage() {
         auto* tabs = m_navigator->screenStack()->pageContainer();
         tabs->select(0);
         auto* page = qobject_cast<egd::CalculateController*>(tabs->calculateController());
@@ -65,8 +62,7 @@ private:
 private slots:
     // One app for all cases (a second window in the same run would not get the test's taps),
     // past the first-start screens, straight to the calculator.
-    void initTestCase()
-    {
+    void initTestCase() {
         egd::KeyValueStore::shared().setValue(QStringLiteral("isOnboardingFinished"), true);
         egd::KeyValueStore::shared().setValue(QStringLiteral("isDsgvoAccepted"), true);
         m_navigator = std::make_unique<egd::Navigator>();
@@ -81,8 +77,7 @@ private slots:
         QTRY_VERIFY(item(QStringLiteral("calculateScreen")));
     }
 
-    void cleanupTestCase()
-    {
+    void cleanupTestCase() {
         m_engine.reset();
         m_startup.reset();
         m_navigator.reset();
@@ -91,8 +86,7 @@ private slots:
     void init() { clearPage(); }
 
     // A tap on the delete key deletes one character; held down, it goes on deleting.
-    void deleteKeyRepeatsWhileHeld()
-    {
+    void deleteKeyRepeatsWhileHeld() {
         QVERIFY(typeInto(QStringLiteral("n0TextField"), QStringLiteral("1234567")));
         QQuickItem* field = item(QStringLiteral("n0TextField"));
         QVERIFY(tap(QStringLiteral("deleteButton")));
@@ -108,8 +102,7 @@ private slots:
         QCOMPARE(field->property("text").toString(), left); // stops with the release
     }
 
-    void keypadCalculationShowsTheSolution()
-    {
+    void keypadCalculationShowsTheSolution() {
 
         // 100 growing by the factor 2 for 3 time units.
         QVERIFY(typeInto(QStringLiteral("n0TextField"), QStringLiteral("100")));
@@ -132,8 +125,7 @@ private slots:
 
     // On the smallest window the page scrolls: the last row of keys can be brought into view
     // and keeps keys of a usable size.
-    void smallestWindowReachesEveryKey()
-    {
+    void smallestWindowReachesEveryKey() {
         m_window->resize(m_window->minimumSize());
         QQuickItem* scroller = item(QStringLiteral("calculateScroller"));
         QQuickItem* calculate = item(QStringLiteral("calculateButton"));
@@ -149,8 +141,7 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     return egd::testing::runScreenTest<CalculateEndToEndTest>(argc, argv, "egd", "egd-app-test");
 }
 

@@ -1,11 +1,11 @@
-#include "AppTestSupport.h"
-#include "AlertPresenter.h"
-#include "ScreenStack.h"
-#include "CalculationHistory.h"
-#include "CalculateController.h"
 #include "HistoryListModel.h"
+#include "AlertPresenter.h"
+#include "AppTestSupport.h"
+#include "CalculateController.h"
+#include "CalculationHistory.h"
 #include "InputField.h"
 #include "KeyValueStore.h"
+#include "ScreenStack.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -23,8 +23,7 @@ struct Event {
     QVariantMap parameters;
 };
 
-Calculation record(int number)
-{
+Calculation record(int number) {
     Calculation calculation;
     calculation._latexString = QStringLiteral("N_0 = %1").arg(number);
     calculation.inputParameters = {{QStringLiteral("n0TextField"), QString::number(number)},
@@ -37,16 +36,14 @@ Calculation record(int number)
 }
 
 // Record i (counted from the top) has the summary "N_0 = i".
-QList<int> numbers(const QList<Calculation>& calculations)
-{
+QList<int> numbers(const QList<Calculation>& calculations) {
     QList<int> result;
     for (const Calculation& calculation : calculations)
         result.append(calculation._latexString.mid(6).toInt());
     return result;
 }
 
-QList<int> modelNumbers(const QAbstractItemModel& model)
-{
+QList<int> modelNumbers(const QAbstractItemModel& model) {
     QList<int> result;
     for (int row = 0; row < model.rowCount(); ++row)
         result.append(model.index(row, 0).data(HistoryListModel::LatexStringRole).toString().mid(6).toInt());
@@ -61,8 +58,7 @@ class HistoryListModelTest : public QObject {
 private:
     // A store in a fresh folder holding `count` records, top first numbered 0..count-1, and a
     // screen over it whose model is watched for consistency.
-    void makeScreen(int count)
-    {
+    void makeScreen(int count) {
         tester.reset();
         screen.reset();
         calculationHistory.reset();
@@ -76,13 +72,15 @@ private:
         openCalculatorCalls = 0;
         HistoryListModel::Collaborators with;
         with.calculationHistory = calculationHistory.get();
-        with.logEvent = [this](const QString& name, const QVariantMap& parameters) { events.append({name, parameters}); };
+        with.logEvent = [this](const QString& name, const QVariantMap& parameters) {
+            events.append({name, parameters});
+        };
         with.openCalculator = [this] { ++openCalculatorCalls; };
         screen = std::make_unique<HistoryListModel>(with);
-        tester = std::make_unique<QAbstractItemModelTester>(screen.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        tester = std::make_unique<QAbstractItemModelTester>(
+            screen.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     }
-    QList<int> storedNumbers() const
-    {
+    QList<int> storedNumbers() const {
         // What the next start will read.
         CalculationHistory reread(*store);
         return numbers(reread.calculations());
@@ -110,16 +108,14 @@ private slots:
     void followsChangesMadeElsewhere();
 };
 
-void HistoryListModelTest::rowsAreTheStoreNewestFirst()
-{
+void HistoryListModelTest::rowsAreTheStoreNewestFirst() {
     makeScreen(3);
     calculationHistory->addCalculation(record(7), true);
     QCOMPARE(modelNumbers(*screen), (QList<int>{7, 0, 1, 2}));
     QCOMPARE(screen->roleNames().value(HistoryListModel::LatexStringRole), QByteArray("latexString"));
 }
 
-void HistoryListModelTest::deleteRow_data()
-{
+void HistoryListModelTest::deleteRow_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("row");
     QTest::addColumn<bool>("deleted");
@@ -134,8 +130,7 @@ void HistoryListModelTest::deleteRow_data()
     QTest::newRow("empty history") << 0 << 0 << false << QList<int>{};
 }
 
-void HistoryListModelTest::deleteRow()
-{
+void HistoryListModelTest::deleteRow() {
     QFETCH(int, count);
     QFETCH(int, row);
     QFETCH(bool, deleted);
@@ -158,8 +153,7 @@ void HistoryListModelTest::deleteRow()
     QCOMPARE(store->value(QStringLiteral("Calculations")).toList().size(), remaining.size());
 }
 
-void HistoryListModelTest::moveRow_data()
-{
+void HistoryListModelTest::moveRow_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
@@ -177,8 +171,7 @@ void HistoryListModelTest::moveRow_data()
     QTest::newRow("negative source") << 4 << -1 << 2 << false << QList<int>{0, 1, 2, 3};
 }
 
-void HistoryListModelTest::moveRow()
-{
+void HistoryListModelTest::moveRow() {
     QFETCH(int, count);
     QFETCH(int, from);
     QFETCH(int, to);
@@ -197,8 +190,7 @@ void HistoryListModelTest::moveRow()
     QVERIFY(events.isEmpty());
 }
 
-void HistoryListModelTest::clearAll_data()
-{
+void HistoryListModelTest::clearAll_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("confirm");
 
@@ -207,8 +199,7 @@ void HistoryListModelTest::clearAll_data()
     QTest::newRow("confirmed on an empty history") << 0 << true;
 }
 
-void HistoryListModelTest::clearAll()
-{
+void HistoryListModelTest::clearAll() {
     QFETCH(int, count);
     QFETCH(bool, confirm);
 
@@ -249,14 +240,15 @@ void HistoryListModelTest::clearAll()
     QCOMPARE(events.size(), confirm ? 1 : 0);
 }
 
-void HistoryListModelTest::selectionHandsTheRecordToANewCalculateScreen()
-{
+void HistoryListModelTest::selectionHandsTheRecordToANewCalculateScreen() {
     makeScreen(4);
     calculationHistory->setCurrentCalculation(record(9));
     std::unique_ptr<CalculateController> calculateScreen;
     HistoryListModel::Collaborators with;
     with.calculationHistory = calculationHistory.get();
-    with.logEvent = [this](const QString& name, const QVariantMap& parameters) { events.append({name, parameters}); };
+    with.logEvent = [this](const QString& name, const QVariantMap& parameters) {
+        events.append({name, parameters});
+    };
     with.openCalculator = [&] {
         CalculateController::Collaborators calculateWith;
         calculateWith.calculationHistory = calculationHistory.get();
@@ -276,7 +268,8 @@ void HistoryListModelTest::selectionHandsTheRecordToANewCalculateScreen()
     QCOMPARE(calculateScreen->nTTextField()->text(), QString());
     QCOMPARE(calculateScreen->tTextField()->text(), QStringLiteral("3"));
     QCOMPARE(calculateScreen->arpTextField()->text(), QStringLiteral("1.5"));
-    QCOMPARE(calculateScreen->selectedMode(), picked.setupParameter.value(QStringLiteral("inputCalculationSelection")).toInt());
+    QCOMPARE(calculateScreen->selectedMode(),
+             picked.setupParameter.value(QStringLiteral("inputCalculationSelection")).toInt());
     // Taken over: nothing is left to hand on, and the unfinished input was dropped.
     QVERIFY(!calculationHistory->currentSelectedCalculation());
     QVERIFY(!store->contains(QStringLiteral("CurrentSelectedCalculation")));
@@ -292,8 +285,7 @@ void HistoryListModelTest::selectionHandsTheRecordToANewCalculateScreen()
     QCOMPARE(parameters.value(QStringLiteral("n0TextField")).toString(), QStringLiteral("2"));
 }
 
-void HistoryListModelTest::toolbarButtonsAndEditMode()
-{
+void HistoryListModelTest::toolbarButtonsAndEditMode() {
     makeScreen(2);
     ScreenStack toolbar;
     toolbar.setTrailingButton(QStringLiteral("Clear"), QStringLiteral("toolbarRemoveButton"));
@@ -308,7 +300,8 @@ void HistoryListModelTest::toolbarButtonsAndEditMode()
              QString::fromLatin1(HistoryListModel::clearAllButtonIdentifier));
     QCOMPARE(items.at(1).toMap().value(QStringLiteral("identifier")).toString(),
              QString::fromLatin1(HistoryListModel::editButtonIdentifier));
-    QCOMPARE(QColor(items.at(0).toMap().value(QStringLiteral("tint")).toString()).rgba(), QColor::fromRgbF(0.1f, 0.1f, 0.1f).rgba());
+    QCOMPARE(QColor(items.at(0).toMap().value(QStringLiteral("tint")).toString()).rgba(),
+             QColor::fromRgbF(0.1f, 0.1f, 0.1f).rgba());
 
     QVERIFY(!screen->isEditing());
     emit toolbar.trailingItemTriggered(QString::fromLatin1(HistoryListModel::editButtonIdentifier));
@@ -324,8 +317,7 @@ void HistoryListModelTest::toolbarButtonsAndEditMode()
     QCOMPARE(screen->rowCount(), 2);
 }
 
-void HistoryListModelTest::followsChangesMadeElsewhere()
-{
+void HistoryListModelTest::followsChangesMadeElsewhere() {
     makeScreen(3);
     calculationHistory->deleteCalculation(0);
     calculationHistory->moveCalculation(0, 1);
@@ -337,8 +329,7 @@ void HistoryListModelTest::followsChangesMadeElsewhere()
 
 // The screen tests' fixture: an alert the test did not declare fails it, since in the app it
 // would wait for an answer nobody gives.
-void HistoryListModelTest::undeclaredAlertFailsTheTest()
-{
+void HistoryListModelTest::undeclaredAlertFailsTheTest() {
     makeScreen(1);
     QSignalSpy presented(&AlertPresenter::shared(), &AlertPresenter::alertPresented);
     QEXPECT_FAIL("", "the clear confirmation is not declared", Continue);
@@ -347,9 +338,9 @@ void HistoryListModelTest::undeclaredAlertFailsTheTest()
     presented.first().first().value<AlertController*>()->dismiss();
 }
 
-int main(int argc, char* argv[])
-{
-    return egd::testing::runScreenTest<HistoryListModelTest>(argc, argv, nullptr, nullptr, egd::testing::Resources::None);
+int main(int argc, char* argv[]) {
+    return egd::testing::runScreenTest<HistoryListModelTest>(argc, argv, nullptr, nullptr,
+                                                             egd::testing::Resources::None);
 }
 
 #include "HistoryListModelTest.moc"

@@ -1,21 +1,21 @@
 // The whole app, headless: open the side menu, go to the history, delete and reopen entries.
 // With EGD_SCREENSHOT_DIR set, the menu and the history are also saved as pictures there.
-#include "AppStartup.h"
-#include "Navigator.h"
 #include "AppResources.h"
+#include "AppStartup.h"
 #include "AppTestSupport.h"
-#include "ScreenStack.h"
 #include "CalculationHistory.h"
 #include "KeyValueStore.h"
+#include "Navigator.h"
+#include "ScreenStack.h"
 #include "registerUiTypes.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
-#include <QStyleHints>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,8 +23,7 @@ using namespace egd;
 
 namespace {
 
-Calculation record(const QString& latex, const QString& n0, int mode)
-{
+Calculation record(const QString& latex, const QString& n0, int mode) {
     Calculation calculation;
     calculation._latexString = latex;
     calculation.inputParameters = {{QStringLiteral("n0TextField"), n0},
@@ -45,44 +44,49 @@ private:
     QQuickWindow* window = nullptr;
 
     // List rows have no object parent, so the search walks the item tree.
-    QQuickItem* item(const QString& name) const { return egd::testing::findItem(window->contentItem(), name); }
-    // Visible items only, popups (drawer, dialogs) included.
-    QQuickItem* anywhere(const QString& name) const { return egd::testing::findItem(window->contentItem(), name, true); }
-    // The alert box is a popup: an object of the window, destroyed once closed.
-    bool alertOpen() const
-    {
-        return !window->findChildren<QObject*>(QStringLiteral("alertDialog")).isEmpty()
-               || !window->contentItem()->findChildren<QObject*>(QStringLiteral("alertDialog")).isEmpty();
+    QQuickItem* item(const QString& name) const {
+        return egd::testing::findItem(window->contentItem(), name);
     }
-    bool tap(QQuickItem* target)
-    {
+    // Visible items only, popups (drawer, dialogs) included.
+    QQuickItem* anywhere(const QString& name) const {
+        return egd::testing::findItem(window->contentItem(), name, true);
+    }
+    // The alert box is a popup: an object of the window, destroyed once closed.
+    bool alertOpen() const {
+        return !window->findChildren<QObject*>(QStringLiteral("alertDialog")).isEmpty() ||
+               !window->contentItem()->findChildren<QObject*>(QStringLiteral("alertDialog")).isEmpty();
+    }
+    bool tap(QQuickItem* target) {
         if (!target || !target->isVisible())
             return false;
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
         return true;
     }
-    void screenshot(const QString& name)
-    {
+    void screenshot(const QString& name) {
         const QString folder = qEnvironmentVariable("EGD_SCREENSHOT_DIR");
         if (folder.isEmpty())
             return;
         QTest::qWait(400); // let the drawer and dialogs finish their transitions
         QDir().mkpath(folder);
         const QString appearance = qEnvironmentVariable("EGD_APPEARANCE", QStringLiteral("light"));
-        window->grabWindow().save(QDir(folder).filePath(name + QLatin1Char('-') + appearance + QStringLiteral(".png")));
+        window->grabWindow().save(
+            QDir(folder).filePath(name + QLatin1Char('-') + appearance + QStringLiteral(".png")));
     }
 
 private slots:
-    void menuHistoryDeleteAndReopen()
-    {
+    void menuHistoryDeleteAndReopen() {
         KeyValueStore::shared().setValue(QStringLiteral("isOnboardingFinished"), true);
         KeyValueStore::shared().setValue(QStringLiteral("isDsgvoAccepted"), true);
         CalculationHistory& history = CalculationHistory::shared();
         history.clearCalculations();
-        history.addCalculation(record(QStringLiteral("N\\left(t\\right) = 250 \\cdot 1.03^{4}"), QStringLiteral("250"), 0), true);
-        history.addCalculation(record(QStringLiteral("N_0 = \\frac{900}{1.03^{4}}"), QStringLiteral("7"), 1), true);
-        history.addCalculation(record(QStringLiteral("t = \\frac{\\ln 2}{\\ln 1.5}"), QStringLiteral("12"), 2), true);
+        history.addCalculation(
+            record(QStringLiteral("N\\left(t\\right) = 250 \\cdot 1.03^{4}"), QStringLiteral("250"), 0),
+            true);
+        history.addCalculation(record(QStringLiteral("N_0 = \\frac{900}{1.03^{4}}"), QStringLiteral("7"), 1),
+                               true);
+        history.addCalculation(
+            record(QStringLiteral("t = \\frac{\\ln 2}{\\ln 1.5}"), QStringLiteral("12"), 2), true);
 
         Navigator navigator; // both outlive the window bound to them
         AppStartup startup(navigator);
@@ -176,7 +180,8 @@ private slots:
         QCOMPARE(cell->parentItem()->y(), 0.0);
         QVERIFY(tap(cell));
         QTRY_VERIFY(!item(QStringLiteral("historyScreen")));
-        QTRY_VERIFY(item(QStringLiteral("calculateScreen")) && item(QStringLiteral("calculateScreen"))->isVisible());
+        QTRY_VERIFY(item(QStringLiteral("calculateScreen")) &&
+                    item(QStringLiteral("calculateScreen"))->isVisible());
         QTRY_COMPARE(item(QStringLiteral("n0TextField"))->property("text").toString(),
                      remaining.inputParameters.value(QStringLiteral("n0TextField")));
         QVERIFY(!history.currentSelectedCalculation());
@@ -184,8 +189,7 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     return egd::testing::runScreenTest<HistoryMenuEndToEndTest>(argc, argv, "egd-test", "history-menu");
 }
 

@@ -1,5 +1,5 @@
-#include "AppTestSupport.h"
 #include "AlertPresenter.h"
+#include "AppTestSupport.h"
 #include "ConnectivityProbe.h"
 #include "LinkOpener.h"
 #include "LocalHttpServer.h"
@@ -26,8 +26,7 @@ private slots:
     void probeAnswerAfterThePresenterIsGone();
 };
 
-void MenuLinksTest::whichLinksMayOpen_data()
-{
+void MenuLinksTest::whichLinksMayOpen_data() {
     QTest::addColumn<QString>("link");
     QTest::addColumn<bool>("desktopHasHandler");
     QTest::addColumn<bool>("opens");
@@ -48,8 +47,7 @@ void MenuLinksTest::whichLinksMayOpen_data()
     QTest::newRow("not a URL") << "https://exa mple.org/%zz" << true << false;
 }
 
-void MenuLinksTest::whichLinksMayOpen()
-{
+void MenuLinksTest::whichLinksMayOpen() {
     QFETCH(QString, link);
     QFETCH(bool, desktopHasHandler);
     QFETCH(bool, opens);
@@ -66,8 +64,7 @@ void MenuLinksTest::whichLinksMayOpen()
     QCOMPARE(launched.size(), opens ? 2 : 0);
 }
 
-void MenuLinksTest::schemeHandlerQueryAsksTheDesktop()
-{
+void MenuLinksTest::schemeHandlerQueryAsksTheDesktop() {
     // A stand-in xdg-mime that knows one handler, first on PATH.
     QTemporaryDir bin;
     QVERIFY(bin.isValid());
@@ -86,7 +83,8 @@ void MenuLinksTest::schemeHandlerQueryAsksTheDesktop()
 
     const bool known = LinkOpener::desktopHasSchemeHandler(QStringLiteral("egdtest"));
     const bool unknown = LinkOpener::desktopHasSchemeHandler(QStringLiteral("egdother"));
-    const bool hostile = LinkOpener::desktopHasSchemeHandler(QStringLiteral("egdtest x-scheme-handler/egdtest"));
+    const bool hostile =
+        LinkOpener::desktopHasSchemeHandler(QStringLiteral("egdtest x-scheme-handler/egdtest"));
     qputenv("PATH", path);
 
     QVERIFY(known);
@@ -94,8 +92,7 @@ void MenuLinksTest::schemeHandlerQueryAsksTheDesktop()
     QVERIFY(!hostile);
 }
 
-void MenuLinksTest::probe_data()
-{
+void MenuLinksTest::probe_data() {
     QTest::addColumn<QString>("setting"); // "server" and "closed port" stand for local addresses
     QTest::addColumn<LocalHttpServer::Response>("response");
     QTest::addColumn<bool>("online");
@@ -107,8 +104,7 @@ void MenuLinksTest::probe_data()
     QTest::newRow("not a web address") << "file:///etc/hostname" << LocalHttpServer::Response{} << false;
 }
 
-void MenuLinksTest::probe()
-{
+void MenuLinksTest::probe() {
     QFETCH(QString, setting);
     QFETCH(LocalHttpServer::Response, response);
     QFETCH(bool, online);
@@ -135,8 +131,7 @@ void MenuLinksTest::probe()
     QCOMPARE(answers.size(), 1);
 }
 
-void MenuLinksTest::checkInternetConnectionOnlineAndOffline_data()
-{
+void MenuLinksTest::checkInternetConnectionOnlineAndOffline_data() {
     QTest::addColumn<bool>("serverUp");
     QTest::addColumn<bool>("withOfflineAction");
 
@@ -145,15 +140,16 @@ void MenuLinksTest::checkInternetConnectionOnlineAndOffline_data()
     QTest::newRow("offline, OK runs the offline action") << false << true;
 }
 
-void MenuLinksTest::checkInternetConnectionOnlineAndOffline()
-{
+void MenuLinksTest::checkInternetConnectionOnlineAndOffline() {
     QFETCH(bool, serverUp);
     QFETCH(bool, withOfflineAction);
 
     LocalHttpServer server;
     server.route("/", LocalHttpServer::Response{200, {}});
     QVERIFY(server.start());
-    const QString address = serverUp ? server.url().toString() : QStringLiteral("http://127.0.0.1:%1/").arg(LocalHttpServer::closedPort());
+    const QString address = serverUp
+                                ? server.url().toString()
+                                : QStringLiteral("http://127.0.0.1:%1/").arg(LocalHttpServer::closedPort());
     ConnectivityProbe probe([address] { return address; });
     QObject presenter;
     QSignalSpy presented(&AlertPresenter::shared(), &AlertPresenter::alertPresented);
@@ -183,8 +179,7 @@ void MenuLinksTest::checkInternetConnectionOnlineAndOffline()
     QCOMPARE(onlineRuns, 0);
 }
 
-void MenuLinksTest::probeAnswerAfterThePresenterIsGone()
-{
+void MenuLinksTest::probeAnswerAfterThePresenterIsGone() {
     LocalHttpServer server;
     server.route("/", LocalHttpServer::Response{200, {}});
     QVERIFY(server.start());
@@ -199,9 +194,9 @@ void MenuLinksTest::probeAnswerAfterThePresenterIsGone()
     QCOMPARE(runs, 0);
 }
 
-int main(int argc, char* argv[])
-{
-    return egd::testing::runScreenTest<MenuLinksTest>(argc, argv, nullptr, nullptr, egd::testing::Resources::None);
+int main(int argc, char* argv[]) {
+    return egd::testing::runScreenTest<MenuLinksTest>(argc, argv, nullptr, nullptr,
+                                                      egd::testing::Resources::None);
 }
 
 #include "MenuLinksTest.moc"

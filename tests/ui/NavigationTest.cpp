@@ -1,17 +1,17 @@
 #include "AppResources.h"
 #include "AppStartup.h"
 #include "AppTestSupport.h"
-#include "MenuToolbarController.h"
 #include "AppTextCatalogue.h"
-#include "Navigator.h"
-#include "PageContainer.h"
-#include "ScreenStack.h"
 #include "CalculationHistory.h"
 #include "KeyValueStore.h"
 #include "ManualController.h"
-#include "PictureProvider.h"
-#include "SolutionController.h"
+#include "MenuToolbarController.h"
+#include "Navigator.h"
+#include "PageContainer.h"
 #include "Palette.h"
+#include "PictureProvider.h"
+#include "ScreenStack.h"
+#include "SolutionController.h"
 #include "isCalculating.h"
 #include "registerUiTypes.h"
 
@@ -35,14 +35,11 @@ class FakeCalculatePage : public QObject {
     Q_OBJECT
 public:
     explicit FakeCalculatePage(PageContainer* tabs)
-        : QObject(tabs), restored(KeyValueStore::shared().stringValue(QString::fromLatin1(unfinishedInputKey)))
-    {
+        : QObject(tabs),
+          restored(KeyValueStore::shared().stringValue(QString::fromLatin1(unfinishedInputKey))) {
         connect(tabs, &PageContainer::closing, this, &FakeCalculatePage::storeInput);
     }
-    void storeInput()
-    {
-        KeyValueStore::shared().setValue(QString::fromLatin1(unfinishedInputKey), input);
-    }
+    void storeInput() { KeyValueStore::shared().setValue(QString::fromLatin1(unfinishedInputKey), input); }
     QString input;
     QString restored;
 };
@@ -79,56 +76,56 @@ private:
     static void resetStore();
 };
 
-void NavigationTest::resetStore()
-{
-    for (const char* key : {AppStartup::firstAppStartKey, AppStartup::onboardingFinishedKey,
-                            AppStartup::consentAcceptedKey})
+void NavigationTest::resetStore() {
+    for (const char* key :
+         {AppStartup::firstAppStartKey, AppStartup::onboardingFinishedKey, AppStartup::consentAcceptedKey})
         KeyValueStore::shared().remove(QString::fromLatin1(key));
     CalculationHistory::shared().clearCalculations();
 }
 
-void NavigationTest::initTestCase()
-{
+void NavigationTest::initTestCase() {
     QVERIFY(AppResources::installTranslations(*QCoreApplication::instance()));
     QVERIFY(AppResources::installFonts());
     QVERIFY(QFontDatabase::hasFamily(AppResources::fontFamily()));
 }
 
-void NavigationTest::englishTableFeedsEveryLookup_data()
-{
+void NavigationTest::englishTableFeedsEveryLookup_data() {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("expected");
     // The core's catalogue, an error code, a screen's own key and the app name.
-    QTest::newRow("core catalogue") << QString::fromStdString(AppTextCatalogue::current()->chosenFormula()) << "Chosen formula";
-    QTest::newRow("core lookup") << QString::fromStdString(AppTextCatalogue::current()->localized("Your Input", "")) << "Your input";
-    QTest::newRow("error code") << qtTrId("notEnoughInputValues") << "Please fill in three of the four fields.";
+    QTest::newRow("core catalogue") << QString::fromStdString(AppTextCatalogue::current()->chosenFormula())
+                                    << "Chosen formula";
+    QTest::newRow("core lookup") << QString::fromStdString(
+                                        AppTextCatalogue::current()->localized("Your Input", ""))
+                                 << "Your input";
+    QTest::newRow("error code") << qtTrId("notEnoughInputValues")
+                                << "Please fill in three of the four fields.";
     QTest::newRow("manual heading") << ManualController().heading() << "How to use";
     QTest::newRow("menu title") << MenuToolbarController().title() << "  Growth & Decay  ";
-    QTest::newRow("missing key shows the key") << QString::fromStdString(AppTextCatalogue::current()->localized("noSuchKey", "")) << "noSuchKey";
+    QTest::newRow("missing key shows the key")
+        << QString::fromStdString(AppTextCatalogue::current()->localized("noSuchKey", "")) << "noSuchKey";
 }
 
-void NavigationTest::englishTableFeedsEveryLookup()
-{
+void NavigationTest::englishTableFeedsEveryLookup() {
     QFETCH(QString, shown);
     QFETCH(QString, expected);
     QCOMPARE(shown, expected);
 }
 
-void NavigationTest::init()
-{
+void NavigationTest::init() {
     resetStore();
     setCalculating(false);
 }
 
-void NavigationTest::firstAndLaterStarts()
-{
+void NavigationTest::firstAndLaterStarts() {
     auto& history = CalculationHistory::shared();
     const QString exampleSummary = CalculationHistory::exampleCalculation()._latexString;
 
     Navigator firstNavigator;
     AppStartup first(firstNavigator);
     first.prepareLaunch();
-    const QVariant firstStart = KeyValueStore::shared().value(QString::fromLatin1(AppStartup::firstAppStartKey));
+    const QVariant firstStart =
+        KeyValueStore::shared().value(QString::fromLatin1(AppStartup::firstAppStartKey));
     QVERIFY(firstStart.isValid());
     QCOMPARE(history.count(), 1);
     QCOMPARE(history.calculations().first()._latexString, exampleSummary);
@@ -148,8 +145,7 @@ void NavigationTest::firstAndLaterStarts()
     QCOMPARE(history.count(), 1);
 }
 
-void NavigationTest::onboardingAndConsentFollowTheirFlags_data()
-{
+void NavigationTest::onboardingAndConsentFollowTheirFlags_data() {
     QTest::addColumn<QVariant>("onboardingFinished");
     QTest::addColumn<QVariant>("consentAccepted");
     QTest::addColumn<bool>("onboarding");
@@ -159,20 +155,22 @@ void NavigationTest::onboardingAndConsentFollowTheirFlags_data()
     QTest::newRow("onboarding done, no consent") << QVariant(true) << QVariant() << false << true << false;
     QTest::newRow("both done") << QVariant(true) << QVariant(true) << false << false << false;
     QTest::newRow("consent only") << QVariant(false) << QVariant(true) << true << false << false;
-    QTest::newRow("flag stored as text reads false") << QVariant(QStringLiteral("yes")) << QVariant(true) << true << false << false;
+    QTest::newRow("flag stored as text reads false")
+        << QVariant(QStringLiteral("yes")) << QVariant(true) << true << false << false;
 }
 
-void NavigationTest::onboardingAndConsentFollowTheirFlags()
-{
+void NavigationTest::onboardingAndConsentFollowTheirFlags() {
     QFETCH(QVariant, onboardingFinished);
     QFETCH(QVariant, consentAccepted);
     QFETCH(bool, onboarding);
     QFETCH(bool, consent);
     QFETCH(bool, consentOverOnboarding);
     if (onboardingFinished.isValid())
-        KeyValueStore::shared().setValue(QString::fromLatin1(AppStartup::onboardingFinishedKey), onboardingFinished);
+        KeyValueStore::shared().setValue(QString::fromLatin1(AppStartup::onboardingFinishedKey),
+                                         onboardingFinished);
     if (consentAccepted.isValid())
-        KeyValueStore::shared().setValue(QString::fromLatin1(AppStartup::consentAcceptedKey), consentAccepted);
+        KeyValueStore::shared().setValue(QString::fromLatin1(AppStartup::consentAcceptedKey),
+                                         consentAccepted);
 
     Navigator navigator;
     AppStartup startup(navigator);
@@ -185,8 +183,7 @@ void NavigationTest::onboardingAndConsentFollowTheirFlags()
         QCOMPARE(consentSpy.first().first().toBool(), consentOverOnboarding);
 }
 
-void NavigationTest::menuButtonOpensTheDrawerUnlessCalculating()
-{
+void NavigationTest::menuButtonOpensTheDrawerUnlessCalculating() {
     Navigator navigator;
     setCalculating(true);
     navigator.openMenu();
@@ -196,8 +193,7 @@ void NavigationTest::menuButtonOpensTheDrawerUnlessCalculating()
     QVERIFY(navigator.drawerOpen());
 }
 
-void NavigationTest::openCalculatorReplacesTheStack()
-{
+void NavigationTest::openCalculatorReplacesTheStack() {
     Navigator navigator;
     AppStartup startup(navigator);
     startup.prepareLaunch();
@@ -220,32 +216,29 @@ void NavigationTest::openCalculatorReplacesTheStack()
     QVERIFY(firstSolution.isNull());
 }
 
-void NavigationTest::openCalculatorKeepsTheUnfinishedInput()
-{
+void NavigationTest::openCalculatorKeepsTheUnfinishedInput() {
     const auto realFactory = PageContainer::calculatePageFactory();
-    PageContainer::setCalculatePageFactory([](PageContainer* tabs, ScreenStack*) {
-        return new FakeCalculatePage(tabs);
-    });
+    PageContainer::setCalculatePageFactory(
+        [](PageContainer* tabs, ScreenStack*) { return new FakeCalculatePage(tabs); });
     KeyValueStore::shared().remove(QString::fromLatin1(unfinishedInputKey));
     {
         Navigator navigator;
-        auto* oldPage = qobject_cast<FakeCalculatePage*>(
-            navigator.screenStack()->pageContainer()->calculateController());
+        auto* oldPage =
+            qobject_cast<FakeCalculatePage*>(navigator.screenStack()->pageContainer()->calculateController());
         QVERIFY(oldPage);
         oldPage->input = QStringLiteral("12");
 
         navigator.openCalculator();
 
-        auto* newPage = qobject_cast<FakeCalculatePage*>(
-            navigator.screenStack()->pageContainer()->calculateController());
+        auto* newPage =
+            qobject_cast<FakeCalculatePage*>(navigator.screenStack()->pageContainer()->calculateController());
         QVERIFY(newPage && newPage != oldPage);
         QCOMPARE(newPage->restored, QStringLiteral("12"));
     }
     PageContainer::setCalculatePageFactory(realFactory);
 }
 
-void NavigationTest::tabTitles()
-{
+void NavigationTest::tabTitles() {
     Navigator navigator;
     PageContainer* tabs = navigator.screenStack()->pageContainer();
     QSignalSpy changed(tabs, &PageContainer::tabsChanged);
@@ -271,8 +264,7 @@ void NavigationTest::tabTitles()
     QCOMPARE(tabs->selectedIndex(), 0);
 }
 
-void NavigationTest::solutionTabFollowsTheSolution()
-{
+void NavigationTest::solutionTabFollowsTheSolution() {
     ScreenStack stack;
     PageContainer* tabs = stack.pageContainer();
     SolutionController* solution = tabs->solutionController();
@@ -291,8 +283,7 @@ void NavigationTest::solutionTabFollowsTheSolution()
     QCOMPARE(solution->chartStepCount(), 0);
 }
 
-void NavigationTest::manualPicture_data()
-{
+void NavigationTest::manualPicture_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("shown");
     QTest::newRow("manual") << "egd_info" << true;
@@ -302,8 +293,7 @@ void NavigationTest::manualPicture_data()
     QTest::newRow("outside the image folder") << "../qml/Main" << false;
 }
 
-void NavigationTest::manualPicture()
-{
+void NavigationTest::manualPicture() {
     QFETCH(QString, name);
     QFETCH(bool, shown);
     ManualController manual;
@@ -315,8 +305,7 @@ void NavigationTest::manualPicture()
     QCOMPARE(closing.count(), 1);
 }
 
-void NavigationTest::modePicturesAtTheScreensScale()
-{
+void NavigationTest::modePicturesAtTheScreensScale() {
     const QImage normal = PictureProvider::decode(QStringLiteral("egd_ui_b"), 1.0);
     const QImage dense = PictureProvider::decode(QStringLiteral("egd_ui_b"), 2.0);
     QVERIFY(!normal.isNull());
@@ -329,8 +318,7 @@ void NavigationTest::modePicturesAtTheScreensScale()
     }
 }
 
-void NavigationTest::modePictureDecodedAheadIsTheSame()
-{
+void NavigationTest::modePictureDecodedAheadIsTheSame() {
     PictureProvider provider;
     QVERIFY(PictureProvider::decodeAhead(QStringLiteral("egd_ui_c")));
     QSize size;
@@ -342,8 +330,7 @@ void NavigationTest::modePictureDecodedAheadIsTheSame()
     QVERIFY(provider.requestImage(QStringLiteral("../egd_ui_c"), nullptr, QSize()).isNull());
 }
 
-void NavigationTest::manualZoomStaysWithinLimits_data()
-{
+void NavigationTest::manualZoomStaysWithinLimits_data() {
     QTest::addColumn<QList<qreal>>("factors");
     QTest::addColumn<qreal>("scale");
     QTest::newRow("pinch out") << QList<qreal>{1.5, 1.5} << 2.25;
@@ -354,8 +341,7 @@ void NavigationTest::manualZoomStaysWithinLimits_data()
     QTest::newRow("not a number ignored") << QList<qreal>{2.0, qQNaN(), qInf()} << 2.0;
 }
 
-void NavigationTest::manualZoomStaysWithinLimits()
-{
+void NavigationTest::manualZoomStaysWithinLimits() {
     QFETCH(QList<qreal>, factors);
     QFETCH(qreal, scale);
     ManualController manual;
@@ -365,8 +351,7 @@ void NavigationTest::manualZoomStaysWithinLimits()
 }
 
 namespace {
-QQuickItem* mainAreaItem(QQmlApplicationEngine& engine)
-{
+QQuickItem* mainAreaItem(QQmlApplicationEngine& engine) {
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
     if (!window)
         return nullptr;
@@ -375,8 +360,7 @@ QQuickItem* mainAreaItem(QQmlApplicationEngine& engine)
 }
 } // namespace
 
-void NavigationTest::windowShowsTheStackAndRebuildsIt()
-{
+void NavigationTest::windowShowsTheStackAndRebuildsIt() {
     Navigator navigator; // both outlive the window bound to them
     AppStartup startup(navigator);
     QQmlApplicationEngine engine;
@@ -398,8 +382,7 @@ void NavigationTest::windowShowsTheStackAndRebuildsIt()
     QCOMPARE(secondStack->property("controller").value<QObject*>(), navigator.screenStack());
 }
 
-void NavigationTest::wideWindowShowsBothPages()
-{
+void NavigationTest::wideWindowShowsBothPages() {
     Navigator navigator; // both outlive the window bound to them
     AppStartup startup(navigator);
     QQmlApplicationEngine engine;
@@ -421,8 +404,7 @@ void NavigationTest::wideWindowShowsBothPages()
     QTRY_VERIFY(!solution->isVisible());
 }
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     return egd::testing::runScreenTest<NavigationTest>(argc, argv, "egd-tests", "navigation",
                                                        egd::testing::Resources::ControlsStyle);
 }

@@ -1,14 +1,14 @@
-#include "ViewStyle.h"
 #include "Palette.h"
-#include "TintedIconProvider.h"
 #include "OverlayController.h"
+#include "TintedIconProvider.h"
+#include "ViewStyle.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 using egd::Appearance;
-using egd::ViewStyle;
 using egd::Palette;
+using egd::ViewStyle;
 
 Q_DECLARE_METATYPE(Palette::Role)
 
@@ -33,8 +33,7 @@ private slots:
     void tintedIconRefusesOtherNames();
 };
 
-void PaletteTest::hexString_data()
-{
+void PaletteTest::hexString_data() {
     QTest::addColumn<QColor>("color");
     QTest::addColumn<QString>("hex");
     QTest::newRow("pink from components") << QColor::fromRgbF(0.93f, 0.25f, 0.48f) << "#ed3f7a";
@@ -47,15 +46,13 @@ void PaletteTest::hexString_data()
     QTest::newRow("no colour") << QColor() << "";
 }
 
-void PaletteTest::hexString()
-{
+void PaletteTest::hexString() {
     QFETCH(QColor, color);
     QFETCH(QString, hex);
     QCOMPARE(ViewStyle::hexString(color), hex);
 }
 
-void PaletteTest::brandColoursMatchTheirHexText_data()
-{
+void PaletteTest::brandColoursMatchTheirHexText_data() {
     QTest::addColumn<Palette::Role>("role");
     QTest::addColumn<QString>("hex");
     QTest::newRow("accentDark") << Palette::Role::accentDark << "#c46000";
@@ -65,8 +62,7 @@ void PaletteTest::brandColoursMatchTheirHexText_data()
     QTest::newRow("purple") << Palette::Role::purple << "#b5004f";
 }
 
-void PaletteTest::brandColoursMatchTheirHexText()
-{
+void PaletteTest::brandColoursMatchTheirHexText() {
     QFETCH(Palette::Role, role);
     QFETCH(QString, hex);
     const QColor light = Palette::make(role, Appearance::light);
@@ -77,8 +73,7 @@ void PaletteTest::brandColoursMatchTheirHexText()
     QVERIFY(qAbs(dark.valueF() - 0.7 * light.valueF()) < 1e-3);
 }
 
-void PaletteTest::darkenedInDark_data()
-{
+void PaletteTest::darkenedInDark_data() {
     QTest::addColumn<QColor>("color");
     QTest::addColumn<double>("factor");
     QTest::addColumn<double>("brightness");
@@ -88,8 +83,7 @@ void PaletteTest::darkenedInDark_data()
     QTest::newRow("factor above 1 is capped") << QColor::fromRgbF(0.8f, 0.8f, 0.8f) << 2.0 << 1.0;
 }
 
-void PaletteTest::darkenedInDark()
-{
+void PaletteTest::darkenedInDark() {
     QFETCH(QColor, color);
     QFETCH(double, factor);
     QFETCH(double, brightness);
@@ -99,14 +93,12 @@ void PaletteTest::darkenedInDark()
     QCOMPARE(result.alphaF(), color.alphaF());
 }
 
-void PaletteTest::darkenedLeavesLightAlone()
-{
+void PaletteTest::darkenedLeavesLightAlone() {
     const QColor color(12, 34, 56, 78);
     QCOMPARE(ViewStyle::darkened(color, 0.7, Appearance::light), color);
 }
 
-void PaletteTest::coloursAreFixedOnFirstUse()
-{
+void PaletteTest::coloursAreFixedOnFirstUse() {
     Appearance current = Appearance::dark;
     Palette palette([&current] { return current; });
     const QColor darkAccent = palette.accentDark();
@@ -117,8 +109,7 @@ void PaletteTest::coloursAreFixedOnFirstUse()
     QCOMPARE(palette.label(), QColor(Qt::black));
 }
 
-void PaletteTest::tagStyles_data()
-{
+void PaletteTest::tagStyles_data() {
     QTest::addColumn<bool>("dark");
     QTest::addColumn<int>("tag");
     QTest::addColumn<QString>("background");
@@ -132,8 +123,7 @@ void PaletteTest::tagStyles_data()
     QTest::newRow("other tag") << false << 7 << unchanged << 1.0;
 }
 
-void PaletteTest::tagStyles()
-{
+void PaletteTest::tagStyles() {
     QFETCH(bool, dark);
     QFETCH(int, tag);
     QFETCH(QString, background);
@@ -146,8 +136,7 @@ void PaletteTest::tagStyles()
     QCOMPARE(style.buttonTint(), palette.darkText());
 }
 
-void PaletteTest::toastGrowsUpwardFromAboveTheBottom()
-{
+void PaletteTest::toastGrowsUpwardFromAboveTheBottom() {
     const QRectF oneLine = egd::OverlayController::toastRect(400, 800, 17);
     const QRectF threeLines = egd::OverlayController::toastRect(400, 800, 51);
     QCOMPARE(oneLine.width(), 360.0);
@@ -157,8 +146,7 @@ void PaletteTest::toastGrowsUpwardFromAboveTheBottom()
     QCOMPARE(threeLines.height(), 71.0);
 }
 
-void PaletteTest::loadingOverlayIsOneAndQueued()
-{
+void PaletteTest::loadingOverlayIsOneAndQueued() {
     egd::OverlayController overlay;
     QSignalSpy changes(&overlay, &egd::OverlayController::loadingOverlayVisibleChanged);
     overlay.showLoadingOverlay();
@@ -170,8 +158,7 @@ void PaletteTest::loadingOverlayIsOneAndQueued()
     QCOMPARE(changes.count(), 2);
 }
 
-void PaletteTest::tintedIconTakesTheColourAndSize()
-{
+void PaletteTest::tintedIconTakesTheColourAndSize() {
     egd::TintedIconProvider provider;
     QSize size;
     const QImage icon = provider.requestImage(QStringLiteral("menu/ed3f7a"), &size, QSize(24, 24));
@@ -184,7 +171,8 @@ void PaletteTest::tintedIconTakesTheColourAndSize()
             if (pixel.alpha() < 128)
                 continue;
             ++drawn;
-            QVERIFY2(qAbs(pixel.red() - 0xed) <= 2 && qAbs(pixel.green() - 0x3f) <= 2 && qAbs(pixel.blue() - 0x7a) <= 2,
+            QVERIFY2(qAbs(pixel.red() - 0xed) <= 2 && qAbs(pixel.green() - 0x3f) <= 2 &&
+                         qAbs(pixel.blue() - 0x7a) <= 2,
                      qPrintable(pixel.name()));
         }
     }
@@ -196,8 +184,7 @@ void PaletteTest::tintedIconTakesTheColourAndSize()
     QVERIFY(wide.height() > 0);
 }
 
-void PaletteTest::tintedIconRefusesOtherNames_data()
-{
+void PaletteTest::tintedIconRefusesOtherNames_data() {
     QTest::addColumn<QString>("id");
     QTest::newRow("a path out of the pictures") << "../fonts/Lato-Regular/000000";
     QTest::newRow("a folder in the name") << "qml/Main/000000";
@@ -207,8 +194,7 @@ void PaletteTest::tintedIconRefusesOtherNames_data()
     QTest::newRow("a picture that is not there") << "no_such_picture/000000";
 }
 
-void PaletteTest::tintedIconRefusesOtherNames()
-{
+void PaletteTest::tintedIconRefusesOtherNames() {
     QFETCH(QString, id);
     egd::TintedIconProvider provider;
     QVERIFY(provider.requestImage(id, nullptr, QSize(24, 24)).isNull());

@@ -1,11 +1,11 @@
 // The Egd.Ui module as QML sees it: the process-wide singletons, the palette's colours that
 // screens used to compute in QML, and the row kinds as enums.
 #include "AlertPresenter.h"
-#include "ViewStyle.h"
 #include "KeypadKey.h"
 #include "OverlayController.h"
 #include "Palette.h"
 #include "SolutionListModel.h"
+#include "ViewStyle.h"
 #include "WindowHelper.h"
 #include "registerUiTypes.h"
 

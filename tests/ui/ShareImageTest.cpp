@@ -18,9 +18,10 @@ using namespace egd;
 
 namespace {
 
-CalculationOutcome solved(const char* growth, const char* n0, const char* nt, const char* t, int mode)
-{
-    const auto text = [](const char* value) { return value ? std::optional<std::string>(value) : std::nullopt; };
+CalculationOutcome solved(const char* growth, const char* n0, const char* nt, const char* t, int mode) {
+    const auto text = [](const char* value) {
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
     return solve(CalculationRequest{static_cast<GrowthMode>(mode),
                                     {{{text(growth), "arpTextField"},
                                       {text(n0), "n0TextField"},
@@ -30,8 +31,7 @@ CalculationOutcome solved(const char* growth, const char* n0, const char* nt, co
 }
 
 // Pixels of a band of rows (in points) that differ clearly from the background.
-int inkPixels(const QImage& image, qreal top, qreal height, QColor background)
-{
+int inkPixels(const QImage& image, qreal top, qreal height, QColor background) {
     const qreal scale = image.devicePixelRatio();
     int count = 0;
     const int from = int(std::floor(top * scale));
@@ -53,22 +53,19 @@ class ShareImageTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         if (!MathRenderer::shared().isValid())
             QSKIP("the math font could not be loaded");
     }
 
-    void rowsOfAKnownCalculation_data()
-    {
+    void rowsOfAKnownCalculation_data() {
         QTest::addColumn<bool>("dark");
         QTest::addColumn<qreal>("scale");
         QTest::newRow("light") << false << 1.0;
         QTest::newRow("dark, twice the pixels") << true << 2.0;
     }
 
-    void rowsOfAKnownCalculation()
-    {
+    void rowsOfAKnownCalculation() {
         QFETCH(bool, dark);
         QFETCH(qreal, scale);
         const CalculationOutcome outcome = solved("1.2", "1000", nullptr, "5", 0);
@@ -106,8 +103,7 @@ private slots:
         }
     }
 
-    void formulaIsNeverCut_data()
-    {
+    void formulaIsNeverCut_data() {
         QTest::addColumn<QString>("latex");
         QTest::newRow("tall: nested fractions")
             << "\\frac{\\frac{\\frac{\\frac{1}{2}}{3}}{4}}{\\frac{5}{\\frac{6}{\\frac{7}{8}}}}";
@@ -115,15 +111,14 @@ private slots:
             << "x = 1 + 2 + 3 + 4 + 5 + 6 + 7 + 8 + 9 + 10 + 11 + 12 + 13 + 14 + 15 + 16 + 17 + 18 + 19 + 20";
     }
 
-    void formulaIsNeverCut()
-    {
+    void formulaIsNeverCut() {
         QFETCH(QString, latex);
         const SolutionStep step{"Result#bold", latex.toStdString()};
         const ShareImageRenderer renderer(ShareImageStyle::standard(false), 390, 1.0);
         const QSizeF formula = MathRenderer::shared().measure(StepRowMetrics::displayLatex(step),
                                                               StepRowMetrics::formulaFontSize);
-        QVERIFY(renderer.stepRowHeight(step) >= StepRowMetrics::titleTopWithTitle + formula.height() +
-                                                    StepRowMetrics::formulaBottomInset);
+        QVERIFY(renderer.stepRowHeight(step) >=
+                StepRowMetrics::titleTopWithTitle + formula.height() + StepRowMetrics::formulaBottomInset);
         QVERIFY(renderer.contentWidth({step}) >= StepRowMetrics::formulaLeftInset + formula.width());
 
         const QImage image = renderer.render({step}, {});
@@ -133,16 +128,15 @@ private slots:
         QCOMPARE(inkPixels(rightEdge, ShareImageRenderer::headerHeight, image.height(), Qt::white), 0);
     }
 
-    void nothingToShare()
-    {
+    void nothingToShare() {
         const ShareImageRenderer renderer;
         QVERIFY(renderer.render({}, {}).isNull());
     }
 
     // A solution too tall for the pixel limit is drawn at a lower scale instead of failing.
-    void hugeSolutionFitsTheLimit()
-    {
-        const std::vector<SolutionStep> steps(160, SolutionStep{"Step", "\\frac{\\frac{1}{2}}{\\frac{3}{4}} \\\\ x"});
+    void hugeSolutionFitsTheLimit() {
+        const std::vector<SolutionStep> steps(
+            160, SolutionStep{"Step", "\\frac{\\frac{1}{2}}{\\frac{3}{4}} \\\\ x"});
         const ShareImageRenderer renderer(ShareImageStyle::standard(false), 390, 2.0);
         const QImage image = renderer.render(steps, {});
         QVERIFY(!image.isNull());
@@ -150,8 +144,7 @@ private slots:
         QVERIFY(image.height() > ShareImageRenderer::maxImageSide / 2);
     }
 
-    void commandLine_data()
-    {
+    void commandLine_data() {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("file"); // relative to a fresh folder
         QTest::addColumn<int>("exitCode");
@@ -162,14 +155,15 @@ private slots:
         QTest::newRow("folder missing") << solve << "missing/solution.png" << 2 << false;
         QTest::newRow("input error draws nothing")
             << QStringList{"solve", "--mode", "factor", "--growth", "1.2"} << "none.png" << 2 << false;
-        QTest::newRow("not with a batch") << QStringList{"solve", "--batch", "-"} << "batch.png" << 64 << false;
+        QTest::newRow("not with a batch")
+            << QStringList{"solve", "--batch", "-"} << "batch.png" << 64 << false;
         QTest::newRow("appearance needs an image")
             << (solve + QStringList{"--appearance", "dark"}) << "" << 64 << false;
-        QTest::newRow("unknown appearance") << (solve + QStringList{"--appearance", "sepia"}) << "x.png" << 64 << false;
+        QTest::newRow("unknown appearance")
+            << (solve + QStringList{"--appearance", "sepia"}) << "x.png" << 64 << false;
     }
 
-    void commandLine()
-    {
+    void commandLine() {
         QFETCH(QStringList, options);
         QFETCH(QString, file);
         QFETCH(int, exitCode);
@@ -190,8 +184,8 @@ private slots:
             return;
         }
         const CalculationOutcome outcome = solved("1.2", "1000", nullptr, "5", 0);
-        const QImage expected =
-            ShareImageRenderer(ShareImageStyle::standard(dark)).render(*outcome.solutionSteps, *outcome.chartSteps);
+        const QImage expected = ShareImageRenderer(ShareImageStyle::standard(dark))
+                                    .render(*outcome.solutionSteps, *outcome.chartSteps);
         const QImage written(path);
         QCOMPARE(written.size(), expected.size());
         QCOMPARE(written.pixelColor(1, int(ShareImageRenderer::headerHeight * 2) + 1).rgb(),
@@ -199,9 +193,9 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    return egd::testing::runScreenTest<ShareImageTest>(argc, argv, nullptr, nullptr, egd::testing::Resources::None);
+int main(int argc, char* argv[]) {
+    return egd::testing::runScreenTest<ShareImageTest>(argc, argv, nullptr, nullptr,
+                                                       egd::testing::Resources::None);
 }
 
 #include "ShareImageTest.moc"

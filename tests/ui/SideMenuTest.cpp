@@ -1,14 +1,14 @@
-#include "AppTestSupport.h"
 #include "AlertPresenter.h"
+#include "AppTestSupport.h"
+#include "AppTextCatalogue.h"
 #include "ConnectivityProbe.h"
 #include "KeyValueStore.h"
-#include "SideMenuModel.h"
 #include "LinkOpener.h"
 #include "LocalHttpServer.h"
 #include "NotificationCenter.h"
 #include "RemoteConfigClient.h"
 #include "RemoteConfigManager.h"
-#include "AppTextCatalogue.h"
+#include "SideMenuModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
@@ -35,12 +35,12 @@ struct Event {
 };
 
 // One catalogue entry: `kind` is "multi", "single", "hidden" (not listed) or "self" (the running app).
-QJsonObject app(const QString& name, const QString& kind)
-{
+QJsonObject app(const QString& name, const QString& kind) {
     const QString id = QStringLiteral("org.maker.") + name.toLower();
     QJsonObject entry{
         {QStringLiteral("appIdentifiers"), QJsonArray{kind == QLatin1String("self") ? runningApp : id}},
-        {QStringLiteral("appName"), QJsonObject{{QStringLiteral("en"), name}, {QStringLiteral("de"), name + QStringLiteral(" DE")}}},
+        {QStringLiteral("appName"),
+         QJsonObject{{QStringLiteral("en"), name}, {QStringLiteral("de"), name + QStringLiteral(" DE")}}},
         {QStringLiteral("appURL"), name.toLower() + QStringLiteral("lite://open")},
         {QStringLiteral("appURLPro"), name.toLower() + QStringLiteral("pro://open")},
         {QStringLiteral("ratingURL"), QStringLiteral("https://store.example/rate/") + name},
@@ -56,8 +56,7 @@ QJsonObject app(const QString& name, const QString& kind)
 }
 
 // "multi:Alpha,single:Beta" -> the "apps" document.
-QString catalogue(const QString& description)
-{
+QString catalogue(const QString& description) {
     QJsonArray apps;
     for (const QString& item : description.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QStringList parts = item.split(QLatin1Char(':'));
@@ -87,8 +86,7 @@ class SideMenuTest : public QObject {
     Q_OBJECT
 
 private:
-    void makeMenu(const QString& apps)
-    {
+    void makeMenu(const QString& apps) {
         tester.reset();
         menu.reset();
         manager.reset();
@@ -97,7 +95,8 @@ private:
         folder = std::make_unique<QTemporaryDir>();
         store = std::make_unique<KeyValueStore>(folder->path());
         client = std::make_unique<RemoteConfigClient>(*store);
-        manager = std::make_unique<RemoteConfigManager>(*client, notifications, runningApp, folder->filePath(QStringLiteral("none.plist")));
+        manager = std::make_unique<RemoteConfigManager>(*client, notifications, runningApp,
+                                                        folder->filePath(QStringLiteral("none.plist")));
         setCatalogue(apps);
         probe = std::make_unique<ConnectivityProbe>([] { return QString(); });
         desktop = std::make_unique<FakeDesktop>();
@@ -110,27 +109,28 @@ private:
         with.notifications = &notifications;
         with.links = &desktop->opener;
         with.probe = probe.get();
-        with.logEvent = [this](const QString& name, const QVariantMap& parameters) { events.append({name, parameters}); };
+        with.logEvent = [this](const QString& name, const QVariantMap& parameters) {
+            events.append({name, parameters});
+        };
         with.communityChatInviteLink = [this] { return chatLink; };
         with.openCalculator = [this] { navigation.append(QStringLiteral("calculator")); };
         with.showHistory = [this] { navigation.append(QStringLiteral("history")); };
         menu = std::make_unique<SideMenuModel>(with);
-        tester = std::make_unique<QAbstractItemModelTester>(menu.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        tester = std::make_unique<QAbstractItemModelTester>(
+            menu.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     }
-    void setCatalogue(const QString& apps)
-    {
-        store->setValue(QString::fromLatin1(RemoteConfigClient::activatedKey), QVariantMap{{QStringLiteral("apps"), catalogue(apps)}});
+    void setCatalogue(const QString& apps) {
+        store->setValue(QString::fromLatin1(RemoteConfigClient::activatedKey),
+                        QVariantMap{{QStringLiteral("apps"), catalogue(apps)}});
         manager->loadApps();
     }
-    QStringList rowTitles(int section) const
-    {
+    QStringList rowTitles(int section) const {
         QStringList titles;
         for (int row = 0; row < menu->numberOfRows(section); ++row)
             titles.append(menu->rowTitle(section, row));
         return titles;
     }
-    AlertController* nextAlert()
-    {
+    AlertController* nextAlert() {
         QSignalSpy presented(&AlertPresenter::shared(), &AlertPresenter::alertPresented);
         if (!presented.wait(5000))
             return nullptr;
@@ -171,26 +171,27 @@ private slots:
     void newCatalogueWhileOnScreen();
 };
 
-void SideMenuTest::sectionsFollowTheCatalogue_data()
-{
+void SideMenuTest::sectionsFollowTheCatalogue_data() {
     QTest::addColumn<QString>("apps");
     QTest::addColumn<int>("sections");
     QTest::addColumn<QStringList>("multiRows");
     QTest::addColumn<QStringList>("singleRows");
 
-    QTest::newRow("two single apps, no all-in-one") << "single:Beta,single:Gamma" << 2 << QStringList{} << QStringList{};
+    QTest::newRow("two single apps, no all-in-one")
+        << "single:Beta,single:Gamma" << 2 << QStringList{} << QStringList{};
     QTest::newRow("all-in-one only") << "multi:Alpha" << 2 << QStringList{} << QStringList{};
     QTest::newRow("empty catalogue") << "" << 2 << QStringList{} << QStringList{};
-    QTest::newRow("both kinds, in catalogue order")
-        << "single:Gamma,multi:Alpha,single:Beta" << 4 << QStringList{"Alpha"} << QStringList{"Gamma", "Beta"};
+    QTest::newRow("both kinds, in catalogue order") << "single:Gamma,multi:Alpha,single:Beta" << 4
+                                                    << QStringList{"Alpha"} << QStringList{"Gamma", "Beta"};
     QTest::newRow("the running app is never listed")
         << "multi:Alpha,self:Self,single:Beta" << 4 << QStringList{"Alpha"} << QStringList{"Beta"};
-    QTest::newRow("the running app does not count as a single app") << "multi:Alpha,self:Self" << 2 << QStringList{} << QStringList{};
-    QTest::newRow("hidden apps are left out") << "multi:Alpha,hidden:Delta,single:Beta" << 4 << QStringList{"Alpha"} << QStringList{"Beta"};
+    QTest::newRow("the running app does not count as a single app")
+        << "multi:Alpha,self:Self" << 2 << QStringList{} << QStringList{};
+    QTest::newRow("hidden apps are left out")
+        << "multi:Alpha,hidden:Delta,single:Beta" << 4 << QStringList{"Alpha"} << QStringList{"Beta"};
 }
 
-void SideMenuTest::sectionsFollowTheCatalogue()
-{
+void SideMenuTest::sectionsFollowTheCatalogue() {
     QFETCH(QString, apps);
     QFETCH(int, sections);
     QFETCH(QStringList, multiRows);
@@ -208,15 +209,16 @@ void SideMenuTest::sectionsFollowTheCatalogue()
     const QModelIndex last = menu->index(menu->rowCount() - 1, 0);
     QCOMPARE(last.data(SideMenuModel::SectionRole).toString(), QString::number(sections - 1));
     QCOMPARE(menu->index(0, 0).data(SideMenuModel::SectionHeaderRole).toString(), QString());
-    QCOMPARE(menu->index(4, 0).data(SideMenuModel::SectionHeaderRole).toString(), QStringLiteral(" Visit us:"));
+    QCOMPARE(menu->index(4, 0).data(SideMenuModel::SectionHeaderRole).toString(),
+             QStringLiteral(" Visit us:"));
     if (sections == 4) {
-        QCOMPARE(menu->index(6, 0).data(SideMenuModel::SectionHeaderRole).toString(), QStringLiteral(" All in one:"));
+        QCOMPARE(menu->index(6, 0).data(SideMenuModel::SectionHeaderRole).toString(),
+                 QStringLiteral(" All in one:"));
         QCOMPARE(last.data(SideMenuModel::SectionHeaderRole).toString(), QStringLiteral(" Other apps:"));
     }
 }
 
-void SideMenuTest::rowTitlesByLanguage_data()
-{
+void SideMenuTest::rowTitlesByLanguage_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("mainRows");
     QTest::addColumn<QStringList>("contactRows");
@@ -225,12 +227,13 @@ void SideMenuTest::rowTitlesByLanguage_data()
     QTest::newRow("English string table")
         << "en" << QStringList{"Growth & Decay", "History", "Introduction", "Privacy Policy"}
         << QStringList{"Community chat", "Rate this App"} << " Visit us:";
-    QTest::newRow("German lookup") << "de" << QStringList{"Wachstum & Zerfall", "Verlauf", "Einführung", "Datenschutz"}
+    QTest::newRow("German lookup") << "de"
+                                   << QStringList{"Wachstum & Zerfall", "Verlauf", "Einführung",
+                                                  "Datenschutz"}
                                    << QStringList{"Community-Chat", "App bewerten"} << " Besuche uns:";
 }
 
-void SideMenuTest::rowTitlesByLanguage()
-{
+void SideMenuTest::rowTitlesByLanguage() {
     QFETCH(QString, language);
     QFETCH(QStringList, mainRows);
     QFETCH(QStringList, contactRows);
@@ -238,14 +241,19 @@ void SideMenuTest::rowTitlesByLanguage()
 
     QTranslator translator;
     if (language == QLatin1String("en")) {
-        QVERIFY2(translator.load(QStringLiteral(":/i18n/egd_en.qm")), "the English string table is built into egd_ui");
+        QVERIFY2(translator.load(QStringLiteral(":/i18n/egd_en.qm")),
+                 "the English string table is built into egd_ui");
         QCoreApplication::installTranslator(&translator);
-        AppTextCatalogue::setTextLookup([](const std::string& key, const std::string&) { return qtTrId(key.c_str()).toStdString(); });
+        AppTextCatalogue::setTextLookup(
+            [](const std::string& key, const std::string&) { return qtTrId(key.c_str()).toStdString(); });
     } else {
-        static const std::map<std::string, std::string> german = {
-            {"Calculate Title", "Wachstum & Zerfall"}, {"History", "Verlauf"}, {"introduction", "Einführung"},
-            {"privacyPolicy", "Datenschutz"}, {"Discord", "Community-Chat"}, {"Rate this App", "App bewerten"},
-            {"Visit us:", "Besuche uns:"}};
+        static const std::map<std::string, std::string> german = {{"Calculate Title", "Wachstum & Zerfall"},
+                                                                  {"History", "Verlauf"},
+                                                                  {"introduction", "Einführung"},
+                                                                  {"privacyPolicy", "Datenschutz"},
+                                                                  {"Discord", "Community-Chat"},
+                                                                  {"Rate this App", "App bewerten"},
+                                                                  {"Visit us:", "Besuche uns:"}};
         AppTextCatalogue::setTextLookup([](const std::string& key, const std::string&) {
             const auto it = german.find(key);
             return it == german.end() ? key : it->second;
@@ -262,8 +270,7 @@ void SideMenuTest::rowTitlesByLanguage()
     QCOMPARE(menu->index(1, 0).data(SideMenuModel::TitleRole).toString(), mainRows.at(1));
 }
 
-void SideMenuTest::appTitleByDeviceLanguage_data()
-{
+void SideMenuTest::appTitleByDeviceLanguage_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QVariantMap>("names");
     QTest::addColumn<QString>("title");
@@ -276,8 +283,7 @@ void SideMenuTest::appTitleByDeviceLanguage_data()
         << "it_IT" << QVariantMap{{"it", "Crescita"}, {"en", "Growth"}} << "Crescita";
 }
 
-void SideMenuTest::appTitleByDeviceLanguage()
-{
+void SideMenuTest::appTitleByDeviceLanguage() {
     QFETCH(QString, locale);
     QFETCH(QVariantMap, names);
     QFETCH(QString, title);
@@ -289,27 +295,27 @@ void SideMenuTest::appTitleByDeviceLanguage()
     QCOMPARE(SideMenuModel::appTitle(app, SideMenuModel::deviceLanguageCode()), title);
 }
 
-void SideMenuTest::appRowTriesTheAppThenTheStore_data()
-{
+void SideMenuTest::appRowTriesTheAppThenTheStore_data() {
     QTest::addColumn<QStringList>("installed");
     QTest::addColumn<QString>("storeURLPro");
     QTest::addColumn<QStringList>("asked");
     QTest::addColumn<QStringList>("opened");
     QTest::addColumn<bool>("hasApp");
 
-    QTest::newRow("Pro installed") << QStringList{"betapro", "betalite"} << QString() << QStringList{"betapro"}
-                                   << QStringList{"betapro://open"} << true;
-    QTest::newRow("Lite installed") << QStringList{"betalite"} << QString() << QStringList{"betapro", "betalite"}
-                                    << QStringList{"betalite://open"} << true;
+    QTest::newRow("Pro installed") << QStringList{"betapro", "betalite"} << QString()
+                                   << QStringList{"betapro"} << QStringList{"betapro://open"} << true;
+    QTest::newRow("Lite installed") << QStringList{"betalite"} << QString()
+                                    << QStringList{"betapro", "betalite"} << QStringList{"betalite://open"}
+                                    << true;
     QTest::newRow("not installed: the Pro store page")
         << QStringList{} << QString() << QStringList{"betapro", "betalite"}
         << QStringList{"https://store.example/app-pro/Beta"} << false;
     QTest::newRow("a store link to a local file is not opened")
-        << QStringList{"file"} << "file:///etc/passwd" << QStringList{"betapro", "betalite"} << QStringList{} << false;
+        << QStringList{"file"} << "file:///etc/passwd" << QStringList{"betapro", "betalite"} << QStringList{}
+        << false;
 }
 
-void SideMenuTest::appRowTriesTheAppThenTheStore()
-{
+void SideMenuTest::appRowTriesTheAppThenTheStore() {
     QFETCH(QStringList, installed);
     QFETCH(QString, storeURLPro);
     QFETCH(QStringList, asked);
@@ -334,28 +340,32 @@ void SideMenuTest::appRowTriesTheAppThenTheStore()
     QCOMPARE(events.first().parameters.value(QStringLiteral("tarnApp")), QVariant(QStringLiteral("Beta")));
 }
 
-void SideMenuTest::navigationRowsLogThenAct_data()
-{
+void SideMenuTest::navigationRowsLogThenAct_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("event");
     QTest::addColumn<QString>("action");
 
-    QTest::newRow("calculator") << 0 << "tapped_menu_calculate" << "calculator";
-    QTest::newRow("history") << 1 << "tapped_menu_history" << "history";
-    QTest::newRow("introduction") << 2 << "tapped_onboarding" << "introduction";
-    QTest::newRow("privacy notice") << 3 << "tapped_privacy_policy" << "privacy";
+    QTest::newRow("calculator") << 0 << "tapped_menu_calculate"
+                                << "calculator";
+    QTest::newRow("history") << 1 << "tapped_menu_history"
+                             << "history";
+    QTest::newRow("introduction") << 2 << "tapped_onboarding"
+                                  << "introduction";
+    QTest::newRow("privacy notice") << 3 << "tapped_privacy_policy"
+                                    << "privacy";
 }
 
-void SideMenuTest::navigationRowsLogThenAct()
-{
+void SideMenuTest::navigationRowsLogThenAct() {
     QFETCH(int, row);
     QFETCH(QString, event);
     QFETCH(QString, action);
 
     makeMenu(QString());
     QStringList order;
-    connect(menu.get(), &SideMenuModel::introductionRequested, this, [&] { navigation.append(QStringLiteral("introduction")); });
-    connect(menu.get(), &SideMenuModel::privacyNoticeRequested, this, [&] { navigation.append(QStringLiteral("privacy")); });
+    connect(menu.get(), &SideMenuModel::introductionRequested, this,
+            [&] { navigation.append(QStringLiteral("introduction")); });
+    connect(menu.get(), &SideMenuModel::privacyNoticeRequested, this,
+            [&] { navigation.append(QStringLiteral("privacy")); });
     menu->selectIndex(row);
 
     QCOMPARE(events.size(), 1);
@@ -364,8 +374,7 @@ void SideMenuTest::navigationRowsLogThenAct()
     QCOMPARE(navigation, QStringList{action});
 }
 
-void SideMenuTest::contactRowsOffline_data()
-{
+void SideMenuTest::contactRowsOffline_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("event");
 
@@ -373,8 +382,7 @@ void SideMenuTest::contactRowsOffline_data()
     QTest::newRow("rate this app") << 1 << "tapped_rate_app";
 }
 
-void SideMenuTest::contactRowsOffline()
-{
+void SideMenuTest::contactRowsOffline() {
     QFETCH(int, row);
     QFETCH(QString, event);
 
@@ -397,8 +405,7 @@ void SideMenuTest::contactRowsOffline()
     QCOMPARE(events.size(), 1);
 }
 
-void SideMenuTest::contactRowsOnline_data()
-{
+void SideMenuTest::contactRowsOnline_data() {
     QTest::addColumn<QString>("apps");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("chatLink");
@@ -409,7 +416,8 @@ void SideMenuTest::contactRowsOnline_data()
     QTest::newRow("chat opens the invite link")
         << "" << 0 << "https://chat.example/invite/abc" << QStringList{"https://chat.example/invite/abc"}
         << QStringList{"tapped_discord"} << false;
-    QTest::newRow("chat without a link opens nothing") << "" << 0 << "" << QStringList{} << QStringList{"tapped_discord"} << false;
+    QTest::newRow("chat without a link opens nothing")
+        << "" << 0 << "" << QStringList{} << QStringList{"tapped_discord"} << false;
     QTest::newRow("chat link to a local file is refused")
         << "" << 0 << "file:///etc/passwd" << QStringList{} << QStringList{"tapped_discord"} << false;
     QTest::newRow("chat link to an app scheme is refused")
@@ -421,8 +429,7 @@ void SideMenuTest::contactRowsOnline_data()
         << "single:Beta" << 1 << "" << QStringList{} << QStringList{"tapped_rate_app"} << true;
 }
 
-void SideMenuTest::contactRowsOnline()
-{
+void SideMenuTest::contactRowsOnline() {
     QFETCH(QString, apps);
     QFETCH(int, row);
     QFETCH(QString, chatLink);
@@ -442,7 +449,9 @@ void SideMenuTest::contactRowsOnline()
     with.notifications = &notifications;
     with.links = &desktop->opener;
     with.probe = probe.get();
-    with.logEvent = [this](const QString& name, const QVariantMap& parameters) { this->events.append({name, parameters}); };
+    with.logEvent = [this](const QString& name, const QVariantMap& parameters) {
+        this->events.append({name, parameters});
+    };
     with.communityChatInviteLink = [chatLink] { return chatLink; };
     SideMenuModel online(with);
 
@@ -465,11 +474,11 @@ void SideMenuTest::contactRowsOnline()
     if (alert)
         QCOMPARE(presented.first().first().value<AlertController*>()->title(), QStringLiteral("noInternet"));
     if (events.size() == 2)
-        QCOMPARE(this->events.last().parameters.value(QStringLiteral("tarnApp")), QVariant(QStringLiteral("Self")));
+        QCOMPARE(this->events.last().parameters.value(QStringLiteral("tarnApp")),
+                 QVariant(QStringLiteral("Self")));
 }
 
-void SideMenuTest::newCatalogueWhileOnScreen()
-{
+void SideMenuTest::newCatalogueWhileOnScreen() {
     makeMenu(QStringLiteral("single:Beta"));
     QCOMPARE(menu->numberOfSections(), 2);
 
@@ -490,9 +499,9 @@ void SideMenuTest::newCatalogueWhileOnScreen()
     menu->setActive(false);
 }
 
-int main(int argc, char* argv[])
-{
-    return egd::testing::runScreenTest<SideMenuTest>(argc, argv, nullptr, nullptr, egd::testing::Resources::None);
+int main(int argc, char* argv[]) {
+    return egd::testing::runScreenTest<SideMenuTest>(argc, argv, nullptr, nullptr,
+                                                     egd::testing::Resources::None);
 }
 
 #include "SideMenuTest.moc"

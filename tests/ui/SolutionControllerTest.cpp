@@ -1,13 +1,13 @@
 // The solution screen's rules through its controller and table model: the section layout, the
 // step row heights, the title marker, clearing, the tab state and the share flow.
-#include "AppTestSupport.h"
-#include "PageContainer.h"
-#include "NotificationCenter.h"
-#include "StepRowMetrics.h"
-#include "SolutionListModel.h"
 #include "SolutionController.h"
-#include "Palette.h"
+#include "AppTestSupport.h"
+#include "NotificationCenter.h"
 #include "OverlayController.h"
+#include "PageContainer.h"
+#include "Palette.h"
+#include "SolutionListModel.h"
+#include "StepRowMetrics.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,16 +23,14 @@ using namespace egd;
 
 namespace {
 
-std::vector<SolutionStep> someSteps(int count)
-{
+std::vector<SolutionStep> someSteps(int count) {
     std::vector<SolutionStep> steps;
     for (int i = 0; i < count; ++i)
         steps.push_back({"Step " + std::to_string(i + 1), "x = \\frac{" + std::to_string(i + 1) + "}{2}"});
     return steps;
 }
 
-std::vector<ChartStep> someCharts(int count)
-{
+std::vector<ChartStep> someCharts(int count) {
     std::vector<ChartStep> charts;
     for (int i = 0; i < count; ++i) {
         auto curve = std::make_shared<CommonSplineChartData>();
@@ -45,8 +43,7 @@ std::vector<ChartStep> someCharts(int count)
 
 // The kinds of the model's rows, joined: "step,step,chart". A kind is a RowKind, which reads as
 // its name.
-QString rowKinds(const SolutionListModel& model)
-{
+QString rowKinds(const SolutionListModel& model) {
     QStringList kinds;
     for (int i = 0; i < model.rowCount(); ++i)
         kinds << model.data(model.index(i), SolutionListModel::KindRole).toString().toLower();
@@ -59,13 +56,9 @@ class SolutionControllerTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-    }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    void sectionLayout_data()
-    {
+    void sectionLayout_data() {
         QTest::addColumn<int>("steps");
         QTest::addColumn<int>("charts");
         QTest::addColumn<bool>("videos");
@@ -85,8 +78,7 @@ private slots:
         QTest::newRow("two chart rows") << 1 << 2 << true << 3 << "step,chart,chart,video";
     }
 
-    void sectionLayout()
-    {
+    void sectionLayout() {
         QFETCH(int, steps);
         QFETCH(int, charts);
         QFETCH(bool, videos);
@@ -104,35 +96,51 @@ private slots:
             QCOMPARE(model.data(model.index(1), SolutionListModel::StepNumberRole).toInt(), 2);
     }
 
-    void stepRowHeight_data()
-    {
+    void stepRowHeight_data() {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("latex");
         QTest::addColumn<int>("height");
 
-        QTest::newRow("one line under a title") << "Result" << "x = 2" << 96;
-        QTest::newRow("one fraction under a title") << "Result" << "x = \\frac{1}{2}" << 126;
-        QTest::newRow("no formula, no title") << "" << "" << 54;
-        QTest::newRow("no formula, title") << "Result" << "" << 96;
-        QTest::newRow("one line, no title") << "" << "x = 2" << 54;
-        QTest::newRow("line break") << "" << "a \\\\ b" << 98;
-        QTest::newRow("two line breaks") << "" << "a \\\\ b \\\\ c" << 118;
-        QTest::newRow("power without fraction") << "T" << "2^{3}" << 106;
-        QTest::newRow("power with fraction") << "T" << "\\frac{2^{3}}{5}" << 141;
-        QTest::newRow("braced fraction") << "T" << "2{\\frac{1}{2}}" << 136;
-        QTest::newRow("root and index") << "T" << "\\sqrt{2} = a_{1}" << 111;
+        QTest::newRow("one line under a title") << "Result"
+                                                << "x = 2" << 96;
+        QTest::newRow("one fraction under a title") << "Result"
+                                                    << "x = \\frac{1}{2}" << 126;
+        QTest::newRow("no formula, no title") << ""
+                                              << "" << 54;
+        QTest::newRow("no formula, title") << "Result"
+                                           << "" << 96;
+        QTest::newRow("one line, no title") << ""
+                                            << "x = 2" << 54;
+        QTest::newRow("line break") << ""
+                                    << "a \\\\ b" << 98;
+        QTest::newRow("two line breaks") << ""
+                                         << "a \\\\ b \\\\ c" << 118;
+        QTest::newRow("power without fraction") << "T"
+                                                << "2^{3}" << 106;
+        QTest::newRow("power with fraction") << "T"
+                                             << "\\frac{2^{3}}{5}" << 141;
+        QTest::newRow("braced fraction") << "T"
+                                         << "2{\\frac{1}{2}}" << 136;
+        QTest::newRow("root and index") << "T"
+                                        << "\\sqrt{2} = a_{1}" << 111;
         QTest::newRow("bracket to a power over a fraction")
-            << "T" << "\\left(\\frac{1}{2}\\right)^{3}" << 20 + 20 + 56 + 30 + 15 + 10 + 5;
-        QTest::newRow("bracket without fraction") << "T" << "\\left(2\\right)" << 101;
-        QTest::newRow("sum") << "T" << "\\sum x" << 116;
-        QTest::newRow("product without fraction") << "T" << "\\prod x" << 116;
-        QTest::newRow("product with fraction") << "T" << "\\prod \\frac{1}{x}" << 126;
-        QTest::newRow("binomial without fraction") << "T" << "\\binom{4}{2}" << 126;
-        QTest::newRow("binomial with fraction") << "T" << "\\binom{4}{2}\\frac{1}{2}" << 126;
+            << "T"
+            << "\\left(\\frac{1}{2}\\right)^{3}" << 20 + 20 + 56 + 30 + 15 + 10 + 5;
+        QTest::newRow("bracket without fraction") << "T"
+                                                  << "\\left(2\\right)" << 101;
+        QTest::newRow("sum") << "T"
+                             << "\\sum x" << 116;
+        QTest::newRow("product without fraction") << "T"
+                                                  << "\\prod x" << 116;
+        QTest::newRow("product with fraction") << "T"
+                                               << "\\prod \\frac{1}{x}" << 126;
+        QTest::newRow("binomial without fraction") << "T"
+                                                   << "\\binom{4}{2}" << 126;
+        QTest::newRow("binomial with fraction") << "T"
+                                                << "\\binom{4}{2}\\frac{1}{2}" << 126;
     }
 
-    void stepRowHeight()
-    {
+    void stepRowHeight() {
         QFETCH(QString, title);
         QFETCH(QString, latex);
         QFETCH(int, height);
@@ -141,26 +149,32 @@ private slots:
         SolutionController screen;
         screen.setSolutionSteps({{title.toStdString(), latex.toStdString()}});
         QCOMPARE(screen.stepRowHeight(0), height);
-        QCOMPARE(screen.tableModel()->data(screen.tableModel()->index(0), SolutionListModel::RowHeightRole).toInt(),
+        QCOMPARE(screen.tableModel()
+                     ->data(screen.tableModel()->index(0), SolutionListModel::RowHeightRole)
+                     .toInt(),
                  height);
     }
 
-    void showTitle_data()
-    {
+    void showTitle_data() {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("bold");
 
-        QTest::newRow("bold marker") << "Result#bold" << "Result" << true;
-        QTest::newRow("plain") << "Your Input" << "Your Input" << false;
-        QTest::newRow("marker inside only") << "a#bold b" << "a#bold b" << false;
-        QTest::newRow("every marker removed") << "a#bold b#bold" << "a b" << true;
-        QTest::newRow("marker alone") << "#bold" << "" << true;
-        QTest::newRow("empty") << "" << "" << false;
+        QTest::newRow("bold marker") << "Result#bold"
+                                     << "Result" << true;
+        QTest::newRow("plain") << "Your Input"
+                               << "Your Input" << false;
+        QTest::newRow("marker inside only") << "a#bold b"
+                                            << "a#bold b" << false;
+        QTest::newRow("every marker removed") << "a#bold b#bold"
+                                              << "a b" << true;
+        QTest::newRow("marker alone") << "#bold"
+                                      << "" << true;
+        QTest::newRow("empty") << ""
+                               << "" << false;
     }
 
-    void showTitle()
-    {
+    void showTitle() {
         QFETCH(QString, title);
         QFETCH(QString, shown);
         QFETCH(bool, bold);
@@ -169,8 +183,7 @@ private slots:
         QCOMPARE(result.bold, bold);
     }
 
-    void tabFollowsTheSolution()
-    {
+    void tabFollowsTheSolution() {
         PageContainer tabs;
         SolutionController& screen = *tabs.solutionController();
         QCOMPARE(tabs.tabTitles().at(1), QStringLiteral("Result"));
@@ -186,15 +199,13 @@ private slots:
         QCOMPARE(screen.tableModel()->sectionCount(), 2);
     }
 
-    void clear_data()
-    {
+    void clear_data() {
         QTest::addColumn<bool>("byNotification");
         QTest::newRow("clear operation") << false;
         QTest::newRow("notification") << true;
     }
 
-    void clear()
-    {
+    void clear() {
         QFETCH(bool, byNotification);
         PageContainer tabs;
         SolutionController& screen = *tabs.solutionController();
@@ -216,8 +227,7 @@ private slots:
         QCOMPARE(tabs.tabTitleColor(1), Palette::shared().secondaryGray());
     }
 
-    void shareWithoutStepsDoesNothing()
-    {
+    void shareWithoutStepsDoesNothing() {
         SolutionController screen;
         QSignalSpy alerts(&screen, &SolutionController::shareAlertRequested);
         QSignalSpy overlay(&OverlayController::shared(), &OverlayController::loadingOverlayVisibleChanged);
@@ -229,15 +239,13 @@ private slots:
     }
 
     // The image is offered when both the image is drawn and the alert is closed, in either order.
-    void shareWaitsForImageAndAlert_data()
-    {
+    void shareWaitsForImageAndAlert_data() {
         QTest::addColumn<bool>("alertClosedFirst");
         QTest::newRow("alert closed while drawing") << true;
         QTest::newRow("alert stays open past the drawing") << false;
     }
 
-    void shareWaitsForImageAndAlert()
-    {
+    void shareWaitsForImageAndAlert() {
         QFETCH(bool, alertClosedFirst);
         SolutionController screen;
         screen.setSolutionSteps(someSteps(3));
@@ -264,8 +272,7 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->image().size(), screen.shareImage().size());
     }
 
-    void saveShareImage()
-    {
+    void saveShareImage() {
         SolutionController screen;
         QTemporaryDir folder;
         QVERIFY(!screen.saveShareImage(QUrl::fromLocalFile(folder.filePath(QStringLiteral("none.png")))));
@@ -279,12 +286,12 @@ private slots:
         QVERIFY(screen.saveShareImage(QUrl::fromLocalFile(folder.filePath(QStringLiteral("solution")))));
         const QImage saved(folder.filePath(QStringLiteral("solution.png")));
         QCOMPARE(saved.size(), screen.shareImage().size());
-        QVERIFY(!screen.saveShareImage(QUrl::fromLocalFile(folder.filePath(QStringLiteral("missing/dir/x.png")))));
+        QVERIFY(!screen.saveShareImage(
+            QUrl::fromLocalFile(folder.filePath(QStringLiteral("missing/dir/x.png")))));
     }
 
     // A screen stack replaced while the image is drawn must not leave the overlay up.
-    void destroyedWhileSharingHidesOverlay()
-    {
+    void destroyedWhileSharingHidesOverlay() {
         auto screen = std::make_unique<SolutionController>();
         screen->setSolutionSteps(someSteps(1));
         screen->shareSolution();
@@ -296,9 +303,9 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    return egd::testing::runScreenTest<SolutionControllerTest>(argc, argv, nullptr, nullptr, egd::testing::Resources::None);
+int main(int argc, char* argv[]) {
+    return egd::testing::runScreenTest<SolutionControllerTest>(argc, argv, nullptr, nullptr,
+                                                               egd::testing::Resources::None);
 }
 
 #include "SolutionControllerTest.moc"

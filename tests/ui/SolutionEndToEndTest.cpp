@@ -1,15 +1,15 @@
 // The whole app, headless: a solution on page 1 is shared through the real window, so the
 // loading overlay, the quality alert above it and the save dialog meet as the user sees them.
 // With EGD_SCREENSHOT_DIR set, it leaves screenshots of the page and of the alert there.
-#include "AppStartup.h"
-#include "Navigator.h"
-#include "PageContainer.h"
 #include "AppResources.h"
+#include "AppStartup.h"
 #include "AppTestSupport.h"
-#include "ScreenStack.h"
 #include "KeyValueStore.h"
-#include "SolutionController.h"
+#include "Navigator.h"
 #include "OverlayController.h"
+#include "PageContainer.h"
+#include "ScreenStack.h"
+#include "SolutionController.h"
 #include "registerUiTypes.h"
 #include "solver/Solve.h"
 
@@ -28,20 +28,18 @@ class SolutionEndToEndTest : public QObject {
 
     QQuickWindow* m_window = nullptr;
 
-    QQuickItem* item(const QString& name) const
-    {
+    QQuickItem* item(const QString& name) const {
         return egd::testing::findItem(m_window->contentItem(), name);
     }
 
-    void screenshot(const char* name) const
-    {
+    void screenshot(const char* name) const {
         if (const QByteArray folder = qgetenv("EGD_SCREENSHOT_DIR"); !folder.isEmpty())
-            m_window->grabWindow().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QLatin1String(name));
+            m_window->grabWindow().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') +
+                                        QLatin1String(name));
     }
 
 private slots:
-    void shareFromTheSolutionPage()
-    {
+    void shareFromTheSolutionPage() {
         KeyValueStore::shared().setValue(QStringLiteral("isOnboardingFinished"), true);
         KeyValueStore::shared().setValue(QStringLiteral("isDsgvoAccepted"), true);
         Navigator navigator; // both outlive the window bound to them
@@ -57,10 +55,12 @@ private slots:
         PageContainer* tabs = navigator.screenStack()->pageContainer();
         QVERIFY(tabs);
         SolutionController* solution = tabs->solutionController();
-        const CalculationOutcome outcome = solve(CalculationRequest{
-            GrowthMode::percentage,
-            {{{"5", "arpTextField"}, {"1000", "n0TextField"}, {std::nullopt, "nTTextField"}, {"4", "tTextField"}}},
-            nullptr});
+        const CalculationOutcome outcome = solve(CalculationRequest{GrowthMode::percentage,
+                                                                    {{{"5", "arpTextField"},
+                                                                      {"1000", "n0TextField"},
+                                                                      {std::nullopt, "nTTextField"},
+                                                                      {"4", "tTextField"}}},
+                                                                    nullptr});
         QVERIFY(outcome.succeeded());
         solution->setSolutionSteps(*outcome.solutionSteps);
         solution->setChartSteps(*outcome.chartSteps);
@@ -90,7 +90,8 @@ private slots:
         QVERIFY(!solution->shareImage().isNull());
         QCOMPARE(sheet.count(), 0);
         screenshot("app-share-alert.png");
-        QVERIFY(egd::testing::click(m_window, egd::testing::findButton(alert->property("footer").value<QQuickItem*>())));
+        QVERIFY(egd::testing::click(
+            m_window, egd::testing::findButton(alert->property("footer").value<QQuickItem*>())));
         QTRY_COMPARE(sheet.count(), 1);
         QObject* save = page->findChild<QObject*>(QStringLiteral("shareSaveDialog"));
         QVERIFY(save);
@@ -99,8 +100,7 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     return egd::testing::runScreenTest<SolutionEndToEndTest>(argc, argv, "egd", "egd-app-test");
 }
 

@@ -3,9 +3,9 @@
 // With EGD_SCREENSHOT_DIR set, each case also leaves a screenshot there.
 #include "AppResources.h"
 #include "AppTestSupport.h"
-#include "SolutionListModel.h"
-#include "SolutionController.h"
 #include "OverlayController.h"
+#include "SolutionController.h"
+#include "SolutionListModel.h"
 #include "registerUiTypes.h"
 #include "solver/Solve.h"
 
@@ -22,8 +22,7 @@ using namespace egd;
 
 namespace {
 
-CalculationOutcome solved(const QStringList& fields, int mode)
-{
+CalculationOutcome solved(const QStringList& fields, int mode) {
     const auto text = [&](int i) {
         return fields[i].isEmpty() ? std::nullopt : std::optional<std::string>(fields[i].toStdString());
     };
@@ -37,8 +36,7 @@ CalculationOutcome solved(const QStringList& fields, int mode)
 
 // Visible items of that name under `root`; delegates are found by their visual parents, as the
 // view does not make them QObject children.
-void collect(QQuickItem* root, const QString& name, QList<QQuickItem*>& found)
-{
+void collect(QQuickItem* root, const QString& name, QList<QQuickItem*>& found) {
     for (QQuickItem* child : root->childItems()) {
         if (!child->isVisible())
             continue;
@@ -48,8 +46,7 @@ void collect(QQuickItem* root, const QString& name, QList<QQuickItem*>& found)
     }
 }
 
-QList<QQuickItem*> rowsOfKind(QQuickItem* list, const char* objectName)
-{
+QList<QQuickItem*> rowsOfKind(QQuickItem* list, const char* objectName) {
     QList<QQuickItem*> rows;
     collect(list, QLatin1String(objectName), rows);
     return rows;
@@ -65,45 +62,38 @@ class SolutionScreenTest : public QObject {
     std::unique_ptr<SolutionController> m_controller;
     std::unique_ptr<QQuickView> m_view;
 
-    QQuickItem* item(const char* name) const
-    {
+    QQuickItem* item(const char* name) const {
         return m_view->rootObject()->findChild<QQuickItem*>(QLatin1String(name));
     }
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         m_engine = std::make_unique<QQmlEngine>();
         registerUiTypes(*m_engine);
     }
 
-    void cleanupTestCase()
-    {
-        m_engine.reset();
-    }
+    void cleanupTestCase() { m_engine.reset(); }
 
-    void init()
-    {
+    void init() {
         m_controller = std::make_unique<SolutionController>();
         m_view = std::make_unique<QQuickView>(m_engine.get(), nullptr);
-        m_view->setInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(m_controller.get())}});
+        m_view->setInitialProperties(
+            {{QStringLiteral("controller"), QVariant::fromValue(m_controller.get())}});
         m_view->setResizeMode(QQuickView::SizeRootObjectToView);
         m_view->resize(390, 1400);
         m_view->setSource(uiQmlUrl(QStringLiteral("SolutionScreen.qml")));
-        QVERIFY2(m_view->status() == QQuickView::Ready, qPrintable(m_view->errors().isEmpty()
-                                                                       ? QString() : m_view->errors().first().toString()));
+        QVERIFY2(m_view->status() == QQuickView::Ready,
+                 qPrintable(m_view->errors().isEmpty() ? QString() : m_view->errors().first().toString()));
         m_view->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
     }
 
-    void cleanup()
-    {
+    void cleanup() {
         m_view.reset();
         m_controller.reset();
     }
 
-    void rowsFitTheirContent_data()
-    {
+    void rowsFitTheirContent_data() {
         QTest::addColumn<QStringList>("fields"); // a or r or p, N0, N(t), t
         QTest::addColumn<int>("mode");
         QTest::newRow("factor, N(t) missing") << QStringList{"1.2", "1000", "", "5"} << 0;
@@ -112,8 +102,7 @@ private slots:
         QTest::newRow("factor, N0 missing with π") << QStringList{"1/2", "", "2π", "3"} << 0;
     }
 
-    void rowsFitTheirContent()
-    {
+    void rowsFitTheirContent() {
         QFETCH(QStringList, fields);
         QFETCH(int, mode);
         const CalculationOutcome outcome = solved(fields, mode);
@@ -159,14 +148,14 @@ private slots:
         if (const QByteArray folder = qgetenv("EGD_SCREENSHOT_DIR"); !folder.isEmpty()) {
             list->setProperty("contentY", 0);
             QTest::qWait(50);
-            m_view->grabWindow().save(QString::fromLocal8Bit(folder) + QStringLiteral("/solution-") +
-                                      QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')) +
-                                      QStringLiteral(".png"));
+            m_view->grabWindow().save(
+                QString::fromLocal8Bit(folder) + QStringLiteral("/solution-") +
+                QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')) +
+                QStringLiteral(".png"));
         }
     }
 
-    void buttonsAndShare()
-    {
+    void buttonsAndShare() {
         QQuickItem* share = item("shareButton");
         QQuickItem* manual = item("manualButton");
         QVERIFY(share && manual);
@@ -181,7 +170,8 @@ private slots:
 
         QTRY_VERIFY(share->parentItem()->height() >= share->height() + manual->height()); // laid out
 
-        QObject* alert = m_view->rootObject()->findChild<QObject*>(QStringLiteral("sharingImageQualityAlert"));
+        QObject* alert =
+            m_view->rootObject()->findChild<QObject*>(QStringLiteral("sharingImageQualityAlert"));
         QObject* save = m_view->rootObject()->findChild<QObject*>(QStringLiteral("shareSaveDialog"));
         QVERIFY(alert && save);
         const QPointF centre = share->mapToScene(QPointF(share->width() / 2, share->height() / 2));
@@ -191,7 +181,8 @@ private slots:
         QTRY_VERIFY(!OverlayController::shared().loadingOverlayVisible());
         // The image waits for the alert.
         QVERIFY(!save->property("visible").toBool());
-        QVERIFY(egd::testing::click(m_view.get(), egd::testing::findButton(alert->property("footer").value<QQuickItem*>())));
+        QVERIFY(egd::testing::click(
+            m_view.get(), egd::testing::findButton(alert->property("footer").value<QQuickItem*>())));
         QTRY_VERIFY(save->property("visible").toBool());
         save->setProperty("visible", false);
 
@@ -202,8 +193,7 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     return egd::testing::runScreenTest<SolutionScreenTest>(argc, argv);
 }
 

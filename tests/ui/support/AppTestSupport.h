@@ -15,8 +15,7 @@ namespace egd::testing {
 
 // The item named `name` under `root`, searched through the item tree: pages made by loaders
 // are not QObject children of the window's items. With visibleOnly, hidden branches are skipped.
-inline QQuickItem* findItem(QQuickItem* root, const QString& name, bool visibleOnly = false)
-{
+inline QQuickItem* findItem(QQuickItem* root, const QString& name, bool visibleOnly = false) {
     if (!root || (visibleOnly && !root->isVisible()))
         return nullptr;
     if (root->objectName() == name)
@@ -29,8 +28,7 @@ inline QQuickItem* findItem(QQuickItem* root, const QString& name, bool visibleO
 }
 
 // The first visible button under `root` (a dialog's footer, say), or none.
-inline QQuickItem* findButton(QQuickItem* root)
-{
+inline QQuickItem* findButton(QQuickItem* root) {
     if (!root || !root->isVisible())
         return nullptr;
     if (root->inherits("QQuickAbstractButton"))
@@ -43,8 +41,7 @@ inline QQuickItem* findButton(QQuickItem* root)
 }
 
 // A mouse click on the centre of `target`; false when it is not on screen.
-inline bool click(QQuickWindow* window, QQuickItem* target)
-{
+inline bool click(QQuickWindow* window, QQuickItem* target) {
     if (!window || !target || !target->isVisible())
         return false;
     const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
@@ -56,21 +53,18 @@ inline bool click(QQuickWindow* window, QQuickItem* target)
 // alert nobody answers would wait for a tap forever in the app.
 class AlertGuard {
 public:
-    static AlertGuard& instance()
-    {
+    static AlertGuard& instance() {
         static AlertGuard guard;
         return guard;
     }
 
-    void watch(AlertPresenter& alerts)
-    {
+    void watch(AlertPresenter& alerts) {
         QObject::connect(&alerts, &AlertPresenter::alertPresented, &m_context,
                          [this](AlertController* alert) { presented(alert); });
     }
 
     // The running test function (and data row) expects `count` alerts.
-    void expect(int count)
-    {
+    void expect(int count) {
         m_test = currentTest();
         m_expected = count;
     }
@@ -79,22 +73,20 @@ public:
     int strayAlerts() const { return m_strayAlerts; }
 
 private:
-    static QByteArray currentTest()
-    {
+    static QByteArray currentTest() {
         const char* function = QTest::currentTestFunction();
         const char* tag = QTest::currentDataTag();
         return function ? QByteArray(function) + '/' + QByteArray(tag ? tag : "") : QByteArray();
     }
 
-    void presented(AlertController* alert)
-    {
+    void presented(AlertController* alert) {
         const QByteArray test = currentTest();
         if (!test.isEmpty() && test == m_test && m_expected > 0) {
             --m_expected;
             return;
         }
-        const QByteArray message = "an alert opened that the test did not expect: \""
-                                   + (alert ? alert->title().toUtf8() : QByteArray()) + '"';
+        const QByteArray message = "an alert opened that the test did not expect: \"" +
+                                   (alert ? alert->title().toUtf8() : QByteArray()) + '"';
         if (test.isEmpty()) {
             qCritical("%s", message.constData());
             ++m_strayAlerts;
@@ -110,15 +102,13 @@ private:
 };
 
 // Declares that the running test opens `count` alerts; any other alert fails it.
-inline void expectAlerts(int count = 1)
-{
+inline void expectAlerts(int count = 1) {
     AlertGuard::instance().expect(count);
 }
 
 // Points the app's settings, data and cache folders into `home`, so that a run neither reads
 // nor changes anything of the user's. Call before the application object exists.
-inline void useAppFolders(const QTemporaryDir& home)
-{
+inline void useAppFolders(const QTemporaryDir& home) {
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
     qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toLocal8Bit());
@@ -126,7 +116,7 @@ inline void useAppFolders(const QTemporaryDir& home)
 
 // What a screen test installs of the app's own resources.
 enum class Resources {
-    All,          // fonts, text rendering, controls style and string tables
+    All,           // fonts, text rendering, controls style and string tables
     ControlsStyle, // the controls style only
     None,
 };
@@ -136,9 +126,8 @@ enum class Resources {
 // organisation and application are given), the app's resources, and a guard against alerts
 // the test does not expect; then the test.
 template <typename Test>
-int runScreenTest(int argc, char* argv[], const char* organisation = nullptr, const char* application = nullptr,
-                  Resources resources = Resources::All)
-{
+int runScreenTest(int argc, char* argv[], const char* organisation = nullptr,
+                  const char* application = nullptr, Resources resources = Resources::All) {
     QTemporaryDir home;
     if (!home.isValid())
         return 1;
