@@ -40,19 +40,19 @@ public:
         Reader reader(text);
         Value value;
         if (!reader.parseValue(value, 0))
-            return {std::nullopt, reader.error_};
+            return {std::nullopt, reader.m_error};
         reader.skipBlanks();
-        if (reader.pos_ != text.size())
+        if (reader.m_pos != text.size())
             return {std::nullopt, reader.failure("unexpected text after the value")};
         return {std::move(value), {}};
     }
 
 private:
-    explicit Reader(std::string_view text) : text_(text) {}
+    explicit Reader(std::string_view text) : m_text(text) {}
 
     std::string failure(const char* what) {
-        error_ = std::string(what) + " at byte " + std::to_string(pos_);
-        return error_;
+        m_error = std::string(what) + " at byte " + std::to_string(m_pos);
+        return m_error;
     }
     bool fail(const char* what) {
         failure(what);
@@ -60,15 +60,15 @@ private:
     }
 
     void skipBlanks() {
-        while (pos_ < text_.size() &&
-               (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\n' || text_[pos_] == '\r'))
-            ++pos_;
+        while (m_pos < m_text.size() && (m_text[m_pos] == ' ' || m_text[m_pos] == '\t' ||
+                                         m_text[m_pos] == '\n' || m_text[m_pos] == '\r'))
+            ++m_pos;
     }
 
     bool consumeWord(std::string_view word) {
-        if (text_.substr(pos_, word.size()) != word)
+        if (m_text.substr(m_pos, word.size()) != word)
             return fail("invalid literal");
-        pos_ += word.size();
+        m_pos += word.size();
         return true;
     }
 
@@ -76,9 +76,9 @@ private:
         if (depth > kMaxDepth)
             return fail("nesting too deep");
         skipBlanks();
-        if (pos_ >= text_.size())
+        if (m_pos >= m_text.size())
             return fail("unexpected end");
-        switch (text_[pos_]) {
+        switch (m_text[m_pos]) {
         case '{':
             return parseObject(out, depth);
         case '[':
@@ -104,34 +104,34 @@ private:
 
     bool parseObject(Value& out, int depth) {
         out.type = Value::Type::object;
-        ++pos_;
+        ++m_pos;
         skipBlanks();
-        if (pos_ < text_.size() && text_[pos_] == '}') {
-            ++pos_;
+        if (m_pos < m_text.size() && m_text[m_pos] == '}') {
+            ++m_pos;
             return true;
         }
         while (true) {
             skipBlanks();
-            if (pos_ >= text_.size() || text_[pos_] != '"')
+            if (m_pos >= m_text.size() || m_text[m_pos] != '"')
                 return fail("expected a member name");
             std::string key;
             if (!parseString(key))
                 return false;
             skipBlanks();
-            if (pos_ >= text_.size() || text_[pos_] != ':')
+            if (m_pos >= m_text.size() || m_text[m_pos] != ':')
                 return fail("expected ':'");
-            ++pos_;
+            ++m_pos;
             Value member;
             if (!parseValue(member, depth + 1))
                 return false;
             out.members.emplace_back(std::move(key), std::move(member));
             skipBlanks();
-            if (pos_ < text_.size() && text_[pos_] == ',') {
-                ++pos_;
+            if (m_pos < m_text.size() && m_text[m_pos] == ',') {
+                ++m_pos;
                 continue;
             }
-            if (pos_ < text_.size() && text_[pos_] == '}') {
-                ++pos_;
+            if (m_pos < m_text.size() && m_text[m_pos] == '}') {
+                ++m_pos;
                 return true;
             }
             return fail("expected ',' or '}'");
@@ -140,10 +140,10 @@ private:
 
     bool parseArray(Value& out, int depth) {
         out.type = Value::Type::array;
-        ++pos_;
+        ++m_pos;
         skipBlanks();
-        if (pos_ < text_.size() && text_[pos_] == ']') {
-            ++pos_;
+        if (m_pos < m_text.size() && m_text[m_pos] == ']') {
+            ++m_pos;
             return true;
         }
         while (true) {
@@ -152,12 +152,12 @@ private:
                 return false;
             out.items.push_back(std::move(item));
             skipBlanks();
-            if (pos_ < text_.size() && text_[pos_] == ',') {
-                ++pos_;
+            if (m_pos < m_text.size() && m_text[m_pos] == ',') {
+                ++m_pos;
                 continue;
             }
-            if (pos_ < text_.size() && text_[pos_] == ']') {
-                ++pos_;
+            if (m_pos < m_text.size() && m_text[m_pos] == ']') {
+                ++m_pos;
                 return true;
             }
             return fail("expected ',' or ']'");
@@ -183,11 +183,11 @@ private:
     }
 
     std::optional<std::uint32_t> parseHex4() {
-        if (pos_ + 4 > text_.size())
+        if (m_pos + 4 > m_text.size())
             return std::nullopt;
         std::uint32_t v = 0;
         for (int k = 0; k < 4; ++k) {
-            const char c = text_[pos_++];
+            const char c = m_text[m_pos++];
             v <<= 4;
             if (c >= '0' && c <= '9')
                 v |= std::uint32_t(c - '0');
@@ -204,23 +204,23 @@ private:
     // Raw bytes pass through as they are (the input reader copes with any bytes); escapes are
     // decoded, a lone surrogate becomes U+FFFD.
     bool parseString(std::string& out) {
-        ++pos_;
-        while (pos_ < text_.size()) {
-            const char c = text_[pos_];
+        ++m_pos;
+        while (m_pos < m_text.size()) {
+            const char c = m_text[m_pos];
             if (c == '"') {
-                ++pos_;
+                ++m_pos;
                 return true;
             }
             if (static_cast<unsigned char>(c) < 0x20)
                 return fail("control character in a string");
             if (c != '\\') {
                 out += c;
-                ++pos_;
+                ++m_pos;
                 continue;
             }
-            if (++pos_ >= text_.size())
+            if (++m_pos >= m_text.size())
                 break;
-            const char e = text_[pos_++];
+            const char e = m_text[m_pos++];
             switch (e) {
             case '"':
                 out += '"';
@@ -250,14 +250,14 @@ private:
                 auto cp = parseHex4();
                 if (!cp)
                     return fail("invalid \\u escape");
-                if (*cp >= 0xD800 && *cp <= 0xDBFF && text_.substr(pos_, 2) == "\\u") {
-                    const std::size_t save = pos_;
-                    pos_ += 2;
+                if (*cp >= 0xD800 && *cp <= 0xDBFF && m_text.substr(m_pos, 2) == "\\u") {
+                    const std::size_t save = m_pos;
+                    m_pos += 2;
                     auto low = parseHex4();
                     if (low && *low >= 0xDC00 && *low <= 0xDFFF)
                         cp = 0x10000 + ((*cp - 0xD800) << 10) + (*low - 0xDC00);
                     else
-                        pos_ = save;
+                        m_pos = save;
                 }
                 appendUtf8(out, (*cp >= 0xD800 && *cp <= 0xDFFF) ? 0xFFFD : *cp);
                 break;
@@ -270,38 +270,38 @@ private:
     }
 
     bool parseNumber(std::string& out) {
-        const std::size_t start = pos_;
+        const std::size_t start = m_pos;
         const auto digits = [&] {
-            const std::size_t from = pos_;
-            while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9')
-                ++pos_;
-            return pos_ > from;
+            const std::size_t from = m_pos;
+            while (m_pos < m_text.size() && m_text[m_pos] >= '0' && m_text[m_pos] <= '9')
+                ++m_pos;
+            return m_pos > from;
         };
-        if (pos_ < text_.size() && text_[pos_] == '-')
-            ++pos_;
-        if (pos_ < text_.size() && text_[pos_] == '0')
-            ++pos_;
+        if (m_pos < m_text.size() && m_text[m_pos] == '-')
+            ++m_pos;
+        if (m_pos < m_text.size() && m_text[m_pos] == '0')
+            ++m_pos;
         else if (!digits())
             return fail("invalid value");
-        if (pos_ < text_.size() && text_[pos_] == '.') {
-            ++pos_;
+        if (m_pos < m_text.size() && m_text[m_pos] == '.') {
+            ++m_pos;
             if (!digits())
                 return fail("invalid number");
         }
-        if (pos_ < text_.size() && (text_[pos_] == 'e' || text_[pos_] == 'E')) {
-            ++pos_;
-            if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-'))
-                ++pos_;
+        if (m_pos < m_text.size() && (m_text[m_pos] == 'e' || m_text[m_pos] == 'E')) {
+            ++m_pos;
+            if (m_pos < m_text.size() && (m_text[m_pos] == '+' || m_text[m_pos] == '-'))
+                ++m_pos;
             if (!digits())
                 return fail("invalid number");
         }
-        out.assign(text_.substr(start, pos_ - start));
+        out.assign(m_text.substr(start, m_pos - start));
         return true;
     }
 
-    std::string_view text_;
-    std::size_t pos_ = 0;
-    std::string error_;
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+    std::string m_error;
 };
 
 } // namespace egd::cli::json

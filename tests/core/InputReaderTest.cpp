@@ -30,7 +30,7 @@ protected:
     }
 
     InputReadResult read(const std::vector<std::string>& texts) {
-        return InputReader(steps, texts_).readInput(texts, kIds, growthOptions());
+        return InputReader(steps, m_texts).readInput(texts, kIds, growthOptions());
     }
 
     std::vector<std::string> latexOfSteps() const {
@@ -41,7 +41,7 @@ protected:
     }
 
     StepList steps;
-    TextCatalogue texts_;
+    TextCatalogue m_texts;
 };
 
 struct ErrorCase {
@@ -123,13 +123,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Reader, TagsNameTheFieldsWhenGiven) {
     InputReadOptions options = growthOptions("");
     options.tags = {10, 11, 12, 13};
-    InputReadResult result = InputReader(steps, texts_).readInput({"1", "", "", "4"}, kIds, options);
+    InputReadResult result = InputReader(steps, m_texts).readInput({"1", "", "", "4"}, kIds, options);
     EXPECT_EQ(result.errorTags, (std::vector<int>{11, 12}));
     EXPECT_EQ(result.errorIds, (std::vector<std::string>{"11", "12"}));
 }
 
 TEST_F(Reader, MandatoryFieldsAndAllRequired) {
-    InputReader reader(steps, texts_);
+    InputReader reader(steps, m_texts);
     InputReadOptions options = growthOptions("");
     options.writeSteps = false;
     options.requiredCount = 1;
@@ -145,7 +145,7 @@ TEST_F(Reader, MandatoryFieldsAndAllRequired) {
 TEST_F(Reader, AllFractionsIfAnyOccursExpandsEveryDecimal) {
     InputReadOptions options = growthOptions();
     options.allFractionsIfAnyOccurs = true;
-    InputReadResult result = InputReader(steps, texts_).readInput({"1/2", "1.5", "", "3"}, kIds, options);
+    InputReadResult result = InputReader(steps, m_texts).readInput({"1/2", "1.5", "", "3"}, kIds, options);
     ASSERT_TRUE(result.inputs.has_value()) << result.errorCode.value_or("");
     EXPECT_EQ(*(*result.inputs)[1].z, 3);
     EXPECT_EQ((*result.inputs)[1].n, 2);
