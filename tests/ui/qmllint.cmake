@@ -12,7 +12,7 @@ endif()
 get_target_property(egd_qml_module_dir egd_ui QT_QML_MODULE_OUTPUT_DIRECTORY)
 cmake_path(GET egd_qml_module_dir PARENT_PATH egd_qml_import_dir)
 cmake_path(GET egd_qml_import_dir PARENT_PATH egd_qml_import_dir)
-file(GLOB EGD_LINTED_QML_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/ui/qml/*.qml)
+get_property(EGD_LINTED_QML_FILES GLOBAL PROPERTY EGD_UI_QML_FILES)
 add_test(NAME egd_ui_qmllint
   COMMAND $<TARGET_FILE:Qt6::qmllint>
     --unqualified disable --deferred-property-id disable --unused-imports warning
