@@ -222,6 +222,52 @@ Box Typesetter::textBox(const std::u32string& text, MathStyle style) const {
     return group;
 }
 
+const TextFont* Typesetter::textFont(FontFace& face, MathStyle style) const {
+    if (!m_faces || face == FontFace::Math)
+        return nullptr;
+    if (face == FontFace::Roman) {
+        // TeX sets script text in the 7- and 5-point designs, not in shrunken 10-point letters.
+        const int level = style.scriptLevel();
+        const FontFace sized = level >= 2   ? FontFace::Roman5
+                               : level == 1 ? FontFace::Roman7
+                                            : FontFace::Roman;
+        if (const TextFont* font = m_faces->font(sized)) {
+            face = sized;
+            return font;
+        }
+    }
+    return m_faces->font(face);
+}
+
+Box Typesetter::faceTextBox(const TextFont& font, FontFace face, const std::u32string& text,
+                            MathStyle style) const {
+    // Text faces may have their own units per em; boxes are in the math font's units.
+    const double s = scale(style) * m_font.unitsPerEm() / font.unitsPerEm();
+    double width = 0;
+    const std::vector<ShapedGlyph> shaped = font.shape(text, width);
+    Box group;
+    group.children.reserve(shaped.size());
+    for (const ShapedGlyph& g : shaped) {
+        const GlyphMetrics m = font.metrics(g.glyph);
+        Box glyph;
+        glyph.kind = BoxKind::Glyph;
+        glyph.glyph = g.glyph;
+        glyph.face = face;
+        glyph.scale = scale(style);
+        glyph.x = g.x * s;
+        glyph.shift = -g.y * s;
+        glyph.width = m.advance * s;
+        glyph.height = m.height * s;
+        glyph.depth = m.depth * s;
+        if (m.height == 0 && m.depth == 0)
+            glyph.kind = BoxKind::Space; // a blank: nothing to draw
+        group.children.push_back(std::move(glyph));
+    }
+    group.width = width * s;
+    fitToChildren(group);
+    return group;
+}
+
 Box Typesetter::layoutAtom(const Atom& atom, MathStyle style) const {
     Box nucleus;
     double italicCorrection = 0;
@@ -240,11 +286,16 @@ Box Typesetter::layoutAtom(const Atom& atom, MathStyle style) const {
         italicCorrection = m_font.metrics(baseGlyph).italicCorrection * scale(style);
         break;
     case AtomKind::Text:
-    case AtomKind::Error:
-        nucleus = textBox(atom.text, style);
+    case AtomKind::Error: {
+        FontFace face = atom.face;
+        if (const TextFont* font = textFont(face, style))
+            nucleus = faceTextBox(*font, face, atom.text, style);
+        else
+            nucleus = textBox(atom.text, style);
         if (atom.kind == AtomKind::Error)
             nucleus.role = BoxRole::Error;
         break;
+    }
     case AtomKind::Group:
         nucleus = layoutList(atom.body, style);
         break;
