@@ -93,11 +93,12 @@ GlyphOutline MathFont::outline(uint32_t glyph) const {
     return readGlyphOutline(m_font, glyph);
 }
 
-std::unique_ptr<MathFont> MathFont::fromData(const char* data, std::size_t size) {
+std::unique_ptr<MathFont> MathFont::fromData(const char* data, std::size_t size, bool borrow) {
     if (!data || size == 0 || size > 64u * 1024u * 1024u)
         return nullptr;
     hb_blob_t* blob =
-        hb_blob_create(data, static_cast<unsigned>(size), HB_MEMORY_MODE_DUPLICATE, nullptr, nullptr);
+        hb_blob_create(data, static_cast<unsigned>(size),
+                       borrow ? HB_MEMORY_MODE_READONLY : HB_MEMORY_MODE_DUPLICATE, nullptr, nullptr);
     hb_face_t* face = hb_face_create(blob, 0);
     hb_blob_destroy(blob);
     if (!hb_ot_math_has_data(face) || hb_face_get_glyph_count(face) == 0) {

@@ -5,10 +5,10 @@
 
 namespace egd::math {
 
-bool TextFaces::load(FontFace face, const char* data, std::size_t size) {
+bool TextFaces::load(FontFace face, const char* data, std::size_t size, bool borrow) {
     if (face == FontFace::Math)
         return false;
-    auto font = TextFont::fromData(data, size);
+    auto font = TextFont::fromData(data, size, borrow);
     if (!font)
         return false;
     m_fonts[static_cast<int>(face)] = std::move(font);

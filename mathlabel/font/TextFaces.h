@@ -12,8 +12,8 @@ namespace egd::math {
 
 class TextFaces {
 public:
-    // False when the data is not a font; the face then stays unloaded.
-    bool load(FontFace face, const char* data, std::size_t size);
+    // False when the data is not a font; the face then stays unloaded. See TextFont::fromData.
+    bool load(FontFace face, const char* data, std::size_t size, bool borrow = false);
     // Loads every face from `folder`/<kTextFaceFiles>; returns how many loaded.
     int loadFolder(const std::string& folder);
     const TextFont* font(FontFace face) const { return m_fonts[static_cast<int>(face)].get(); }

@@ -6,13 +6,15 @@
 
 namespace egd::math {
 
-std::unique_ptr<TextFont> TextFont::fromData(const char* data, std::size_t size) {
+std::unique_ptr<TextFont> TextFont::fromData(const char* data, std::size_t size, bool borrow) {
     if (!data || size == 0 || size > 64u * 1024u * 1024u)
         return nullptr;
     std::unique_ptr<TextFont> result(new TextFont());
-    result->m_data.assign(data, size);
-    // The blob reads the kept copy, so HarfBuzz needs none of its own.
-    hb_blob_t* blob = hb_blob_create(result->m_data.data(), static_cast<unsigned>(size),
+    if (!borrow)
+        result->m_copy.assign(data, size);
+    result->m_bytes = borrow ? std::string_view(data, size) : std::string_view(result->m_copy);
+    // The blob reads our bytes, so HarfBuzz needs no copy of its own.
+    hb_blob_t* blob = hb_blob_create(result->m_bytes.data(), static_cast<unsigned>(size),
                                      HB_MEMORY_MODE_READONLY, nullptr, nullptr);
     hb_face_t* face = hb_face_create(blob, 0);
     hb_blob_destroy(blob);

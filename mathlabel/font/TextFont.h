@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct hb_font_t;
@@ -22,8 +23,9 @@ struct ShapedGlyph {
 
 class TextFont {
 public:
-    // Null when the data is not a font. The data is copied and kept (see data()).
-    static std::unique_ptr<TextFont> fromData(const char* data, std::size_t size);
+    // Null when the data is not a font. The data is copied unless `borrow`: then it must outlive
+    // the font (data linked into the program).
+    static std::unique_ptr<TextFont> fromData(const char* data, std::size_t size, bool borrow = false);
     ~TextFont();
     TextFont(const TextFont&) = delete;
     TextFont& operator=(const TextFont&) = delete;
@@ -34,12 +36,13 @@ public:
     GlyphMetrics metrics(uint32_t glyph) const;
     GlyphOutline outline(uint32_t glyph) const;
     // The font file, for painters that hand it to a platform font engine.
-    const std::string& data() const { return m_data; }
+    std::string_view data() const { return m_bytes; }
 
 private:
     TextFont() = default;
 
-    std::string m_data;
+    std::string m_copy;
+    std::string_view m_bytes; // m_copy or the borrowed data
     hb_font_t* m_font = nullptr;
     int m_unitsPerEm = 1000;
 };
