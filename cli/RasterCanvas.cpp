@@ -77,10 +77,10 @@ void RasterCanvas::fill(const std::vector<std::vector<Point>>& polygons, uint32_
     }
 }
 
-// Adds a line's signed area to the cells: what the line covers in a cell goes to that cell, the
-// rest of its height to the cell right of it, so that a running sum along a row gives coverage.
+// Adds a line's signed area: each cell gets the change, from the cell before, in how much of a
+// pixel lies right of the line, so that a running sum along a row gives the pixel's coverage.
 void RasterCanvas::addLine(Point a, Point b) {
-    if (a.y == b.y)
+    if (a.y == b.y || !std::isfinite(a.x + a.y + b.x + b.y))
         return;
     const double spanRight = m_left + m_spanWidth - 1;
     // Cut at the canvas's left and right edges, then press each piece's x into it.

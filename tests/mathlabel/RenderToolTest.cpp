@@ -116,6 +116,10 @@ private slots:
                 << QStringList{"--color", "steelblue", "--background", "#ffeedd"} << format;
             row("translucent colour")
                 << "\\sum_{k=1}^{n} k^2" << QStringList{"--color", "#80336699"} << format;
+            row("short and long hex colours")
+                << "a^2 + b^2" << QStringList{"--color", "#f80", "--background", "#fff000888"} << format;
+            row("colour name with capitals and blanks")
+                << "a^2" << QStringList{"--color", "Dark Olive Green", "--background", "#40FFFFFF"} << format;
             row("small") << "e^{-\\lambda t}" << QStringList{"--size", "9"} << format;
             row("text faces") << "\\textbf{rate} \\textit{per year}: r = \\frac{\\ln 2}{T}"
                               << QStringList{"--size", "24.5"} << format;
