@@ -57,6 +57,11 @@ std::vector<ShapedGlyph> TextFont::shape(const std::u32string& text, double& wid
     return glyphs;
 }
 
+bool TextFont::hasCharacter(char32_t codePoint) const {
+    hb_codepoint_t glyph = 0;
+    return hb_font_get_nominal_glyph(m_font, codePoint, &glyph) && glyph != 0;
+}
+
 GlyphMetrics TextFont::metrics(uint32_t glyph) const {
     GlyphMetrics m;
     m.advance = hb_font_get_glyph_h_advance(m_font, glyph);

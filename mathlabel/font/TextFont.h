@@ -33,6 +33,7 @@ public:
     int unitsPerEm() const { return m_unitsPerEm; }
     // The run's glyphs; `width` receives the total advance. Characters the face lacks give glyph 0.
     std::vector<ShapedGlyph> shape(const std::u32string& text, double& width) const;
+    bool hasCharacter(char32_t codePoint) const;
     GlyphMetrics metrics(uint32_t glyph) const;
     GlyphOutline outline(uint32_t glyph) const;
     // The font file, for painters that hand it to a platform font engine.

@@ -32,10 +32,12 @@ private:
     Box stackLines(std::vector<Box> lines) const;
 
     Box glyphBox(uint32_t glyph, double scale) const;
+    // TypesetterText.cpp
     Box textBox(const std::u32string& text, MathStyle style) const;
     // Null when the face is not loaded; picks the optical size of Roman for the style.
     const TextFont* textFont(FontFace& face, MathStyle style) const;
     Box faceTextBox(const TextFont& font, FontFace face, const std::u32string& text, MathStyle style) const;
+    Box shapedRun(const TextFont& font, FontFace face, const std::u32string& text, MathStyle style) const;
     Box fraction(const Atom& atom, MathStyle style) const;
     Box radical(const Atom& atom, MathStyle style) const;
     Box delimited(const Atom& atom, MathStyle style) const;

@@ -208,6 +208,19 @@ INSTANTIATE_TEST_SUITE_P(Faces, TextFace,
                                            FaceCase{"textitInScript", "x^{\\textit{max}}", FontFace::Italic}),
                          faceCaseName);
 
+// Characters the text face lacks come from the math font, the rest from the face.
+TEST_F(FontFixture, CharactersMissingFromATextFaceComeFromTheMathFont) {
+    const Formula f = typeset("\\text{rate \u03bb}");
+    int fromFace = 0, fromMath = 0;
+    for (const Placed& p : placedBoxes(f.box))
+        if (p.box->kind == BoxKind::Glyph) {
+            EXPECT_NE(p.box->glyph, 0u);
+            (p.box->face == FontFace::Math ? fromMath : fromFace) += 1;
+        }
+    EXPECT_EQ(fromFace, 4);
+    EXPECT_EQ(fromMath, 1);
+}
+
 // Operator names stay in the math font, as the corpus was set.
 TEST_F(FontFixture, OperatorNamesStayInTheMathFont) {
     const Formula f = typeset("\\operatorname{lcm} \\sin x");
