@@ -2,6 +2,7 @@
 #include "Command.h"
 #include "JsonReader.h"
 #include "JsonWriter.h"
+#include "RenderUsage.h"
 
 #include "layout/Formula.h"
 #include "qt/MathRenderer.h"
@@ -23,23 +24,6 @@ namespace {
 
 using namespace egd::cli;
 
-const char* const kUsage =
-    "usage: egd render --latex TEXT [--size PX] [--color C] [--background C] [--metrics] [-o FILE]\n"
-    "       egd render --batch FILE|-\n"
-    "\n"
-    "Typesets TEXT and writes it to FILE; the ending (.png, .svg, .pdf) picks the format.\n"
-    "  --latex TEXT        the formula, without math delimiters\n"
-    "  --size PX           font size in pixels (default 32)\n"
-    "  --color C           text colour (default #000000)\n"
-    "  --background C      background colour or 'transparent' (default transparent)\n"
-    "  -o, --output FILE   the file to write\n"
-    "  --metrics           print {\"width\", \"height\", \"depth\", \"unknown\"} as JSON: the formula's box "
-    "in\n"
-    "                      pixels (no margin) and the input shown as red literal text\n"
-    "  --batch FILE|-      one JSON object a line, {\"latex\", \"output\", \"size\", \"color\", "
-    "\"background\"};\n"
-    "                      prints one result line each, with the metrics\n";
-
 constexpr double kDefaultSize = 32;
 
 struct Job {
@@ -51,7 +35,7 @@ struct Job {
 };
 
 int usageError(const std::string& message) {
-    std::cerr << "egd render: " << message << "\n" << kUsage;
+    std::cerr << "egd render: " << message << "\n" << kRenderUsage;
     return kExitUsage;
 }
 
@@ -201,7 +185,7 @@ int runRender(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            std::cout << kUsage;
+            std::cout << kRenderUsage;
             return kExitOk;
         }
         if (arg == "--metrics") {

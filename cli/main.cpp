@@ -25,34 +25,35 @@ std::vector<Command>& commands() {
 namespace {
 
 #if defined(EGD_HAVE_QT_TOOL) && !defined(EGD_QT_TOOL)
-// Commands served by the sibling tool egd-qt, which links Qt; `egd` stays free of it so that a
-// one-shot solve starts fast.
+// Commands served by sibling tools, so that `egd` stays free of fonts and Qt and a one-shot solve
+// starts fast: render by the Qt-free egd-render (which hands PDF on to egd-qt), the solve image
+// by egd-qt, which links Qt.
 const egd::cli::Command kForwarded[] = {
     {"render", "typeset a LaTeX formula into PNG, SVG or PDF", nullptr},
 };
 
-bool needsQtTool(int argc, char** argv) {
+// The sibling program that serves this call, or null for egd itself.
+const char* siblingFor(int argc, char** argv) {
     const std::string_view name = argv[1];
-    for (const auto& c : kForwarded)
-        if (c.name == name)
-            return true;
+    if (name == "render")
+        return "egd-render";
     if (name != "solve")
-        return false;
+        return nullptr;
     for (int i = 2; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--image" || arg.starts_with("--image="))
-            return true;
+            return "egd-qt";
     }
-    return false;
+    return nullptr;
 }
 
-// Replaces this process by egd-qt from the same folder; returns only when that fails.
-int forwardToQtTool(char** argv) {
+// Replaces this process by the sibling from the same folder; returns only when that fails.
+int forwardTo(const char* sibling, char** argv) {
     char self[PATH_MAX];
     const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
     std::string path = length > 0 ? std::string(self, static_cast<size_t>(length)) : std::string();
     const auto slash = path.rfind('/');
-    path = (slash == std::string::npos ? std::string(".") : path.substr(0, slash)) + "/egd-qt";
+    path = (slash == std::string::npos ? std::string(".") : path.substr(0, slash)) + "/" + sibling;
     execv(path.c_str(), argv);
     std::cerr << "egd: cannot start " << path << ": " << std::strerror(errno) << "\n";
     return 69; // the service is unavailable
@@ -89,8 +90,8 @@ int main(int argc, char** argv) {
         return kExitOk;
     }
 #if defined(EGD_HAVE_QT_TOOL) && !defined(EGD_QT_TOOL)
-    if (needsQtTool(argc, argv))
-        return forwardToQtTool(argv);
+    if (const char* sibling = siblingFor(argc, argv))
+        return forwardTo(sibling, argv);
 #endif
     for (const auto& c : commands())
         if (c.name == name)

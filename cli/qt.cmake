@@ -6,4 +6,4 @@ target_include_directories(egd-qt PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(egd-qt PRIVATE egd_core egd_mathlabel egd_share Qt6::Gui Qt6::Widgets)
 
 target_compile_definitions(egd PRIVATE EGD_HAVE_QT_TOOL)
-add_dependencies(egd egd-qt)
+add_dependencies(egd egd-qt egd-render)

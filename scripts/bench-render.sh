@@ -1,6 +1,8 @@
 #!/bin/sh
 # Times `egd render`: one-shot renders of a step formula to PNG and SVG (wall time per call), and
-# the same formula N times through one `--batch` call (wall time per formula).
+# the same formula N times through one `--batch` call (wall time per formula). `egd` hands PNG and
+# SVG to the Qt-free egd-render; the target is at most 20 ms a one-shot call on an idle machine.
+# With perf installed, `perf stat -r 20 build/bin/egd render …` gives the spread as well.
 # usage: scripts/bench-render.sh [egd] [runs]
 set -eu
 egd=${1:-build/bin/egd}

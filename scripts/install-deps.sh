@@ -13,7 +13,7 @@ packages=(
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-dialogs
   qml6-module-qtquick-shapes qml6-module-qtcharts qml6-module-qttest
   qml6-module-qt-labs-platform qml6-module-qtcore
-  libharfbuzz-dev fonts-lmodern fonts-lato
+  libharfbuzz-dev libpng-dev fonts-lmodern fonts-lato
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   python3 xdg-utils clang-format
 )

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+struct hb_font_t;
+
 namespace egd::math {
 
 struct GlyphOutline {
@@ -14,5 +16,8 @@ struct GlyphOutline {
     };
     std::vector<Command> commands;
 };
+
+// The glyph's drawing commands at the font's scale; thread-safe, as it reads no cache.
+GlyphOutline readGlyphOutline(hb_font_t* font, uint32_t glyph);
 
 } // namespace egd::math

@@ -41,8 +41,9 @@ enum class KernCorner { TopRight, TopLeft, BottomRight, BottomLeft };
 
 class MathFont {
 public:
-    // Null when the data is not a font or has no MATH table. The data is copied.
-    static std::unique_ptr<MathFont> fromData(const char* data, std::size_t size);
+    // Null when the data is not a font or has no MATH table. The data is copied unless
+    // `borrow`: then it must outlive the font (data linked into the program).
+    static std::unique_ptr<MathFont> fromData(const char* data, std::size_t size, bool borrow = false);
     ~MathFont();
     MathFont(const MathFont&) = delete;
     MathFont& operator=(const MathFont&) = delete;

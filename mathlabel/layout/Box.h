@@ -3,6 +3,8 @@
 // below its baseline) and is placed inside its parent group by x (from the parent's origin)
 // and shift (down from the parent's baseline; negative raises). Units are font design units
 // at the base size; glyphs carry their own size factor for script styles.
+#include "font/FontFace.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -35,7 +37,8 @@ struct Box {
     bool hasColor = false; // colour for this box and its descendants that set none
     uint32_t color = 0;    // 0xAARRGGBB
     uint32_t glyph = 0;
-    double scale = 1; // glyph size relative to the base size
+    FontFace face = FontFace::Math; // the font `glyph` belongs to
+    double scale = 1;               // glyph size relative to the base size
     double x = 0;
     double shift = 0;
     double width = 0;

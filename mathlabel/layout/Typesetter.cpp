@@ -199,29 +199,6 @@ Box Typesetter::glyphBox(uint32_t glyph, double scale) const {
     return box;
 }
 
-Box Typesetter::textBox(const std::u32string& text, MathStyle style) const {
-    const double s = scale(style);
-    Box group;
-    group.children.reserve(text.size());
-    double x = 0;
-    for (char32_t c : text) {
-        if (c == ' ' || c == '\t' || c == '\n') {
-            x += m_font.unitsPerEm() * s / 3.0; // an interword space
-            continue;
-        }
-        uint32_t id = m_font.glyph(c, 0);
-        if (id == 0)
-            id = m_font.glyph('?', 0);
-        Box glyph = glyphBox(id, s);
-        glyph.x = x;
-        x += glyph.width;
-        group.children.push_back(std::move(glyph));
-    }
-    group.width = x;
-    fitToChildren(group);
-    return group;
-}
-
 Box Typesetter::layoutAtom(const Atom& atom, MathStyle style) const {
     Box nucleus;
     double italicCorrection = 0;
@@ -240,11 +217,16 @@ Box Typesetter::layoutAtom(const Atom& atom, MathStyle style) const {
         italicCorrection = m_font.metrics(baseGlyph).italicCorrection * scale(style);
         break;
     case AtomKind::Text:
-    case AtomKind::Error:
-        nucleus = textBox(atom.text, style);
+    case AtomKind::Error: {
+        FontFace face = atom.face;
+        if (const TextFont* font = textFont(face, style))
+            nucleus = faceTextBox(*font, face, atom.text, style);
+        else
+            nucleus = textBox(atom.text, style);
         if (atom.kind == AtomKind::Error)
             nucleus.role = BoxRole::Error;
         break;
+    }
     case AtomKind::Group:
         nucleus = layoutList(atom.body, style);
         break;

@@ -2,6 +2,7 @@
 // Turns atoms into boxes with the rules of TeX's appendix G, taking every dimension from the
 // font's MATH table. Uses the font's caches: one Typesetter (or its font) per thread.
 #include "font/MathFont.h"
+#include "font/TextFaces.h"
 #include "layout/Formula.h"
 #include "layout/MathStyle.h"
 #include "parse/Atom.h"
@@ -10,7 +11,9 @@ namespace egd::math {
 
 class Typesetter {
 public:
-    explicit Typesetter(const MathFont& font) : m_font(font) {}
+    // Without `faces` (or with a face missing) text is set in the math font's upright letters.
+    explicit Typesetter(const MathFont& font, const TextFaces* faces = nullptr)
+        : m_font(font), m_faces(faces) {}
 
     // The whole formula; \\ at the outermost level starts a new line (lines left-aligned).
     Formula typeset(const MathList& list, MathStyle style = {}) const;
@@ -29,7 +32,12 @@ private:
     Box stackLines(std::vector<Box> lines) const;
 
     Box glyphBox(uint32_t glyph, double scale) const;
+    // TypesetterText.cpp
     Box textBox(const std::u32string& text, MathStyle style) const;
+    // Null when the face is not loaded; picks the optical size of Roman for the style.
+    const TextFont* textFont(FontFace& face, MathStyle style) const;
+    Box faceTextBox(const TextFont& font, FontFace face, const std::u32string& text, MathStyle style) const;
+    Box shapedRun(const TextFont& font, FontFace face, const std::u32string& text, MathStyle style) const;
     Box fraction(const Atom& atom, MathStyle style) const;
     Box radical(const Atom& atom, MathStyle style) const;
     Box delimited(const Atom& atom, MathStyle style) const;
@@ -52,6 +60,7 @@ private:
     double em(MathStyle style) const { return m_font.unitsPerEm() * scale(style); }
 
     const MathFont& m_font;
+    const TextFaces* m_faces;
     // The size of a \middle delimiter: that of the \left … \right being set.
     mutable double m_middleSize = 0;
 };

@@ -22,7 +22,7 @@ void BoxPainter::paintBox(const Box& box, MathPainter& painter, double x, double
         return;
     switch (box.kind) {
     case BoxKind::Glyph:
-        painter.drawGlyph(box.glyph, left, y, fontSize * box.scale, color);
+        painter.drawGlyph(box.glyph, box.face, left, y, fontSize * box.scale, color);
         break;
     case BoxKind::Rule:
         painter.fillRect(left, y - box.height * unit, box.width * unit, (box.height + box.depth) * unit,

@@ -1,6 +1,8 @@
 #pragma once
 // The drawing surface the box tree is painted on. Coordinates are in pixels, y pointing down;
 // colours are 0xAARRGGBB. One implementation draws with Qt (QtMathPainter).
+#include "font/FontFace.h"
+
 #include <cstdint>
 
 namespace egd::math {
@@ -8,8 +10,9 @@ namespace egd::math {
 class MathPainter {
 public:
     virtual ~MathPainter() = default;
-    // A glyph of the math font with its baseline origin at (x, y), at `pixelSize` pixels per em.
-    virtual void drawGlyph(uint32_t glyph, double x, double y, double pixelSize, uint32_t color) = 0;
+    // A glyph of `face` with its baseline origin at (x, y), at `pixelSize` pixels per em.
+    virtual void drawGlyph(uint32_t glyph, FontFace face, double x, double y, double pixelSize,
+                           uint32_t color) = 0;
     virtual void fillRect(double x, double y, double width, double height, uint32_t color) = 0;
     // The visible area, so that painting can skip what lies outside it; default: everything.
     virtual bool isVisible(double x, double y, double width, double height) const {

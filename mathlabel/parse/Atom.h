@@ -1,6 +1,8 @@
 #pragma once
 // The parsed form of a formula: a list of atoms, each with optional scripts. Built by
 // LatexParser, read by Typesetter.
+#include "font/FontFace.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -48,6 +50,7 @@ struct Atom {
     bool phantom = false;  // takes room, draws nothing
     bool hasStyle = false; // a fraction set in styleLevel (\dfrac, \tfrac) whatever the list's style
     uint8_t styleLevel = 0;
+    FontFace face = FontFace::Math; // a Text atom's face: Roman, Bold or Italic for \text…
     uint16_t columns = 0;
     char32_t codePoint = 0;
     char32_t leftDelimiter = 0;

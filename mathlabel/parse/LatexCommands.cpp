@@ -11,6 +11,8 @@ namespace {
 
 // Row values of the fraction commands.
 enum FractionVariant { kFraction = 0, kBinomial = 1, kDisplayStyle = 2, kTextStyle = 4 };
+// Row values of the text commands (1 is \operatorname).
+enum TextVariant { kRomanText = 2, kBoldText = 3, kItalicText = 4 };
 
 } // namespace
 
@@ -30,12 +32,12 @@ const LatexParser::CommandRow* LatexParser::findCommand(std::string_view name) {
         {"sqrt", {&P::radical}},
         {"color", {&P::color}},
         {"textcolor", {&P::color}},
-        {"text", {&P::text}},
-        {"textrm", {&P::text}},
-        {"mbox", {&P::text}},
-        {"textup", {&P::text}},
-        {"textit", {&P::text}},
-        {"textbf", {&P::text}},
+        {"text", {&P::text, kRomanText}},
+        {"textrm", {&P::text, kRomanText}},
+        {"mbox", {&P::text, kRomanText}},
+        {"textup", {&P::text, kRomanText}},
+        {"textit", {&P::text, kItalicText}},
+        {"textbf", {&P::text, kBoldText}},
         {"operatorname", {&P::text, 1}},
         {"mathrm", {&P::alphabet, static_cast<int>(Alphabet::Upright)}},
         {"mathup", {&P::alphabet, static_cast<int>(Alphabet::Upright)}},
@@ -244,6 +246,9 @@ LatexParser::Stop LatexParser::text(const Call& call) {
         call.out.push_back(std::move(text));
         return Stop::End;
     }
+    text.face = call.value == kBoldText     ? FontFace::Bold
+                : call.value == kItalicText ? FontFace::Italic
+                                            : FontFace::Roman;
     text.text = readRawArgument();
     call.out.push_back(std::move(text));
     return Stop::End;

@@ -1,6 +1,7 @@
 #include "qt/MathRenderer.h"
 
 #include "font/MathFont.h"
+#include "font/TextFaces.h"
 #include "layout/LayoutCache.h"
 #include "layout/Typesetter.h"
 #include "paint/BoxPainter.h"
@@ -32,18 +33,33 @@ QByteArray bundledFont() {
     return file.readAll();
 }
 
+// The bundled text faces; a missing one leaves its text in the math font.
+std::unique_ptr<math::TextFaces> bundledTextFaces() {
+    auto faces = std::make_unique<math::TextFaces>();
+    for (int i = 1; i < math::kFontFaceCount; ++i) {
+        QFile file(QStringLiteral(":/egd/fonts/") + QLatin1String(math::kTextFaceFiles[i]));
+        const QByteArray data = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (!faces->load(static_cast<math::FontFace>(i), data.constData(),
+                         static_cast<std::size_t>(data.size())))
+            qWarning("MathRenderer: the bundled text face %s is missing", math::kTextFaceFiles[i]);
+    }
+    return faces;
+}
+
 qreal sanitizedSize(qreal fontSize) {
     return std::isfinite(fontSize) ? std::clamp<qreal>(fontSize, 1, 2048) : 16;
 }
 
 } // namespace
 
-MathRenderer::MathRenderer() : MathRenderer(bundledFont()) {}
+MathRenderer::MathRenderer() : MathRenderer(bundledFont()) {
+    m_faces = bundledTextFaces();
+}
 
 MathRenderer::MathRenderer(const QByteArray& fontData)
     : m_fontData(fontData),
       m_font(math::MathFont::fromData(fontData.constData(), static_cast<std::size_t>(fontData.size()))),
-      m_cache(std::make_unique<math::LayoutCache>()) {
+      m_faces(std::make_unique<math::TextFaces>()), m_cache(std::make_unique<math::LayoutCache>()) {
     if (!m_font && !fontData.isEmpty())
         qWarning("MathRenderer: the font has no OpenType MATH table");
 }
@@ -64,7 +80,7 @@ std::shared_ptr<const math::Formula> MathRenderer::layout(const QString& latex) 
     auto formula = std::make_shared<math::Formula>();
     if (m_font) {
         const math::MathList atoms = math::LatexParser().parse(key);
-        *formula = math::Typesetter(*m_font).typeset(atoms);
+        *formula = math::Typesetter(*m_font, m_faces.get()).typeset(atoms);
         formula->unknown = math::LatexParser::unreadInput(atoms);
     }
     m_cache->insert(key, formula);
@@ -95,7 +111,8 @@ void MathRenderer::paint(QPainter* painter, QPointF topLeft, const math::Formula
                          const QColor& color) {
     if (!painter || !m_font)
         return;
-    math::QtMathPainter backend(painter, m_fontData);
+    math::QtMathPainter backend(painter, m_fontData, math::QtMathPainter::GlyphMode::Runs, nullptr,
+                                m_faces.get());
     painter->save();
     math::BoxPainter::paint(formula, backend, topLeft.x(), topLeft.y(), sanitizedSize(fontSize),
                             color.rgba());
@@ -135,7 +152,7 @@ QImage MathRenderer::paintImage(const math::Formula& formula, qreal fontSize, co
     }
     if (m_font) {
         math::QtMathPainter backend(&painter, m_fontData, math::QtMathPainter::GlyphMode::Outlines,
-                                    m_font.get());
+                                    m_font.get(), m_faces.get());
         math::BoxPainter::paint(formula, backend, pad, pad, fontSize, color.rgba());
     }
     return image;
@@ -174,7 +191,7 @@ bool MathRenderer::writeFile(const QString& path, const QString& latex, qreal fo
                 painter.fillRect(QRectF(QPointF(0, 0), page), background);
             const auto formula = layout(latex);
             math::QtMathPainter backend(&painter, m_fontData, math::QtMathPainter::GlyphMode::Outlines,
-                                        m_font.get());
+                                        m_font.get(), m_faces.get());
             math::BoxPainter::paint(*formula, backend, pad, pad, fontSize, color.rgba());
         };
         if (suffix == QLatin1String("svg")) {

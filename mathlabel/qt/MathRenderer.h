@@ -24,6 +24,7 @@ class QPainter;
 namespace egd {
 namespace math {
 class MathFont;
+class TextFaces;
 class LayoutCache;
 struct Formula;
 } // namespace math
@@ -36,7 +37,7 @@ public:
         qreal descent = 0; // from that baseline to the bottom
     };
 
-    MathRenderer(); // the bundled font
+    MathRenderer(); // the bundled fonts
     explicit MathRenderer(const QByteArray& fontData);
     ~MathRenderer();
     MathRenderer(const MathRenderer&) = delete;
@@ -77,6 +78,7 @@ private:
 
     QByteArray m_fontData;
     std::unique_ptr<math::MathFont> m_font;
+    std::unique_ptr<math::TextFaces> m_faces; // set before any layout
     std::unique_ptr<math::LayoutCache> m_cache;
     QMutex m_mutex;
 };

@@ -19,7 +19,7 @@ TEST_P(Construct, ReadWithoutErrorsAndSetToAFiniteBox) {
     const auto unread = LatexParser::unreadInput(atoms);
     EXPECT_TRUE(unread.empty()) << "first unread: "
                                 << std::string(unread.front().begin(), unread.front().end());
-    const Formula f = Typesetter(*m_font).typeset(atoms);
+    const Formula f = Typesetter(*m_font, m_faces).typeset(atoms);
     EXPECT_TRUE(std::isfinite(f.box.width) && std::isfinite(f.box.height) && std::isfinite(f.box.depth));
     EXPECT_GT(f.box.width, 0);
     EXPECT_GT(f.box.height + f.box.depth, 0);
@@ -162,6 +162,88 @@ TEST_F(FontFixture, PhantomTakesRoomAndDrawsNothing) {
     EXPECT_NEAR(hidden.box.width, shown.box.width, 1e-6);
     for (const Placed& p : placedBoxes(hidden.box))
         EXPECT_NE(p.box->kind, BoxKind::Glyph);
+}
+
+INSTANTIATE_TEST_SUITE_P(TextFaces, Construct,
+                         ::testing::Values(ConstructCase{"text", "\\text{if } x > 0"},
+                                           ConstructCase{"textbf", "\\textbf{max} = 1"},
+                                           ConstructCase{"textit", "\\textit{if } x_{\\textit{max}}"},
+                                           ConstructCase{"textbfInScript", "e^{\\textbf{rate}}"}),
+                         caseName);
+
+struct FaceCase {
+    const char* name;
+    const char* latex;
+    FontFace face; // of every text glyph in the formula
+};
+
+class TextFace : public FontFixture, public ::testing::WithParamInterface<FaceCase> {};
+
+// Text is set in the face its command names, and plain roman in the optical size of its style.
+TEST_P(TextFace, GlyphsComeFromTheNamedFace) {
+    const Formula f = typeset(GetParam().latex);
+    int glyphs = 0;
+    for (const Placed& p : placedBoxes(f.box))
+        if (p.box->kind == BoxKind::Glyph && p.box->face != FontFace::Math) {
+            ++glyphs;
+            EXPECT_EQ(static_cast<int>(p.box->face), static_cast<int>(GetParam().face));
+        }
+    EXPECT_GT(glyphs, 0);
+}
+
+std::string faceCaseName(const ::testing::TestParamInfo<FaceCase>& info) {
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, TextFace,
+                         ::testing::Values(FaceCase{"text", "\\text{max}", FontFace::Roman},
+                                           FaceCase{"textrm", "\\textrm{max}", FontFace::Roman},
+                                           FaceCase{"mbox", "\\mbox{a b}", FontFace::Roman},
+                                           FaceCase{"textbf", "\\textbf{max}", FontFace::Bold},
+                                           FaceCase{"textit", "\\textit{max}", FontFace::Italic},
+                                           FaceCase{"textInScript", "x_{\\text{max}}", FontFace::Roman7},
+                                           FaceCase{"textInScriptScript", "x_{y_{\\text{max}}}",
+                                                    FontFace::Roman5},
+                                           FaceCase{"textbfInScript", "x_{\\textbf{max}}", FontFace::Bold},
+                                           FaceCase{"textitInScript", "x^{\\textit{max}}", FontFace::Italic}),
+                         faceCaseName);
+
+// Characters the text face lacks come from the math font, the rest from the face.
+TEST_F(FontFixture, CharactersMissingFromATextFaceComeFromTheMathFont) {
+    const Formula f = typeset("\\text{rate \u03bb}");
+    int fromFace = 0, fromMath = 0;
+    for (const Placed& p : placedBoxes(f.box))
+        if (p.box->kind == BoxKind::Glyph) {
+            EXPECT_NE(p.box->glyph, 0u);
+            (p.box->face == FontFace::Math ? fromMath : fromFace) += 1;
+        }
+    EXPECT_EQ(fromFace, 4);
+    EXPECT_EQ(fromMath, 1);
+}
+
+// Operator names stay in the math font, as the corpus was set.
+TEST_F(FontFixture, OperatorNamesStayInTheMathFont) {
+    const Formula f = typeset("\\operatorname{lcm} \\sin x");
+    for (const Placed& p : placedBoxes(f.box))
+        EXPECT_EQ(static_cast<int>(p.box->face), static_cast<int>(FontFace::Math));
+}
+
+// Bold letters are wider than roman ones; italic ones have their own widths.
+TEST_F(FontFixture, BoldAndItalicTextDifferFromRoman) {
+    const double roman = typeset("\\text{max}").box.width;
+    EXPECT_GT(typeset("\\textbf{max}").box.width, roman * 1.05);
+    EXPECT_NE(typeset("\\textit{max}").box.width, roman);
+}
+
+// A script's text is the 7-point design at 70 %: wider than the 10-point letters shrunk.
+TEST_F(FontFixture, ScriptTextUsesTheSevenPointDesign) {
+    const auto scriptWidth = [&](const char* latex) {
+        const Formula f = typeset(latex);
+        const auto subs = withRole(f.box, BoxRole::Subscript);
+        return subs.empty() ? 0.0 : subs.front().box->width;
+    };
+    const double shrunk = 0.7 * typeset("\\text{max}").box.width;
+    EXPECT_GT(scriptWidth("x_{\\text{max}}"), shrunk + 0.05 * em());
 }
 
 } // namespace

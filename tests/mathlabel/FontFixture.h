@@ -52,23 +52,31 @@ protected:
         std::ifstream in(EGD_MATH_FONT_PATH, std::ios::binary);
         const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         m_font = MathFont::fromData(data.data(), data.size()).release();
+        m_faces = new TextFaces();
+        m_faceCount = m_faces->loadFolder(EGD_TEXT_FONT_DIR);
     }
     static void TearDownTestSuite() {
         delete m_font;
         m_font = nullptr;
+        delete m_faces;
+        m_faces = nullptr;
     }
     void SetUp() override {
         if (!m_font)
             GTEST_SKIP() << "math font not found at " << EGD_MATH_FONT_PATH;
+        if (m_faceCount != kFontFaceCount - 1)
+            GTEST_SKIP() << "text faces not found in " << EGD_TEXT_FONT_DIR;
     }
 
     Formula typeset(const std::string& latex, MathStyle style = {}) const {
-        return Typesetter(*m_font).typeset(LatexParser().parse(latex), style);
+        return Typesetter(*m_font, m_faces).typeset(LatexParser().parse(latex), style);
     }
     const MathConstants& constants() const { return m_font->constants(); }
     double em() const { return m_font->unitsPerEm(); }
 
     static inline MathFont* m_font = nullptr;
+    static inline TextFaces* m_faces = nullptr;
+    static inline int m_faceCount = 0;
 };
 
 } // namespace egd::math::test

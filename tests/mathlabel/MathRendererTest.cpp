@@ -90,6 +90,25 @@ private slots:
                 ink.bottom() < image.height() - 1);
     }
 
+    // Text faces are drawn through Qt's glyph runs as well as from outlines: the ink spans the
+    // text's box, so no glyph is missing or taken from the wrong font.
+    void textFacesDrawTheirInk_data() {
+        QTest::addColumn<QString>("latex");
+        QTest::newRow("text") << "\\text{maximum}";
+        QTest::newRow("textbf") << "\\textbf{maximum}";
+        QTest::newRow("textit") << "\\textit{maximum}";
+        QTest::newRow("text in script") << "x_{\\text{maximum}}";
+    }
+    void textFacesDrawTheirInk() {
+        QFETCH(QString, latex);
+        auto& r = egd::MathRenderer::shared();
+        const QImage image = r.renderImage(latex, 40, Qt::black, Qt::white);
+        const QRect ink = inkRect(image, qRgb(255, 255, 255));
+        const qreal width = r.measure(latex, 40).width();
+        QVERIFY2(ink.width() > 0.9 * width && ink.width() < width + 4,
+                 qPrintable(QString("ink %1 px, box %2 px").arg(ink.width()).arg(width)));
+    }
+
     void writesEachFormat_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("magic");

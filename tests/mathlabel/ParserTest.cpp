@@ -126,7 +126,7 @@ TEST_P(HostileInput, BoundedTreeAndFiniteBoxes) {
     const MathList atoms = LatexParser().parse(latex);
     EXPECT_LE(depthOf(atoms), 2 * LatexParser::kMaxDepth + 2);
     EXPECT_EQ(hasError(atoms), GetParam().showsError);
-    const Formula f = Typesetter(*m_font).typeset(atoms);
+    const Formula f = Typesetter(*m_font, m_faces).typeset(atoms);
     EXPECT_TRUE(std::isfinite(f.box.width) && std::isfinite(f.box.height) && std::isfinite(f.box.depth));
     EXPECT_GE(f.box.width, 0);
     EXPECT_LE(boxDepth(f.box), 8 * LatexParser::kMaxDepth);

@@ -51,7 +51,8 @@ TEST_F(TexParity, CorpusWithinTolerance) {
                         r.latex.c_str());
     }
     std::printf("%d of %zu within %.2f em\n", within, corpus.size(), kTolerance);
-    EXPECT_GE(within, 0.95 * corpus.size());
+    // Every row holds since text has its own faces; a row that drifts off is a regression.
+    EXPECT_EQ(within, static_cast<int>(corpus.size()));
 }
 
 } // namespace

@@ -1,0 +1,142 @@
+#include "OutlineRenderer.h"
+
+#include "EmbeddedFonts.h"
+#include "GlyphSource.h"
+#include "PngFile.h"
+#include "RasterMathPainter.h"
+#include "SvgMathPainter.h"
+#include "layout/Typesetter.h"
+#include "paint/BoxPainter.h"
+#include "parse/LatexParser.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace egd::cli {
+namespace {
+
+// The same clamping and margin as the Qt renderer, so both tools give the same image size.
+double sanitizedSize(double fontSize) {
+    return std::isfinite(fontSize) ? std::clamp(fontSize, 1.0, 2048.0) : 16;
+}
+
+double margin(double fontSize) {
+    return std::ceil(0.1 * fontSize) + 1;
+}
+
+} // namespace
+
+std::string fileSuffix(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.rfind('.');
+    std::string suffix = dot == std::string::npos ? std::string() : name.substr(dot + 1);
+    for (char& c : suffix)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return suffix;
+}
+
+OutlineRenderer::OutlineRenderer() {
+    const std::string_view math = embeddedFont(math::FontFace::Math);
+    // The fonts are part of the program, so they are read in place, never copied.
+    m_font = math::MathFont::fromData(math.data(), math.size(), true);
+    for (int i = 1; i < math::kFontFaceCount; ++i) {
+        const auto face = static_cast<math::FontFace>(i);
+        const std::string_view data = embeddedFont(face);
+        m_faces.load(face, data.data(), data.size(), true);
+    }
+}
+
+std::shared_ptr<const math::Formula> OutlineRenderer::layout(const std::string& latex) {
+    if (auto cached = m_cache.find(latex))
+        return cached;
+    auto formula = std::make_shared<math::Formula>();
+    if (m_font) {
+        const math::MathList atoms = math::LatexParser().parse(latex);
+        *formula = math::Typesetter(*m_font, &m_faces).typeset(atoms);
+        formula->unknown = math::LatexParser::unreadInput(atoms);
+    }
+    m_cache.insert(latex, formula);
+    return formula;
+}
+
+OutlineRenderer::Metrics OutlineRenderer::metrics(const math::Formula& formula, double fontSize) {
+    const double unit = formula.pixelsPerUnit(sanitizedSize(fontSize));
+    return {formula.box.width * unit, formula.box.height * unit, formula.box.depth * unit};
+}
+
+bool OutlineRenderer::writesType(const std::string& path) {
+    const std::string suffix = fileSuffix(path);
+    return suffix == "png" || suffix == "svg";
+}
+
+bool OutlineRenderer::writeFile(const std::string& path, const std::string& latex, double fontSize,
+                                uint32_t color, uint32_t background, std::string& error) {
+    const std::string suffix = fileSuffix(path);
+    if (suffix != "png" && suffix != "svg") {
+        error = "unsupported file type '" + suffix + "' (use .png, .svg or .pdf)";
+        return false;
+    }
+    if (!m_font) {
+        error = "the math font could not be loaded";
+        return false;
+    }
+    // Not truncated on opening but cut to the new length after writing: on ext4, closing a file
+    // that was truncated to nothing forces it to disk, which costs more than the whole render.
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (file < 0) {
+        error = "cannot write " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    fontSize = sanitizedSize(fontSize);
+    const auto formula = layout(latex);
+    const Metrics m = metrics(*formula, fontSize);
+    const double pad = margin(fontSize);
+    GlyphSource glyphs(*m_font, m_faces);
+    std::string bytes;
+    if (suffix == "png") {
+        const auto side = [](double extent) {
+            return std::clamp(static_cast<int>(std::ceil(extent)), 1, kMaxImageSide);
+        };
+        RasterCanvas canvas(side(m.width + 2 * pad), side(m.ascent + m.descent + 2 * pad), background);
+        RasterMathPainter painter(canvas, glyphs);
+        math::BoxPainter::paint(*formula, painter, pad, pad, fontSize, color);
+        if (canvas.isNull() || !encodePng(canvas, bytes, error)) {
+            close(file);
+            error = "cannot write " + path + ": " + (canvas.isNull() ? "the image is too large" : error);
+            return false;
+        }
+    } else {
+        const double width = std::min<double>(m.width + 2 * pad, kMaxImageSide);
+        const double height = std::min<double>(m.ascent + m.descent + 2 * pad, kMaxImageSide);
+        SvgMathPainter painter(glyphs, width, height, background);
+        math::BoxPainter::paint(*formula, painter, pad, pad, fontSize, color);
+        bytes = painter.document();
+    }
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = write(file, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        written += static_cast<std::size_t>(n);
+    }
+    struct stat status {};
+    const bool regular = fstat(file, &status) == 0 && S_ISREG(status.st_mode); // not a pipe or device
+    const bool ok =
+        written == bytes.size() && (!regular || ftruncate(file, static_cast<off_t>(bytes.size())) == 0);
+    const int writeErrno = errno;
+    if (close(file) != 0 || !ok) {
+        error = "cannot write " + path + ": " + std::strerror(ok ? errno : writeErrno);
+        return false;
+    }
+    return true;
+}
+
+} // namespace egd::cli
