@@ -66,6 +66,20 @@ bool fallBackToPlainValue(Digit& result, double plainValue, bool zeroIsUnderflow
     return true;
 }
 
+// A zero numerator makes the Digit 0/1 (true: nothing more to do); a negative denominator
+// moves its sign up.
+bool settleZeroAndSign(Digit& result) {
+    if (*result.z == 0.0) {
+        result.n = 1.0;
+        return true;
+    }
+    if (result.n < 0) {
+        result.z = -*result.z;
+        result.n = -result.n;
+    }
+    return false;
+}
+
 bool inIntegerRange(double x) {
     return std::isfinite(x) && std::fabs(x) < 0x1.0p63;
 }
@@ -150,14 +164,8 @@ std::optional<Digit> FractionArithmetic::multiplyDigits(const Digit& a, const Di
             result.powerOfNVariable);
 
     const bool fellBack = fallBackToPlainValue(result, *digitValue(a) * *digitValue(b));
-    if (*result.z == 0.0) {
-        result.n = 1.0;
+    if (settleZeroAndSign(result))
         return result;
-    }
-    if (result.n < 0) {
-        result.z = -*result.z;
-        result.n = -result.n;
-    }
     // Denominator constants count as much as numerator ones: 3/e times 2 is 6/e, not 6.
     if (!fellBack) {
         result.zConstants = a.zConstants;
@@ -190,14 +198,8 @@ std::optional<Digit> FractionArithmetic::divideDigits(const Digit& a, const Digi
     }
 
     const bool fellBack = fallBackToPlainValue(result, *digitValue(a) / *digitValue(b));
-    if (*result.z == 0.0) {
-        result.n = 1.0;
+    if (settleZeroAndSign(result))
         return result;
-    }
-    if (result.n < 0) {
-        result.z = -*result.z;
-        result.n = -result.n;
-    }
     const bool anyConstants =
         !a.zConstants.empty() || !a.nConstants.empty() || !b.zConstants.empty() || !b.nConstants.empty();
     if (anyConstants && !fellBack) {

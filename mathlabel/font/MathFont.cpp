@@ -156,17 +156,22 @@ uint32_t MathFont::glyph(char32_t codePoint, int scriptLevel) const {
     return result;
 }
 
+GlyphMetrics glyphBoxMetrics(hb_font_t* font, uint32_t glyph) {
+    GlyphMetrics m;
+    m.advance = hb_font_get_glyph_h_advance(font, glyph);
+    hb_glyph_extents_t extents{};
+    if (hb_font_get_glyph_extents(font, glyph, &extents)) {
+        m.height = std::max<double>(0, extents.y_bearing);
+        m.depth = std::max<double>(0, -(extents.y_bearing + extents.height));
+    }
+    return m;
+}
+
 const GlyphMetrics& MathFont::metrics(uint32_t glyph) const {
     if (glyph >= m_metrics.size())
         glyph = 0;
     if (!m_metricsKnown[glyph]) {
-        GlyphMetrics m;
-        m.advance = hb_font_get_glyph_h_advance(m_font, glyph);
-        hb_glyph_extents_t extents{};
-        if (hb_font_get_glyph_extents(m_font, glyph, &extents)) {
-            m.height = std::max<double>(0, extents.y_bearing);
-            m.depth = std::max<double>(0, -(extents.y_bearing + extents.height));
-        }
+        GlyphMetrics m = glyphBoxMetrics(m_font, glyph);
         m.italicCorrection = hb_ot_math_get_glyph_italics_correction(m_font, glyph);
         m_metrics[glyph] = m;
         m_metricsKnown[glyph] = true;

@@ -23,6 +23,9 @@ struct GlyphMetrics {
     double italicCorrection = 0;
 };
 
+// Advance, height and depth of a glyph of any HarfBuzz font (no italic correction).
+GlyphMetrics glyphBoxMetrics(hb_font_t* font, uint32_t glyph);
+
 struct GlyphVariant {
     uint32_t glyph = 0;
     double advance = 0; // size in the direction of growth

@@ -63,14 +63,7 @@ bool TextFont::hasCharacter(char32_t codePoint) const {
 }
 
 GlyphMetrics TextFont::metrics(uint32_t glyph) const {
-    GlyphMetrics m;
-    m.advance = hb_font_get_glyph_h_advance(m_font, glyph);
-    hb_glyph_extents_t extents{};
-    if (hb_font_get_glyph_extents(m_font, glyph, &extents)) {
-        m.height = std::max<double>(0, extents.y_bearing);
-        m.depth = std::max<double>(0, -(extents.y_bearing + extents.height));
-    }
-    return m;
+    return glyphBoxMetrics(m_font, glyph);
 }
 
 GlyphOutline TextFont::outline(uint32_t glyph) const {
