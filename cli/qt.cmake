@@ -1,6 +1,7 @@
 # `egd-qt`: the same sub-commands as `egd` plus those that need Qt. `egd` forwards to it.
 # `render` typesets LaTeX into PNG, SVG or PDF; `solve --image` draws the app's share image.
-add_executable(egd-qt main.cpp SolveCommand.cpp RenderCommand.cpp SolveImageWriter.cpp)
+add_executable(egd-qt main.cpp SolveCommand.cpp RenderCommand.cpp RenderJob.h RenderJob.cpp ColorText.h
+  ColorText.cpp SolveImageWriter.cpp)
 target_compile_definitions(egd-qt PRIVATE EGD_VERSION="${PROJECT_VERSION}" EGD_QT_TOOL)
 target_include_directories(egd-qt PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(egd-qt PRIVATE egd_core egd_mathlabel egd_share Qt6::Gui Qt6::Widgets)

@@ -1,0 +1,219 @@
+#include "RenderJob.h"
+
+#include "ColorText.h"
+#include "Command.h"
+#include "JsonReader.h"
+#include "JsonWriter.h"
+#include "RenderUsage.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <tuple>
+#include <utility>
+
+namespace egd::cli {
+namespace {
+
+bool validSize(double size) {
+    return std::isfinite(size) && size >= 1 && size <= 2048;
+}
+
+std::string batchFailure(const std::string& message) {
+    std::string out = "{";
+    json::appendKey(out, "ok");
+    out += "false,";
+    json::appendKey(out, "error");
+    json::appendString(out, message);
+    return out + "}";
+}
+
+// {"ok":true, …metrics, "output"} or {"ok":false,"error"}.
+std::string runBatchLine(const std::string& line, bool& ok, const RenderBackend& backend) {
+    RenderJob job;
+    std::string error;
+    if (!parseRenderBatchLine(line, job, error) || (!job.output.empty() && !backend.write(job, error))) {
+        ok = false;
+        return batchFailure(error);
+    }
+    std::string out = "{";
+    json::appendKey(out, "ok");
+    out += "true,";
+    backend.appendMetrics(out, job);
+    if (!job.output.empty()) {
+        out += ',';
+        json::appendKey(out, "output");
+        json::appendString(out, job.output);
+    }
+    return out + "}";
+}
+
+} // namespace
+
+int renderUsageError(const std::string& message) {
+    std::cerr << "egd render: " << message << "\n" << kRenderUsage;
+    return kExitUsage;
+}
+
+bool parseRenderArguments(int argc, char** argv, RenderRequest& request, int& exitCode) {
+    RenderJob& job = request.job;
+    bool haveLatex = false;
+    const auto answer = [&](int code) {
+        exitCode = code;
+        return false;
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kRenderUsage;
+            return answer(kExitOk);
+        }
+        if (arg == "--metrics") {
+            request.printMetrics = true;
+            continue;
+        }
+        if (i + 1 >= argc)
+            return answer(renderUsageError("missing value for " + arg));
+        const char* value = argv[++i];
+        if (arg == "--latex") {
+            job.latex = value;
+            haveLatex = true;
+        } else if (arg == "-o" || arg == "--output") {
+            job.output = value;
+        } else if (arg == "--batch") {
+            request.batch = value;
+        } else if (arg == "--size") {
+            char* end = nullptr;
+            job.size = std::strtod(value, &end);
+            if (!end || *end || !validSize(job.size))
+                return answer(renderUsageError(
+                    std::string("--size must be a number of pixels from 1 to 2048, not '") + value + "'"));
+            job.sizeText = value;
+        } else if (arg == "--color" || arg == "--background") {
+            const auto color = parseColorText(value);
+            if (!color)
+                return answer(renderUsageError(std::string("not a colour: '") + value + "'"));
+            const bool foreground = arg == "--color";
+            (foreground ? job.color : job.background) = *color;
+            (foreground ? job.colorText : job.backgroundText) = value;
+        } else {
+            return answer(renderUsageError("unknown option " + arg));
+        }
+    }
+    if (!request.batch.empty()) {
+        if (haveLatex)
+            return answer(renderUsageError("--batch takes the formulas from its input, not --latex"));
+        return true;
+    }
+    if (!haveLatex)
+        return answer(renderUsageError("--latex is required"));
+    if (job.output.empty() && !request.printMetrics)
+        return answer(renderUsageError("-o FILE is required (or --metrics)"));
+    return true;
+}
+
+bool parseRenderBatchLine(const std::string& line, RenderJob& job, std::string& error) {
+    const auto fail = [&](const std::string& message) {
+        error = message;
+        return false;
+    };
+    const json::ParseResult parsed = json::Reader::parse(line);
+    if (!parsed.value || parsed.value->type != json::Value::Type::object)
+        return fail(parsed.value ? "a line must be a JSON object" : parsed.error);
+    const json::Value& v = *parsed.value;
+    const json::Value* latex = v.find("latex");
+    if (!latex || latex->type != json::Value::Type::string)
+        return fail("\"latex\" must be a string");
+    job.latex = latex->text;
+    if (const json::Value* output = v.find("output")) {
+        if (output->type != json::Value::Type::string)
+            return fail("\"output\" must be a string");
+        job.output = output->text;
+    }
+    if (const json::Value* size = v.find("size")) {
+        job.size = size->type == json::Value::Type::number ? std::strtod(size->text.c_str(), nullptr) : NAN;
+        if (!validSize(job.size))
+            return fail("\"size\" must be a number of pixels from 1 to 2048");
+        job.sizeText = size->text;
+    }
+    for (const auto& [key, color, text] : {std::tuple{"color", &job.color, &job.colorText},
+                                           std::tuple{"background", &job.background, &job.backgroundText}}) {
+        const json::Value* value = v.find(key);
+        if (!value)
+            continue;
+        const auto parsedColor =
+            value->type == json::Value::Type::string ? parseColorText(value->text) : std::nullopt;
+        if (!parsedColor)
+            return fail(std::string("\"") + key + "\" is not a colour");
+        *color = *parsedColor;
+        *text = value->text;
+    }
+    return true;
+}
+
+void appendMetrics(std::string& out, double width, double height, double depth,
+                   const std::vector<std::u32string>& unknown) {
+    const auto rounded = [](double x) { return std::round(x * 1000) / 1000; };
+    json::appendKey(out, "width");
+    json::appendNumber(out, rounded(width));
+    out += ',';
+    json::appendKey(out, "height");
+    json::appendNumber(out, rounded(height));
+    out += ',';
+    json::appendKey(out, "depth");
+    json::appendNumber(out, rounded(depth));
+    out += ',';
+    json::appendKey(out, "unknown");
+    out += '[';
+    for (std::size_t i = 0; i < unknown.size(); ++i) {
+        if (i)
+            out += ',';
+        std::string text;
+        for (char32_t c : unknown[i])
+            json::appendUtf8(text, c);
+        json::appendString(out, text);
+    }
+    out += ']';
+}
+
+int runRenderJob(RenderJob job, bool printMetrics, const RenderBackend& backend) {
+    std::string error;
+    if (!job.output.empty() && !backend.write(job, error)) {
+        std::cerr << "egd render: " << error << "\n";
+        return kExitInputError;
+    }
+    if (printMetrics) {
+        std::string out = "{";
+        backend.appendMetrics(out, job);
+        std::cout << out << "}\n";
+    }
+    return kExitOk;
+}
+
+int runRenderBatch(const std::string& source, const RenderBackend& backend) {
+    std::ifstream file;
+    if (source != "-") {
+        file.open(source);
+        if (!file)
+            return renderUsageError("cannot read " + source);
+    }
+    std::istream& in = source == "-" ? std::cin : file;
+    bool allOk = true;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos)
+            continue;
+        std::cout << runBatchLine(line, allOk, backend) << "\n" << std::flush;
+    }
+    return allOk ? kExitOk : kExitInputError;
+}
+
+int runRenderRequest(const RenderRequest& request, const RenderBackend& backend) {
+    if (!request.batch.empty())
+        return runRenderBatch(request.batch, backend);
+    return runRenderJob(request.job, request.printMetrics, backend);
+}
+
+} // namespace egd::cli

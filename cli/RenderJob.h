@@ -1,0 +1,61 @@
+#pragma once
+// What `egd render` is asked to do, read from the command line or a batch line, and the command's
+// flow around drawing and measuring. Qt-free, so egd-render and egd-qt read and answer alike; each
+// program supplies only how it draws and measures.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace egd::cli {
+
+struct RenderJob {
+    std::string latex;
+    std::string output; // empty: measure only
+    double size = 32;
+    uint32_t color = 0xFF000000; // 0xAARRGGBB
+    uint32_t background = 0;
+    // As given (empty when not given), for handing the job on to another program.
+    std::string sizeText, colorText, backgroundText;
+};
+
+// A command line's request: one job, or a batch.
+struct RenderRequest {
+    RenderJob job;
+    std::string batch; // FILE or "-"; empty: the one job
+    bool printMetrics = false;
+};
+
+// How a program draws and measures a job.
+struct RenderBackend {
+    // Writes job.output; may rewrite job.output to the path it actually wrote, which a batch reports.
+    std::function<bool(RenderJob& job, std::string& error)> write;
+    // The metrics object's members for the job, without braces (see appendMetrics()).
+    std::function<void(std::string& out, const RenderJob& job)> appendMetrics;
+};
+
+// Prints the message and the usage to stderr; returns the usage exit code.
+int renderUsageError(const std::string& message);
+
+// Reads the arguments after "render". False when the call is already answered (help printed, or a
+// usage error reported); exitCode is then the command's exit code.
+bool parseRenderArguments(int argc, char** argv, RenderRequest& request, int& exitCode);
+
+// Reads one batch line, a JSON object; false with the message for the result line when it is not one.
+bool parseRenderBatchLine(const std::string& line, RenderJob& job, std::string& error);
+
+// The metrics object's members, without braces, so a batch result can add its own. Lengths are in
+// pixels; `unknown` is the input shown as literal text.
+void appendMetrics(std::string& out, double width, double height, double depth,
+                   const std::vector<std::u32string>& unknown);
+
+// Writes the job's file, if any, and prints its metrics if asked; returns the exit code.
+int runRenderJob(RenderJob job, bool printMetrics, const RenderBackend& backend);
+
+// One JSON line in, one result line out, for every non-blank line of FILE or "-" (stdin).
+int runRenderBatch(const std::string& source, const RenderBackend& backend);
+
+// The batch or the one job the request asks for; returns the exit code.
+int runRenderRequest(const RenderRequest& request, const RenderBackend& backend);
+
+} // namespace egd::cli
