@@ -1,6 +1,7 @@
 #include "CalculateController.h"
 
 #include "Analytics.h"
+#include "AnalyticsEvents.h"
 #include "CalculationHistory.h"
 #include "CalculationRunner.h"
 #include "FieldAvailability.h"
@@ -237,7 +238,7 @@ void CalculateController::calculate() {
 }
 
 void CalculateController::clear() {
-    logEvent(QStringLiteral("tapped_clear"), {});
+    logEvent(QString::fromLatin1(AnalyticsEvent::tappedClear), {});
     FieldErrorMarker::clearMarks(m_allFields);
     if (isCalculating())
         return;

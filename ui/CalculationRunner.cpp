@@ -1,6 +1,8 @@
 #include "CalculationRunner.h"
 
 #include "Analytics.h"
+#include "AnalyticsEvents.h"
+#include "AnalyticsSteps.h"
 #include "AppTextCatalogue.h"
 #include "CalculationHistory.h"
 #include "FieldErrorMarker.h"
@@ -18,16 +20,6 @@ namespace {
 
 QString toQString(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-QVariantList stepMaps(const std::vector<SolutionStep>& steps) {
-    QVariantList list;
-    list.reserve(qsizetype(steps.size()));
-    for (const SolutionStep& step : steps) {
-        list.append(QVariantMap{{QStringLiteral("title"), toQString(step.title)},
-                                {QStringLiteral("latexString"), toQString(step.latexString)}});
-    }
-    return list;
 }
 
 } // namespace
@@ -103,9 +95,10 @@ std::optional<CalculationRunner::Solution> CalculationRunner::run(const QList<In
                              {QStringLiteral("appKey"), QStringLiteral("EGD")}};
     m_history.addCalculation(record, true);
 
-    const QVariantList steps = stepMaps(answer.steps);
-    logEvent(QStringLiteral("tarn_calculate"), {{QStringLiteral("solutionSteps"), steps},
-                                                {QStringLiteral("solutionStepsCount"), int(steps.size())}});
+    const QVariantList steps = analyticsStepList(answer.steps);
+    logEvent(QString::fromLatin1(AnalyticsEvent::calculate),
+             {{QString::fromLatin1(AnalyticsParameter::solutionSteps), steps},
+              {QString::fromLatin1(AnalyticsParameter::solutionStepsCount), int(steps.size())}});
     return Solution{std::move(answer.steps), std::move(answer.chartSteps)};
 }
 

@@ -1,6 +1,7 @@
 #include "FieldErrorMarker.h"
 
 #include "Analytics.h"
+#include "AnalyticsEvents.h"
 #include "InputField.h"
 #include "OverlayController.h"
 #include "UiText.h"
@@ -25,7 +26,8 @@ void FieldErrorMarker::clearMarks(const QList<InputField*>& fields) {
 }
 
 void FieldErrorMarker::showError(const QString& message, const QList<InputField*>& fields) {
-    logEvent(QStringLiteral("tarn_got_error"), {{QStringLiteral("error_case"), message}});
+    logEvent(QString::fromLatin1(AnalyticsEvent::gotError),
+             {{QString::fromLatin1(AnalyticsParameter::errorCase), message}});
 
     InputField::FieldState state = InputField::Wrong;
     if (message == notEnoughInputValues) {

@@ -1,6 +1,7 @@
 #include "Navigator.h"
 
 #include "Analytics.h"
+#include "AnalyticsEvents.h"
 #include "HistoryListModel.h"
 #include "PageContainer.h"
 #include "isCalculating.h"
@@ -24,7 +25,7 @@ void Navigator::setDrawerOpen(bool open) {
 }
 
 void Navigator::openMenu() {
-    logEvent(QStringLiteral("tapped_menu_button"));
+    logEvent(QString::fromLatin1(AnalyticsEvent::tappedMenuButton));
     if (isCalculating())
         return;
     setDrawerOpen(true);

@@ -22,6 +22,8 @@
 #include <utility>
 
 #include "Analytics.h"
+#include "AnalyticsEvents.h"
+#include "AnalyticsSteps.h"
 #include "NotificationCenter.h"
 #include "NotificationNames.h"
 #include "ShareImageRenderer.h"
@@ -103,13 +105,7 @@ void SolutionController::updateTable() {
 }
 
 QVariantList SolutionController::solutionStepList() const {
-    QVariantList list;
-    list.reserve(static_cast<qsizetype>(m_solutionSteps.size()));
-    for (const SolutionStep& step : m_solutionSteps) {
-        list.append(QVariantMap{{QStringLiteral("title"), QString::fromStdString(step.title)},
-                                {QStringLiteral("latexString"), QString::fromStdString(step.latexString)}});
-    }
-    return list;
+    return analyticsStepList(m_solutionSteps);
 }
 
 int SolutionController::stepRowHeight(int row) const {
@@ -139,9 +135,10 @@ void SolutionController::showManual() {
 }
 
 void SolutionController::shareSolution() {
-    logSolutionEvent(QStringLiteral("tarn_tapped_share"),
-                     {{QStringLiteral("solutionSteps"), solutionStepList()},
-                      {QStringLiteral("solutionStepsCount"), static_cast<int>(m_solutionSteps.size())}});
+    logSolutionEvent(QString::fromLatin1(AnalyticsEvent::tappedShare),
+                     {{QString::fromLatin1(AnalyticsParameter::solutionSteps), solutionStepList()},
+                      {QString::fromLatin1(AnalyticsParameter::solutionStepsCount),
+                       static_cast<int>(m_solutionSteps.size())}});
     if (m_solutionSteps.empty() || m_sharing)
         return;
     m_sharing = true;

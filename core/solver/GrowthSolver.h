@@ -50,6 +50,8 @@ private:
     static double oddRoot(double q, double t);
     // The factor a by steps 1 to 6 of solving for it; the result steps differ per mode.
     double writeFactorSteps();
+    // N(t) = N0 · power divided by N0, as three steps; the quotient N(t) : N0.
+    Digit divideByInitialValue(const std::string& power);
     double value(int index) const;
     std::string latex(int index) const;
     Digit quotientOf(const Digit& x, const Digit& y) const;

@@ -46,15 +46,19 @@ double GrowthSolver::oddRoot(double q, double t) {
     return std::pow(q, 1 / t);
 }
 
-double GrowthSolver::writeFactorSteps() {
-    const std::string nt = latex(finalValueIndex), n0 = latex(initialValueIndex), t = latex(timeIndex);
+Digit GrowthSolver::divideByInitialValue(const std::string& power) {
+    const std::string nt = latex(finalValueIndex), n0 = latex(initialValueIndex);
     const Digit quotient = quotientOf(m_inputs[finalValueIndex], m_inputs[initialValueIndex]);
-    const std::string q = digitText(quotient);
+    m_steps.append(m_texts.division(), nt + " = " + n0 + " \\cdot " + power + " \\quad| :" + n0);
+    m_steps.append("", "\\frac{" + nt + "}{" + n0 + "} = \\frac{" + n0 + "}{" + n0 + "} \\cdot " + power);
+    m_steps.append("", digitText(quotient) + " = " + power);
+    return quotient;
+}
 
-    m_steps.append(m_texts.division(), nt + " = " + n0 + " \\cdot a^{" + t + "} \\quad| :" + n0);
-    m_steps.append("",
-                   "\\frac{" + nt + "}{" + n0 + "} = \\frac{" + n0 + "}{" + n0 + "} \\cdot a^{" + t + "}");
-    m_steps.append("", q + " = a^{" + t + "}");
+double GrowthSolver::writeFactorSteps() {
+    const std::string t = latex(timeIndex);
+    const Digit quotient = divideByInitialValue("a^{" + t + "}");
+    const std::string q = digitText(quotient);
     m_steps.append(m_texts.extractARoot(), q + " = a^{" + t + "} \\quad| \\sqrt[" + t + "]{}");
     m_steps.append("", "\\sqrt[" + t + "]{" + q + "} = \\sqrt[" + t + "]{a^{" + t + "}}");
     m_steps.append("", "\\sqrt[" + t + "]{" + q + "} = a");
@@ -131,15 +135,10 @@ void GrowthSolver::solveForFinalValue() {
 }
 
 void GrowthSolver::solveForTime() {
-    const std::string nt = latex(finalValueIndex), n0 = latex(initialValueIndex), a = latex(growthIndex);
+    const std::string a = latex(growthIndex);
     const std::string base = powerBase(a);
-    const Digit quotient = quotientOf(m_inputs[finalValueIndex], m_inputs[initialValueIndex]);
+    const Digit quotient = divideByInitialValue(base + "^t");
     const std::string q = digitText(quotient);
-
-    m_steps.append(m_texts.division(), nt + " = " + n0 + " \\cdot " + base + "^t \\quad| :" + n0);
-    m_steps.append("",
-                   "\\frac{" + nt + "}{" + n0 + "} = \\frac{" + n0 + "}{" + n0 + "} \\cdot " + base + "^t");
-    m_steps.append("", q + " = " + base + "^t");
     m_steps.append(m_texts.calculateLogarithm(), q + " = " + base + "^t \\quad|log_{" + a + "}");
     m_steps.append("", "log_{" + a + "}(" + q + ") = log_{" + a + "}(" + base + "^t)");
     m_steps.append("", "log_{" + a + "}(" + q + ") = t \\cdot log_{" + a + "}(" + a + ")");
