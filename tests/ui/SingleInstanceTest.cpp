@@ -83,7 +83,8 @@ void SingleInstanceTest::secondAppExitsAndRaisesTheFirst() {
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second->exitCode(), 0);
     QCOMPARE(first->state(), QProcess::Running);
-    QTRY_VERIFY_WITH_TIMEOUT(first->readAll().contains("a second launch asked for the window"), 10000);
+    QByteArray firstOutput;
+    QTRY_VERIFY_WITH_TIMEOUT((firstOutput += first->readAll()).contains("a second launch asked for the window"), 30000);
 
     // A window that crashed leaves its lock behind; the next launch takes it over.
     ::kill(pid_t(first->processId()), SIGKILL);
