@@ -46,9 +46,9 @@ int main(int argc, char* argv[]) {
 
     egd::DeveloperOptions options(QApplication::arguments());
     // One window per settings file; screenshots and timing runs may run beside it.
-    egd::SingleInstance instance(egd::SingleInstance::keyFor(
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
-            .filePath(QString::fromLatin1(egd::KeyValueStore::defaultFileName))));
+    egd::SingleInstance instance(
+        egd::SingleInstance::keyFor(QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+                                        .filePath(QString::fromLatin1(egd::KeyValueStore::defaultFileName))));
     if (!options.isRequested() && !instance.claim())
         return 0;
 

@@ -17,8 +17,8 @@
 #include "Analytics.h"
 #include "CalculationHistory.h"
 #include "KeyValueStore.h"
-#include "WindowPlacement.h"
 #include "RemoteConfigManager.h"
+#include "WindowPlacement.h"
 
 Q_LOGGING_CATEGORY(lcApp, "egd.app")
 

@@ -70,7 +70,8 @@ void WindowPlacement::track(QWindow* window, KeyValueStore& store) {
     m_store = &store;
     if (!window)
         return;
-    for (auto signal : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
+    for (auto signal :
+         {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
         connect(window, signal, &m_debounce, qOverload<>(&QTimer::start));
     if (QCoreApplication* app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, &WindowPlacement::save);

@@ -37,8 +37,10 @@ void SingleInstanceTest::secondClaimAsksTheFirstToComeForward() {
 
 void SingleInstanceTest::differentSettingsFilesRunSideBySide() {
     QTemporaryDir runtime;
-    SingleInstance first(SingleInstance::keyFor("/home/a/.config/egd/egd-app/settings.plist"), runtime.path());
-    SingleInstance second(SingleInstance::keyFor("/home/b/.config/egd/egd-app/settings.plist"), runtime.path());
+    SingleInstance first(SingleInstance::keyFor("/home/a/.config/egd/egd-app/settings.plist"),
+                         runtime.path());
+    SingleInstance second(SingleInstance::keyFor("/home/b/.config/egd/egd-app/settings.plist"),
+                          runtime.path());
     QVERIFY(first.claim());
     QVERIFY(second.claim());
 }
@@ -72,7 +74,8 @@ qint64 lockOwner(const QString& runtimeDir) {
 void SingleInstanceTest::secondAppExitsAndRaisesTheFirst() {
     const QString home = m_home.path();
     QVERIFY(QDir().mkpath(home + "/runtime"));
-    QFile::setPermissions(home + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(home + "/runtime",
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     QProcess* first = startApp(home, this);
     QVERIFY(first->waitForStarted());
@@ -84,7 +87,8 @@ void SingleInstanceTest::secondAppExitsAndRaisesTheFirst() {
     QCOMPARE(second->exitCode(), 0);
     QCOMPARE(first->state(), QProcess::Running);
     QByteArray firstOutput;
-    QTRY_VERIFY_WITH_TIMEOUT((firstOutput += first->readAll()).contains("a second launch asked for the window"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (firstOutput += first->readAll()).contains("a second launch asked for the window"), 30000);
 
     // A window that crashed leaves its lock behind; the next launch takes it over.
     ::kill(pid_t(first->processId()), SIGKILL);
