@@ -6,3 +6,6 @@ bash scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 cd build
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600 "$@"
+cd ..
+# The Debian package: built, installed, started, removed.
+bash scripts/package-test.sh build

@@ -18,6 +18,7 @@
 #include "CalculationHistory.h"
 #include "KeyValueStore.h"
 #include "RemoteConfigManager.h"
+#include "WindowPlacement.h"
 
 Q_LOGGING_CATEGORY(lcApp, "egd.app")
 
@@ -80,14 +81,17 @@ bool AppStartup::start(QQmlApplicationEngine& engine, const QUrl& mainQml) {
             m_navigator.screenStack()->pageContainer()->calculateController()))
         PictureProvider::decodeAhead(calculate->modeImageName());
 
-    engine.setInitialProperties({{QStringLiteral("navigator"), QVariant::fromValue(&m_navigator)},
-                                 {QStringLiteral("startup"), QVariant::fromValue(this)}});
+    QVariantMap properties = WindowPlacement::initialProperties(WindowPlacement::initialGeometry(settings()));
+    properties.insert(QStringLiteral("navigator"), QVariant::fromValue(&m_navigator));
+    properties.insert(QStringLiteral("startup"), QVariant::fromValue(this));
+    engine.setInitialProperties(properties);
     engine.load(mainQml);
     if (engine.rootObjects().isEmpty()) {
         qCWarning(lcApp) << "the main window could not be created from" << mainQml;
         return false;
     }
     if (auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst())) {
+        m_placement.track(window, settings());
         // Queued: the render thread reports the frame; the flag is read on this thread.
         connect(
             window, &QQuickWindow::frameSwapped, this,

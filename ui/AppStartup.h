@@ -1,4 +1,5 @@
 #pragma once
+#include "WindowPlacement.h"
 #include "registerUiTypes.h"
 
 #include <QObject>
@@ -64,6 +65,7 @@ private:
     static KeyValueStore& settings();
 
     Navigator& m_navigator;
+    WindowPlacement m_placement;
     std::thread m_fontReader;
     std::thread m_storeReader;
     bool m_firstFrameShown = false;

@@ -32,6 +32,25 @@ DeveloperOptions::DeveloperOptions(const QStringList& arguments, QObject* parent
     }
 }
 
+QString DeveloperOptions::usage() {
+    return QStringLiteral(
+        "Usage: egd-app [OPTION...]\n"
+        "Calculator for exponential growth and decay: type three of N0, N(t), t and the growth,\n"
+        "get the fourth with numbered steps and the growth curve.\n"
+        "\n"
+        "Options:\n"
+        "  --help                    print this help and exit\n"
+        "  --version                 print the version and exit\n"
+        "  --screenshot FILE         draw the window once it has settled, save it as FILE and exit\n"
+        "  --size WxH                with --screenshot: the window's size in pixels\n"
+        "  --page N                  with --screenshot: show page N (0 input, 1 solution)\n"
+        "  --manual IMAGE            with --screenshot: open the manual sheet with IMAGE\n"
+        "  --exit-after-first-frame  print \"first-frame\" when the first frame is shown and exit\n"
+        "\n"
+        "A second launch brings the running window forward instead of opening another one.\n"
+        "The history and settings are kept in $XDG_CONFIG_HOME/egd/egd-app/.\n");
+}
+
 void DeveloperOptions::takeWhenReady(QQuickWindow* window, int delayMs) {
     if (!window || !isRequested())
         return;

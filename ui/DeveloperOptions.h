@@ -18,6 +18,9 @@ public:
     // Reads the options; isRequested() is false when --screenshot is absent.
     explicit DeveloperOptions(const QStringList& arguments, QObject* parent = nullptr);
 
+    // The app's command-line options as `--help` prints them (also the source of its man page).
+    static QString usage();
+
     bool isRequested() const { return !m_fileName.isEmpty() || m_exitAfterFirstFrame; }
     QSize size() const { return m_size; }
     int page() const { return m_page; }

@@ -12,8 +12,7 @@ Window {
     // Compiled when the manual is first asked for.
     property Component manualComponent: null
 
-    width: 390
-    height: 844
+    // The size and position come from WindowPlacement as initial properties.
     minimumWidth: 320
     minimumHeight: 480
     visible: true
