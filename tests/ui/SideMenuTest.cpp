@@ -65,12 +65,16 @@ QString catalogue(const QString& description) {
     return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("apps"), apps}}).toJson());
 }
 
-// Links: which schemes the desktop takes, and what was asked and opened, in order.
+// Links: which schemes the desktop takes, and what was asked and opened, in order. The opener's
+// built-in catalogue declares the schemes of the apps these tests list.
 struct FakeDesktop {
     QStringList installedSchemes;
     QStringList asked;
     QStringList opened;
-    LinkOpener opener{[this](const QString& scheme) {
+    LinkOpener opener{{QStringLiteral("alphalite"), QStringLiteral("alphapro"), QStringLiteral("betalite"),
+                       QStringLiteral("betapro"), QStringLiteral("gammalite"), QStringLiteral("gammapro"),
+                       QStringLiteral("selflite"), QStringLiteral("selfpro")},
+                      [this](const QString& scheme) {
                           asked.append(scheme);
                           return installedSchemes.contains(scheme);
                       },
@@ -312,6 +316,9 @@ void SideMenuTest::appRowTriesTheAppThenTheStore_data() {
         << QStringList{"https://store.example/app-pro/Beta"} << false;
     QTest::newRow("a store link to a local file is not opened")
         << QStringList{"file"} << "file:///etc/passwd" << QStringList{"betapro", "betalite"} << QStringList{}
+        << false;
+    QTest::newRow("a store link to another app's scheme is not opened")
+        << QStringList{"steam"} << "steam://run/1" << QStringList{"betapro", "betalite"} << QStringList{}
         << false;
 }
 
