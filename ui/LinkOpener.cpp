@@ -83,4 +83,13 @@ void LinkOpener::openUrl(const QString& text) {
     openUrlIfPossible(text);
 }
 
+bool LinkOpener::openWebLinkIfPossible(const QString& text) {
+    const QUrl url = parse(text);
+    if (url.isValid() && !isWebLink(url)) {
+        qWarning().noquote() << "Link refused (a web page was expected):" << text.trimmed().left(200);
+        return false;
+    }
+    return openUrlIfPossible(text);
+}
+
 } // namespace egd

@@ -38,6 +38,9 @@ public:
     bool openUrlIfPossible(const QString& text);
     // Fire and forget: the same checks, no answer.
     void openUrl(const QString& text);
+    // For links that must be web pages (store, rating and chat pages): only a web link opens,
+    // any other is refused and logged.
+    bool openWebLinkIfPossible(const QString& text);
 
 private:
     // The allow-list alone, without asking the desktop; a refusal is logged.

@@ -92,6 +92,12 @@ void MenuLinksTest::whichLinksMayOpen() {
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Link refused")));
     QCOMPARE(opener.openUrlIfPossible(link), opens);
     QCOMPARE(launched.size(), opens ? 1 : 0);
+    // Store, rating and chat pages: web links only, even an allowed app link is refused.
+    const bool webOpens = opens && LinkOpener::isWebLink(url);
+    if (url.isValid() && (!allowed || !LinkOpener::isWebLink(url)))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Link refused")));
+    QCOMPARE(opener.openWebLinkIfPossible(link), webOpens);
+    QCOMPARE(launched.size(), (opens ? 1 : 0) + (webOpens ? 1 : 0));
     // The desktop is asked only about the catalogue's own schemes.
     for (const QString& scheme : asked)
         QVERIFY2(scheme == QLatin1String("egdpro") || scheme == QLatin1String("egdlite"), qPrintable(scheme));

@@ -102,7 +102,9 @@ private:
         manager = std::make_unique<RemoteConfigManager>(*client, notifications, runningApp,
                                                         folder->filePath(QStringLiteral("none.plist")));
         setCatalogue(apps);
-        probe = std::make_unique<ConnectivityProbe>([] { return QString(); });
+        // No probe address, and the system's network state says offline.
+        probe = std::make_unique<ConnectivityProbe>([] { return QString(); },
+                                                    [] { return std::optional<bool>(false); });
         desktop = std::make_unique<FakeDesktop>();
         events.clear();
         navigation.clear();
@@ -317,6 +319,9 @@ void SideMenuTest::appRowTriesTheAppThenTheStore_data() {
     QTest::newRow("a store link to a local file is not opened")
         << QStringList{"file"} << "file:///etc/passwd" << QStringList{"betapro", "betalite"} << QStringList{}
         << false;
+    QTest::newRow("a store link to a catalogue app's scheme is not opened")
+        << QStringList{"alphapro"} << "alphapro://open" << QStringList{"betapro", "betalite"} << QStringList{}
+        << false;
     QTest::newRow("a store link to another app's scheme is not opened")
         << QStringList{"steam"} << "steam://run/1" << QStringList{"betapro", "betalite"} << QStringList{}
         << false;
@@ -393,7 +398,7 @@ void SideMenuTest::contactRowsOffline() {
     QFETCH(int, row);
     QFETCH(QString, event);
 
-    // No probe address: offline.
+    // No probe address and the system offline.
     makeMenu(QStringLiteral("self:Self"));
     chatLink = QStringLiteral("https://chat.example/invite/abc");
     egd::testing::expectAlerts();
