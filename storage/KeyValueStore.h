@@ -15,7 +15,8 @@ namespace egd {
 // before setValue or remove returns, so a killed process never loses an acknowledged write and
 // never leaves a half-written store. Writers of several processes take "<file>.lock" in turn;
 // a write waits for that lock a bounded time (lockWaitMs) and otherwise fails, so a process
-// that holds the lock for good cannot freeze this one. Changes written by another process are
+// that holds the lock for good cannot freeze this one (a lock older than 30 s counts as stale, as
+// QLockFile has it: no write takes that long). Changes written by another process are
 // merged in before each write. Safe to use from several threads: reads wait at most for a
 // write in progress, never for the lock.
 class KeyValueStore {
