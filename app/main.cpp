@@ -1,8 +1,10 @@
 #include "AppResources.h"
 #include "AppStartup.h"
+#include "CalculationHistory.h"
 #include "DeveloperOptions.h"
 #include "KeyValueStore.h"
 #include "Navigator.h"
+#include "QuitOnSignal.h"
 #include "SingleInstance.h"
 #include "registerUiTypes.h"
 
@@ -13,6 +15,7 @@
 #include <QQuickWindow>
 #include <QStandardPaths>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -52,6 +55,9 @@ int main(int argc, char* argv[]) {
     if (!options.isRequested() && !instance.claim())
         return 0;
 
+    // A logout or `kill` quits like a closed window, so unfinished input is kept.
+    QuitOnSignal quitOnSignal({SIGTERM, SIGHUP});
+
     egd::Navigator navigator; // both outlive the window bound to them
     egd::AppStartup startup(navigator);
     startup.startReading();
@@ -77,5 +83,8 @@ int main(int argc, char* argv[]) {
             navigator.screenStack()->pageContainer()->select(options.page());
         options.takeWhenReady(window);
     }
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // The screens stored their input on aboutToQuit; what could not be written yet goes now.
+    egd::CalculationHistory::shared().flush();
+    return status;
 }

@@ -1,8 +1,10 @@
 #include "AppStartup.h"
 
+#include "AlertPresenter.h"
 #include "AppResources.h"
 #include "CalculateController.h"
 #include "Navigator.h"
+#include "OverlayController.h"
 #include "PageContainer.h"
 #include "PictureProvider.h"
 #include "ScreenStack.h"
@@ -36,8 +38,13 @@ AppStartup::~AppStartup() {
 }
 
 void AppStartup::prepareLaunch() {
-    if (!settings().contains(QString::fromLatin1(firstAppStartKey)))
-        settings().setValue(QString::fromLatin1(firstAppStartKey), QDateTime::currentDateTime());
+    // Not written (the store is locked or the disk full): the next start tries again.
+    if (!settings().contains(QString::fromLatin1(firstAppStartKey)) &&
+        !settings().setValue(QString::fromLatin1(firstAppStartKey), QDateTime::currentDateTime()))
+        qCWarning(lcApp) << "the first start date could not be stored; tried again at the next start";
+
+    connect(&CalculationHistory::shared(), &CalculationHistory::saveFailed, this,
+            &AppStartup::reportUnsavedHistory, Qt::UniqueConnection);
 
     // Analytics and remote configuration come up together, before anything logs.
     Analytics::shared();
@@ -111,8 +118,28 @@ bool AppStartup::start(QQmlApplicationEngine& engine, const QUrl& mainQml) {
             fetchRemoteConfig();
     }
 
+    reportStorageProblems();
     checkOnboardingAndConsent();
     return true;
+}
+
+void AppStartup::reportUnsavedHistory() {
+    //: Toast when a calculation or a history change could not be written to disk (another copy
+    //: of the app holds the settings, or the disk is full). It is kept and saved again later.
+    OverlayController::shared().showToast(qtTrId("historyNotSaved"));
+}
+
+void AppStartup::reportStorageProblems() {
+    // Before the window existed a toast had nowhere to go.
+    if (CalculationHistory::shared().hasUnsavedChanges())
+        reportUnsavedHistory();
+    const QString aside = settings().movedAsidePath();
+    if (aside.isEmpty())
+        return;
+    //: Alert at start when the stored settings and history could not be read. The app starts
+    //: empty; %1 is where the unreadable file was kept.
+    presentAlert(qtTrId("settingsUnreadableTitle"), qtTrId("settingsUnreadableMessage").arg(aside), {},
+                 AlertStyle::alert, this);
 }
 
 void AppStartup::checkOnboardingAndConsent() {

@@ -62,6 +62,10 @@ private:
     // Waits for the readers started by startReading.
     void finishReading();
     void fetchRemoteConfig();
+    // A toast: a history change is kept in memory only for now.
+    void reportUnsavedHistory();
+    // Once the window is there: unsaved history, and an unreadable settings file moved aside.
+    void reportStorageProblems();
     static KeyValueStore& settings();
 
     Navigator& m_navigator;

@@ -18,7 +18,7 @@ void rateCurrentApp(QObject* presenter, RemoteConfigManager& remoteConfig, LinkO
         presentNoInternetAlert(presenter);
         return;
     }
-    if (!links.openUrlIfPossible(app->ratingURLPro))
+    if (!links.openWebLinkIfPossible(app->ratingURLPro))
         return;
     if (logEvent)
         logEvent(

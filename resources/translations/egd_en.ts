@@ -278,5 +278,20 @@
         <extracomment>OK</extracomment>
         <translation>OK</translation>
     </message>
+    <message id="historyNotSaved">
+        <source>historyNotSaved</source>
+        <extracomment>Toast when a calculation or a history change could not be written to disk (another copy of the app holds the settings, or the disk is full). It is kept and saved again later.</extracomment>
+        <translation>Your history could not be saved just now. It is kept and saved again with your next change.</translation>
+    </message>
+    <message id="settingsUnreadableTitle">
+        <source>settingsUnreadableTitle</source>
+        <extracomment>Alert at start when the stored settings and history could not be read. The app starts empty; %1 is where the unreadable file was kept.</extracomment>
+        <translation>Saved data could not be read</translation>
+    </message>
+    <message id="settingsUnreadableMessage">
+        <source>settingsUnreadableMessage</source>
+        <extracomment>Alert at start when the stored settings and history could not be read. The app starts empty; %1 is where the unreadable file was kept.</extracomment>
+        <translation>Your settings and history could not be read, so the app starts without them. The old file was kept as %1</translation>
+    </message>
 </context>
 </TS>

@@ -19,8 +19,9 @@ public:
     struct Response {
         int status = 200;
         QByteArray body;
-        int delayMs = 0;        // wait this long before answering
-        bool sendLength = true; // false: no Content-Length, the end of the body closes the connection
+        int delayMs = 0;         // wait this long before answering
+        bool sendLength = true;  // false: no Content-Length, the end of the body closes the connection
+        QByteArray headers = {}; // more header lines, each ending in "\r\n" ("Location: ...\r\n")
     };
     struct Request {
         QByteArray method;
@@ -100,6 +101,7 @@ private:
                               "Content-Type: application/json\r\nConnection: close\r\n";
             if (response.sendLength)
                 head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+            head += response.headers;
             guard->write(head + "\r\n" + response.body);
             guard->disconnectFromHost();
         });
