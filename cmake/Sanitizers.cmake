@@ -12,7 +12,8 @@ endif()
 
 if(EGD_SANITIZE)
   # A finding stops the program, so a test or a fuzz run fails on it.
-  add_compile_options(-fsanitize=${EGD_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # Line tables only: stack traces name the lines, at little cost in build time.
+  add_compile_options(-fsanitize=${EGD_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer -g1)
   add_link_options(-fsanitize=${EGD_SANITIZE})
   if(EGD_STATIC_CLI)
     # The sanitizer runtimes need the dynamic loader (GCC refuses -static with ASan).

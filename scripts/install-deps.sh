@@ -16,6 +16,7 @@ packages=(
   libharfbuzz-dev libpng-dev fonts-lmodern fonts-lato
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   python3 xdg-utils clang-format
+  ccache clang-14 libclang-rt-14-dev llvm-14
 )
 
 missing=()
