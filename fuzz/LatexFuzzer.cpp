@@ -16,7 +16,8 @@
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
+    // Never destroyed: a static application would be torn down after Qt's own statics at exit.
+    new QGuiApplication(*argc, *argv);
     return 0;
 }
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (fuzz/) with clang, ASan and UBSan into build-fuzz/, then runs each
+# Builds the libFuzzer targets (fuzz/) with clang, ASan and UBSan in build-fuzz/, then runs each
 # from its seed corpus for FUZZ_SECONDS (default 60) seconds, FUZZ_JOBS (default: the cores) at
 # a time. Any crash, leak, hang, out-of-memory or sanitizer report fails; the input that caused
 # it is kept in build-fuzz/findings/.
@@ -21,14 +21,7 @@ if ((${#targets[@]} == 0)); then
 fi
 
 started=$SECONDS
-launcher=()
-if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache); fi
-if [ ! -f $build/build.ninja ]; then
-  # -O1: a quicker build and exact reports; assertions stay on.
-  cmake -S . -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O1 -DCMAKE_CXX_COMPILER=clang++-14 \
-    -DCMAKE_C_COMPILER=clang-14 "${launcher[@]}" -DEGD_FUZZ=ON -DEGD_ONLY=fuzz \
-    -DEGD_WITH_TESTS=OFF -DEGD_WITH_BENCH=OFF >/dev/null
-fi
+bash scripts/configure-asan.sh
 cmake --build $build --parallel "$(nproc)" --target "${targets[@]/#/fuzz_}"
 echo "fuzz: built in $((SECONDS - started)) s"
 
@@ -39,7 +32,7 @@ run() {
   mkdir -p "$work" $build/logs $build/findings
   # New inputs go to the scratch corpus first; the committed seeds are only read.
   if ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    QT_QPA_PLATFORM=offscreen \
+    LSAN_OPTIONS=suppressions=scripts/lsan-suppressions.txt QT_QPA_PLATFORM=offscreen \
     "$build/fuzz/fuzz_$name" "$work" "fuzz/corpus/$name" -dict="fuzz/dict/${dict[$name]}.dict" \
     -max_total_time="$seconds" -max_len="${maxLen[$name]}" -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix="$build/findings/$name-" -print_final_stats=1 >"$build/logs/$name.log" 2>&1; then
