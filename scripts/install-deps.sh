@@ -17,6 +17,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   python3 xdg-utils clang-format
   desktop-file-utils appstream file dpkg-dev man-db
+  ccache clang-14 libclang-rt-14-dev llvm-14
 )
 
 missing=()
