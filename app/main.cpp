@@ -2,6 +2,7 @@
 #include "AppStartup.h"
 #include "DeveloperOptions.h"
 #include "Navigator.h"
+#include "SceneGraphBackend.h"
 #include "registerUiTypes.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("egd"));
     QApplication::setApplicationName(QStringLiteral("egd-app"));
+    egd::SceneGraphBackend::apply(QApplication::arguments());
 
     egd::Navigator navigator; // both outlive the window bound to them
     egd::AppStartup startup(navigator);
