@@ -9,7 +9,16 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 int main(int argc, char* argv[]) {
+#if defined(__GLIBC__)
+    // The start-up's reader threads and the QML loader would each keep a malloc arena of their
+    // own, mostly free once they are done; two arenas hold the same for a megabyte less.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     // Qt Charts draws through the widget layer, so the app needs a QApplication.
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("egd"));

@@ -8,6 +8,7 @@
 #include "ScreenStack.h"
 
 #include <QDateTime>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
@@ -96,6 +97,7 @@ bool AppStartup::start(QQmlApplicationEngine& engine, const QUrl& mainQml) {
                 emit firstFrameShownChanged();
             },
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        window->installEventFilter(this);
     }
 
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -109,6 +111,25 @@ bool AppStartup::start(QQmlApplicationEngine& engine, const QUrl& mainQml) {
 
     checkOnboardingAndConsent();
     return true;
+}
+
+bool AppStartup::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+    case QEvent::Wheel:
+        watched->removeEventFilter(this);
+        if (!m_userActive) {
+            m_userActive = true;
+            emit userActiveChanged();
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void AppStartup::checkOnboardingAndConsent() {
