@@ -41,7 +41,9 @@ int main(int argc, char* argv[]) {
     if (options.isRequested()) {
         if (options.page() >= 0)
             navigator.screenStack()->pageContainer()->select(options.page());
-        options.takeWhenReady(qobject_cast<QQuickWindow*>(engine.rootObjects().value(0)));
+        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+        options.takeWhenReady(window);
+        options.walkThroughWhenReady(window, navigator);
     }
     return QApplication::exec();
 }
