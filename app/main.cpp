@@ -5,6 +5,7 @@
 #include "KeyValueStore.h"
 #include "Navigator.h"
 #include "QuitOnSignal.h"
+#include "SceneGraphBackend.h"
 #include "SingleInstance.h"
 #include "registerUiTypes.h"
 
@@ -36,7 +37,16 @@ bool answerInformationOptions(int argc, char* argv[]) {
 }
 } // namespace
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 int main(int argc, char* argv[]) {
+#if defined(__GLIBC__)
+    // The start-up's reader threads and the QML loader would each keep a malloc arena of their
+    // own, mostly free once they are done; two arenas hold the same for a megabyte less.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     if (answerInformationOptions(argc, argv))
         return 0;
     // Qt Charts draws through the widget layer, so the app needs a QApplication.
@@ -57,6 +67,7 @@ int main(int argc, char* argv[]) {
 
     // A logout or `kill` quits like a closed window, so unfinished input is kept.
     QuitOnSignal quitOnSignal({SIGTERM, SIGHUP});
+    egd::SceneGraphBackend::apply(QApplication::arguments());
 
     egd::Navigator navigator; // both outlive the window bound to them
     egd::AppStartup startup(navigator);
@@ -82,6 +93,7 @@ int main(int argc, char* argv[]) {
         if (options.page() >= 0)
             navigator.screenStack()->pageContainer()->select(options.page());
         options.takeWhenReady(window);
+        options.walkThroughWhenReady(window, navigator);
     }
     const int status = QApplication::exec();
     // The screens stored their input on aboutToQuit; what could not be written yet goes now.

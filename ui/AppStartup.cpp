@@ -10,6 +10,7 @@
 #include "ScreenStack.h"
 
 #include <QDateTime>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
@@ -107,6 +108,7 @@ bool AppStartup::start(QQmlApplicationEngine& engine, const QUrl& mainQml) {
                 emit firstFrameShownChanged();
             },
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        window->installEventFilter(this);
     }
 
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -140,6 +142,25 @@ void AppStartup::reportStorageProblems() {
     //: empty; %1 is where the unreadable file was kept.
     presentAlert(qtTrId("settingsUnreadableTitle"), qtTrId("settingsUnreadableMessage").arg(aside), {},
                  AlertStyle::alert, this);
+}
+
+bool AppStartup::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+    case QEvent::Wheel:
+        watched->removeEventFilter(this);
+        if (!m_userActive) {
+            m_userActive = true;
+            emit userActiveChanged();
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void AppStartup::checkOnboardingAndConsent() {

@@ -26,6 +26,10 @@ class AppStartup : public QObject {
     // True once the window has shown its first frame: what the first screen does not need is
     // built from then on, so that it does not hold up the start.
     Q_PROPERTY(bool firstFrameShown READ firstFrameShown NOTIFY firstFrameShownChanged)
+    // True from the user's first key, click, touch or wheel turn in the window: the screens that
+    // the first one leads to (the drawer, the solution page) are built in the background from
+    // then on, not before, so that a window left as it opened holds only what it shows.
+    Q_PROPERTY(bool userActive READ userActive NOTIFY userActiveChanged)
 
 public:
     static constexpr const char* firstAppStartKey = "firstAppStartAt";
@@ -52,11 +56,16 @@ public:
     void checkOnboardingAndConsent();
 
     bool firstFrameShown() const { return m_firstFrameShown; }
+    bool userActive() const { return m_userActive; }
 
 signals:
     void firstFrameShownChanged();
+    void userActiveChanged();
     void onboardingRequested();
     void consentRequested(bool overOnboarding);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Waits for the readers started by startReading.
@@ -73,6 +82,7 @@ private:
     std::thread m_fontReader;
     std::thread m_storeReader;
     bool m_firstFrameShown = false;
+    bool m_userActive = false;
 };
 
 } // namespace egd

@@ -18,12 +18,13 @@ Window {
     visible: true
     title: navigator.menuToolbarController.title.trim()
     color: AppPalette.background
-    // The drawer: built in the background once the first frame is out, at once when the menu
-    // is asked for before that.
+    // The drawer: built in the background from the user's first input or once the pointer is
+    // over the menu button, at once when the menu is asked for before that.
     Loader {
         id: drawerArea
         anchors.fill: parent
-        readonly property bool wanted: window.startup.firstFrameShown || window.navigator.drawerOpen
+        readonly property bool wanted: window.startup.userActive || window.navigator.menuPrepared
+                                         || window.navigator.drawerOpen
         asynchronous: !window.navigator.drawerOpen
         function load() {
             if (wanted && source == "")
@@ -53,8 +54,9 @@ Window {
         ScreenStackView {
             controller: window.navigator.screenStack
             wide: window.wide
-            started: window.startup.firstFrameShown
+            started: window.startup.userActive
             onMenuButtonClicked: window.navigator.openMenu()
+            onMenuButtonHovered: window.navigator.prepareMenu()
         }
     }
 
