@@ -9,6 +9,9 @@
 #include <QQuickWindow>
 
 int main(int argc, char* argv[]) {
+    // The video players (Qt WebEngine, loaded only with the first player) draw into the window's
+    // OpenGL context, which must be shared from the start; setting it costs nothing until then.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // Qt Charts draws through the widget layer, so the app needs a QApplication.
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("egd"));
