@@ -2,6 +2,7 @@
 #include "AppStartup.h"
 #include "DeveloperOptions.h"
 #include "Navigator.h"
+#include "VideoPlayerSupport.h"
 #include "registerUiTypes.h"
 
 #include <QApplication>
@@ -9,11 +10,10 @@
 #include <QQuickWindow>
 
 int main(int argc, char* argv[]) {
-    // The video players (Qt WebEngine, loaded only with the first player) draw into the window's
-    // OpenGL context, which must be shared from the start; setting it costs nothing until then.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    egd::VideoPlayerSupport::prepareBeforeApplication();
     // Qt Charts draws through the widget layer, so the app needs a QApplication.
     QApplication app(argc, argv);
+    egd::VideoPlayerSupport::prepareAfterApplication();
     QApplication::setOrganizationName(QStringLiteral("egd"));
     QApplication::setApplicationName(QStringLiteral("egd-app"));
 

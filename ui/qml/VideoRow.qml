@@ -51,6 +51,8 @@ FocusScope {
             anchors { left: parent.left; leftMargin: 16; right: buttons.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
             text: qsTrId("recommendedVideoIfUnclear")
             color: AppPalette.label
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             font.family: "Lato"
             font.weight: Font.Medium
@@ -92,18 +94,26 @@ FocusScope {
             height: width
             y: (tiles.height - height) / 2
             controller: row.controller
+            onWheelTurned: function(event) { tiles.scrollTiles(event) }
         }
         ScrollBar.horizontal: ScrollBar { policy: ScrollBar.AsNeeded }
 
-        // The wheel scrolls the tiles sideways, whichever way it turns and with Shift or not.
+        // The wheel scrolls the tiles sideways, whichever way it turns and with Shift or not; at
+        // the end of the tiles a plain turn goes on to the page, which then scrolls on past the row.
+        function scrollTiles(event) {
+            const delta = event.angleDelta.x !== 0 ? event.angleDelta.x : event.angleDelta.y
+            const first = -tiles.leftMargin
+            const last = Math.max(first, tiles.contentWidth + tiles.rightMargin - tiles.width)
+            const target = Math.max(first, Math.min(last, tiles.contentX - delta))
+            if (target === tiles.contentX && event.angleDelta.x === 0 && !(event.modifiers & Qt.ShiftModifier)) {
+                event.accepted = false
+                return
+            }
+            tiles.contentX = target
+        }
         WheelHandler {
             acceptedModifiers: Qt.KeyboardModifierMask
-            onWheel: function(event) {
-                const delta = event.angleDelta.x !== 0 ? event.angleDelta.x : event.angleDelta.y
-                const first = -tiles.leftMargin
-                const last = Math.max(first, tiles.contentWidth + tiles.rightMargin - tiles.width)
-                tiles.contentX = Math.max(first, Math.min(last, tiles.contentX - delta))
-            }
+            onWheel: function(event) { tiles.scrollTiles(event) }
         }
     }
 

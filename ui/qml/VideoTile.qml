@@ -12,6 +12,8 @@ Item {
     property VideoRowController controller
     readonly property bool ready: player.status === Loader.Ready && player.playerReady
     readonly property bool playerMissing: player.status === Loader.Error
+    // The wheel over the tile belongs to the row, not to the video page.
+    signal wheelTurned(var event)
 
     objectName: "videoTile"
     activeFocusOnTab: controller !== null && !controller.locked
@@ -70,6 +72,15 @@ Item {
             anchors.fill: parent
             anchors.margins: card.border.width
             asynchronous: true
+        }
+
+        Item {
+            anchors.fill: parent
+            z: 1
+            WheelHandler {
+                acceptedModifiers: Qt.KeyboardModifierMask
+                onWheel: function(event) { tile.wheelTurned(event) }
+            }
         }
 
         Image {
