@@ -37,7 +37,7 @@ FocusScope {
             color: AppPalette.accentLight
             opacity: button.down ? 0.7 : 1
             border.width: button.visualFocus ? 2 : 0
-            border.color: AppPalette.accentDark
+            border.color: AppPalette.label
         }
     }
 
@@ -147,7 +147,7 @@ FocusScope {
                 color: AppPalette.tabOrange
                 opacity: unlockButton.down ? 0.7 : 1
                 border.width: unlockButton.visualFocus ? 2 : 0
-                border.color: AppPalette.accentDark
+                border.color: AppPalette.label
             }
             onClicked: row.controller.requestUnlock()
         }

@@ -63,7 +63,7 @@ Item {
         clip: true
         color: AppPalette.groupedBackground
         border.width: tile.activeFocus ? 2 : 0
-        border.color: AppPalette.accentDark
+        border.color: AppPalette.label
 
         Loader {
             id: player
