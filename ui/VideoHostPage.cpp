@@ -27,11 +27,13 @@ iframe{border:0;width:100%;height:100%;display:block}</style></head>
   });
   frame.addEventListener('load', function () {
     var tries = 0;
-    var timer = setInterval(function () {
+    var listening = function () {
       if (ready || ++tries > 40) { clearInterval(timer); return; }
       frame.contentWindow.postMessage(JSON.stringify({event: 'listening', id: 1, channel: 'widget'}),
                                       serviceOrigin);
-    }, 250);
+    };
+    var timer = setInterval(listening, 250);
+    listening();
   });
 })();
 </script></body></html>

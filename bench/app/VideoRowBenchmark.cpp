@@ -1,7 +1,7 @@
 // Video row shown to first tile ready: a video row with one link, consent given, against a local
 // page standing in for the video service (offscreen, software drawing), from the row's creation
-// until its first tile has hidden its cover. The first run also starts the web engine (cold);
-// the others find it running (warm). Counters: cold_ms and warm_median_ms.
+// in a shown window until its first tile has hidden its cover. The first run also starts the web engine
+// (cold); the others find it running (warm). Counters: cold_ms and warm_median_ms.
 #include "AppTestSupport.h"
 #include "KeyValueStore.h"
 #include "LocalHttpServer.h"
@@ -44,19 +44,22 @@ bool anyCoverHidden(QQuickItem* root) {
     return std::any_of(children.begin(), children.end(), anyCoverHidden);
 }
 
-// Milliseconds from the row's creation to its first ready tile; negative when none got ready.
+// Milliseconds from the row's creation in a shown window to its first ready tile; negative when
+// none got ready.
 double rowToFirstReadyTile() {
     const QString origin = server->url(QString()).toString();
-    QElapsedTimer timer;
-    timer.start();
     egd::VideoRowController controller;
     QQuickView view(engine, nullptr);
     view.setInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(&controller)},
                                {QStringLiteral("videoUrls"), QStringList{origin + "/watch?v=abcdefghijk"}}});
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(390, 390);
-    view.setSource(egd::uiQmlUrl(QStringLiteral("VideoRow.qml")));
     view.show();
+    if (!QTest::qWaitForWindowExposed(&view))
+        return -1;
+    QElapsedTimer timer;
+    timer.start();
+    view.setSource(egd::uiQmlUrl(QStringLiteral("VideoRow.qml")));
     if (!QTest::qWaitFor([&] { return view.rootObject() && anyCoverHidden(view.rootObject()); }, 60000))
         return -1;
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;

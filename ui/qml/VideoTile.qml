@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Egd.Ui 1.0
 
 // One video: our cover until its player reports ready. The player loads only while the row's
@@ -25,7 +24,7 @@ Item {
 
     function activate() {
         if (tile.ready)
-            player.item.forceActiveFocus()
+            (player.item as Item).forceActiveFocus()
         else if (tile.playerMissing && tile.controller)
             tile.controller.openWatchPage(tile.index)
     }
@@ -89,7 +88,8 @@ Item {
             anchors.fill: parent
             visible: !tile.ready
             source: "qrc:/images/video_cover.svg"
-            sourceSize: Qt.size(width, height)
+            sourceSize.width: width
+            sourceSize.height: height
             fillMode: Image.PreserveAspectCrop
 
             MouseArea {
