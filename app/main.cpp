@@ -7,6 +7,7 @@
 #include "QuitOnSignal.h"
 #include "SceneGraphBackend.h"
 #include "SingleInstance.h"
+#include "VideoPlayerSupport.h"
 #include "registerUiTypes.h"
 
 #include <QApplication>
@@ -49,8 +50,10 @@ int main(int argc, char* argv[]) {
 #endif
     if (answerInformationOptions(argc, argv))
         return 0;
+    egd::VideoPlayerSupport::prepareBeforeApplication();
     // Qt Charts draws through the widget layer, so the app needs a QApplication.
     QApplication app(argc, argv);
+    egd::VideoPlayerSupport::prepareAfterApplication();
     QApplication::setOrganizationName(QStringLiteral("egd"));
     QApplication::setApplicationName(QStringLiteral("egd-app"));
     QApplication::setApplicationVersion(QStringLiteral(EGD_VERSION));

@@ -13,6 +13,7 @@ packages=(
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-dialogs
   qml6-module-qtquick-shapes qml6-module-qtcharts qml6-module-qttest
   qml6-module-qt-labs-platform qml6-module-qtcore
+  qt6-webengine-dev qml6-module-qtwebengine
   libharfbuzz-dev libpng-dev fonts-lmodern fonts-lato
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   python3 xdg-utils clang-format

@@ -26,6 +26,7 @@
 #include "AnalyticsSteps.h"
 #include "NotificationCenter.h"
 #include "NotificationNames.h"
+#include "RemoteConfigManager.h"
 #include "ShareImageRenderer.h"
 
 Q_LOGGING_CATEGORY(lcSolution, "egd.solution")
@@ -120,6 +121,12 @@ void SolutionController::clearSolution() {
     m_manualImageName.clear();
     refreshTabTitle();
     updateTable();
+}
+
+void SolutionController::pageShown() {
+    refreshTabTitle();
+    setVideoUrlStrings(m_videoUrlSource ? m_videoUrlSource()
+                                        : RemoteConfigManager::shared().videoUrls(QStringLiteral("EGD")));
 }
 
 void SolutionController::refreshTabTitle() {
