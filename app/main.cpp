@@ -30,7 +30,7 @@ int main(int argc, char* argv[]) {
     if (options.isRequested()) {
         if (options.page() >= 0)
             navigator.screenStack()->pageContainer()->select(options.page());
-        options.takeWhenReady(qobject_cast<QQuickWindow*>(engine.rootObjects().value(0)));
+        options.takeWhenReady(qobject_cast<QQuickWindow*>(engine.rootObjects().value(0)), &startup);
     }
     return QApplication::exec();
 }

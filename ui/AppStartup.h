@@ -12,8 +12,10 @@ class QQmlEngine;
 
 namespace egd {
 
+class AlertPresenter;
 class KeyValueStore;
 class Navigator;
+class OnboardingPresenter;
 
 // The app's start: the first start date, analytics and remote configuration, the history, the
 // readers of fonts and settings, then the window over `navigator`, then onboarding and consent
@@ -25,6 +27,8 @@ class AppStartup : public QObject {
     // True once the window has shown its first frame: what the first screen does not need is
     // built from then on, so that it does not hold up the start.
     Q_PROPERTY(bool firstFrameShown READ firstFrameShown NOTIFY firstFrameShownChanged)
+    // True once what start-up puts on screen (onboarding, privacy notice) has been handed out.
+    Q_PROPERTY(bool settled READ isSettled NOTIFY settledChanged)
 
 public:
     static constexpr const char* firstAppStartKey = "firstAppStartAt";
@@ -47,15 +51,17 @@ public:
     bool start(QQmlApplicationEngine& engine, const QUrl& mainQml = uiQmlUrl(QStringLiteral("Main.qml")));
     // Start-up up to the window: first start date, remote configuration, history, screen stack.
     void prepareLaunch();
-    // Shows onboarding and the consent prompt while their stored flags say they are due.
+    // Shows the introduction (not animated) while it was never finished, then the privacy notice
+    // over it while the notice was never acknowledged. The app's presenters unless others given.
     void checkOnboardingAndConsent();
+    void checkOnboardingAndConsent(OnboardingPresenter& onboarding, AlertPresenter& alerts);
 
     bool firstFrameShown() const { return m_firstFrameShown; }
+    bool isSettled() const { return m_settled; }
 
 signals:
     void firstFrameShownChanged();
-    void onboardingRequested();
-    void consentRequested(bool overOnboarding);
+    void settledChanged();
 
 private:
     // Waits for the readers started by startReading.
@@ -67,6 +73,7 @@ private:
     std::thread m_fontReader;
     std::thread m_storeReader;
     bool m_firstFrameShown = false;
+    bool m_settled = false;
 };
 
 } // namespace egd
