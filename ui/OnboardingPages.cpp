@@ -30,7 +30,8 @@ QList<OnboardingPage> youtubeOnboardingPages() {
 }
 
 QString insertAppName(QString description, const QString& displayTitle) {
-    return description.replace(QStringLiteral("§appname"), QLatin1Char('"') + displayTitle + QLatin1Char('"'));
+    return description.replace(QStringLiteral("§appname"),
+                               QLatin1Char('"') + displayTitle + QLatin1Char('"'));
 }
 
 } // namespace egd

@@ -23,10 +23,8 @@ const ColorSwap swaps[] = {
     {"#eceff1", "#263238", Palette::Role::count}, // the page behind the surfaces
     {"#d1d1d6", "#48484a", Palette::Role::count}, // borders, rules
     {"#222222", "#f2f2f2", Palette::Role::count}, // labels
-    {"#c46000", nullptr, Palette::Role::accentDark},
-    {"#ffbf44", nullptr, Palette::Role::accentLight},
-    {"#ff8e00", nullptr, Palette::Role::tabOrange},
-    {"#ed3f7a", nullptr, Palette::Role::pink},
+    {"#c46000", nullptr, Palette::Role::accentDark}, {"#ffbf44", nullptr, Palette::Role::accentLight},
+    {"#ff8e00", nullptr, Palette::Role::tabOrange},  {"#ed3f7a", nullptr, Palette::Role::pink},
     {"#b5004f", nullptr, Palette::Role::purple},
 };
 

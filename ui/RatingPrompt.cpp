@@ -70,7 +70,8 @@ void RatingPrompt::countDownAndPresent(QObject* presenter) {
     m_presenter = presenter;
     // Marked at once: two appearances in the same turn must not both put up a prompt.
     m_shownInSession = true;
-    QMetaObject::invokeMethod(this, [this] { setVisible(true); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { setVisible(true); }, Qt::QueuedConnection);
 }
 
 void RatingPrompt::setVisible(bool visible) {
@@ -96,8 +97,9 @@ void RatingPrompt::cancel() {
 void RatingPrompt::send(double stars) {
     if (!m_visible)
         return;
-    logEvent(AnalyticsEvent::tappedRatedApp, {{QString::fromLatin1(AnalyticsParameter::app), QStringLiteral("py")},
-                                              {QString::fromLatin1(AnalyticsParameter::rating), stars}});
+    logEvent(AnalyticsEvent::tappedRatedApp,
+             {{QString::fromLatin1(AnalyticsParameter::app), QStringLiteral("py")},
+              {QString::fromLatin1(AnalyticsParameter::rating), stars}});
     setVisible(false);
     if (stars < storeRatingThreshold) {
         m_with.store->setValue(QString::fromLatin1(ratingDoneKey), true);
@@ -114,9 +116,10 @@ void RatingPrompt::send(double stars) {
 }
 
 void RatingPrompt::showThanks() {
-    presentAlert(localizedText(QStringLiteral("Thanks"), QStringLiteral("Thanks")), QString(),
-                 {{localizedText(QStringLiteral("Close"), QStringLiteral("Close")), AlertActionStyle::normal, {}}},
-                 AlertStyle::alert, m_presenter.data());
+    presentAlert(
+        localizedText(QStringLiteral("Thanks"), QStringLiteral("Thanks")), QString(),
+        {{localizedText(QStringLiteral("Close"), QStringLiteral("Close")), AlertActionStyle::normal, {}}},
+        AlertStyle::alert, m_presenter.data());
 }
 
 } // namespace egd

@@ -97,7 +97,9 @@ SideMenuModel::SideMenuModel(Collaborators collaborators, QObject* parent)
     }
 
     if (!m_with.showIntroduction)
-        m_with.showIntroduction = [this] { OnboardingPresenter::shared().present(mainOnboardingPages(), this, true); };
+        m_with.showIntroduction = [this] {
+            OnboardingPresenter::shared().present(mainOnboardingPages(), this, true);
+        };
     if (!m_with.showPrivacyNotice)
         m_with.showPrivacyNotice = [this] { egd::showPrivacyNotice(this); };
 

@@ -20,7 +20,8 @@ void rateCurrentApp(QObject* presenter, RemoteConfigManager& remoteConfig, LinkO
     openCurrentAppReviewPage(remoteConfig, links, logEvent);
 }
 
-bool openCurrentAppReviewPage(RemoteConfigManager& remoteConfig, LinkOpener& links, const EventLogger& logEvent) {
+bool openCurrentAppReviewPage(RemoteConfigManager& remoteConfig, LinkOpener& links,
+                              const EventLogger& logEvent) {
     const std::optional<AppMetaData> app = remoteConfig.findCurrentApp();
     if (!app || !links.openUrlIfPossible(app->ratingURLPro))
         return false;

@@ -17,6 +17,7 @@ void rateCurrentApp(QObject* presenter, RemoteConfigManager& remoteConfig, LinkO
 
 // The review page of the running app, opened and logged as above; false, silently, when the
 // catalogue does not know the app or its review link cannot be opened.
-bool openCurrentAppReviewPage(RemoteConfigManager& remoteConfig, LinkOpener& links, const EventLogger& logEvent);
+bool openCurrentAppReviewPage(RemoteConfigManager& remoteConfig, LinkOpener& links,
+                              const EventLogger& logEvent);
 
 } // namespace egd

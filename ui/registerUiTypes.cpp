@@ -67,7 +67,8 @@ void registerUiTypes(QQmlEngine& engine) {
     for (QObject* shared :
          {static_cast<QObject*>(&Palette::shared()), static_cast<QObject*>(&ViewStyle::shared()),
           static_cast<QObject*>(&OverlayController::shared()), static_cast<QObject*>(&WindowHelper::shared()),
-          static_cast<QObject*>(&AlertPresenter::shared()), static_cast<QObject*>(&OnboardingPresenter::shared()),
+          static_cast<QObject*>(&AlertPresenter::shared()),
+          static_cast<QObject*>(&OnboardingPresenter::shared()),
           static_cast<QObject*>(&RatingPrompt::shared())})
         QJSEngine::setObjectOwnership(shared, QJSEngine::CppOwnership);
     // The engine owns its image providers.

@@ -1,3 +1,4 @@
+#include "AlertPresenter.h"
 #include "AppResources.h"
 #include "AppStartup.h"
 #include "AppTestSupport.h"
@@ -9,7 +10,6 @@
 #include "Navigator.h"
 #include "OnboardingController.h"
 #include "OnboardingPresenter.h"
-#include "AlertPresenter.h"
 #include "PageContainer.h"
 #include "Palette.h"
 #include "PictureProvider.h"
@@ -198,7 +198,8 @@ void NavigationTest::onboardingAndConsentFollowTheirFlags() {
     if (consent) {
         auto* notice = consentSpy.first().first().value<AlertController*>();
         QCOMPARE(notice->actions().size(), 1);
-        QObject* onPages = onboarding ? onboardingSpy.first().first().value<OnboardingController*>() : nullptr;
+        QObject* onPages =
+            onboarding ? onboardingSpy.first().first().value<OnboardingController*>() : nullptr;
         QCOMPARE(notice->presenter() == onPages && onPages, consentOverOnboarding);
     }
 }
