@@ -95,7 +95,7 @@ int main(int argc, char* argv[]) {
     if (options.isRequested()) {
         if (options.page() >= 0)
             navigator.screenStack()->pageContainer()->select(options.page());
-        options.takeWhenReady(window);
+        options.takeWhenReady(window, &startup);
         options.walkThroughWhenReady(window, navigator);
     }
     const int status = QApplication::exec();

@@ -4,10 +4,13 @@
 #include "AppResources.h"
 #include "CalculateController.h"
 #include "Navigator.h"
+#include "OnboardingController.h"
+#include "OnboardingPresenter.h"
 #include "OverlayController.h"
 #include "PageContainer.h"
 #include "PictureProvider.h"
 #include "ScreenStack.h"
+#include "showPrivacyNotice.h"
 
 #include <QDateTime>
 #include <QEvent>
@@ -16,6 +19,8 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickWindow>
+
+#include <utility>
 
 #include "Analytics.h"
 #include "CalculationHistory.h"
@@ -164,18 +169,25 @@ bool AppStartup::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void AppStartup::checkOnboardingAndConsent() {
-    // The onboarding pages and the consent prompt are not part of this build yet: the flags
-    // are honoured and the requests announced, so both plug in here.
-    bool onboardingShown = false;
-    if (!settings().boolValue(QString::fromLatin1(onboardingFinishedKey))) {
-        qCInfo(lcApp) << "onboarding due";
-        onboardingShown = true;
-        emit onboardingRequested();
-    }
+    checkOnboardingAndConsent(OnboardingPresenter::shared(), AlertPresenter::shared());
+}
+
+void AppStartup::checkOnboardingAndConsent(OnboardingPresenter& onboarding, AlertPresenter& alerts) {
+    OnboardingController* pages = nullptr;
+    if (!settings().boolValue(QString::fromLatin1(onboardingFinishedKey)))
+        pages = onboarding.present(mainOnboardingPages(), &m_navigator, false);
     if (!settings().boolValue(QString::fromLatin1(consentAcceptedKey))) {
-        qCInfo(lcApp) << "consent prompt due";
-        emit consentRequested(onboardingShown);
+        QObject* presenter = pages ? static_cast<QObject*>(pages) : &m_navigator;
+        showPrivacyNotice(presenter, settings(), alerts);
     }
+    // The notice is put up on the next turn; start-up has settled right after it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!std::exchange(m_settled, true))
+                emit settledChanged();
+        },
+        Qt::QueuedConnection);
 }
 
 void AppStartup::fetchRemoteConfig() {

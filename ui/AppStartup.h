@@ -13,8 +13,10 @@ class QQmlEngine;
 
 namespace egd {
 
+class AlertPresenter;
 class KeyValueStore;
 class Navigator;
+class OnboardingPresenter;
 
 // The app's start: the first start date, analytics and remote configuration, the history, the
 // readers of fonts and settings, then the window over `navigator`, then onboarding and consent
@@ -30,6 +32,8 @@ class AppStartup : public QObject {
     // the first one leads to (the drawer, the solution page) are built in the background from
     // then on, not before, so that a window left as it opened holds only what it shows.
     Q_PROPERTY(bool userActive READ userActive NOTIFY userActiveChanged)
+    // True once what start-up puts on screen (onboarding, privacy notice) has been handed out.
+    Q_PROPERTY(bool settled READ isSettled NOTIFY settledChanged)
 
 public:
     static constexpr const char* firstAppStartKey = "firstAppStartAt";
@@ -52,17 +56,19 @@ public:
     bool start(QQmlApplicationEngine& engine, const QUrl& mainQml = uiQmlUrl(QStringLiteral("Main.qml")));
     // Start-up up to the window: first start date, remote configuration, history, screen stack.
     void prepareLaunch();
-    // Shows onboarding and the consent prompt while their stored flags say they are due.
+    // Shows the introduction (not animated) while it was never finished, then the privacy notice
+    // over it while the notice was never acknowledged. The app's presenters unless others given.
     void checkOnboardingAndConsent();
+    void checkOnboardingAndConsent(OnboardingPresenter& onboarding, AlertPresenter& alerts);
 
     bool firstFrameShown() const { return m_firstFrameShown; }
     bool userActive() const { return m_userActive; }
+    bool isSettled() const { return m_settled; }
 
 signals:
     void firstFrameShownChanged();
     void userActiveChanged();
-    void onboardingRequested();
-    void consentRequested(bool overOnboarding);
+    void settledChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -83,6 +89,7 @@ private:
     std::thread m_storeReader;
     bool m_firstFrameShown = false;
     bool m_userActive = false;
+    bool m_settled = false;
 };
 
 } // namespace egd

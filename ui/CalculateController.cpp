@@ -12,6 +12,7 @@
 #include "NotificationNames.h"
 #include "OverlayController.h"
 #include "PageContainer.h"
+#include "RatingPrompt.h"
 #include "ScreenStack.h"
 #include "SolutionController.h"
 #include "UiText.h"
@@ -138,6 +139,7 @@ void CalculateController::setActive(bool active) {
     if (active) {
         prepareToolbar();
         updateFields();
+        RatingPrompt::shared().countDownAndPresent(this);
     } else {
         storeCurrentInput();
     }

@@ -1,5 +1,6 @@
 #include "DeveloperOptions.h"
 
+#include "AppStartup.h"
 #include "CalculateController.h"
 #include "InputField.h"
 #include "Navigator.h"
@@ -109,6 +110,10 @@ void DeveloperOptions::walkThroughWhenReady(QQuickWindow* window, Navigator& nav
 }
 
 void DeveloperOptions::takeWhenReady(QQuickWindow* window, int delayMs) {
+    takeWhenReady(window, nullptr, delayMs);
+}
+
+void DeveloperOptions::takeWhenReady(QQuickWindow* window, const AppStartup* startup, int delayMs) {
     if (!window || !isRequested())
         return;
     if (m_reportFirstFrame)
@@ -128,13 +133,20 @@ void DeveloperOptions::takeWhenReady(QQuickWindow* window, int delayMs) {
         window->resize(m_size);
     if (!m_manualImage.isEmpty())
         OverlayController::shared().showManual(m_manualImage);
-    QTimer::singleShot(delayMs, window, [this, window] {
-        const QImage image = window->grabWindow();
-        const bool saved = !image.isNull() && image.save(m_fileName);
-        if (!saved)
-            qWarning("screenshot: could not save %s", qPrintable(m_fileName));
-        QCoreApplication::exit(saved ? 0 : 1);
-    });
+    // The delay lets the sheets and alerts that start-up put up finish their transitions.
+    const auto take = [this, window, delayMs] {
+        QTimer::singleShot(delayMs, window, [this, window] {
+            const QImage image = window->grabWindow();
+            const bool saved = !image.isNull() && image.save(m_fileName);
+            if (!saved)
+                qWarning("screenshot: could not save %s", qPrintable(m_fileName));
+            QCoreApplication::exit(saved ? 0 : 1);
+        });
+    };
+    if (!startup || startup->isSettled())
+        take();
+    else
+        connect(startup, &AppStartup::settledChanged, window, take, Qt::SingleShotConnection);
 }
 
 } // namespace egd

@@ -7,11 +7,13 @@ class QQuickWindow;
 
 namespace egd {
 
+class AppStartup;
 class Navigator;
 
 // Options for looking at, timing and weighing the app:
-// `--screenshot FILE [--size WxH] [--page N] [--manual IMAGE]` renders the window once it has
-// settled, saves it as an image and quits; `--exit-after-first-frame` writes "first-frame" to
+// `--screenshot FILE [--size WxH] [--page N] [--manual IMAGE]` renders the window once the
+// start-up sequence has settled (on a first start: the introduction under the privacy notice),
+// saves it as an image and quits; `--exit-after-first-frame` writes "first-frame" to
 // standard output when the window has rendered its first frame and quits;
 // `--report-first-frame` writes the same line and keeps running; `--walk-through` then also
 // calculates a growth (the solution page with its chart), opens the history and writes
@@ -34,9 +36,10 @@ public:
     // The manual sheet to open over the screen, if any.
     QString manualImage() const { return m_manualImage; }
 
-    // Resizes the window and, after delayMs, saves it and quits the application; or quits after
-    // the first frame.
+    // Resizes the window and, delayMs after `startup` (when given) has settled, saves it and
+    // quits the application; or quits after the first frame.
     void takeWhenReady(QQuickWindow* window, int delayMs = 600);
+    void takeWhenReady(QQuickWindow* window, const AppStartup* startup, int delayMs = 600);
     // The report of the first frame and the walk-through over `navigator`'s screens.
     void walkThroughWhenReady(QQuickWindow* window, Navigator& navigator);
 

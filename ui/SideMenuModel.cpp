@@ -7,10 +7,12 @@
 #include "Navigator.h"
 #include "NotificationCenter.h"
 #include "NotificationNames.h"
+#include "OnboardingPresenter.h"
 #include "RemoteConfigManager.h"
 #include "UiText.h"
 #include "checkInternetConnection.h"
 #include "rateCurrentApp.h"
+#include "showPrivacyNotice.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -93,6 +95,13 @@ SideMenuModel::SideMenuModel(Collaborators collaborators, QObject* parent)
                 m_navigator->showHistory();
         };
     }
+
+    if (!m_with.showIntroduction)
+        m_with.showIntroduction = [this] {
+            OnboardingPresenter::shared().present(mainOnboardingPages(), this, true);
+        };
+    if (!m_with.showPrivacyNotice)
+        m_with.showPrivacyNotice = [this] { egd::showPrivacyNotice(this); };
 
     m_mainSectionRows = titles(mainRows);
     m_contactSectionRows = titles(contactRows);
@@ -235,10 +244,10 @@ void SideMenuModel::selectRow(int section, int row) {
             m_with.showHistory();
             break;
         case 2:
-            emit introductionRequested();
+            m_with.showIntroduction();
             break;
         default:
-            emit privacyNoticeRequested();
+            m_with.showPrivacyNotice();
             break;
         }
         break;

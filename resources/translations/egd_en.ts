@@ -318,5 +318,79 @@
         <extracomment>Alert at start when the stored settings and history could not be read. The app starts empty; %1 is where the unreadable file was kept.</extracomment>
         <translation>Your settings and history could not be read, so the app starts without them. The old file was kept as %1</translation>
     </message>
+    <message id="next">
+        <source>next</source>
+        <extracomment>Next</extracomment>
+        <translation>Next</translation>
+    </message>
+    <message id="letsStart">
+        <source>letsStart</source>
+        <extracomment>Let&apos;s start</extracomment>
+        <translation>Let&apos;s start</translation>
+    </message>
+    <message id="onboardingA">
+        <source>onboardingA</source>
+        <extracomment>onboardingA</extracomment>
+        <translation>Welcome to §appname! Type three of the four values of N(t) = N₀ · aᵗ on the keypad, leave the fourth field empty, and the calculator finds it.</translation>
+    </message>
+    <message id="onboardingB">
+        <source>onboardingB</source>
+        <extracomment>onboardingB</extracomment>
+        <translation>Choose how the growth is given: as the factor a, as the rate r (a = 1 + r) or as the percentage p (a = 1 + p/100). Fractions such as 3/4, brackets, π and e are welcome in every field.</translation>
+    </message>
+    <message id="onboardingC">
+        <source>onboardingC</source>
+        <extracomment>onboardingC</extracomment>
+        <translation>Tap Calculate: you get the missing value together with every step of the way, written out as formulas and kept as exact fractions wherever possible.</translation>
+    </message>
+    <message id="onboardingD">
+        <source>onboardingD</source>
+        <extracomment>onboardingD</extracomment>
+        <translation>Below the steps the chart draws the growth or decay curve. Touch it, or point at it, to read off the value at any time.</translation>
+    </message>
+    <message id="onboardingE">
+        <source>onboardingE</source>
+        <extracomment>onboardingE</extracomment>
+        <translation>Every calculation is kept in the history of the side menu. Pick one to bring its values back into the calculator, and off you go!</translation>
+    </message>
+    <message id="onboardingYoutube1">
+        <source>onboardingYoutube1</source>
+        <extracomment>onboardingYoutube1</extracomment>
+        <translation>Below a solution, §appname recommends short tutorial videos. At first they are covered: playing them connects to the video service.</translation>
+    </message>
+    <message id="onboardingYoutube2">
+        <source>onboardingYoutube2</source>
+        <extracomment>onboardingYoutube2</extracomment>
+        <translation>Tap “Touch to unlock” and accept the video service&apos;s privacy terms to show the videos.</translation>
+    </message>
+    <message id="onboardingYoutube3">
+        <source>onboardingYoutube3</source>
+        <extracomment>onboardingYoutube3</extracomment>
+        <translation>The lock button beside the videos opens those terms again. Decline there, and the videos are covered once more.</translation>
+    </message>
+    <message id="onboardingYoutube4">
+        <source>onboardingYoutube4</source>
+        <extracomment>onboardingYoutube4</extracomment>
+        <translation>Tap a video to play it right there, under your solution.</translation>
+    </message>
+    <message id="onboardingYoutube5">
+        <source>onboardingYoutube5</source>
+        <extracomment>onboardingYoutube5</extracomment>
+        <translation>The manual button brings you back to this guide whenever you need it.</translation>
+    </message>
+    <message id="dsgvoTitlePro">
+        <source>dsgvoTitlePro</source>
+        <extracomment>Privacy Policy</extracomment>
+        <translation>Privacy</translation>
+    </message>
+    <message id="dsgvoTextPro">
+        <source>dsgvoTextPro</source>
+        <extracomment>dsgvoTextPro</extracomment>
+        <translation>Your calculations, your history and your settings are stored on this device only.
+
+The app keeps a log of usage events (for example which screen was opened) on this device. It is sent only when an analytics address is configured and analytics are switched on (analyticsEnabled).
+
+Tutorial videos contact the video service only after you have agreed to its privacy terms.</translation>
+    </message>
 </context>
 </TS>

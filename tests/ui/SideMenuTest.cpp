@@ -121,6 +121,8 @@ private:
         with.communityChatInviteLink = [this] { return chatLink; };
         with.openCalculator = [this] { navigation.append(QStringLiteral("calculator")); };
         with.showHistory = [this] { navigation.append(QStringLiteral("history")); };
+        with.showIntroduction = [this] { navigation.append(QStringLiteral("introduction")); };
+        with.showPrivacyNotice = [this] { navigation.append(QStringLiteral("privacy")); };
         menu = std::make_unique<SideMenuModel>(with);
         tester = std::make_unique<QAbstractItemModelTester>(
             menu.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -374,10 +376,6 @@ void SideMenuTest::navigationRowsLogThenAct() {
 
     makeMenu(QString());
     QStringList order;
-    connect(menu.get(), &SideMenuModel::introductionRequested, this,
-            [&] { navigation.append(QStringLiteral("introduction")); });
-    connect(menu.get(), &SideMenuModel::privacyNoticeRequested, this,
-            [&] { navigation.append(QStringLiteral("privacy")); });
     menu->selectIndex(row);
 
     QCOMPARE(events.size(), 1);

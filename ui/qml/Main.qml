@@ -75,6 +75,10 @@ Window {
         }
     }
 
+    // The onboarding sheets and the rating prompt, under the alerts that may come over them.
+    EngagementHost {
+        anchors.fill: parent
+    }
     AlertHost {
         anchors.fill: parent
     }
