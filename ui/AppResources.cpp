@@ -1,6 +1,8 @@
 #include "AppResources.h"
 
+#include "AppLanguage.h"
 #include "AppTextCatalogue.h"
+#include "KeyValueStore.h"
 #include "Palette.h"
 
 #include <QCoreApplication>
@@ -37,11 +39,47 @@ void AppResources::installTextRendering() {
     QGuiApplication::setFont(font);
 }
 
+QStringList AppResources::scriptFaces(const QString& languageCode) {
+    // Han characters take the language's own glyph forms; Devanagari has one form.
+    QStringList faces;
+    if (languageCode == QLatin1String("ja"))
+        faces << QStringLiteral("Noto Sans CJK JP");
+    else if (languageCode == QLatin1String("ko"))
+        faces << QStringLiteral("Noto Sans CJK KR");
+    else if (languageCode == QLatin1String("zh"))
+        faces << QStringLiteral("Noto Sans CJK SC");
+    faces << QStringLiteral("Noto Sans Devanagari");
+    return faces;
+}
+
+void AppResources::installLanguage(const QString& languageCode) {
+    // Every text asks for the app's face by name; the characters it lacks come from the faces
+    // that stand in for it, before the font configuration's general fallback.
+    QFont::removeSubstitutions(fontFamily());
+    QFont::insertSubstitutions(fontFamily(), scriptFaces(languageCode));
+    // Numbers on screen (the chart's axes) take the language's own marks. A desktop locale of the
+    // same language keeps its region; the C locale keeps its plain numbers for English.
+    const QLocale system = QLocale::system();
+    const bool sameLanguage = QLocale::languageToCode(system.language()) == languageCode;
+    const bool plainEnglish = languageCode == QLatin1String("en") && system.language() == QLocale::C;
+    QLocale::setDefault(sameLanguage || plainEnglish ? system : QLocale(languageCode));
+}
+
 bool AppResources::installTranslations(QCoreApplication& app) {
+    return installTranslations(app, AppLanguage::resolve(KeyValueStore::shared()));
+}
+
+bool AppResources::installTranslations(QCoreApplication& app, const QString& languageCode) {
+    installLanguage(languageCode);
+    const QString previousName = QStringLiteral("egdTranslator");
+    for (QTranslator* previous : app.findChildren<QTranslator*>(previousName, Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(previous);
+        delete previous;
+    }
     auto* translator = new QTranslator(&app);
-    const bool loaded =
-        translator->load(QLocale(), QStringLiteral("egd"), QStringLiteral("_"), QStringLiteral(":/i18n")) ||
-        translator->load(QStringLiteral(":/i18n/egd_en.qm"));
+    translator->setObjectName(previousName);
+    const bool loaded = translator->load(QStringLiteral(":/i18n/egd_%1.qm").arg(languageCode)) ||
+                        translator->load(QStringLiteral(":/i18n/egd_en.qm"));
     if (loaded)
         QCoreApplication::installTranslator(translator);
     else
