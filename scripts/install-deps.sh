@@ -14,6 +14,7 @@ packages=(
   qml6-module-qtquick-shapes qml6-module-qtcharts qml6-module-qttest
   qml6-module-qt-labs-platform qml6-module-qtcore
   libharfbuzz-dev libpng-dev fonts-lmodern fonts-lato
+  fonts-noto-cjk fonts-noto-core
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   python3 xdg-utils clang-format
 )

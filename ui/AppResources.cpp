@@ -4,6 +4,8 @@
 #include "AppTextCatalogue.h"
 #include "KeyValueStore.h"
 #include "Palette.h"
+#include "PictureProvider.h"
+#include "ScriptFaces.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,29 +42,32 @@ void AppResources::installTextRendering() {
 }
 
 QStringList AppResources::scriptFaces(const QString& languageCode) {
-    // Han characters take the language's own glyph forms; Devanagari has one form.
-    QStringList faces;
-    if (languageCode == QLatin1String("ja"))
-        faces << QStringLiteral("Noto Sans CJK JP");
-    else if (languageCode == QLatin1String("ko"))
-        faces << QStringLiteral("Noto Sans CJK KR");
-    else if (languageCode == QLatin1String("zh"))
-        faces << QStringLiteral("Noto Sans CJK SC");
-    faces << QStringLiteral("Noto Sans Devanagari");
-    return faces;
+    return egd::scriptFaces(languageCode);
 }
 
 void AppResources::installLanguage(const QString& languageCode) {
     // Every text asks for the app's face by name; the characters it lacks come from the faces
     // that stand in for it, before the font configuration's general fallback.
+    const QStringList faces = scriptFaces(languageCode);
+    const bool changed =
+        !QFont::substitutes(fontFamily()).isEmpty() && QFont::substitutes(fontFamily()) != faces;
     QFont::removeSubstitutions(fontFamily());
-    QFont::insertSubstitutions(fontFamily(), scriptFaces(languageCode));
+    QFont::insertSubstitutions(fontFamily(), faces);
+    if (changed) {
+        // Faces already resolved keep their old stand-ins in Qt's font cache; adding and removing
+        // a face is the public way to empty it. Only a second language in one process gets here.
+        const QStringList bundled = QDir(QStringLiteral(":/fonts")).entryList({QStringLiteral("*.ttf")});
+        if (!bundled.isEmpty())
+            QFontDatabase::removeApplicationFont(
+                QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + bundled.first()));
+    }
     // Numbers on screen (the chart's axes) take the language's own marks. A desktop locale of the
     // same language keeps its region; the C locale keeps its plain numbers for English.
     const QLocale system = QLocale::system();
     const bool sameLanguage = QLocale::languageToCode(system.language()) == languageCode;
     const bool plainEnglish = languageCode == QLatin1String("en") && system.language() == QLocale::C;
     QLocale::setDefault(sameLanguage || plainEnglish ? system : QLocale(languageCode));
+    PictureProvider::setLanguage(languageCode);
 }
 
 bool AppResources::installTranslations(QCoreApplication& app) {

@@ -293,5 +293,160 @@
         <extracomment>Language setting: the choice applies from the next start</extracomment>
         <translation>चुनी गई भाषा ऐप के अगली बार शुरू होने पर दिखेगी।</translation>
     </message>
+    <message id="modePictureFactorTitle">
+        <source>modePictureFactorTitle</source>
+        <extracomment>Mode picture: growth given as a factor a</extracomment>
+        <translation>गुणक a के रूप में वृद्धि</translation>
+    </message>
+    <message id="modePictureFactorNote">
+        <source>modePictureFactorNote</source>
+        <extracomment>Mode picture: what the factor a tells (keep the formulas)</extracomment>
+        <translation>a &gt; 1 वृद्धि, 0 &lt; a &lt; 1 क्षय</translation>
+    </message>
+    <message id="modePictureRateTitle">
+        <source>modePictureRateTitle</source>
+        <extracomment>Mode picture: growth given as a rate r</extracomment>
+        <translation>दर r के रूप में वृद्धि</translation>
+    </message>
+    <message id="modePictureRateNote">
+        <source>modePictureRateNote</source>
+        <extracomment>Mode picture: how the rate r gives the factor (keep the formulas)</extracomment>
+        <translation>a = 1 + r;  r &lt; 0 क्षय</translation>
+    </message>
+    <message id="modePicturePercentageTitle">
+        <source>modePicturePercentageTitle</source>
+        <extracomment>Mode picture: growth given as a percentage p</extracomment>
+        <translation>प्रतिशत p के रूप में वृद्धि</translation>
+    </message>
+    <message id="modePicturePercentageNote">
+        <source>modePicturePercentageNote</source>
+        <extracomment>Mode picture: how the percentage p gives the factor (keep the formulas)</extracomment>
+        <translation>a = 1 + p/100;  p &lt; 0 क्षय</translation>
+    </message>
+    <message id="manualTitle">
+        <source>manualTitle</source>
+        <extracomment>Manual picture: title</extracomment>
+        <translation>अपनी संख्याएँ कैसे भरें</translation>
+    </message>
+    <message id="manualIntro1">
+        <source>manualIntro1</source>
+        <extracomment>Manual picture: introduction, first of two lines (about 38 characters each)</extracomment>
+        <translation>चार में से तीन राशियाँ भरें;</translation>
+    </message>
+    <message id="manualIntro2">
+        <source>manualIntro2</source>
+        <extracomment>Manual picture: introduction, second line</extracomment>
+        <translation>कैलकुलेटर चौथी निकाल देगा।</translation>
+    </message>
+    <message id="manualStep1">
+        <source>manualStep1</source>
+        <extracomment>Manual picture: heading of step 1</extracomment>
+        <translation>चुनें कि वृद्धि कैसे दी गई है</translation>
+    </message>
+    <message id="manualFactor">
+        <source>manualFactor</source>
+        <extracomment>Manual picture: label of the factor box (short)</extracomment>
+        <translation>a · गुणक</translation>
+    </message>
+    <message id="manualRate">
+        <source>manualRate</source>
+        <extracomment>Manual picture: label of the rate box (short)</extracomment>
+        <translation>r · दर</translation>
+    </message>
+    <message id="manualPercentage">
+        <source>manualPercentage</source>
+        <extracomment>Manual picture: label of the percentage box (short)</extracomment>
+        <translation>p · प्रतिशत</translation>
+    </message>
+    <message id="manualSameGrowth">
+        <source>manualSameGrowth</source>
+        <extracomment>Manual picture: the three examples mean the same growth</extracomment>
+        <translation>तीनों का अर्थ है हर समय-चरण में +5 %।</translation>
+    </message>
+    <message id="manualDecay">
+        <source>manualDecay</source>
+        <extracomment>Manual picture: how decay is entered</extracomment>
+        <translation>क्षय: a का मान 1 से कम (a = 0.95), या r, p शून्य से कम।</translation>
+    </message>
+    <message id="manualStep2">
+        <source>manualStep2</source>
+        <extracomment>Manual picture: heading of step 2</extracomment>
+        <translation>चार में से तीन खाने भरें</translation>
+    </message>
+    <message id="manualEmpty1">
+        <source>manualEmpty1</source>
+        <extracomment>Manual picture: the empty field, first of two lines</extracomment>
+        <translation>खाली खाने की गणना होती है; बाकी तीन में</translation>
+    </message>
+    <message id="manualEmpty2">
+        <source>manualEmpty2</source>
+        <extracomment>Manual picture: the empty field, second line</extracomment>
+        <translation>संख्या आते ही यह धूसर हो जाता है।</translation>
+    </message>
+    <message id="manualStep3">
+        <source>manualStep3</source>
+        <extracomment>Manual picture: heading of step 3</extracomment>
+        <translation>कीपैड से लिखें</translation>
+    </message>
+    <message id="manualDecimal">
+        <source>manualDecimal</source>
+        <extracomment>Manual picture: keypad example 12.5</extracomment>
+        <translation>दशमलव संख्या, बिंदु के साथ</translation>
+    </message>
+    <message id="manualFraction">
+        <source>manualFraction</source>
+        <extracomment>Manual picture: keypad example 3/4</extracomment>
+        <translation>भिन्न; (1)/(3) भी</translation>
+    </message>
+    <message id="manualConstant">
+        <source>manualConstant</source>
+        <extracomment>Manual picture: keypad example 2π, e</extracomment>
+        <translation>π या e, संख्या के अंत में</translation>
+    </message>
+    <message id="manualSign">
+        <source>manualSign</source>
+        <extracomment>Manual picture: the sign key</extracomment>
+        <translation>चिह्न बदलता है</translation>
+    </message>
+    <message id="manualDelete">
+        <source>manualDelete</source>
+        <extracomment>Manual picture: the delete key</extracomment>
+        <translation>कर्सर से पहले मिटाता है</translation>
+    </message>
+    <message id="manualStep4">
+        <source>manualStep4</source>
+        <extracomment>Manual picture: heading of step 4 (✓ is the calculate key)</extracomment>
+        <translation>गणना के लिए ✓ दबाएँ</translation>
+    </message>
+    <message id="manualResult1">
+        <source>manualResult1</source>
+        <extracomment>Manual picture: what the result page shows, first of two lines</extracomment>
+        <translation>परिणाम पृष्ठ हर चरण और वृद्धि वक्र दिखाता है;</translation>
+    </message>
+    <message id="manualResult2">
+        <source>manualResult2</source>
+        <extracomment>Manual picture: what the result page shows, second line</extracomment>
+        <translation>इतिहास आपका इनपुट सँभालकर रखता है।</translation>
+    </message>
+    <message id="manualOrange">
+        <source>manualOrange</source>
+        <extracomment>Manual picture: meaning of an orange field</extracomment>
+        <translation>नारंगी: यह खाना अभी खाली है</translation>
+    </message>
+    <message id="manualRed">
+        <source>manualRed</source>
+        <extracomment>Manual picture: meaning of a red field</extracomment>
+        <translation>लाल: यह प्रविष्टि पढ़ी नहीं जा सकती</translation>
+    </message>
+    <message id="manualClear">
+        <source>manualClear</source>
+        <extracomment>Manual picture: what Clear does</extracomment>
+        <translation>साफ़ करें सभी खाने खाली कर देता है</translation>
+    </message>
+    <message id="manualZoom">
+        <source>manualZoom</source>
+        <extracomment>Manual picture: how to zoom the picture</extracomment>
+        <translation>ज़ूम के लिए पिंच करें या Ctrl दबाकर स्क्रॉल करें।</translation>
+    </message>
 </context>
 </TS>

@@ -293,5 +293,160 @@
         <extracomment>Language setting: the choice applies from the next start</extracomment>
         <translation>選んだ言語は次回アプリを起動したときに反映されます。</translation>
     </message>
+    <message id="modePictureFactorTitle">
+        <source>modePictureFactorTitle</source>
+        <extracomment>Mode picture: growth given as a factor a</extracomment>
+        <translation>倍率 a で表す増加</translation>
+    </message>
+    <message id="modePictureFactorNote">
+        <source>modePictureFactorNote</source>
+        <extracomment>Mode picture: what the factor a tells (keep the formulas)</extracomment>
+        <translation>a &gt; 1 で増加、0 &lt; a &lt; 1 で減少</translation>
+    </message>
+    <message id="modePictureRateTitle">
+        <source>modePictureRateTitle</source>
+        <extracomment>Mode picture: growth given as a rate r</extracomment>
+        <translation>増加率 r で表す増加</translation>
+    </message>
+    <message id="modePictureRateNote">
+        <source>modePictureRateNote</source>
+        <extracomment>Mode picture: how the rate r gives the factor (keep the formulas)</extracomment>
+        <translation>a = 1 + r；r &lt; 0 で減少</translation>
+    </message>
+    <message id="modePicturePercentageTitle">
+        <source>modePicturePercentageTitle</source>
+        <extracomment>Mode picture: growth given as a percentage p</extracomment>
+        <translation>パーセント p で表す増加</translation>
+    </message>
+    <message id="modePicturePercentageNote">
+        <source>modePicturePercentageNote</source>
+        <extracomment>Mode picture: how the percentage p gives the factor (keep the formulas)</extracomment>
+        <translation>a = 1 + p/100；p &lt; 0 で減少</translation>
+    </message>
+    <message id="manualTitle">
+        <source>manualTitle</source>
+        <extracomment>Manual picture: title</extracomment>
+        <translation>数の入力のしかた</translation>
+    </message>
+    <message id="manualIntro1">
+        <source>manualIntro1</source>
+        <extracomment>Manual picture: introduction, first of two lines (about 38 characters each)</extracomment>
+        <translation>4つの量のうち3つを入力すると、</translation>
+    </message>
+    <message id="manualIntro2">
+        <source>manualIntro2</source>
+        <extracomment>Manual picture: introduction, second line</extracomment>
+        <translation>電卓が残りの1つを求めます。</translation>
+    </message>
+    <message id="manualStep1">
+        <source>manualStep1</source>
+        <extracomment>Manual picture: heading of step 1</extracomment>
+        <translation>増加の表し方を選ぶ</translation>
+    </message>
+    <message id="manualFactor">
+        <source>manualFactor</source>
+        <extracomment>Manual picture: label of the factor box (short)</extracomment>
+        <translation>a · 倍率</translation>
+    </message>
+    <message id="manualRate">
+        <source>manualRate</source>
+        <extracomment>Manual picture: label of the rate box (short)</extracomment>
+        <translation>r · 増加率</translation>
+    </message>
+    <message id="manualPercentage">
+        <source>manualPercentage</source>
+        <extracomment>Manual picture: label of the percentage box (short)</extracomment>
+        <translation>p · パーセント</translation>
+    </message>
+    <message id="manualSameGrowth">
+        <source>manualSameGrowth</source>
+        <extracomment>Manual picture: the three examples mean the same growth</extracomment>
+        <translation>どれも1単位時間あたり +5 % を表します。</translation>
+    </message>
+    <message id="manualDecay">
+        <source>manualDecay</source>
+        <extracomment>Manual picture: how decay is entered</extracomment>
+        <translation>減少：a が 1 未満（a = 0.95）、または r、p が 0 未満。</translation>
+    </message>
+    <message id="manualStep2">
+        <source>manualStep2</source>
+        <extracomment>Manual picture: heading of step 2</extracomment>
+        <translation>4つの欄のうち3つを入力</translation>
+    </message>
+    <message id="manualEmpty1">
+        <source>manualEmpty1</source>
+        <extracomment>Manual picture: the empty field, first of two lines</extracomment>
+        <translation>空いている欄が計算されます。ほかの3つに</translation>
+    </message>
+    <message id="manualEmpty2">
+        <source>manualEmpty2</source>
+        <extracomment>Manual picture: the empty field, second line</extracomment>
+        <translation>数が入ると、その欄は灰色になります。</translation>
+    </message>
+    <message id="manualStep3">
+        <source>manualStep3</source>
+        <extracomment>Manual picture: heading of step 3</extracomment>
+        <translation>キーパッドで入力</translation>
+    </message>
+    <message id="manualDecimal">
+        <source>manualDecimal</source>
+        <extracomment>Manual picture: keypad example 12.5</extracomment>
+        <translation>小数（小数点を使う）</translation>
+    </message>
+    <message id="manualFraction">
+        <source>manualFraction</source>
+        <extracomment>Manual picture: keypad example 3/4</extracomment>
+        <translation>分数。(1)/(3) も可</translation>
+    </message>
+    <message id="manualConstant">
+        <source>manualConstant</source>
+        <extracomment>Manual picture: keypad example 2π, e</extracomment>
+        <translation>π か e を数の最後に</translation>
+    </message>
+    <message id="manualSign">
+        <source>manualSign</source>
+        <extracomment>Manual picture: the sign key</extracomment>
+        <translation>符号を切り替える</translation>
+    </message>
+    <message id="manualDelete">
+        <source>manualDelete</source>
+        <extracomment>Manual picture: the delete key</extracomment>
+        <translation>カーソルの前を消す</translation>
+    </message>
+    <message id="manualStep4">
+        <source>manualStep4</source>
+        <extracomment>Manual picture: heading of step 4 (✓ is the calculate key)</extracomment>
+        <translation>✓ を押して計算</translation>
+    </message>
+    <message id="manualResult1">
+        <source>manualResult1</source>
+        <extracomment>Manual picture: what the result page shows, first of two lines</extracomment>
+        <translation>結果のページにはすべてのステップと増加の</translation>
+    </message>
+    <message id="manualResult2">
+        <source>manualResult2</source>
+        <extracomment>Manual picture: what the result page shows, second line</extracomment>
+        <translation>グラフが表示され、入力は履歴に残ります。</translation>
+    </message>
+    <message id="manualOrange">
+        <source>manualOrange</source>
+        <extracomment>Manual picture: meaning of an orange field</extracomment>
+        <translation>オレンジ：この欄がまだ空いている</translation>
+    </message>
+    <message id="manualRed">
+        <source>manualRed</source>
+        <extracomment>Manual picture: meaning of a red field</extracomment>
+        <translation>赤：この入力は読み取れない</translation>
+    </message>
+    <message id="manualClear">
+        <source>manualClear</source>
+        <extracomment>Manual picture: what Clear does</extracomment>
+        <translation>クリアですべての欄を空にする</translation>
+    </message>
+    <message id="manualZoom">
+        <source>manualZoom</source>
+        <extracomment>Manual picture: how to zoom the picture</extracomment>
+        <translation>ピンチするか、Ctrl を押しながらスクロールで拡大。</translation>
+    </message>
 </context>
 </TS>

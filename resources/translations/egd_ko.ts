@@ -293,5 +293,160 @@
         <extracomment>Language setting: the choice applies from the next start</extracomment>
         <translation>선택한 언어는 앱을 다음에 시작할 때 적용됩니다.</translation>
     </message>
+    <message id="modePictureFactorTitle">
+        <source>modePictureFactorTitle</source>
+        <extracomment>Mode picture: growth given as a factor a</extracomment>
+        <translation>배율 a로 나타낸 증가</translation>
+    </message>
+    <message id="modePictureFactorNote">
+        <source>modePictureFactorNote</source>
+        <extracomment>Mode picture: what the factor a tells (keep the formulas)</extracomment>
+        <translation>a &gt; 1이면 증가, 0 &lt; a &lt; 1이면 감소</translation>
+    </message>
+    <message id="modePictureRateTitle">
+        <source>modePictureRateTitle</source>
+        <extracomment>Mode picture: growth given as a rate r</extracomment>
+        <translation>증가율 r로 나타낸 증가</translation>
+    </message>
+    <message id="modePictureRateNote">
+        <source>modePictureRateNote</source>
+        <extracomment>Mode picture: how the rate r gives the factor (keep the formulas)</extracomment>
+        <translation>a = 1 + r;  r &lt; 0이면 감소</translation>
+    </message>
+    <message id="modePicturePercentageTitle">
+        <source>modePicturePercentageTitle</source>
+        <extracomment>Mode picture: growth given as a percentage p</extracomment>
+        <translation>백분율 p로 나타낸 증가</translation>
+    </message>
+    <message id="modePicturePercentageNote">
+        <source>modePicturePercentageNote</source>
+        <extracomment>Mode picture: how the percentage p gives the factor (keep the formulas)</extracomment>
+        <translation>a = 1 + p/100;  p &lt; 0이면 감소</translation>
+    </message>
+    <message id="manualTitle">
+        <source>manualTitle</source>
+        <extracomment>Manual picture: title</extracomment>
+        <translation>숫자 입력 방법</translation>
+    </message>
+    <message id="manualIntro1">
+        <source>manualIntro1</source>
+        <extracomment>Manual picture: introduction, first of two lines (about 38 characters each)</extracomment>
+        <translation>네 가지 값 중 세 가지를 입력하면</translation>
+    </message>
+    <message id="manualIntro2">
+        <source>manualIntro2</source>
+        <extracomment>Manual picture: introduction, second line</extracomment>
+        <translation>계산기가 나머지 하나를 구합니다.</translation>
+    </message>
+    <message id="manualStep1">
+        <source>manualStep1</source>
+        <extracomment>Manual picture: heading of step 1</extracomment>
+        <translation>증가를 나타내는 방식 고르기</translation>
+    </message>
+    <message id="manualFactor">
+        <source>manualFactor</source>
+        <extracomment>Manual picture: label of the factor box (short)</extracomment>
+        <translation>a · 배율</translation>
+    </message>
+    <message id="manualRate">
+        <source>manualRate</source>
+        <extracomment>Manual picture: label of the rate box (short)</extracomment>
+        <translation>r · 증가율</translation>
+    </message>
+    <message id="manualPercentage">
+        <source>manualPercentage</source>
+        <extracomment>Manual picture: label of the percentage box (short)</extracomment>
+        <translation>p · 백분율</translation>
+    </message>
+    <message id="manualSameGrowth">
+        <source>manualSameGrowth</source>
+        <extracomment>Manual picture: the three examples mean the same growth</extracomment>
+        <translation>세 가지 모두 단위 시간당 +5 %를 뜻합니다.</translation>
+    </message>
+    <message id="manualDecay">
+        <source>manualDecay</source>
+        <extracomment>Manual picture: how decay is entered</extracomment>
+        <translation>감소: a가 1보다 작거나(a = 0.95) r, p가 0보다 작음.</translation>
+    </message>
+    <message id="manualStep2">
+        <source>manualStep2</source>
+        <extracomment>Manual picture: heading of step 2</extracomment>
+        <translation>네 칸 중 세 칸 채우기</translation>
+    </message>
+    <message id="manualEmpty1">
+        <source>manualEmpty1</source>
+        <extracomment>Manual picture: the empty field, first of two lines</extracomment>
+        <translation>빈칸이 계산됩니다. 나머지 세 칸에</translation>
+    </message>
+    <message id="manualEmpty2">
+        <source>manualEmpty2</source>
+        <extracomment>Manual picture: the empty field, second line</extracomment>
+        <translation>숫자가 들어가면 회색으로 바뀝니다.</translation>
+    </message>
+    <message id="manualStep3">
+        <source>manualStep3</source>
+        <extracomment>Manual picture: heading of step 3</extracomment>
+        <translation>키패드로 입력하기</translation>
+    </message>
+    <message id="manualDecimal">
+        <source>manualDecimal</source>
+        <extracomment>Manual picture: keypad example 12.5</extracomment>
+        <translation>소수, 점으로 입력</translation>
+    </message>
+    <message id="manualFraction">
+        <source>manualFraction</source>
+        <extracomment>Manual picture: keypad example 3/4</extracomment>
+        <translation>분수, (1)/(3)도 가능</translation>
+    </message>
+    <message id="manualConstant">
+        <source>manualConstant</source>
+        <extracomment>Manual picture: keypad example 2π, e</extracomment>
+        <translation>π 또는 e, 수의 맨 뒤에</translation>
+    </message>
+    <message id="manualSign">
+        <source>manualSign</source>
+        <extracomment>Manual picture: the sign key</extracomment>
+        <translation>부호 바꾸기</translation>
+    </message>
+    <message id="manualDelete">
+        <source>manualDelete</source>
+        <extracomment>Manual picture: the delete key</extracomment>
+        <translation>커서 앞 글자 지우기</translation>
+    </message>
+    <message id="manualStep4">
+        <source>manualStep4</source>
+        <extracomment>Manual picture: heading of step 4 (✓ is the calculate key)</extracomment>
+        <translation>✓를 눌러 계산하기</translation>
+    </message>
+    <message id="manualResult1">
+        <source>manualResult1</source>
+        <extracomment>Manual picture: what the result page shows, first of two lines</extracomment>
+        <translation>결과 화면에 모든 단계와 증가 곡선이</translation>
+    </message>
+    <message id="manualResult2">
+        <source>manualResult2</source>
+        <extracomment>Manual picture: what the result page shows, second line</extracomment>
+        <translation>나오고, 입력한 값은 기록에 남습니다.</translation>
+    </message>
+    <message id="manualOrange">
+        <source>manualOrange</source>
+        <extracomment>Manual picture: meaning of an orange field</extracomment>
+        <translation>주황색: 아직 비어 있는 칸</translation>
+    </message>
+    <message id="manualRed">
+        <source>manualRed</source>
+        <extracomment>Manual picture: meaning of a red field</extracomment>
+        <translation>빨간색: 읽을 수 없는 입력</translation>
+    </message>
+    <message id="manualClear">
+        <source>manualClear</source>
+        <extracomment>Manual picture: what Clear does</extracomment>
+        <translation>지우기는 모든 칸을 비웁니다</translation>
+    </message>
+    <message id="manualZoom">
+        <source>manualZoom</source>
+        <extracomment>Manual picture: how to zoom the picture</extracomment>
+        <translation>두 손가락으로 벌리거나 Ctrl을 누른 채 스크롤해 확대하세요.</translation>
+    </message>
 </context>
 </TS>

@@ -293,5 +293,160 @@
         <extracomment>Language setting: the choice applies from the next start</extracomment>
         <translation>O idioma escolhido será usado na próxima vez que o app for aberto.</translation>
     </message>
+    <message id="modePictureFactorTitle">
+        <source>modePictureFactorTitle</source>
+        <extracomment>Mode picture: growth given as a factor a</extracomment>
+        <translation>Crescimento como fator a</translation>
+    </message>
+    <message id="modePictureFactorNote">
+        <source>modePictureFactorNote</source>
+        <extracomment>Mode picture: what the factor a tells (keep the formulas)</extracomment>
+        <translation>a &gt; 1 cresce, 0 &lt; a &lt; 1 decresce</translation>
+    </message>
+    <message id="modePictureRateTitle">
+        <source>modePictureRateTitle</source>
+        <extracomment>Mode picture: growth given as a rate r</extracomment>
+        <translation>Crescimento como taxa r</translation>
+    </message>
+    <message id="modePictureRateNote">
+        <source>modePictureRateNote</source>
+        <extracomment>Mode picture: how the rate r gives the factor (keep the formulas)</extracomment>
+        <translation>a = 1 + r;  r &lt; 0 decresce</translation>
+    </message>
+    <message id="modePicturePercentageTitle">
+        <source>modePicturePercentageTitle</source>
+        <extracomment>Mode picture: growth given as a percentage p</extracomment>
+        <translation>Crescimento como porcentagem p</translation>
+    </message>
+    <message id="modePicturePercentageNote">
+        <source>modePicturePercentageNote</source>
+        <extracomment>Mode picture: how the percentage p gives the factor (keep the formulas)</extracomment>
+        <translation>a = 1 + p/100;  p &lt; 0 decresce</translation>
+    </message>
+    <message id="manualTitle">
+        <source>manualTitle</source>
+        <extracomment>Manual picture: title</extracomment>
+        <translation>Como inserir seus números</translation>
+    </message>
+    <message id="manualIntro1">
+        <source>manualIntro1</source>
+        <extracomment>Manual picture: introduction, first of two lines (about 38 characters each)</extracomment>
+        <translation>Informe três das quatro grandezas;</translation>
+    </message>
+    <message id="manualIntro2">
+        <source>manualIntro2</source>
+        <extracomment>Manual picture: introduction, second line</extracomment>
+        <translation>a calculadora encontra a quarta.</translation>
+    </message>
+    <message id="manualStep1">
+        <source>manualStep1</source>
+        <extracomment>Manual picture: heading of step 1</extracomment>
+        <translation>Escolha como o crescimento é dado</translation>
+    </message>
+    <message id="manualFactor">
+        <source>manualFactor</source>
+        <extracomment>Manual picture: label of the factor box (short)</extracomment>
+        <translation>a · fator</translation>
+    </message>
+    <message id="manualRate">
+        <source>manualRate</source>
+        <extracomment>Manual picture: label of the rate box (short)</extracomment>
+        <translation>r · taxa</translation>
+    </message>
+    <message id="manualPercentage">
+        <source>manualPercentage</source>
+        <extracomment>Manual picture: label of the percentage box (short)</extracomment>
+        <translation>p · porcentagem</translation>
+    </message>
+    <message id="manualSameGrowth">
+        <source>manualSameGrowth</source>
+        <extracomment>Manual picture: the three examples mean the same growth</extracomment>
+        <translation>Os três significam +5 % por passo de tempo.</translation>
+    </message>
+    <message id="manualDecay">
+        <source>manualDecay</source>
+        <extracomment>Manual picture: how decay is entered</extracomment>
+        <translation>Decaimento: a menor que 1 (a = 0.95), ou r, p negativos.</translation>
+    </message>
+    <message id="manualStep2">
+        <source>manualStep2</source>
+        <extracomment>Manual picture: heading of step 2</extracomment>
+        <translation>Preencha três dos quatro campos</translation>
+    </message>
+    <message id="manualEmpty1">
+        <source>manualEmpty1</source>
+        <extracomment>Manual picture: the empty field, first of two lines</extracomment>
+        <translation>O campo vazio é calculado; ele fica</translation>
+    </message>
+    <message id="manualEmpty2">
+        <source>manualEmpty2</source>
+        <extracomment>Manual picture: the empty field, second line</extracomment>
+        <translation>cinza quando os outros três têm um número.</translation>
+    </message>
+    <message id="manualStep3">
+        <source>manualStep3</source>
+        <extracomment>Manual picture: heading of step 3</extracomment>
+        <translation>Digite com o teclado</translation>
+    </message>
+    <message id="manualDecimal">
+        <source>manualDecimal</source>
+        <extracomment>Manual picture: keypad example 12.5</extracomment>
+        <translation>número decimal, com ponto</translation>
+    </message>
+    <message id="manualFraction">
+        <source>manualFraction</source>
+        <extracomment>Manual picture: keypad example 3/4</extracomment>
+        <translation>fração; também (1)/(3)</translation>
+    </message>
+    <message id="manualConstant">
+        <source>manualConstant</source>
+        <extracomment>Manual picture: keypad example 2π, e</extracomment>
+        <translation>π ou e, no fim de um número</translation>
+    </message>
+    <message id="manualSign">
+        <source>manualSign</source>
+        <extracomment>Manual picture: the sign key</extracomment>
+        <translation>troca o sinal</translation>
+    </message>
+    <message id="manualDelete">
+        <source>manualDelete</source>
+        <extracomment>Manual picture: the delete key</extracomment>
+        <translation>apaga antes do cursor</translation>
+    </message>
+    <message id="manualStep4">
+        <source>manualStep4</source>
+        <extracomment>Manual picture: heading of step 4 (✓ is the calculate key)</extracomment>
+        <translation>Toque em ✓ para calcular</translation>
+    </message>
+    <message id="manualResult1">
+        <source>manualResult1</source>
+        <extracomment>Manual picture: what the result page shows, first of two lines</extracomment>
+        <translation>A página de resultado mostra cada passo e a</translation>
+    </message>
+    <message id="manualResult2">
+        <source>manualResult2</source>
+        <extracomment>Manual picture: what the result page shows, second line</extracomment>
+        <translation>curva de crescimento; o histórico guarda seus dados.</translation>
+    </message>
+    <message id="manualOrange">
+        <source>manualOrange</source>
+        <extracomment>Manual picture: meaning of an orange field</extracomment>
+        <translation>laranja: este campo ainda falta</translation>
+    </message>
+    <message id="manualRed">
+        <source>manualRed</source>
+        <extracomment>Manual picture: meaning of a red field</extracomment>
+        <translation>vermelho: este dado não pode ser lido</translation>
+    </message>
+    <message id="manualClear">
+        <source>manualClear</source>
+        <extracomment>Manual picture: what Clear does</extracomment>
+        <translation>Limpar esvazia todos os campos</translation>
+    </message>
+    <message id="manualZoom">
+        <source>manualZoom</source>
+        <extracomment>Manual picture: how to zoom the picture</extracomment>
+        <translation>Faça o gesto de pinça ou segure Ctrl e role para ampliar.</translation>
+    </message>
 </context>
 </TS>

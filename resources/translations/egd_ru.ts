@@ -293,5 +293,160 @@
         <extracomment>Language setting: the choice applies from the next start</extracomment>
         <translation>Выбранный язык появится при следующем запуске приложения.</translation>
     </message>
+    <message id="modePictureFactorTitle">
+        <source>modePictureFactorTitle</source>
+        <extracomment>Mode picture: growth given as a factor a</extracomment>
+        <translation>Рост через множитель a</translation>
+    </message>
+    <message id="modePictureFactorNote">
+        <source>modePictureFactorNote</source>
+        <extracomment>Mode picture: what the factor a tells (keep the formulas)</extracomment>
+        <translation>a &gt; 1 — рост, 0 &lt; a &lt; 1 — убывание</translation>
+    </message>
+    <message id="modePictureRateTitle">
+        <source>modePictureRateTitle</source>
+        <extracomment>Mode picture: growth given as a rate r</extracomment>
+        <translation>Рост через темп r</translation>
+    </message>
+    <message id="modePictureRateNote">
+        <source>modePictureRateNote</source>
+        <extracomment>Mode picture: how the rate r gives the factor (keep the formulas)</extracomment>
+        <translation>a = 1 + r;  r &lt; 0 — убывание</translation>
+    </message>
+    <message id="modePicturePercentageTitle">
+        <source>modePicturePercentageTitle</source>
+        <extracomment>Mode picture: growth given as a percentage p</extracomment>
+        <translation>Рост в процентах p</translation>
+    </message>
+    <message id="modePicturePercentageNote">
+        <source>modePicturePercentageNote</source>
+        <extracomment>Mode picture: how the percentage p gives the factor (keep the formulas)</extracomment>
+        <translation>a = 1 + p/100;  p &lt; 0 — убывание</translation>
+    </message>
+    <message id="manualTitle">
+        <source>manualTitle</source>
+        <extracomment>Manual picture: title</extracomment>
+        <translation>Как вводить числа</translation>
+    </message>
+    <message id="manualIntro1">
+        <source>manualIntro1</source>
+        <extracomment>Manual picture: introduction, first of two lines (about 38 characters each)</extracomment>
+        <translation>Введите три из четырёх величин —</translation>
+    </message>
+    <message id="manualIntro2">
+        <source>manualIntro2</source>
+        <extracomment>Manual picture: introduction, second line</extracomment>
+        <translation>калькулятор найдёт четвёртую.</translation>
+    </message>
+    <message id="manualStep1">
+        <source>manualStep1</source>
+        <extracomment>Manual picture: heading of step 1</extracomment>
+        <translation>Выберите, как задан рост</translation>
+    </message>
+    <message id="manualFactor">
+        <source>manualFactor</source>
+        <extracomment>Manual picture: label of the factor box (short)</extracomment>
+        <translation>a · множитель</translation>
+    </message>
+    <message id="manualRate">
+        <source>manualRate</source>
+        <extracomment>Manual picture: label of the rate box (short)</extracomment>
+        <translation>r · темп</translation>
+    </message>
+    <message id="manualPercentage">
+        <source>manualPercentage</source>
+        <extracomment>Manual picture: label of the percentage box (short)</extracomment>
+        <translation>p · процент</translation>
+    </message>
+    <message id="manualSameGrowth">
+        <source>manualSameGrowth</source>
+        <extracomment>Manual picture: the three examples mean the same growth</extracomment>
+        <translation>Все три означают +5 % за шаг времени.</translation>
+    </message>
+    <message id="manualDecay">
+        <source>manualDecay</source>
+        <extracomment>Manual picture: how decay is entered</extracomment>
+        <translation>Убывание: a меньше 1 (a = 0.95) или r, p меньше 0.</translation>
+    </message>
+    <message id="manualStep2">
+        <source>manualStep2</source>
+        <extracomment>Manual picture: heading of step 2</extracomment>
+        <translation>Заполните три из четырёх полей</translation>
+    </message>
+    <message id="manualEmpty1">
+        <source>manualEmpty1</source>
+        <extracomment>Manual picture: the empty field, first of two lines</extracomment>
+        <translation>Пустое поле вычисляется; оно становится</translation>
+    </message>
+    <message id="manualEmpty2">
+        <source>manualEmpty2</source>
+        <extracomment>Manual picture: the empty field, second line</extracomment>
+        <translation>серым, когда в трёх других есть числа.</translation>
+    </message>
+    <message id="manualStep3">
+        <source>manualStep3</source>
+        <extracomment>Manual picture: heading of step 3</extracomment>
+        <translation>Набирайте на клавиатуре</translation>
+    </message>
+    <message id="manualDecimal">
+        <source>manualDecimal</source>
+        <extracomment>Manual picture: keypad example 12.5</extracomment>
+        <translation>десятичное число, с точкой</translation>
+    </message>
+    <message id="manualFraction">
+        <source>manualFraction</source>
+        <extracomment>Manual picture: keypad example 3/4</extracomment>
+        <translation>дробь; также (1)/(3)</translation>
+    </message>
+    <message id="manualConstant">
+        <source>manualConstant</source>
+        <extracomment>Manual picture: keypad example 2π, e</extracomment>
+        <translation>π или e, в конце числа</translation>
+    </message>
+    <message id="manualSign">
+        <source>manualSign</source>
+        <extracomment>Manual picture: the sign key</extracomment>
+        <translation>меняет знак</translation>
+    </message>
+    <message id="manualDelete">
+        <source>manualDelete</source>
+        <extracomment>Manual picture: the delete key</extracomment>
+        <translation>стирает перед курсором</translation>
+    </message>
+    <message id="manualStep4">
+        <source>manualStep4</source>
+        <extracomment>Manual picture: heading of step 4 (✓ is the calculate key)</extracomment>
+        <translation>Нажмите ✓, чтобы вычислить</translation>
+    </message>
+    <message id="manualResult1">
+        <source>manualResult1</source>
+        <extracomment>Manual picture: what the result page shows, first of two lines</extracomment>
+        <translation>На странице результата — все шаги и кривая</translation>
+    </message>
+    <message id="manualResult2">
+        <source>manualResult2</source>
+        <extracomment>Manual picture: what the result page shows, second line</extracomment>
+        <translation>роста; история сохраняет ваши данные.</translation>
+    </message>
+    <message id="manualOrange">
+        <source>manualOrange</source>
+        <extracomment>Manual picture: meaning of an orange field</extracomment>
+        <translation>оранжевый: это поле ещё не заполнено</translation>
+    </message>
+    <message id="manualRed">
+        <source>manualRed</source>
+        <extracomment>Manual picture: meaning of a red field</extracomment>
+        <translation>красный: эту запись нельзя прочитать</translation>
+    </message>
+    <message id="manualClear">
+        <source>manualClear</source>
+        <extracomment>Manual picture: what Clear does</extracomment>
+        <translation>«Очистить» очищает все поля</translation>
+    </message>
+    <message id="manualZoom">
+        <source>manualZoom</source>
+        <extracomment>Manual picture: how to zoom the picture</extracomment>
+        <translation>Для масштаба сведите пальцы или прокрутите с Ctrl.</translation>
+    </message>
 </context>
 </TS>

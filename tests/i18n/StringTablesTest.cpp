@@ -1,7 +1,7 @@
 // The string tables as written: every English id in every language, finished, with its
 // placeholders; the linked-in copies and the language choice of programs without Qt.
-#include "text/LanguageCodes.h"
 #include "text/StringTables.h"
+#include "text/LanguageCodes.h"
 #include "text/TextCatalogue.h"
 #include "text/TranslationTable.h"
 
@@ -26,7 +26,8 @@ std::string readFile(const std::string& path) {
 }
 
 TranslationTable tableFile(const std::string& code) {
-    const auto table = TranslationTable::read(readFile(std::string(EGD_TRANSLATIONS_DIR) + "/egd_" + code + ".ts"));
+    const auto table =
+        TranslationTable::read(readFile(std::string(EGD_TRANSLATIONS_DIR) + "/egd_" + code + ".ts"));
     EXPECT_TRUE(table) << "egd_" << code << ".ts is missing or not a Linguist file";
     return table.value_or(TranslationTable{});
 }
@@ -44,7 +45,8 @@ std::vector<std::string> otherLanguages() {
 std::vector<std::string> placeholders(const std::string& text) {
     static const std::regex pattern("%L?[0-9]+|%n|\u00a7[A-Za-z_]+|\u00a7");
     std::vector<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator();
+         ++it)
         found.push_back(it->str());
     std::sort(found.begin(), found.end());
     return found;
@@ -148,16 +150,16 @@ TEST_P(LanguageFromEnvironment, PicksTheFirstSupportedLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LanguageFromEnvironment,
-    ::testing::Values(LanguageCase{"NothingSet", {}, "en"},
-                      LanguageCase{"Lang", {{"LANG", "de_DE.UTF-8"}}, "de"},
-                      LanguageCase{"LcAllBeforeLang", {{"LANG", "de_DE.UTF-8"}, {"LC_ALL", "ja_JP.UTF-8"}}, "ja"},
-                      LanguageCase{"LcMessagesBeforeLang", {{"LANG", "fr_FR"}, {"LC_MESSAGES", "pt_BR"}}, "pt"},
-                      LanguageCase{"LanguageListFirstSupported", {{"LANGUAGE", "it:hi:de"}, {"LANG", "ru_RU"}}, "hi"},
-                      LanguageCase{"LanguageListNoneSupported", {{"LANGUAGE", "it:nl"}, {"LANG", "ko_KR"}}, "ko"},
-                      LanguageCase{"CLocaleSwitchesLanguageOff", {{"LANGUAGE", "de"}, {"LC_ALL", "C"}}, "en"},
-                      LanguageCase{"UnsupportedLanguage", {{"LANG", "it_IT.UTF-8"}}, "en"},
-                      LanguageCase{"ChineseScriptAndRegion", {{"LANG", "zh_CN.UTF-8"}}, "zh"},
-                      LanguageCase{"BareCode", {{"LANG", "id"}}, "id"}),
+    ::testing::Values(
+        LanguageCase{"NothingSet", {}, "en"}, LanguageCase{"Lang", {{"LANG", "de_DE.UTF-8"}}, "de"},
+        LanguageCase{"LcAllBeforeLang", {{"LANG", "de_DE.UTF-8"}, {"LC_ALL", "ja_JP.UTF-8"}}, "ja"},
+        LanguageCase{"LcMessagesBeforeLang", {{"LANG", "fr_FR"}, {"LC_MESSAGES", "pt_BR"}}, "pt"},
+        LanguageCase{"LanguageListFirstSupported", {{"LANGUAGE", "it:hi:de"}, {"LANG", "ru_RU"}}, "hi"},
+        LanguageCase{"LanguageListNoneSupported", {{"LANGUAGE", "it:nl"}, {"LANG", "ko_KR"}}, "ko"},
+        LanguageCase{"CLocaleSwitchesLanguageOff", {{"LANGUAGE", "de"}, {"LC_ALL", "C"}}, "en"},
+        LanguageCase{"UnsupportedLanguage", {{"LANG", "it_IT.UTF-8"}}, "en"},
+        LanguageCase{"ChineseScriptAndRegion", {{"LANG", "zh_CN.UTF-8"}}, "zh"},
+        LanguageCase{"BareCode", {{"LANG", "id"}}, "id"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LanguageCodes, LocaleNamesOfEveryFormGiveTheirLanguage) {
