@@ -15,6 +15,7 @@ packages=(
   qml6-module-qt-labs-platform qml6-module-qtcore
   qt6-webengine-dev qml6-module-qtwebengine
   libharfbuzz-dev libpng-dev fonts-lmodern fonts-lato
+  fonts-noto-cjk fonts-noto-core
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   python3 xdg-utils clang-format
   desktop-file-utils appstream file dpkg-dev man-db
