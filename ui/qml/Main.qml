@@ -59,6 +59,10 @@ Window {
         }
     }
 
+    AppShortcuts {
+        navigator: window.navigator
+    }
+
     Toast {
         id: toast
         anchors.fill: parent

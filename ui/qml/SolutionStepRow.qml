@@ -12,6 +12,9 @@ Item {
     property bool titleBold: false
     property string latex: ""
     property int estimatedHeight: 0
+    // Where the step is in the solution, for its Copy action.
+    property int stepIndex: -1
+    property SolutionController controller
 
     // Room for the ink of glyphs that reach past the formula's boxes, as in the share image.
     readonly property real inkPadding: 4
@@ -40,7 +43,7 @@ Item {
         objectName: "stepTitle"
         x: 50
         y: row.topSpace
-        width: Math.max(40, row.width - 66)
+        width: Math.max(40, row.width - 66 - copyButton.width)
         visible: row.title.length > 0
         height: visible ? implicitHeight : 0
         text: row.title
@@ -80,5 +83,26 @@ Item {
             rightInset: 80
             bottomInset: 20
         }
+    }
+
+    // Copies the step's LaTeX.
+    ToolButton {
+        id: copyButton
+        objectName: "copyStepButton"
+        anchors { right: parent.right; rightMargin: 4 }
+        y: row.title.length > 0 ? row.topSpace - 6 : 0
+        height: 32
+        visible: row.controller !== null && row.latex.length > 0
+        //: Solution page: button beside a step that copies its LaTeX
+        text: qsTrId("copyStep")
+        Accessible.name: qsTrId("copyStep")
+        Accessible.description: ToolTip.text
+        font.family: "Lato"
+        font.pixelSize: 13
+        ToolTip.visible: hovered || visualFocus
+        ToolTip.delay: 700
+        //: Tip of the Copy button beside a step
+        ToolTip.text: qsTrId("copyStepTip")
+        onClicked: row.controller.copyStep(row.stepIndex)
     }
 }

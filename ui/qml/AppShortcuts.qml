@@ -1,0 +1,37 @@
+import QtQuick
+import Egd.Ui 1.0
+
+// The window's keyboard shortcuts; the manual lists the same keys. A field takes its editing
+// keys (caret, clipboard, undo) before these, and an open sheet, menu or alert takes Escape.
+Item {
+    id: root
+    required property Navigator navigator
+    // The manual's picture, shown by F1.
+    property string manualImageName: "egd_info"
+
+    Shortcut {
+        objectName: "backShortcut"
+        sequence: "Esc"
+        onActivated: root.navigator.goBack()
+    }
+    Shortcut {
+        sequence: "Ctrl+S"
+        onActivated: root.navigator.shareSolution()
+    }
+    Shortcut {
+        sequence: "Ctrl+H"
+        onActivated: root.navigator.showHistory()
+    }
+    Shortcut {
+        sequence: "Ctrl+N"
+        onActivated: root.navigator.newCalculation()
+    }
+    Shortcut {
+        sequence: "F1"
+        onActivated: OverlayController.showManual(root.manualImageName)
+    }
+    Shortcut {
+        sequence: "Ctrl+Q"
+        onActivated: Qt.quit()
+    }
+}

@@ -1,0 +1,17 @@
+import QtQuick
+import QtQuick.Controls
+import Egd.Ui 1.0
+
+// The tip of a button (its action and shortcut), shown while it exists.
+Item {
+    id: root
+    property Item target
+    property string text
+
+    ToolTip {
+        parent: root.target
+        visible: root.target !== null && root.text.length > 0
+        text: root.text
+        delay: 0
+    }
+}
