@@ -127,6 +127,12 @@ private slots:
         QTRY_VERIFY(steps->property("count").toInt() > 1);
     }
 
+    // Typed on the keyboard, key by key, into whatever has the focus.
+    void typeKeys(const QString& keys) {
+        for (const QChar key : keys)
+            QTest::keyClick(m_window, key.toLatin1());
+    }
+
     QString textOf(const char* field) {
         return item(QString::fromLatin1(field))->property("text").toString();
     }
@@ -138,7 +144,7 @@ private slots:
     void typesWithCaretKeysAndPastes() {
         QQuickItem* n0 = item(QStringLiteral("n0TextField"));
         QTRY_VERIFY(n0->hasActiveFocus());
-        QTest::keyClicks(m_window, QStringLiteral("1234"));
+        typeKeys(QStringLiteral("1234"));
         QCOMPARE(textOf("n0TextField"), QStringLiteral("1234"));
 
         QTest::keyClick(m_window, Qt::Key_Left);
@@ -186,13 +192,13 @@ private slots:
     // where the field being edited has the keys again.
     void keyboardCalculationAndBack() {
         QTRY_VERIFY(item(QStringLiteral("n0TextField"))->hasActiveFocus());
-        QTest::keyClicks(m_window, QStringLiteral("100"));
+        typeKeys(QStringLiteral("100"));
         QTest::keyClick(m_window, Qt::Key_Tab);
         QTest::keyClick(m_window, Qt::Key_Tab);
         QTRY_VERIFY(item(QStringLiteral("tTextField"))->hasActiveFocus());
-        QTest::keyClicks(m_window, QStringLiteral("3"));
+        typeKeys(QStringLiteral("3"));
         QTest::keyClick(m_window, Qt::Key_Tab);
-        QTest::keyClicks(m_window, QStringLiteral("2"));
+        typeKeys(QStringLiteral("2"));
         QTest::keyClick(m_window, Qt::Key_Return);
         QTRY_VERIFY(item(QStringLiteral("solutionPage"))->isVisible());
         QTRY_VERIFY(!item(QStringLiteral("calculateScreen"))->isVisible());

@@ -19,7 +19,7 @@ Item {
                                        : AppPalette.fieldNormal
 
     // Back on screen (from the result page, say), the field being edited takes the keys again.
-    onVisibleChanged: if (visible && root.field.editing) Qt.callLater(input.forceActiveFocus)
+    onVisibleChanged: if (visible) Qt.callLater(root.takeFocusIfEditing)
 
     implicitHeight: 58
     implicitWidth: 150

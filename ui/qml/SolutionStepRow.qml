@@ -19,7 +19,10 @@ Item {
     // Room for the ink of glyphs that reach past the formula's boxes, as in the share image.
     readonly property real inkPadding: 4
     readonly property real topSpace: title.length > 0 ? 20 : 0
-    readonly property real neededHeight: topSpace + titleLabel.height + mathLabel.implicitHeight + 2 * inkPadding
+    // The title's wrapped height; a wrapped text whose height is bound to its own implicit
+    // height lays itself out again and again.
+    readonly property real titleHeight: titleLabel.visible ? titleLabel.implicitHeight : 0
+    readonly property real neededHeight: topSpace + titleHeight + mathLabel.implicitHeight + 2 * inkPadding
 
     implicitHeight: Math.ceil(Math.max(estimatedHeight, neededHeight))
     height: implicitHeight
@@ -45,7 +48,6 @@ Item {
         y: row.topSpace
         width: Math.max(40, row.width - 66 - copyButton.width)
         visible: row.title.length > 0
-        height: visible ? implicitHeight : 0
         text: row.title
         wrapMode: Text.Wrap
         color: AppPalette.label
@@ -57,7 +59,7 @@ Item {
     Flickable {
         id: formula
         objectName: "formulaScroller"
-        y: row.topSpace + titleLabel.height
+        y: row.topSpace + row.titleHeight
         width: row.width
         height: row.height - y
         clip: true
