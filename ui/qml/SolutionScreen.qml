@@ -66,6 +66,7 @@ Item {
                 Accessible.name: text
                 font.family: "Lato"
                 font.pixelSize: 14
+                font.capitalization: Font.MixedCase
                 ToolTip.visible: hovered || visualFocus
                 ToolTip.delay: 700
                 ToolTip.text: qsTrId("copyAllSteps")

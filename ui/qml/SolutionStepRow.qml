@@ -101,6 +101,9 @@ Item {
         Accessible.description: ToolTip.text
         font.family: "Lato"
         font.pixelSize: 13
+        font.capitalization: Font.MixedCase
+        // Quiet beside the formula until it is pointed at.
+        opacity: hovered || visualFocus ? 1 : 0.6
         ToolTip.visible: hovered || visualFocus
         ToolTip.delay: 700
         //: Tip of the Copy button beside a step
