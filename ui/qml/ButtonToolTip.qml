@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Egd.Ui 1.0
 
 // The tip of a button (its action and shortcut), shown while it exists.
 Item {

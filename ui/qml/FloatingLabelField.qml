@@ -19,7 +19,7 @@ Item {
                                        : AppPalette.fieldNormal
 
     // Back on screen (from the result page, say), the field being edited takes the keys again.
-    onVisibleChanged: if (visible) Qt.callLater(root.takeFocusIfEditing)
+    onVisibleChanged: if (visible) focusLater.restart()
 
     implicitHeight: 58
     implicitWidth: 150
@@ -64,8 +64,16 @@ Item {
     }
     Component.onCompleted: {
         syncFromField()
-        // After the page is complete, so that the page's own focus does not take it back.
-        Qt.callLater(root.followEditing)
+        focusLater.restart()
+    }
+    // After the page is complete (or shown), so that the page's own focus does not take it back.
+    Timer {
+        id: focusLater
+        interval: 0
+        onTriggered: {
+            root.wasEditing = root.field.editing
+            root.takeFocusIfEditing()
+        }
     }
 
     Connections {

@@ -67,9 +67,6 @@ Item {
                 font.family: "Lato"
                 font.pixelSize: 14
                 font.capitalization: Font.MixedCase
-                ToolTip.visible: hovered || visualFocus
-                ToolTip.delay: 700
-                ToolTip.text: qsTrId("copyAllSteps")
                 onClicked: screen.controller.copyAllSteps()
             }
         }
