@@ -17,6 +17,7 @@ Popup {
     width: Math.min(parent ? parent.width - 64 : 280, 300)
     padding: 0
     modal: true
+    focus: true
     closePolicy: Popup.CloseOnEscape
     // Escape counts as the cancel button, when there is one.
     onClosed: {

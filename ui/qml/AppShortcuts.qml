@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Egd.Ui 1.0
 
 // The window's keyboard shortcuts; the manual lists the same keys. A field takes its editing
@@ -9,10 +10,25 @@ Item {
     // The manual's picture, shown by F1.
     property string manualImageName: "egd_info"
 
+    // A sheet or alert with the keyboard focus (inside the window's overlay) closes itself on
+    // Escape; the shortcut must not take the key from it.
+    readonly property bool popupHasFocus: {
+        for (let item = Window.activeFocusItem; item; item = item.parent) {
+            if (String(item).startsWith("QQuickOverlay"))
+                return true
+        }
+        return false
+    }
     Shortcut {
         objectName: "backShortcut"
         sequence: "Esc"
-        onActivated: root.navigator.goBack()
+        enabled: !root.popupHasFocus
+        onActivated: {
+            if (root.navigator.drawerOpen)
+                root.navigator.drawerOpen = false
+            else
+                root.navigator.goBack()
+        }
     }
     Shortcut {
         sequence: "Ctrl+S"

@@ -132,7 +132,8 @@ FocusScope {
                 //: History: button that puts the deleted row back
                 text: qsTrId("undoDelete")
                 toolTip: qsTrId("undoDelete") + " (Ctrl+Z)"
-                tint: AppPalette.accentLight
+                // The bar is drawn in the text colour: the accent that stands out on it.
+                tint: AppPalette.dark ? AppPalette.accentDark : AppPalette.accentLight
                 onClicked: screen.controller.undoDelete()
             }
         }

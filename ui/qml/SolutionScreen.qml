@@ -178,7 +178,9 @@ Item {
         anchors.centerIn: parent
         width: Math.min(parent ? parent.width - 48 : 320, 360)
         modal: true
-        closePolicy: Popup.NoAutoClose
+        focus: true
+        // Escape answers it as OK does.
+        closePolicy: Popup.CloseOnEscape
         standardButtons: Dialog.Ok
         property alias message: alertMessage.text
         // Drawn here rather than by the style, whose elevated card does not show on every platform.
@@ -193,7 +195,7 @@ Item {
             wrapMode: Text.Wrap
             color: AppPalette.label
         }
-        // OK is its only way out; the controller waits for it before offering the image.
+        // OK (or Escape) closes it; the controller waits for that before offering the image.
         onClosed: if (screen.controller) screen.controller.shareAlertDismissed()
     }
 
