@@ -42,6 +42,14 @@ public:
     // The history screen in place of the current stack's pages; the drawer then closes.
     Q_INVOKABLE void showHistory();
 
+    // The keyboard's ways around the app. Back: from the history or the result to the input;
+    // false when already there.
+    Q_INVOKABLE bool goBack();
+    // The calculator with empty fields (Clear), from wherever the user is.
+    Q_INVOKABLE void newCalculation();
+    // Shares (saves) the image of the solution on screen; false without one.
+    Q_INVOKABLE bool shareSolution();
+
 signals:
     void screenStackChanged();
     void drawerOpenChanged();

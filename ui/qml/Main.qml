@@ -60,6 +60,10 @@ Window {
         }
     }
 
+    AppShortcuts {
+        navigator: window.navigator
+    }
+
     Toast {
         id: toast
         anchors.fill: parent
