@@ -15,7 +15,7 @@ packages=(
   qml6-module-qt-labs-platform qml6-module-qtcore
   libharfbuzz-dev libpng-dev fonts-lmodern fonts-lato
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  python3 xdg-utils clang-format
+  python3 xdg-utils clang-format dbus-daemon
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include "CalculateController.h"
 #include "Navigator.h"
 #include "PageContainer.h"
+#include "Palette.h"
 #include "PictureProvider.h"
 #include "ScreenStack.h"
 
@@ -78,7 +79,8 @@ bool AppStartup::start(QQmlApplicationEngine& engine, const QUrl& mainQml) {
     // The first screen's picture decodes on the second core while the screen is built.
     if (auto* calculate = qobject_cast<CalculateController*>(
             m_navigator.screenStack()->pageContainer()->calculateController()))
-        PictureProvider::decodeAhead(calculate->modeImageName());
+        PictureProvider::decodeAhead(calculate->modeImageName() +
+                                     (Palette::shared().isDark() ? QStringLiteral("_dark") : QString()));
 
     engine.setInitialProperties({{QStringLiteral("navigator"), QVariant::fromValue(&m_navigator)},
                                  {QStringLiteral("startup"), QVariant::fromValue(this)}});

@@ -1,5 +1,7 @@
 #include "ManualController.h"
 
+#include "Palette.h"
+
 #include <QFile>
 #include <QtMath>
 
@@ -7,7 +9,10 @@
 
 namespace egd {
 
-ManualController::ManualController(QObject* parent) : QObject(parent) {}
+ManualController::ManualController(QObject* parent) : QObject(parent) {
+    // The picture is drawn again when the appearance changes.
+    connect(&Palette::shared(), &Palette::appearanceChanged, this, &ManualController::imageNameChanged);
+}
 
 void ManualController::setImageName(const QString& name) {
     if (m_imageName == name)
@@ -21,11 +26,14 @@ QUrl ManualController::imageSource() const {
     if (m_imageName.isEmpty() || m_imageName.contains(QLatin1Char('/')) ||
         m_imageName.contains(QLatin1String("..")))
         return {};
-    for (const char* suffix : {".svg", ".png"}) {
-        const QString path = QStringLiteral(":/images/") + m_imageName + QLatin1String(suffix);
-        if (QFile::exists(path))
-            return QUrl(QStringLiteral("qrc") + path);
+    // A drawing is drawn in the current appearance; a bitmap is shown as it is.
+    if (QFile::exists(QStringLiteral(":/images/") + m_imageName + QLatin1String(".svg"))) {
+        const bool dark = Palette::shared().isDark();
+        return QUrl(QStringLiteral("image://themed/%1/%2").arg(m_imageName, dark ? QStringLiteral("dark") : QStringLiteral("light")));
     }
+    const QString bitmap = QStringLiteral(":/images/") + m_imageName + QLatin1String(".png");
+    if (QFile::exists(bitmap))
+        return QUrl(QStringLiteral("qrc") + bitmap);
     return {};
 }
 

@@ -1,11 +1,13 @@
 #include "registerUiTypes.h"
 
+#include "AppearanceSettings.h"
 #include "CalculateController.h"
 #include "PageContainer.h"
 #include "Palette.h"
 #include "PictureProvider.h"
 #include "ScreenStack.h"
 #include "SharedInstancesForQml.h"
+#include "ThemedPictureProvider.h"
 #include "TintedIconProvider.h"
 #include "ViewStyle.h"
 
@@ -40,6 +42,9 @@ ViewStyle* ViewStyle::create(QQmlEngine*, QJSEngine*) {
 OverlayController* OverlayControllerForQml::create(QQmlEngine*, QJSEngine*) {
     return sharedForQml(OverlayController::shared());
 }
+AppearanceSettings* AppearanceSettings::create(QQmlEngine*, QJSEngine*) {
+    return sharedForQml(shared());
+}
 Palette* Palette::create(QQmlEngine*, QJSEngine*) {
     return sharedForQml(shared());
 }
@@ -70,6 +75,8 @@ void registerUiTypes(QQmlEngine& engine) {
     // The engine owns its image providers.
     if (!engine.imageProvider(QStringLiteral("tinted")))
         engine.addImageProvider(QStringLiteral("tinted"), new TintedIconProvider);
+    if (!engine.imageProvider(QStringLiteral("themed")))
+        engine.addImageProvider(QStringLiteral("themed"), new ThemedPictureProvider);
     if (!engine.imageProvider(QStringLiteral("picture")))
         engine.addImageProvider(QStringLiteral("picture"), new PictureProvider);
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Egd.Ui 1.0
 
@@ -18,6 +19,8 @@ Popup {
     padding: 0
     modal: true
     closePolicy: Popup.CloseOnEscape
+    Material.theme: AppPalette.dark ? Material.Dark : Material.Light
+    Overlay.modal: Rectangle { color: AppPalette.dialogDim }
     // Escape counts as the cancel button, when there is one.
     onClosed: {
         if (box.alert && !box.alert.answered)
@@ -90,8 +93,8 @@ Popup {
                     text: button.modelData.title
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    color: button.modelData.style === "destructive" ? AppPalette.destructive
-                           : AppPalette.dark ? AppPalette.accentLight : AppPalette.accentDark
+                    color: button.modelData.style === "destructive" ? AppPalette.destructiveText
+                           : AppPalette.actionText
                     font.family: "Lato"
                     font.pixelSize: 17
                     font.weight: button.modelData.style === "cancel" ? Font.Bold : Font.Normal

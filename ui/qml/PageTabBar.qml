@@ -25,7 +25,7 @@ Rectangle {
                 Text {
                     anchors.fill: parent
                     text: tab.text
-                    color: tab.enabled ? AppPalette.darkText : AppPalette.secondaryGray
+                    color: tab.enabled ? AppPalette.onBrandText : AppPalette.onBrandTextDisabled
                     font.family: "Lato"
                     font.weight: Font.Medium
                     font.pixelSize: 14
