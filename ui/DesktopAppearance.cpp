@@ -26,8 +26,9 @@ DesktopAppearance::DesktopAppearance(const QDBusConnection& bus, std::function<A
     const QString service = QString::fromLatin1(portalService);
     const QString path = QString::fromLatin1(portalPath);
     const QString interface = QString::fromLatin1(settingsInterface);
-    QDBusConnection(bus).connect(service, path, interface, QStringLiteral("SettingChanged"), this,
-                                 SLOT(settingChanged(QString, QString, QDBusVariant)));
+    if (!QDBusConnection(bus).connect(service, path, interface, QStringLiteral("SettingChanged"), this,
+                                      SLOT(settingChanged(QString,QString,QDBusVariant))))
+        qWarning().noquote() << "appearance: the desktop's changes cannot be followed";
     // Asked without waiting: start-up never stalls on a slow or absent portal.
     QDBusMessage read = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Read"));
     read << QString::fromLatin1(appearanceNamespace) << QString::fromLatin1(colorSchemeKey);

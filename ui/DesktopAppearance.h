@@ -38,7 +38,8 @@ public:
 signals:
     void appearanceChanged();
 
-private slots:
+public slots:
+    // The portal's SettingChanged signal (connected by name, so public).
     void settingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value);
 
 private:

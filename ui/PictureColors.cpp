@@ -16,6 +16,7 @@ const QHash<QByteArray, QByteArray>& darkColors() {
         {"#f4f1ec", "#2c2c2e"}, // keypad keys
         {"#efece7", "#2c2c2e"}, // mode switch track
         {"#e9e9ee", "#2c2c2e"}, // disabled field
+        {"#e4e4e6", "#2c2c2e"}, // disabled field, as the screen draws it
         {"#d1d1d6", "#3a3a3c"}, // quiet borders
         {"#1a1a1a", "#f2f2f2"}, // text
         {"#444444", "#c7c7cc"}, // axis names

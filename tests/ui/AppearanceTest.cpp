@@ -3,6 +3,7 @@
 #include "KeyValueStore.h"
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDBusVariant>
 #include <QProcess>
 #include <QSignalSpy>
@@ -23,9 +24,14 @@ class FakeSettingsPortal : public QObject {
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
 
 public:
+    explicit FakeSettingsPortal(const QDBusConnection& bus) : m_bus(bus) {}
     uint colorScheme = 1;
     void announce(const QString& nameSpace, const QString& key, uint scheme) {
-        emit SettingChanged(nameSpace, key, QDBusVariant(QVariant::fromValue(scheme)));
+        QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(DesktopAppearance::portalPath),
+                                                         QString::fromLatin1(DesktopAppearance::settingsInterface),
+                                                         QStringLiteral("SettingChanged"));
+        signal << nameSpace << key << QVariant::fromValue(QDBusVariant(QVariant::fromValue(scheme)));
+        QVERIFY(m_bus.send(signal));
     }
 
 public slots:
@@ -35,8 +41,8 @@ public slots:
         return QDBusVariant(QVariant::fromValue(QDBusVariant(QVariant::fromValue(colorScheme))));
     }
 
-signals:
-    void SettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value);
+private:
+    QDBusConnection m_bus;
 };
 
 class AppearanceTest : public QObject {
@@ -58,9 +64,9 @@ private slots:
             QDBusConnection serviceSide = QDBusConnection::connectToBus(address, QStringLiteral("portal"));
             QDBusConnection appSide = QDBusConnection::connectToBus(address, QStringLiteral("app"));
             QVERIFY(serviceSide.isConnected() && appSide.isConnected());
-            FakeSettingsPortal portal;
+            FakeSettingsPortal portal(serviceSide);
             QVERIFY(serviceSide.registerObject(QString::fromLatin1(DesktopAppearance::portalPath), &portal,
-                                               QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
+                                               QDBusConnection::ExportAllSlots));
             QVERIFY(serviceSide.registerService(QString::fromLatin1(DesktopAppearance::portalService)));
 
             Appearance fallback = Appearance::light;
@@ -84,10 +90,10 @@ private slots:
 
             serviceSide.unregisterService(QString::fromLatin1(DesktopAppearance::portalService));
         }
-        QDBusConnection::disconnectFromBus(QStringLiteral("portal"));
-        QDBusConnection::disconnectFromBus(QStringLiteral("app"));
         bus.terminate();
         bus.waitForFinished(3000);
+        QDBusConnection::disconnectFromBus(QStringLiteral("portal"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("app"));
     }
 
     void withoutABusTheFallbackDecides() {
