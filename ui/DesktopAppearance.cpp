@@ -27,7 +27,7 @@ DesktopAppearance::DesktopAppearance(const QDBusConnection& bus, std::function<A
     const QString path = QString::fromLatin1(portalPath);
     const QString interface = QString::fromLatin1(settingsInterface);
     if (!QDBusConnection(bus).connect(service, path, interface, QStringLiteral("SettingChanged"), this,
-                                      SLOT(settingChanged(QString,QString,QDBusVariant))))
+                                      SLOT(settingChanged(QDBusMessage))))
         qWarning().noquote() << "appearance: the desktop's changes cannot be followed";
     // Asked without waiting: start-up never stalls on a slow or absent portal.
     QDBusMessage read = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Read"));
@@ -63,10 +63,12 @@ std::optional<Appearance> DesktopAppearance::fromColorScheme(const QVariant& val
     }
 }
 
-void DesktopAppearance::settingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value) {
-    if (nameSpace != QLatin1String(appearanceNamespace) || key != QLatin1String(colorSchemeKey))
+void DesktopAppearance::settingChanged(const QDBusMessage& message) {
+    const QList<QVariant> arguments = message.arguments();
+    if (arguments.size() != 3 || arguments.at(0).toString() != QLatin1String(appearanceNamespace) ||
+        arguments.at(1).toString() != QLatin1String(colorSchemeKey))
         return;
-    setPortalAppearance(fromColorScheme(value.variant()));
+    setPortalAppearance(fromColorScheme(arguments.at(2)));
 }
 
 void DesktopAppearance::setPortalAppearance(std::optional<Appearance> appearance) {

@@ -2,6 +2,7 @@
 #include "Palette.h"
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDBusVariant>
 #include <QObject>
 
@@ -39,8 +40,8 @@ signals:
     void appearanceChanged();
 
 public slots:
-    // The portal's SettingChanged signal (connected by name, so public).
-    void settingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value);
+    // The portal's SettingChanged signal (namespace, key, value), taken whole.
+    void settingChanged(const QDBusMessage& message);
 
 private:
     void setPortalAppearance(std::optional<Appearance> appearance);
