@@ -36,9 +36,8 @@ AppearanceSettings& AppearanceSettings::shared() {
         const QPalette platform = QGuiApplication::palette();
         const std::optional<Appearance> forced = Palette::environmentAppearance();
         const QDBusConnection bus = forced ? QDBusConnection(QString()) : QDBusConnection::sessionBus();
-        auto* desktop = new DesktopAppearance(bus, [platform, forced] {
-            return forced.value_or(Palette::paletteAppearance(platform));
-        });
+        auto* desktop = new DesktopAppearance(
+            bus, [platform, forced] { return forced.value_or(Palette::paletteAppearance(platform)); });
         auto* shared = new AppearanceSettings(KeyValueStore::shared(), *desktop);
         desktop->setParent(shared);
         // Queued: the palette may be making its first colour right now.

@@ -29,7 +29,8 @@ QUrl ManualController::imageSource() const {
     // A drawing is drawn in the current appearance; a bitmap is shown as it is.
     if (QFile::exists(QStringLiteral(":/images/") + m_imageName + QLatin1String(".svg"))) {
         const bool dark = Palette::shared().isDark();
-        return QUrl(QStringLiteral("image://themed/%1/%2").arg(m_imageName, dark ? QStringLiteral("dark") : QStringLiteral("light")));
+        return QUrl(QStringLiteral("image://themed/%1/%2")
+                        .arg(m_imageName, dark ? QStringLiteral("dark") : QStringLiteral("light")));
     }
     const QString bitmap = QStringLiteral(":/images/") + m_imageName + QLatin1String(".png");
     if (QFile::exists(bitmap))

@@ -169,7 +169,8 @@ QColor Palette::make(Role role, Appearance appearance) {
     case Role::onBrandTextDisabled:
         return appearance == Appearance::dark ? QColor(0x22, 0x22, 0x22) : QColor(0x55, 0x55, 0x55);
     case Role::onAccentDarkText:
-        return appearance == Appearance::dark ? make(Role::lightText, appearance) : make(Role::darkText, appearance);
+        return appearance == Appearance::dark ? make(Role::lightText, appearance)
+                                              : make(Role::darkText, appearance);
     case Role::chartSeries:
         // The dimmed pink has too little contrast on black: a lighter pink of the same hue.
         return appearance == Appearance::dark ? QColor(0xf0, 0x62, 0x92) : make(Role::pink, appearance);
@@ -180,7 +181,8 @@ QColor Palette::make(Role role, Appearance appearance) {
     case Role::destructiveText:
         return pick(destructiveTextColor, appearance);
     case Role::actionText:
-        return appearance == Appearance::dark ? brand(1.00, 0.75, 0.27, Appearance::light) : QColor(0xa0, 0x4e, 0x00);
+        return appearance == Appearance::dark ? brand(1.00, 0.75, 0.27, Appearance::light)
+                                              : QColor(0xa0, 0x4e, 0x00);
     case Role::count:
         break;
     }

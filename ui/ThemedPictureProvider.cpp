@@ -38,12 +38,14 @@ QImage ThemedPictureProvider::requestImage(const QString& id, QSize* size, const
         target = {requestedSize.width(), requestedSize.width() * natural.height() / natural.width()};
     else if (requestedSize.height() > 0)
         target = {requestedSize.height() * natural.width() / natural.height(), requestedSize.height()};
-    target = target.scaled(target.boundedTo({maximumSide, maximumSide}), Qt::KeepAspectRatio).expandedTo({1, 1});
+    target =
+        target.scaled(target.boundedTo({maximumSide, maximumSide}), Qt::KeepAspectRatio).expandedTo({1, 1});
 
     QImage image(target, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
     renderer.render(&painter);
     painter.end();
     if (size)

@@ -27,9 +27,9 @@ public:
     explicit FakeSettingsPortal(const QDBusConnection& bus) : m_bus(bus) {}
     uint colorScheme = 1;
     void announce(const QString& nameSpace, const QString& key, uint scheme) {
-        QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(DesktopAppearance::portalPath),
-                                                         QString::fromLatin1(DesktopAppearance::settingsInterface),
-                                                         QStringLiteral("SettingChanged"));
+        QDBusMessage signal = QDBusMessage::createSignal(
+            QString::fromLatin1(DesktopAppearance::portalPath),
+            QString::fromLatin1(DesktopAppearance::settingsInterface), QStringLiteral("SettingChanged"));
         signal << nameSpace << key << QVariant::fromValue(QDBusVariant(QVariant::fromValue(scheme)));
         QVERIFY(m_bus.send(signal));
     }
@@ -55,7 +55,8 @@ private slots:
             QSKIP("dbus-daemon is not installed");
         // A private session bus, gone with the test.
         QProcess bus;
-        bus.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+        bus.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                           QStringLiteral("--print-address")});
         QVERIFY(bus.waitForStarted());
         QVERIFY(bus.waitForReadyRead(5000));
         const QString address = QString::fromLatin1(bus.readLine().trimmed());
@@ -97,7 +98,8 @@ private slots:
     }
 
     void withoutABusTheFallbackDecides() {
-        DesktopAppearance desktop(QDBusConnection(QStringLiteral("no such bus")), [] { return Appearance::dark; });
+        DesktopAppearance desktop(QDBusConnection(QStringLiteral("no such bus")),
+                                  [] { return Appearance::dark; });
         QCOMPARE(desktop.appearance(), Appearance::dark);
     }
 
@@ -107,11 +109,16 @@ private slots:
         QTest::addColumn<Appearance>("appearance");
         // The desktop is dark throughout.
         QTest::newRow("nothing stored") << QVariant() << int(AppearanceSettings::System) << Appearance::dark;
-        QTest::newRow("system") << QVariant(QStringLiteral("system")) << int(AppearanceSettings::System) << Appearance::dark;
-        QTest::newRow("light") << QVariant(QStringLiteral("light")) << int(AppearanceSettings::Light) << Appearance::light;
-        QTest::newRow("dark") << QVariant(QStringLiteral("dark")) << int(AppearanceSettings::Dark) << Appearance::dark;
-        QTest::newRow("unknown text") << QVariant(QStringLiteral("sepia")) << int(AppearanceSettings::System) << Appearance::dark;
-        QTest::newRow("a number") << QVariant(qint64(1)) << int(AppearanceSettings::System) << Appearance::dark;
+        QTest::newRow("system") << QVariant(QStringLiteral("system")) << int(AppearanceSettings::System)
+                                << Appearance::dark;
+        QTest::newRow("light") << QVariant(QStringLiteral("light")) << int(AppearanceSettings::Light)
+                               << Appearance::light;
+        QTest::newRow("dark") << QVariant(QStringLiteral("dark")) << int(AppearanceSettings::Dark)
+                              << Appearance::dark;
+        QTest::newRow("unknown text")
+            << QVariant(QStringLiteral("sepia")) << int(AppearanceSettings::System) << Appearance::dark;
+        QTest::newRow("a number") << QVariant(qint64(1)) << int(AppearanceSettings::System)
+                                  << Appearance::dark;
     }
 
     void storedChoiceOverridesTheDesktop() {
@@ -122,7 +129,8 @@ private slots:
         egd::KeyValueStore store(folder.path());
         if (stored.isValid())
             QVERIFY(store.setValue(QString::fromLatin1(AppearanceSettings::storeKey), stored));
-        DesktopAppearance desktop(QDBusConnection(QStringLiteral("no such bus")), [] { return Appearance::dark; });
+        DesktopAppearance desktop(QDBusConnection(QStringLiteral("no such bus")),
+                                  [] { return Appearance::dark; });
         AppearanceSettings settings(store, desktop);
         QCOMPARE(settings.choice(), choice);
         QCOMPARE(settings.appearance(), appearance);
@@ -131,7 +139,8 @@ private slots:
     void choosingStoresAndAnnounces() {
         QTemporaryDir folder;
         egd::KeyValueStore store(folder.path());
-        DesktopAppearance desktop(QDBusConnection(QStringLiteral("no such bus")), [] { return Appearance::light; });
+        DesktopAppearance desktop(QDBusConnection(QStringLiteral("no such bus")),
+                                  [] { return Appearance::light; });
         AppearanceSettings settings(store, desktop);
         QSignalSpy appearanceChanges(&settings, &AppearanceSettings::appearanceChanged);
         settings.setChoice(AppearanceSettings::Dark);
@@ -144,8 +153,9 @@ private slots:
         // System again: the desktop is light too, so nothing to repaint.
         settings.setChoice(AppearanceSettings::System);
         QCOMPARE(appearanceChanges.count(), 2);
-        QCOMPARE(egd::KeyValueStore(folder.path()).stringValue(QString::fromLatin1(AppearanceSettings::storeKey)),
-                 QStringLiteral("system"));
+        QCOMPARE(
+            egd::KeyValueStore(folder.path()).stringValue(QString::fromLatin1(AppearanceSettings::storeKey)),
+            QStringLiteral("system"));
         QCOMPARE(settings.choiceTitles().size(), 3);
     }
 };

@@ -4,8 +4,8 @@
 #include "ViewStyle.h"
 
 #include <QSignalSpy>
-#include <cmath>
 #include <QTest>
+#include <cmath>
 
 using egd::Appearance;
 using egd::Palette;
@@ -135,13 +135,17 @@ namespace {
 
 // WCAG 2 relative luminance and contrast ratio; a see-through colour is laid over its background.
 double luminance(const QColor& color) {
-    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+    const auto channel = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
+           0.0722 * channel(color.blueF());
 }
 
 QColor over(const QColor& top, const QColor& below) {
     const double a = top.alphaF();
-    return QColor::fromRgbF(top.redF() * a + below.redF() * (1 - a), top.greenF() * a + below.greenF() * (1 - a),
+    return QColor::fromRgbF(top.redF() * a + below.redF() * (1 - a),
+                            top.greenF() * a + below.greenF() * (1 - a),
                             top.blueF() * a + below.blueF() * (1 - a));
 }
 
@@ -163,7 +167,8 @@ void PaletteTest::textContrast_data() {
         const char* name;
         R text;
         R surface;
-        double minimum; // 4.5 for text, 3 for large text, disabled labels that still say something, and borders
+        double
+            minimum; // 4.5 for text, 3 for large text, disabled labels that still say something, and borders
     };
     const Pair pairs[] = {
         {"body text", R::label, R::background, 4.5},
@@ -201,7 +206,9 @@ void PaletteTest::textContrast() {
     const QColor below = over(Palette::make(surface, appearance), page);
     const QColor ink = over(Palette::make(text, appearance), below);
     const double ratio = contrast(ink, below);
-    QVERIFY2(ratio >= minimum, qPrintable(QStringLiteral("%1 on %2: %3:1").arg(ink.name(), below.name()).arg(ratio, 0, 'f', 2)));
+    QVERIFY2(
+        ratio >= minimum,
+        qPrintable(QStringLiteral("%1 on %2: %3:1").arg(ink.name(), below.name()).arg(ratio, 0, 'f', 2)));
 }
 
 void PaletteTest::focusBorderIsApartFromTheMarkings_data() {
