@@ -1,6 +1,7 @@
 #include "ThemedPictureProvider.h"
 
 #include "PictureColors.h"
+#include "PictureProvider.h"
 
 #include <QFile>
 #include <QPainter>
@@ -21,7 +22,7 @@ QImage ThemedPictureProvider::requestImage(const QString& id, QSize* size, const
     const QRegularExpressionMatch match = pattern.match(id);
     if (!match.hasMatch())
         return {};
-    QFile file(QStringLiteral(":/images/%1.svg").arg(match.captured(1)));
+    QFile file(PictureProvider::localizedPath(match.captured(1) + QLatin1String(".svg")));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QByteArray svg = file.readAll();
