@@ -23,7 +23,6 @@ Popup {
     focus: true
     closePolicy: Popup.NoAutoClose
     Material.theme: AppPalette.dark ? Material.Dark : Material.Light
-    Overlay.modal: Rectangle { color: AppPalette.dialogDim }
     onClosed: {
         if (box.alert && !box.alert.answered)
             box.alert.dismiss()

@@ -101,7 +101,7 @@ FocusScope {
         wrapMode: Text.Wrap
         //: Shown on the history page while it holds no calculation
         text: qsTrId("historyEmptyHint")
-        color: AppPalette.secondaryGray
+        color: AppPalette.secondaryText
         font.family: "Lato"
         font.pixelSize: 16
     }

@@ -19,7 +19,6 @@ Popup {
     padding: 0
     closePolicy: Popup.CloseOnEscape
     Material.theme: AppPalette.dark ? Material.Dark : Material.Light
-    Overlay.modal: Rectangle { color: AppPalette.dialogDim }
     // Made for being shown: open as soon as built.
     Component.onCompleted: open()
     onClosed: destroy()
