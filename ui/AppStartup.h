@@ -1,4 +1,5 @@
 #pragma once
+#include "WindowPlacement.h"
 #include "registerUiTypes.h"
 
 #include <QObject>
@@ -27,6 +28,10 @@ class AppStartup : public QObject {
     // True once the window has shown its first frame: what the first screen does not need is
     // built from then on, so that it does not hold up the start.
     Q_PROPERTY(bool firstFrameShown READ firstFrameShown NOTIFY firstFrameShownChanged)
+    // True from the user's first key, click, touch or wheel turn in the window: the screens that
+    // the first one leads to (the drawer, the solution page) are built in the background from
+    // then on, not before, so that a window left as it opened holds only what it shows.
+    Q_PROPERTY(bool userActive READ userActive NOTIFY userActiveChanged)
     // True once what start-up puts on screen (onboarding, privacy notice) has been handed out.
     Q_PROPERTY(bool settled READ isSettled NOTIFY settledChanged)
 
@@ -57,22 +62,33 @@ public:
     void checkOnboardingAndConsent(OnboardingPresenter& onboarding, AlertPresenter& alerts);
 
     bool firstFrameShown() const { return m_firstFrameShown; }
+    bool userActive() const { return m_userActive; }
     bool isSettled() const { return m_settled; }
 
 signals:
     void firstFrameShownChanged();
+    void userActiveChanged();
     void settledChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Waits for the readers started by startReading.
     void finishReading();
     void fetchRemoteConfig();
+    // A toast: a history change is kept in memory only for now.
+    void reportUnsavedHistory();
+    // Once the window is there: unsaved history, and an unreadable settings file moved aside.
+    void reportStorageProblems();
     static KeyValueStore& settings();
 
     Navigator& m_navigator;
+    WindowPlacement m_placement;
     std::thread m_fontReader;
     std::thread m_storeReader;
     bool m_firstFrameShown = false;
+    bool m_userActive = false;
     bool m_settled = false;
 };
 

@@ -282,7 +282,7 @@ void SideMenuModel::openAppOrStorePage(const AppMetaData& app) {
     const bool hasApp =
         m_with.links->openUrlIfPossible(app.appURLPro) || m_with.links->openUrlIfPossible(app.appURL);
     if (!hasApp)
-        m_with.links->openUrl(app.storeURLPro);
+        m_with.links->openWebLinkIfPossible(app.storeURLPro);
     logEvent(AnalyticsEvent::tappedAppLink,
              {{QString::fromLatin1(AnalyticsParameter::hasApp), hasApp},
               {QString::fromLatin1(AnalyticsParameter::appName), app.appName.value(QStringLiteral("en"))}});
@@ -295,7 +295,7 @@ void SideMenuModel::openCommunityChat() {
         qWarning().noquote() << "communityChatInviteLink is not set to a web address; nothing to open";
         return;
     }
-    m_with.links->openUrl(url.toString());
+    m_with.links->openWebLinkIfPossible(url.toString());
 }
 
 void SideMenuModel::setNavigator(Navigator* navigator) {

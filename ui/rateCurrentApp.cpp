@@ -23,7 +23,7 @@ void rateCurrentApp(QObject* presenter, RemoteConfigManager& remoteConfig, LinkO
 bool openCurrentAppReviewPage(RemoteConfigManager& remoteConfig, LinkOpener& links,
                               const EventLogger& logEvent) {
     const std::optional<AppMetaData> app = remoteConfig.findCurrentApp();
-    if (!app || !links.openUrlIfPossible(app->ratingURLPro))
+    if (!app || !links.openWebLinkIfPossible(app->ratingURLPro))
         return false;
     if (logEvent)
         logEvent(

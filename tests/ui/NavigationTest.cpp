@@ -392,7 +392,9 @@ void NavigationTest::windowShowsTheStackAndRebuildsIt() {
     QVERIFY(window);
     // The window works with the navigator it was handed, not with one it finds.
     QCOMPARE(window->property("navigator").value<QObject*>(), &navigator);
-    QCOMPARE(window->size(), QSize(390, 844));
+    // Phone-like, but never taller than the screen.
+    QCOMPARE(window->width(), 390);
+    QVERIFY(window->height() <= window->screen()->availableGeometry().height());
     QVERIFY(QTest::qWaitForWindowExposed(window));
 
     QPointer<QQuickItem> firstStack = mainAreaItem(engine);

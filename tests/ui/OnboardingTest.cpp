@@ -8,6 +8,7 @@
 #include "OnboardingPictureProvider.h"
 #include "OnboardingPresenter.h"
 #include "SideMenuModel.h"
+#include "VideoManual.h"
 #include "showPrivacyNotice.h"
 
 #include <QSignalSpy>
@@ -26,6 +27,7 @@ private slots:
     void finishingAndClosing_data();
     void finishingAndClosing();
     void menuRowsShowIntroductionAndNotice();
+    void videoRowAsksForTheManual();
     void alertKeyboardButtons_data();
     void alertKeyboardButtons();
     void picturesInBothAppearances_data();
@@ -38,16 +40,18 @@ void OnboardingTest::pageLists_data() {
     QTest::addColumn<QStringList>("keys");
 
     QTest::newRow("introduction") << false
-                                  << QStringList{"main_onboarding_1", "single_onboarding_2", "single_onboarding_3",
-                                                 "single_onboarding_4", "main_onboarding_4"}
+                                  << QStringList{"main_onboarding_1", "single_onboarding_2",
+                                                 "single_onboarding_3", "single_onboarding_4",
+                                                 "main_onboarding_4"}
                                   << QStringList{"onboardingA", "onboardingB", "onboardingC", "onboardingD",
                                                  "onboardingE"};
     QTest::newRow("video manual") << true
                                   << QStringList{"onboarding_youtube_1", "onboarding_youtube_2",
                                                  "onboarding_youtube_3", "onboarding_youtube_4",
                                                  "onboarding_youtube_5"}
-                                  << QStringList{"onboardingYoutube1", "onboardingYoutube2", "onboardingYoutube3",
-                                                 "onboardingYoutube4", "onboardingYoutube5"};
+                                  << QStringList{"onboardingYoutube1", "onboardingYoutube2",
+                                                 "onboardingYoutube3", "onboardingYoutube4",
+                                                 "onboardingYoutube5"};
 }
 
 void OnboardingTest::pageLists() {
@@ -79,11 +83,16 @@ void OnboardingTest::appNameInDescriptions_data() {
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("one") << "Welcome to §appname" << "Welcome to \"Growth\"";
-    QTest::newRow("two") << "§appname, §appname!" << "\"Growth\", \"Growth\"!";
-    QTest::newRow("none") << "Welcome" << "Welcome";
-    QTest::newRow("only") << "§appname" << "\"Growth\"";
-    QTest::newRow("almost") << "§app name" << "§app name";
+    QTest::newRow("one") << "Welcome to §appname"
+                         << "Welcome to \"Growth\"";
+    QTest::newRow("two") << "§appname, §appname!"
+                         << "\"Growth\", \"Growth\"!";
+    QTest::newRow("none") << "Welcome"
+                          << "Welcome";
+    QTest::newRow("only") << "§appname"
+                          << "\"Growth\"";
+    QTest::newRow("almost") << "§app name"
+                            << "§app name";
 }
 
 void OnboardingTest::appNameInDescriptions() {
@@ -167,6 +176,17 @@ void OnboardingTest::menuRowsShowIntroductionAndNotice() {
     QVERIFY(KeyValueStore::shared().boolValue(QStringLiteral("isDsgvoAccepted")));
 
     QCOMPARE(events, (QStringList{"tapped_onboarding", "tapped_privacy_policy"}));
+}
+
+void OnboardingTest::videoRowAsksForTheManual() {
+    QSignalSpy pages(&OnboardingPresenter::shared(), &OnboardingPresenter::onboardingPresented);
+    VideoManual::shared().show();
+    QCOMPARE(pages.count(), 1);
+    auto* manual = pages.first().first().value<OnboardingController*>();
+    QVERIFY(manual->isAnimated());
+    QCOMPARE(manual->data(manual->index(0), OnboardingController::ImageNameRole).toString(),
+             QStringLiteral("onboarding_youtube_1"));
+    OnboardingPresenter::shared().release(manual);
 }
 
 void OnboardingTest::alertKeyboardButtons_data() {

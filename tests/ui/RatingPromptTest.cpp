@@ -1,4 +1,5 @@
 // The rating prompt: how appearances count down to it, and what each answer leads to.
+#include "RatingPrompt.h"
 #include "AlertController.h"
 #include "AlertPresenter.h"
 #include "AppTestSupport.h"
@@ -7,7 +8,6 @@
 #include "LocalHttpServer.h"
 #include "OnboardingController.h"
 #include "OnboardingPresenter.h"
-#include "RatingPrompt.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -57,7 +57,8 @@ private:
 
 private slots:
     void init() {
-        store = std::make_unique<KeyValueStore>(folder.path(), QStringLiteral("rating-%1.plist").arg(++storeCount));
+        store = std::make_unique<KeyValueStore>(folder.path(),
+                                                QStringLiteral("rating-%1.plist").arg(++storeCount));
         probe = std::make_unique<ConnectivityProbe>([this] { return probeAddress; });
         probe->setTimeout(3000);
         QVERIFY(server.start());
@@ -175,7 +176,8 @@ private slots:
         } else {
             QCOMPARE(events, QStringList{"tapped_rated_app"});
             QCOMPARE(lastParameters.value(QStringLiteral("app")), QVariant(QStringLiteral("py")));
-            QCOMPARE(lastParameters.value(QStringLiteral("rating")).metaType(), QMetaType::fromType<double>());
+            QCOMPARE(lastParameters.value(QStringLiteral("rating")).metaType(),
+                     QMetaType::fromType<double>());
             QCOMPARE(lastParameters.value(QStringLiteral("rating")).toDouble(), stars);
         }
     }
