@@ -14,6 +14,8 @@ Popup {
     property string titleText
     property string messageText
     property var actionList: []
+    // Where the keyboard was before the alert: it goes back there when the alert closes.
+    property Item previousFocus: null
 
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -26,6 +28,8 @@ Popup {
     onClosed: {
         if (box.alert && !box.alert.answered)
             box.alert.dismiss()
+        if (box.previousFocus)
+            box.previousFocus.forceActiveFocus()
         box.destroy()
     }
 
