@@ -1,3 +1,4 @@
 # The app starts the screens.
-set(EGD_MODULE_NEEDS ui)
+# Its install layout carries the command line too (man page, completion).
+set(EGD_MODULE_NEEDS ui cli)
 set(EGD_MODULE_NEEDS_QT ON)

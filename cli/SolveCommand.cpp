@@ -4,6 +4,8 @@
 #include "SolveImage.h"
 #include "SolveOutput.h"
 #include "solver/Solve.h"
+#include "text/LanguageCodes.h"
+#include "text/StringTables.h"
 
 #include <algorithm>
 #include <array>
@@ -27,8 +29,8 @@ constexpr std::size_t kMaxLineBytes = 1 << 20;
 constexpr const char* kUsage =
     "usage: egd solve --mode factor|rate|percentage|0|1|2 [--growth TEXT] [--n0 TEXT]\n"
     "                 [--nt TEXT] [--t TEXT] [--format text|latex|json]\n"
-    "                 [--image FILE.png [--appearance light|dark]]\n"
-    "       egd solve --batch FILE|- [--format json]\n"
+    "                 [--image FILE.png [--appearance light|dark]] [--lang CODE]\n"
+    "       egd solve --batch FILE|- [--format json] [--lang CODE]\n"
     "\n"
     "Solves N(t) = N0 * a^t for the one quantity left out. --growth is the factor a, the rate r\n"
     "(a = 1 + r) or the percentage p (a = 1 + p/100), as --mode says. Texts are typed as on the\n"
@@ -39,6 +41,9 @@ constexpr const char* kUsage =
     "  --format json   one JSON object\n"
     "  --image FILE    also draws the solution as one tall PNG image, as the app shares it\n"
     "  --appearance A  light (default) or dark colours for --image\n"
+    "  --lang CODE     language of the step titles and messages: de, zh, ja, en, es, ko,\n"
+    "                  pt, ru, fr, id or hi (default: from LANGUAGE, LC_ALL, LC_MESSAGES,\n"
+    "                  LANG; English otherwise); numbers keep the decimal point\n"
     "  --batch FILE    JSON Lines in ({\"mode\", \"growth\", \"n0\", \"nt\", \"t\"}), JSON Lines out;\n"
     "                  '-' reads standard input\n"
     "\n"
@@ -63,7 +68,14 @@ void writeAll(std::FILE* stream, const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stream);
 }
 
-int runBatch(const std::string& path) {
+// The JSON "message" of an input error, in the chosen language; none for a solved problem.
+std::optional<std::string> messageOf(const CalculationOutcome& outcome, const TextCatalogue& texts) {
+    if (outcome.succeeded())
+        return std::nullopt;
+    return errorMessage(outcome, texts);
+}
+
+int runBatch(const std::string& path, const std::shared_ptr<const TextCatalogue>& texts) {
     std::FILE* in = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
     if (!in)
         return usageError("cannot open '" + printable(path) + "': " + std::strerror(errno));
@@ -84,10 +96,11 @@ int runBatch(const std::string& path) {
             out += '\n';
             allSolved = false;
         } else if (line.find_first_not_of(" \t") != std::string::npos) {
-            if (const auto request = readBatchLine(line, out)) {
+            if (auto request = readBatchLine(line, out)) {
+                request->texts = texts;
                 const CalculationOutcome outcome = solve(*request);
                 allSolved = allSolved && outcome.succeeded();
-                appendJson(out, outcome);
+                appendJson(out, outcome, messageOf(outcome, *texts));
             } else {
                 allSolved = false;
             }
@@ -133,7 +146,7 @@ int runBatch(const std::string& path) {
 }
 
 int run(int argc, char** argv) {
-    std::optional<std::string> modeText, batchPath, formatText, imagePath, appearanceText;
+    std::optional<std::string> modeText, batchPath, formatText, imagePath, appearanceText, languageText;
     CalculationRequest request = emptyRequest();
     bool anyField = false;
     for (int i = 1; i < argc; ++i) {
@@ -155,7 +168,7 @@ int run(int argc, char** argv) {
         }
         static constexpr std::array<const char*, 4> kFieldOptions = {"--growth", "--n0", "--nt", "--t"};
         const bool known = name == "--mode" || name == "--format" || name == "--batch" || name == "--image" ||
-                           name == "--appearance" ||
+                           name == "--appearance" || name == "--lang" ||
                            std::find(kFieldOptions.begin(), kFieldOptions.end(), name) != kFieldOptions.end();
         if (!known)
             return usageError("unknown option '" + printable(arg) + "'");
@@ -174,6 +187,8 @@ int run(int argc, char** argv) {
             imagePath = std::string(value);
         else if (name == "--appearance")
             appearanceText = std::string(value);
+        else if (name == "--lang")
+            languageText = std::string(value);
         else
             for (std::size_t f = 0; f < kFieldOptions.size(); ++f)
                 if (name == kFieldOptions[f]) {
@@ -194,6 +209,13 @@ int run(int argc, char** argv) {
             return usageError("unknown format '" + printable(*formatText) + "' (text, latex or json)");
     }
 
+    if (languageText && !LanguageCodes::isSupported(*languageText))
+        return usageError("unknown language '" + printable(*languageText) +
+                          "' (de, zh, ja, en, es, ko, pt, ru, fr, id or hi)");
+    const std::string language =
+        languageText ? *languageText : LanguageCodes::preferred(LanguageCodes::fromEnvironment());
+    const std::shared_ptr<const TextCatalogue> texts = StringTables::catalogue(language);
+
     if (appearanceText && !imagePath)
         return usageError("--appearance goes with --image");
     if (appearanceText && *appearanceText != "light" && *appearanceText != "dark")
@@ -210,7 +232,7 @@ int run(int argc, char** argv) {
             return usageError("--batch takes the problems from its lines, not from options");
         if (formatText && format != Format::json)
             return usageError("--batch writes JSON Lines only");
-        return runBatch(*batchPath);
+        return runBatch(*batchPath, texts);
     }
 
     if (!modeText)
@@ -220,18 +242,19 @@ int run(int argc, char** argv) {
         return usageError("unknown mode '" + printable(*modeText) +
                           "' (factor, rate, percentage, 0, 1 or 2)");
     request.mode = *mode;
+    request.texts = texts;
 
     const CalculationOutcome outcome = solve(request);
     std::string out;
     switch (format) {
     case Format::text:
-        appendText(out, outcome);
+        appendText(out, outcome, *texts);
         break;
     case Format::latex:
         appendLatex(out, outcome);
         break;
     case Format::json:
-        appendJson(out, outcome);
+        appendJson(out, outcome, messageOf(outcome, *texts));
         out += '\n';
         break;
     }

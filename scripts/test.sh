@@ -10,6 +10,8 @@ bash scripts/build.sh
   cd build
   ctest --output-on-failure --parallel "$(nproc)" --timeout 600 "$@"
 )
+# The Debian package: built, installed, started, removed.
+bash scripts/package-test.sh build
 if [ "${EGD_SANITIZERS:-1}" != 0 ]; then
   bash scripts/sanitize.sh
   bash scripts/fuzz.sh

@@ -23,5 +23,7 @@ if(TARGET egd)
   target_compile_definitions(test_cli_solve PRIVATE EGD_BINARY="$<TARGET_FILE:egd>")
   target_link_libraries(test_cli_solve PRIVATE GTest::gtest_main)
   add_dependencies(test_cli_solve egd)
-  gtest_discover_tests(test_cli_solve NO_PRETTY_VALUES PROPERTIES LABELS cli DISCOVERY_TIMEOUT 60)
+  # The language of titles and messages comes from the environment unless a test sets it.
+  gtest_discover_tests(test_cli_solve NO_PRETTY_VALUES PROPERTIES LABELS cli DISCOVERY_TIMEOUT 60
+    ENVIRONMENT "LANGUAGE=;LC_ALL=;LC_MESSAGES=;LANG=")
 endif()

@@ -1,6 +1,7 @@
 # The solution screen: its controller and table rules, its QML over real calculations, and the
 # share image (also as `egd solve --image` draws it).
 egd_add_ui_test(egd_ui_solution_test SolutionControllerTest.cpp)
+egd_add_ui_test(egd_ui_solution_clipboard_test SolutionClipboardTest.cpp)
 egd_add_ui_test(egd_ui_solution_screen_test SolutionScreenTest.cpp)
 egd_add_ui_test(egd_ui_solution_e2e_test SolutionEndToEndTest.cpp)
 if(TARGET egd)
