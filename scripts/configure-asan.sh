@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # Configures build-fuzz/, the one tree of the sanitizer and fuzzing stages (scripts/sanitize.sh,
 # scripts/fuzz.sh): clang with ASan, UBSan and libFuzzer's coverage in every object, the layers
-# below the screens with their tests, and the fuzz targets. Nothing to do when it exists.
+# below the screens with their tests, and the fuzz targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-[ -f build-fuzz/build.ninja ] && exit 0
 launcher=()
 if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
