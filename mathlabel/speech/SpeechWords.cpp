@@ -39,7 +39,8 @@ std::string SpeechWords::word(std::string_view key) const {
             return *text;
     }
     const auto& words = english();
-    const auto found = std::find_if(words.begin(), words.end(), [key](const auto& entry) { return entry.first == key; });
+    const auto found =
+        std::find_if(words.begin(), words.end(), [key](const auto& entry) { return entry.first == key; });
     return found == words.end() ? std::string(key) : std::string(found->second);
 }
 

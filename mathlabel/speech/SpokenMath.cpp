@@ -47,7 +47,9 @@ std::optional<char> plainLetter(char32_t c) {
     return std::nullopt;
 }
 
-bool isNumberCharacter(char32_t c) { return (c >= '0' && c <= '9') || c == '.'; }
+bool isNumberCharacter(char32_t c) {
+    return (c >= '0' && c <= '9') || c == '.';
+}
 
 // The spoken pieces of a list, joined with single blanks; a number's digits stay together.
 class Speaker {
@@ -108,20 +110,39 @@ private:
             return 0;
         const std::optional<char> letter = plainLetter(name.codePoint);
         const Atom& argument = atoms[i + 1];
-        if (!letter || *letter < 'A' || *letter > 'Z' || argument.kind != AtomKind::Delimited ||
-            argument.leftDelimiter != '(')
+        if (!letter || *letter < 'A' || *letter > 'Z')
             return 0;
         std::string function = scripts(name, std::string(1, *letter), false);
-        piece = scripts(argument, m_words.format("speechFunctionOf", function, list(argument.body)), false);
-        return 2;
+        if (argument.kind == AtomKind::Delimited && argument.leftDelimiter == '(') {
+            piece =
+                scripts(argument, m_words.format("speechFunctionOf", function, list(argument.body)), false);
+            return 2;
+        }
+        // Plain brackets: "N(t)" as typed, without \left and \right.
+        if (argument.kind != AtomKind::Symbol || argument.codePoint != '(' || argument.hasSup ||
+            argument.hasSub)
+            return 0;
+        int depth = 0;
+        for (std::size_t j = i + 1; j < atoms.size(); ++j) {
+            if (atoms[j].kind != AtomKind::Symbol)
+                continue;
+            depth += atoms[j].codePoint == '(' ? 1 : atoms[j].codePoint == ')' ? -1 : 0;
+            if (depth == 0) {
+                const MathList inside(atoms.begin() + std::ptrdiff_t(i + 2),
+                                      atoms.begin() + std::ptrdiff_t(j));
+                piece = scripts(atoms[j], m_words.format("speechFunctionOf", function, list(inside)), false);
+                return j - i + 1;
+            }
+        }
+        return 0;
     }
 
     // "log base b of x": \log or the letters l, o, g, with an optional base and an argument.
     std::size_t logarithm(const MathList& atoms, std::size_t i, std::string& piece) {
         std::size_t used = 0;
         const Atom* last = nullptr;
-        if (atoms[i].kind == AtomKind::Text && (atoms[i].text == U"log" || atoms[i].text == U"ln" ||
-                                                atoms[i].text == U"lg")) {
+        if (atoms[i].kind == AtomKind::Text &&
+            (atoms[i].text == U"log" || atoms[i].text == U"ln" || atoms[i].text == U"lg")) {
             used = 1;
             last = &atoms[i];
         } else if (i + 2 < atoms.size()) {
@@ -140,8 +161,9 @@ private:
         std::string argument;
         if (i + used < atoms.size()) {
             const Atom& next = atoms[i + used];
-            argument = next.kind == AtomKind::Delimited && !next.hasSup ? list(next.body)
-                                                                          : scripts(next, core(next), bracketsNeeded(next));
+            argument = next.kind == AtomKind::Delimited && !next.hasSup
+                           ? list(next.body)
+                           : scripts(next, core(next), bracketsNeeded(next));
             ++used;
         }
         const std::string name = last->kind == AtomKind::Text ? utf8(last->text) : std::string("log");
@@ -185,7 +207,8 @@ private:
 
     static bool isNumber(const MathList& atoms) {
         for (const Atom& atom : atoms)
-            if (atom.kind != AtomKind::Symbol || !isNumberCharacter(atom.codePoint) || atom.hasSub || atom.hasSup)
+            if (atom.kind != AtomKind::Symbol || !isNumberCharacter(atom.codePoint) || atom.hasSub ||
+                atom.hasSup)
                 return false;
         return true;
     }
@@ -225,6 +248,12 @@ private:
             return word("speechPi");
         case ',':
             return ",";
+        case '(':
+        case '[':
+            return word("speechOpenBracket");
+        case ')':
+        case ']':
+            return word("speechCloseBracket");
         default:
             break;
         }
@@ -287,7 +316,9 @@ private:
 
 } // namespace
 
-std::string spokenMath(const MathList& list, const SpeechWords& words) { return Speaker(words).list(list); }
+std::string spokenMath(const MathList& list, const SpeechWords& words) {
+    return Speaker(words).list(list);
+}
 
 std::string spokenLatex(std::string_view latex, const SpeechWords& words) {
     LatexParser parser;
