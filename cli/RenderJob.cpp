@@ -5,6 +5,7 @@
 #include "JsonReader.h"
 #include "JsonWriter.h"
 #include "RenderUsage.h"
+#include "speech/SpokenMath.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -74,6 +75,10 @@ bool parseRenderArguments(int argc, char** argv, RenderRequest& request, int& ex
             request.printMetrics = true;
             continue;
         }
+        if (arg == "--speech") {
+            request.printSpeech = true;
+            continue;
+        }
         if (i + 1 >= argc)
             return answer(renderUsageError("missing value for " + arg));
         const char* value = argv[++i];
@@ -109,8 +114,8 @@ bool parseRenderArguments(int argc, char** argv, RenderRequest& request, int& ex
     }
     if (!haveLatex)
         return answer(renderUsageError("--latex is required"));
-    if (job.output.empty() && !request.printMetrics)
-        return answer(renderUsageError("-o FILE is required (or --metrics)"));
+    if (job.output.empty() && !request.printMetrics && !request.printSpeech)
+        return answer(renderUsageError("-o FILE is required (or --metrics, --speech)"));
     return true;
 }
 
@@ -213,6 +218,11 @@ int runRenderBatch(const std::string& source, const RenderBackend& backend) {
 int runRenderRequest(const RenderRequest& request, const RenderBackend& backend) {
     if (!request.batch.empty())
         return runRenderBatch(request.batch, backend);
+    if (request.printSpeech) {
+        std::cout << math::spokenLatex(request.job.latex) << "\n";
+        if (request.job.output.empty() && !request.printMetrics)
+            return kExitOk;
+    }
     return runRenderJob(request.job, request.printMetrics, backend);
 }
 

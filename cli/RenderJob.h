@@ -24,6 +24,7 @@ struct RenderRequest {
     RenderJob job;
     std::string batch; // FILE or "-"; empty: the one job
     bool printMetrics = false;
+    bool printSpeech = false; // the formula's spoken form on standard output
 };
 
 // How a program draws and measures a job.

@@ -4,7 +4,8 @@
 namespace egd::cli {
 
 inline constexpr const char* kRenderUsage =
-    "usage: egd render --latex TEXT [--size PX] [--color C] [--background C] [--metrics] [-o FILE]\n"
+    "usage: egd render --latex TEXT [--size PX] [--color C] [--background C] [--metrics] [--speech]\n"
+    "                  [-o FILE]\n"
     "       egd render --batch FILE|-\n"
     "\n"
     "Typesets TEXT and writes it to FILE; the ending (.png, .svg, .pdf) picks the format.\n"
@@ -16,6 +17,7 @@ inline constexpr const char* kRenderUsage =
     "  --metrics           print {\"width\", \"height\", \"depth\", \"unknown\"} as JSON: the formula's box "
     "in\n"
     "                      pixels (no margin) and the input shown as red literal text\n"
+    "  --speech            print the formula as a screen reader speaks it (English)\n"
     "  --batch FILE|-      one JSON object a line, {\"latex\", \"output\", \"size\", \"color\", "
     "\"background\"};\n"
     "                      prints one result line each, with the metrics\n";

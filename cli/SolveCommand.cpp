@@ -29,7 +29,7 @@ constexpr std::size_t kMaxLineBytes = 1 << 20;
 constexpr const char* kUsage =
     "usage: egd solve --mode factor|rate|percentage|0|1|2 [--growth TEXT] [--n0 TEXT]\n"
     "                 [--nt TEXT] [--t TEXT] [--format text|latex|json]\n"
-    "                 [--image FILE.png [--appearance light|dark]] [--lang CODE]\n"
+    "                 [--image FILE.png [--appearance light|dark]] [--lang CODE] [--speech]\n"
     "       egd solve --batch FILE|- [--format json] [--lang CODE]\n"
     "\n"
     "Solves N(t) = N0 * a^t for the one quantity left out. --growth is the factor a, the rate r\n"
@@ -37,6 +37,8 @@ constexpr const char* kUsage =
     "keypad: 3/4, 2.5, 2π, e.\n"
     "\n"
     "  --format text   numbered steps with their LaTeX, then the result (default)\n"
+    "  --speech        with --format text: each step's spoken form under its LaTeX, as a\n"
+    "                  screen reader reads it (in the language of --lang)\n"
     "  --format latex  one cleaned LaTeX line per step\n"
     "  --format json   one JSON object\n"
     "  --image FILE    also draws the solution as one tall PNG image, as the app shares it\n"
@@ -149,8 +151,13 @@ int run(int argc, char** argv) {
     std::optional<std::string> modeText, batchPath, formatText, imagePath, appearanceText, languageText;
     CalculationRequest request = emptyRequest();
     bool anyField = false;
+    bool speech = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
+        if (arg == "--speech") {
+            speech = true;
+            continue;
+        }
         if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
             return kExitOk;
@@ -198,6 +205,8 @@ int run(int argc, char** argv) {
     }
 
     Format format = Format::text;
+    if (speech && ((formatText && *formatText != "text") || batchPath))
+        return usageError("--speech goes with --format text");
     if (formatText) {
         if (*formatText == "text")
             format = Format::text;
@@ -247,9 +256,14 @@ int run(int argc, char** argv) {
     const CalculationOutcome outcome = solve(request);
     std::string out;
     switch (format) {
-    case Format::text:
-        appendText(out, outcome, *texts);
+    case Format::text: {
+        const math::SpeechWords words([texts](std::string_view key) -> std::optional<std::string> {
+            std::string text = texts->localized(std::string(key), {});
+            return text.empty() || text == key ? std::nullopt : std::optional<std::string>(std::move(text));
+        });
+        appendText(out, outcome, *texts, speech ? &words : nullptr);
         break;
+    }
     case Format::latex:
         appendLatex(out, outcome);
         break;

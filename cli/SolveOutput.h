@@ -5,6 +5,7 @@
 #include "chart/ChartData.h"
 #include "output/LatexWriter.h"
 #include "solver/CalculationOutcome.h"
+#include "speech/SpokenMath.h"
 #include "text/TextCatalogue.h"
 
 #include <string>
@@ -67,7 +68,9 @@ inline void appendErrorLines(std::string& out, const CalculationOutcome& outcome
 
 // "1. Title" then the step's LaTeX indented, one pair per step, then the result line; words in
 // the catalogue's language.
-inline void appendText(std::string& out, const CalculationOutcome& outcome, const TextCatalogue& texts) {
+// With `speech`, each step's spoken form follows its LaTeX.
+inline void appendText(std::string& out, const CalculationOutcome& outcome, const TextCatalogue& texts,
+                       const math::SpeechWords* speech = nullptr) {
     if (!outcome.succeeded()) {
         appendErrorLines(out, outcome, &texts);
         return;
@@ -78,6 +81,8 @@ inline void appendText(std::string& out, const CalculationOutcome& outcome, cons
         if (!step.title.empty())
             out += " " + step.title;
         out += "\n   " + step.latexString + "\n";
+        if (speech)
+            out += "   " + math::spokenLatex(step.latexString, *speech) + "\n";
     }
     if (outcome.solved)
         out += texts.result() + ": " + outcome.solved->symbol + " = " + resultDisplay(*outcome.solved) + "\n";

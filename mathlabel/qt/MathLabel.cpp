@@ -2,6 +2,7 @@
 
 #include "layout/Formula.h"
 #include "qt/MathRenderer.h"
+#include "speech/SpokenMath.h"
 
 #include <QPainter>
 #include <QtQml>
@@ -22,8 +23,25 @@ void MathLabel::setLatex(const QString& latex) {
     if (latex == m_latex)
         return;
     m_latex = latex;
+    m_spokenTextValid = false;
     relayout();
     emit latexChanged();
+}
+
+QString MathLabel::spokenText() const {
+    if (!m_spokenTextValid) {
+        // The words come from the app's string tables; a key they lack stays English.
+        const math::SpeechWords words([](std::string_view key) -> std::optional<std::string> {
+            const QByteArray id(key.data(), qsizetype(key.size()));
+            const QString text = qtTrId(id.constData());
+            if (text.isEmpty() || text == QLatin1String(id))
+                return std::nullopt;
+            return text.toStdString();
+        });
+        m_spokenText = QString::fromStdString(math::spokenLatex(m_latex.toStdString(), words));
+        m_spokenTextValid = true;
+    }
+    return m_spokenText;
 }
 
 void MathLabel::setFontSize(qreal size) {

@@ -25,6 +25,9 @@ class MathLabel : public QQuickPaintedItem {
     Q_PROPERTY(qreal topInset READ topInset WRITE setTopInset NOTIFY insetsChanged)
     Q_PROPERTY(qreal rightInset READ rightInset WRITE setRightInset NOTIFY insetsChanged)
     Q_PROPERTY(qreal bottomInset READ bottomInset WRITE setBottomInset NOTIFY insetsChanged)
+    // The formula as a screen reader speaks it ("N of t equals …"), in the app's language; bound
+    // to Accessible.name where the label is shown.
+    Q_PROPERTY(QString spokenText READ spokenText NOTIFY latexChanged)
 
 public:
     explicit MathLabel(QQuickItem* parent = nullptr);
@@ -44,6 +47,8 @@ public:
     qreal bottomInset() const { return m_insets[3]; }
     void setBottomInset(qreal inset) { setInset(3, inset); }
 
+    QString spokenText() const;
+
     void paint(QPainter* painter) override;
 
 signals:
@@ -57,6 +62,8 @@ private:
     void relayout();
 
     QString m_latex;
+    mutable QString m_spokenText;
+    mutable bool m_spokenTextValid = false;
     qreal m_fontSize = 20;
     QColor m_textColor = Qt::black;
     qreal m_insets[4] = {0, 0, 0, 0}; // left, top, right, bottom

@@ -9,6 +9,7 @@
 #include "registerUiTypes.h"
 #include "solver/Solve.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -153,6 +154,48 @@ private slots:
                 QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')) +
                 QStringLiteral(".png"));
         }
+    }
+
+    // A screen reader finds each step as a list item that names its number, title and spoken
+    // formula, and each formula as text with its spoken form; Tab moves from step to step.
+    void stepsAreSpokenToAssistiveTechnology() {
+        const CalculationOutcome outcome = solved({"1.2", "1000", "", "5"}, 0);
+        QVERIFY(outcome.succeeded());
+        m_controller->setSolutionSteps(*outcome.solutionSteps);
+        QQuickItem* list = item("solutionList");
+        QTRY_VERIFY(!rowsOfKind(list, "formulaScroller").isEmpty());
+        int spokenRows = 0;
+        for (QQuickItem* formula : rowsOfKind(list, "formulaScroller")) {
+            QQuickItem* row = formula->parentItem();
+            QQuickItem* math = formula->findChild<QQuickItem*>(QStringLiteral("mathLabel"));
+            QAccessibleInterface* rowInterface = QAccessible::queryAccessibleInterface(row);
+            QAccessibleInterface* mathInterface = QAccessible::queryAccessibleInterface(math);
+            QVERIFY(rowInterface && mathInterface);
+            QCOMPARE(rowInterface->role(), QAccessible::ListItem);
+            QCOMPARE(mathInterface->role(), QAccessible::StaticText);
+            const QString spoken = math->property("spokenText").toString();
+            QVERIFY(!spoken.isEmpty());
+            QCOMPARE(mathInterface->text(QAccessible::Name), spoken);
+            const QString name = rowInterface->text(QAccessible::Name);
+            QVERIFY2(name.startsWith(row->property("stepNumber").toString() + QStringLiteral(". ")),
+                     qPrintable(name));
+            QVERIFY2(name.endsWith(spoken), qPrintable(name));
+            if (math->property("latex").toString().contains(QStringLiteral("1.2^{5}"))) {
+                QVERIFY2(spoken.contains(QStringLiteral("1.2 to the power of 5")), qPrintable(spoken));
+                ++spokenRows;
+            }
+        }
+        QVERIFY(spokenRows > 0);
+
+        QList<QQuickItem*> rows;
+        for (QQuickItem* formula : rowsOfKind(list, "formulaScroller"))
+            rows << formula->parentItem();
+        rows.first()->forceActiveFocus();
+        QVERIFY(rows.first()->hasActiveFocus());
+        QQuickItem* next = rows.first()->nextItemInFocusChain();
+        while (next && next != rows.at(1) && !rows.contains(next))
+            next = next->nextItemInFocusChain();
+        QCOMPARE(next, rows.at(1));
     }
 
     void buttonsAndShare() {

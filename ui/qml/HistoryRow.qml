@@ -91,6 +91,8 @@ Item {
                     latex: row.latexString
                     fontSize: 18
                     textColor: row.controller ? row.controller.textColor : AppPalette.label
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: spokenText
                 }
             }
             Item {

@@ -27,6 +27,23 @@ Item {
     implicitHeight: Math.ceil(Math.max(estimatedHeight, neededHeight))
     height: implicitHeight
 
+    // A screen reader announces the step's number, title and spoken formula; Tab reaches it.
+    activeFocusOnTab: true
+    Accessible.role: Accessible.ListItem
+    Accessible.focusable: true
+    Accessible.name: (stepNumber > 0 ? stepNumber + ". " : "") + (title.length > 0 ? title + ": " : "")
+                     + mathLabel.spokenText
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: 2
+        visible: row.activeFocus
+        color: "transparent"
+        border.width: 2
+        border.color: AppPalette.accentDark
+        radius: 6
+    }
+
     Label {
         id: numberLabel
         objectName: "stepNumber"
@@ -84,6 +101,8 @@ Item {
             topInset: 0
             rightInset: 80
             bottomInset: 20
+            Accessible.role: Accessible.StaticText
+            Accessible.name: spokenText
         }
     }
 

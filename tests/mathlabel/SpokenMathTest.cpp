@@ -1,0 +1,64 @@
+#include "speech/SpokenMath.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using egd::math::SpeechWords;
+using egd::math::spokenLatex;
+
+namespace {
+
+struct SpokenCase {
+    const char* latex;
+    const char* spoken;
+};
+
+// The formulas as the solver writes them, and the constructs a learner meets beside them.
+const SpokenCase kCases[] = {
+    {R"(N\left(t\right) = N_0 \cdot a^t)", "N of t equals N zero times a to the power of t"},
+    {R"(N\left(5\right) = 1000 \cdot 1.2^{5})", "N of 5 equals 1000 times 1.2 to the power of 5"},
+    {R"(a = 1 + \frac{20}{100})", "a equals 1 plus the fraction 20 over 100"},
+    {R"(\frac{1}{5} = \left(\frac{3}{4}\right)^t)",
+     "the fraction 1 over 5 equals open bracket the fraction 3 over 4 close bracket to the power of t"},
+    {R"(log_{1.2}\left(13\right) = t)", "log base 1.2 of 13 equals t"},
+    {R"(log_{\frac{3}{4}}\left(\frac{1}{5}\right) = t \cdot log_{\frac{3}{4}}\left(\frac{3}{4}\right))",
+     "log base the fraction 3 over 4 of the fraction 1 over 5 equals t times log base the fraction 3 over 4 "
+     "of "
+     "the fraction 3 over 4"},
+    {R"(\sqrt{x})", "square root of x"},
+    {R"(\sqrt[5]{\frac{50}{\pi}} = a)", "root of degree 5 of the fraction 50 over pi equals a"},
+    {R"(100 = 2\pi \cdot a^{5} \quad  | :2\pi)",
+     "100 equals 2 pi times a to the power of 5, on both sides: divided by 2 pi"},
+    {R"(1.7392580668 - 1 = r)", "1.7392580668 minus 1 equals r"},
+    {R"(2 \cdot \left(1 + r\right))", "2 times open bracket 1 plus r close bracket"},
+    {R"(\left(2\right)^{t})", "2 to the power of t"},
+    {R"(a^{t + 1})", "a to the power of open bracket t plus 1 close bracket"},
+    {R"(x_{i})", "x i"},
+    {R"(N(t) = 1000 \cdot a^{5})", "N of t equals 1000 times a to the power of 5"},
+    {R"(2 \cdot (1 + r)^{2})", "2 times open bracket 1 plus r close bracket to the power of 2"},
+    {R"(\text{Result: } t)", "Result: t"},
+};
+
+TEST(SpokenMath, SpeaksTheSolversFormulas) {
+    for (const SpokenCase& c : kCases)
+        EXPECT_EQ(spokenLatex(c.latex), c.spoken) << c.latex;
+}
+
+TEST(SpokenMath, TakesTheWordsOfAnotherLanguage) {
+    const std::map<std::string_view, std::string> german = {{"speechEquals", "gleich"},
+                                                            {"speechFraction", "der Bruch %1 durch %2"},
+                                                            {"speechPower", "%1 hoch %2"}};
+    const SpeechWords words([&](std::string_view key) -> std::optional<std::string> {
+        const auto found = german.find(key);
+        return found == german.end() ? std::nullopt : std::optional<std::string>(found->second);
+    });
+    EXPECT_EQ(spokenLatex(R"(\frac{3}{4} = a^{2})", words), "der Bruch 3 durch 4 gleich a hoch 2");
+}
+
+TEST(SpokenMath, NeverFailsOnBrokenInput) {
+    for (const char* latex : {"", "\\frac{", "\\left(", "^^", "\\unknown{x}", "}}}{{{", "\\sqrt[]{}"})
+        EXPECT_NO_THROW(spokenLatex(latex)) << latex;
+}
+
+} // namespace
