@@ -473,5 +473,110 @@
         <extracomment>Manual picture: legend of the blue border of the field being edited</extracomment>
         <translation>azul: o campo em que você digita</translation>
     </message>
+    <message id="speechEquals">
+        <source>speechEquals</source>
+        <extracomment>Spoken formula for screen readers: the equals sign</extracomment>
+        <translation>igual a</translation>
+    </message>
+    <message id="speechPlus">
+        <source>speechPlus</source>
+        <extracomment>Spoken formula: the plus sign</extracomment>
+        <translation>mais</translation>
+    </message>
+    <message id="speechMinus">
+        <source>speechMinus</source>
+        <extracomment>Spoken formula: the minus sign</extracomment>
+        <translation>menos</translation>
+    </message>
+    <message id="speechTimes">
+        <source>speechTimes</source>
+        <extracomment>Spoken formula: the multiplication dot</extracomment>
+        <translation>vezes</translation>
+    </message>
+    <message id="speechDividedBy">
+        <source>speechDividedBy</source>
+        <extracomment>Spoken formula: division (: or /)</extracomment>
+        <translation>dividido por</translation>
+    </message>
+    <message id="speechApproximately">
+        <source>speechApproximately</source>
+        <extracomment>Spoken formula: the approximately-equal sign</extracomment>
+        <translation>é aproximadamente</translation>
+    </message>
+    <message id="speechLessThan">
+        <source>speechLessThan</source>
+        <extracomment>Spoken formula: &lt;</extracomment>
+        <translation>é menor que</translation>
+    </message>
+    <message id="speechGreaterThan">
+        <source>speechGreaterThan</source>
+        <extracomment>Spoken formula: &gt;</extracomment>
+        <translation>é maior que</translation>
+    </message>
+    <message id="speechBothSides">
+        <source>speechBothSides</source>
+        <extracomment>Spoken formula: the bar before the operation applied to both sides of an equation (| :100)</extracomment>
+        <translation>em ambos os lados:</translation>
+    </message>
+    <message id="speechFraction">
+        <source>speechFraction</source>
+        <extracomment>Spoken formula: a fraction; %1 numerator, %2 denominator</extracomment>
+        <translation>a fração %1 sobre %2</translation>
+    </message>
+    <message id="speechPower">
+        <source>speechPower</source>
+        <extracomment>Spoken formula: a power; %1 base, %2 exponent</extracomment>
+        <translation>%1 elevado a %2</translation>
+    </message>
+    <message id="speechSquareRoot">
+        <source>speechSquareRoot</source>
+        <extracomment>Spoken formula: square root of %1</extracomment>
+        <translation>raiz quadrada de %1</translation>
+    </message>
+    <message id="speechRoot">
+        <source>speechRoot</source>
+        <extracomment>Spoken formula: root of %1 with the degree %2</extracomment>
+        <translation>raiz de índice %2 de %1</translation>
+    </message>
+    <message id="speechLogBase">
+        <source>speechLogBase</source>
+        <extracomment>Spoken formula: logarithm to the base %1 of %2</extracomment>
+        <translation>logaritmo na base %1 de %2</translation>
+    </message>
+    <message id="speechLog">
+        <source>speechLog</source>
+        <extracomment>Spoken formula: logarithm of %1</extracomment>
+        <translation>logaritmo de %1</translation>
+    </message>
+    <message id="speechFunctionOf">
+        <source>speechFunctionOf</source>
+        <extracomment>Spoken formula: a function %1 applied to %2 (N of t)</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message id="speechSubscript">
+        <source>speechSubscript</source>
+        <extracomment>Spoken formula: %1 with the index %2 (N zero)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message id="speechZero">
+        <source>speechZero</source>
+        <extracomment>Spoken formula: the index 0 (N zero)</extracomment>
+        <translation>zero</translation>
+    </message>
+    <message id="speechPi">
+        <source>speechPi</source>
+        <extracomment>Spoken formula: the constant pi</extracomment>
+        <translation>pi</translation>
+    </message>
+    <message id="speechOpenBracket">
+        <source>speechOpenBracket</source>
+        <extracomment>Spoken formula: an opening bracket</extracomment>
+        <translation>abre parênteses</translation>
+    </message>
+    <message id="speechCloseBracket">
+        <source>speechCloseBracket</source>
+        <extracomment>Spoken formula: a closing bracket</extracomment>
+        <translation>fecha parênteses</translation>
+    </message>
 </context>
 </TS>
