@@ -13,6 +13,7 @@
 #include "NotificationNames.h"
 #include "OverlayController.h"
 #include "PageContainer.h"
+#include "RatingPrompt.h"
 #include "ScreenStack.h"
 #include "SolutionController.h"
 #include "UiText.h"
@@ -149,6 +150,7 @@ void CalculateController::setActive(bool active) {
     if (active) {
         prepareToolbar();
         updateFields();
+        RatingPrompt::shared().countDownAndPresent(this);
     } else {
         storeCurrentInput();
     }

@@ -1,5 +1,7 @@
 #include "ManualController.h"
 
+#include "PictureProvider.h"
+
 #include <QFile>
 #include <QVariantMap>
 #include <QtMath>
@@ -23,7 +25,7 @@ QUrl ManualController::imageSource() const {
         m_imageName.contains(QLatin1String("..")))
         return {};
     for (const char* suffix : {".svg", ".png"}) {
-        const QString path = QStringLiteral(":/images/") + m_imageName + QLatin1String(suffix);
+        const QString path = PictureProvider::localizedPath(m_imageName + QLatin1String(suffix));
         if (QFile::exists(path))
             return QUrl(QStringLiteral("qrc") + path);
     }

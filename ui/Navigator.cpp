@@ -26,6 +26,13 @@ void Navigator::setDrawerOpen(bool open) {
     emit drawerOpenChanged();
 }
 
+void Navigator::prepareMenu() {
+    if (m_menuPrepared)
+        return;
+    m_menuPrepared = true;
+    emit menuPreparedChanged();
+}
+
 void Navigator::openMenu() {
     logEvent(QString::fromLatin1(AnalyticsEvent::tappedMenuButton));
     if (isCalculating())

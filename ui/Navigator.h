@@ -18,6 +18,9 @@ class Navigator : public QObject {
     Q_PROPERTY(egd::ScreenStack* screenStack READ screenStack NOTIFY screenStackChanged)
     Q_PROPERTY(egd::MenuToolbarController* menuToolbarController READ menuToolbarController CONSTANT)
     Q_PROPERTY(bool drawerOpen READ drawerOpen WRITE setDrawerOpen NOTIFY drawerOpenChanged)
+    // True once the menu is likely to be opened soon (the pointer is over the menu button) or
+    // was opened: the drawer is built from then on.
+    Q_PROPERTY(bool menuPrepared READ menuPrepared NOTIFY menuPreparedChanged)
 
 public:
     explicit Navigator(QObject* parent = nullptr);
@@ -29,6 +32,9 @@ public:
     bool drawerOpen() const { return m_drawerOpen; }
     void setDrawerOpen(bool open);
 
+    bool menuPrepared() const { return m_menuPrepared; }
+    // The menu will likely be opened: its drawer can be built ahead.
+    Q_INVOKABLE void prepareMenu();
     // Opens the drawer, unless a calculation runs.
     Q_INVOKABLE void openMenu();
     // A new screen stack replaces the drawer's main area; the drawer then closes.
@@ -47,11 +53,13 @@ public:
 signals:
     void screenStackChanged();
     void drawerOpenChanged();
+    void menuPreparedChanged();
 
 private:
     QPointer<ScreenStack> m_screenStack;
     MenuToolbarController* m_menuToolbarController;
     bool m_drawerOpen = false;
+    bool m_menuPrepared = false;
 };
 
 } // namespace egd

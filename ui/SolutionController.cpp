@@ -27,6 +27,7 @@
 #include "AnalyticsSteps.h"
 #include "NotificationCenter.h"
 #include "NotificationNames.h"
+#include "RemoteConfigManager.h"
 #include "ShareImageRenderer.h"
 
 Q_LOGGING_CATEGORY(lcSolution, "egd.solution")
@@ -153,6 +154,12 @@ void SolutionController::clearSolution() {
     m_resultText.clear();
     refreshTabTitle();
     updateTable();
+}
+
+void SolutionController::pageShown() {
+    refreshTabTitle();
+    setVideoUrlStrings(m_videoUrlSource ? m_videoUrlSource()
+                                        : RemoteConfigManager::shared().videoUrls(QStringLiteral("EGD")));
 }
 
 void SolutionController::refreshTabTitle() {

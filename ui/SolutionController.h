@@ -12,6 +12,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -69,8 +70,14 @@ public:
 
     // Forgets the solution and disables the page's tab.
     Q_INVOKABLE void clearSolution();
-    // Puts "Result" on the page's tab, enabled while there are steps; the page calls it when shown.
+    // Puts "Result" on the page's tab, enabled while there are steps.
     Q_INVOKABLE void refreshTabTitle();
+    // The page calls it whenever it is shown: the tab title, and the video links of the remote
+    // configuration for the topic "EGD".
+    Q_INVOKABLE void pageShown();
+    // Where the video links come from; the remote configuration unless replaced.
+    using VideoUrlSource = std::function<QStringList()>;
+    void setVideoUrlSource(VideoUrlSource source) { m_videoUrlSource = std::move(source); }
     // Shows the manual of the solution, when it has one.
     Q_INVOKABLE void showManual();
 
@@ -114,6 +121,7 @@ private:
     QString m_manualImageName;
     QString m_resultText;
     QStringList m_videoUrlStrings;
+    VideoUrlSource m_videoUrlSource;
     SolutionListModel m_tableModel;
     qreal m_referenceWidth = 390;
     bool m_sharing = false;

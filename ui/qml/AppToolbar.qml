@@ -6,6 +6,7 @@ Rectangle {
     id: bar
     required property ScreenStack controller
     signal menuButtonClicked()
+    signal menuButtonHovered()
 
     implicitHeight: 56
     color: AppPalette.accentLight
@@ -19,6 +20,7 @@ Rectangle {
         anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter }
         iconName: "menu"
         onClicked: bar.menuButtonClicked()
+        onHoveredChanged: if (hovered) bar.menuButtonHovered()
     }
     Text {
         objectName: "toolbarTitle"

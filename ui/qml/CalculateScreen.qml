@@ -120,9 +120,15 @@ FocusScope {
                                 }
                                 Text {
                                     anchors.fill: parent
+                                    leftPadding: 3
+                                    rightPadding: 3
                                     text: segment.text
                                     horizontalAlignment: Text.AlignHCenter
                                     verticalAlignment: Text.AlignVCenter
+                                    // Long words (German, Russian) shrink, then elide.
+                                    fontSizeMode: Text.HorizontalFit
+                                    minimumPixelSize: 10
+                                    elide: Text.ElideRight
                                     font.family: "Lato"
                                     font.pixelSize: 14
                                     font.weight: segment.checked ? Font.Bold : Font.Medium

@@ -157,6 +157,11 @@ Item {
             color: AppPalette.destructive
             Label {
                 anchors.centerIn: parent
+                width: parent.width - 8
+                horizontalAlignment: Text.AlignHCenter
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 10
+                elide: Text.ElideRight
                 text: qsTrId("Delete")
                 color: AppPalette.contrastText
                 font.family: "Lato"

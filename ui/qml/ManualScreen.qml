@@ -26,6 +26,7 @@ Popup {
         onCloseRequested: sheet.close()
     }
 
+    Overlay.modal: Rectangle { color: AppPalette.dialogDim }
     background: Rectangle {
         color: AppPalette.background
         radius: 12

@@ -4,7 +4,7 @@ import QtQuick.Controls.Material
 import Qt.labs.platform as Platform
 import Egd.Ui 1.0
 
-// Page 1: the last solution as a table (numbered steps, then the chart rows), with the share
+// Page 1: the last solution as a table (numbered steps, the chart rows, the video row), with the share
 // and manual buttons floating over its lower right corner.
 Item {
     id: screen
@@ -13,9 +13,9 @@ Item {
     property string headerTitle: ""
 
     // The controller arrives once the page is built.
-    onVisibleChanged: if (visible && controller) controller.refreshTabTitle()
-    onControllerChanged: if (visible && controller) controller.refreshTabTitle()
-    Component.onCompleted: if (visible && controller) controller.refreshTabTitle()
+    onVisibleChanged: if (visible && controller) controller.pageShown()
+    onControllerChanged: if (visible && controller) controller.pageShown()
+    Component.onCompleted: if (visible && controller) controller.pageShown()
 
     Binding {
         target: screen.controller
@@ -92,8 +92,9 @@ Item {
                     })
                 } else if (model.kind === SolutionListModel.Chart) {
                     setSource("SolutionChartRow.qml", {chartData: model.chartData})
+                } else if (model.kind === SolutionListModel.Video) {
+                    setSource("VideoRow.qml", {videoUrls: Qt.binding(() => rowLoader.model.videoUrls)})
                 }
-                // The video row joins with the tutorial videos.
             }
         }
 
