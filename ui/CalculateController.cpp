@@ -198,38 +198,10 @@ bool CalculateController::redo() {
     return m_editor->redo();
 }
 
-bool CalculateController::applyEditingKey(const EditingKey& editingKey) {
-    switch (editingKey.action) {
-    case EditingKey::Undo:
-        return m_editor->undo();
-    case EditingKey::Redo:
-        return m_editor->redo();
-    case EditingKey::MoveCaret:
-        m_editor->moveCaret(editingKey.motion, editingKey.extendSelection);
-        break;
-    case EditingKey::DeleteForward:
-        m_editor->deleteForward();
-        break;
-    case EditingKey::SelectAll:
-        m_editor->selectAll();
-        break;
-    case EditingKey::Copy:
-        m_editor->copySelection();
-        break;
-    case EditingKey::Cut:
-        m_editor->cutSelection();
-        break;
-    case EditingKey::Paste:
-        m_editor->pasteClipboard();
-        break;
-    }
-    return m_editor->currentField() != nullptr;
-}
-
 bool CalculateController::handleKey(int key, const QString& text, int modifiers) {
     const auto mods = Qt::KeyboardModifiers(modifiers);
     if (const std::optional<EditingKey> editingKey = EditingKey::forKey(key, mods))
-        return applyEditingKey(*editingKey);
+        return m_editor->apply(*editingKey);
     if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     switch (key) {

@@ -14,7 +14,6 @@ namespace egd {
 
 class CalculationHistory;
 class CalculationRunner;
-struct EditingKey;
 class FieldAvailability;
 class FieldEditor;
 class FieldErrorMarker;
@@ -124,7 +123,6 @@ signals:
 private:
     void restoreInput();
     void applyStoredMode(const Calculation& record);
-    bool applyEditingKey(const EditingKey& editingKey);
     void prepareToolbar();
     void toolbarButtonTriggered();
     void setCalculating(bool calculating);

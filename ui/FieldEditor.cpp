@@ -1,5 +1,6 @@
 #include "FieldEditor.h"
 
+#include "EditingKey.h"
 #include "InputField.h"
 #include "KeypadKey.h"
 #include "OverlayController.h"
@@ -262,6 +263,34 @@ bool FieldEditor::redo() {
         return false;
     restore(edit->field, edit->after);
     return true;
+}
+
+bool FieldEditor::apply(const EditingKey& editingKey) {
+    switch (editingKey.action) {
+    case EditingKey::Undo:
+        return undo();
+    case EditingKey::Redo:
+        return redo();
+    case EditingKey::MoveCaret:
+        moveCaret(editingKey.motion, editingKey.extendSelection);
+        break;
+    case EditingKey::DeleteForward:
+        deleteForward();
+        break;
+    case EditingKey::SelectAll:
+        selectAll();
+        break;
+    case EditingKey::Copy:
+        copySelection();
+        break;
+    case EditingKey::Cut:
+        cutSelection();
+        break;
+    case EditingKey::Paste:
+        pasteClipboard();
+        break;
+    }
+    return m_current != nullptr;
 }
 
 } // namespace egd

@@ -10,6 +10,7 @@
 namespace egd {
 
 class InputField;
+struct EditingKey;
 
 // Edits the focused one of a page's fields, which take no typing of their own: caret and
 // selection, a key's text inserted at the caret, deletion around it, the clipboard, undo and
@@ -53,6 +54,9 @@ public:
 
     bool undo();
     bool redo();
+    // Does what a desktop editing key does; answers whether the key was used (undo and redo:
+    // whether there was an edit to take back or do again).
+    bool apply(const EditingKey& editingKey);
     // Forgets the undo list (a cleared page or a restored input starts afresh).
     void clearEditHistory() { m_history.clear(); }
 

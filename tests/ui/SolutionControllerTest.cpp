@@ -183,6 +183,35 @@ private slots:
         QCOMPARE(result.bold, bold);
     }
 
+    // The clipboard: the result as plain text, one step's LaTeX by its position, every step as
+    // one align* block; nothing without a solution, and nothing after Clear.
+    void copiesToTheClipboard() {
+        PageContainer tabs;
+        SolutionController& screen = *tabs.solutionController();
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->setText(QStringLiteral("before"));
+        QVERIFY(!screen.copyResult());
+        QVERIFY(!screen.copyAllSteps());
+        QVERIFY(!screen.copyStep(0));
+        QCOMPARE(clipboard->text(), QStringLiteral("before"));
+
+        screen.setSolutionSteps(someSteps(3));
+        screen.setSolvedQuantity(SolvedQuantity{"t", 4.583411356, "4.583411356"});
+        QCOMPARE(screen.resultText(), QStringLiteral("t = 4.583411356"));
+        QVERIFY(screen.copyResult());
+        QCOMPARE(clipboard->text(), QStringLiteral("t = 4.583411356"));
+        QVERIFY(screen.copyStep(1));
+        QCOMPARE(clipboard->text(), QStringLiteral("x = \\frac{2}{2}"));
+        QVERIFY(!screen.copyStep(3));
+        QVERIFY(screen.copyAllSteps());
+        QVERIFY(clipboard->text().startsWith(
+            QStringLiteral("\\begin{align*}\nx &= \\frac{1}{2} && \\text{1. Step 1}")));
+
+        screen.clearSolution();
+        QVERIFY(screen.resultText().isEmpty());
+        QVERIFY(!screen.copyResult());
+    }
+
     void tabFollowsTheSolution() {
         PageContainer tabs;
         SolutionController& screen = *tabs.solutionController();
