@@ -50,10 +50,16 @@ int main(int argc, char* argv[]) {
 #endif
     if (answerInformationOptions(argc, argv))
         return 0;
-    egd::VideoPlayerSupport::prepareBeforeApplication();
+    // The video players' shared OpenGL context would load the OpenGL driver even where the
+    // window draws in software; it is made only where OpenGL may draw the window.
+    const bool software = egd::SceneGraphBackend::softwareBeforeApplication(argc, argv);
+    if (!software)
+        egd::VideoPlayerSupport::prepareBeforeApplication();
     // Qt Charts draws through the widget layer, so the app needs a QApplication.
     QApplication app(argc, argv);
-    egd::VideoPlayerSupport::prepareAfterApplication();
+    const auto sceneGraph = egd::SceneGraphBackend::apply(QApplication::arguments());
+    if (!software && sceneGraph.choice != egd::SceneGraphBackend::Choice::Software)
+        egd::VideoPlayerSupport::prepareAfterApplication();
     QApplication::setOrganizationName(QStringLiteral("egd"));
     QApplication::setApplicationName(QStringLiteral("egd-app"));
     QApplication::setApplicationVersion(QStringLiteral(EGD_VERSION));
@@ -70,7 +76,6 @@ int main(int argc, char* argv[]) {
 
     // A logout or `kill` quits like a closed window, so unfinished input is kept.
     QuitOnSignal quitOnSignal({SIGTERM, SIGHUP});
-    egd::SceneGraphBackend::apply(QApplication::arguments());
 
     egd::Navigator navigator; // both outlive the window bound to them
     egd::AppStartup startup(navigator);

@@ -128,6 +128,29 @@ SceneGraphBackend::Facts SceneGraphBackend::currentFacts(const QStringList& argu
     return facts;
 }
 
+bool SceneGraphBackend::softwareBeforeApplication(int argc, char* argv[]) {
+    Facts facts;
+    facts.platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "-platform") == 0 && i + 1 < argc)
+            facts.platform = QString::fromLocal8Bit(argv[i + 1]);
+        if (qstrcmp(argv[i], "--scene-graph") == 0 && i + 1 < argc)
+            facts.option = QString::fromLocal8Bit(argv[i + 1]);
+    }
+    if (facts.platform.isEmpty())
+        facts.platform = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? QStringLiteral("xcb")
+                                                                         : QStringLiteral("wayland");
+    facts.platform = facts.platform.section(QLatin1Char(':'), 0, 0);
+    facts.userBackend =
+        !qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") || !qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND");
+    facts.libGlAlwaysSoftware = qgetenv("LIBGL_ALWAYS_SOFTWARE");
+    facts.galliumDriver = qgetenv("GALLIUM_DRIVER");
+    facts.hasGpuDevice = hasGpuDeviceNode();
+    facts.display = qEnvironmentVariable("DISPLAY");
+    // The X server is not asked: without an answer only the certain cases decide.
+    return decide(facts).choice == Choice::Software;
+}
+
 SceneGraphBackend::Decision SceneGraphBackend::apply(const QStringList& arguments) {
     const Decision decision = decide(currentFacts(arguments));
     switch (decision.choice) {

@@ -42,6 +42,11 @@ public:
     // window. Returns the decision, which is also written to the app's log.
     static Decision apply(const QStringList& arguments);
 
+    // Whether the software renderer is certain before the application object exists (from the
+    // arguments, the environment and the device nodes, without asking the X server): what is
+    // set up for OpenGL before the application (a shared context) can then be left out.
+    static bool softwareBeforeApplication(int argc, char* argv[]);
+
     // Whether the X server offers direct rendering (one round trip); none when not on X11.
     static std::optional<bool> x11ServerRendersDirectly();
 
