@@ -70,6 +70,29 @@ QString ChartNumberFormat::axisLabel(double value) {
     return shortestText(rounded);
 }
 
+QString ChartNumberFormat::axisLabel(double value, const QLocale& locale) {
+    const QString plain = axisLabel(value);
+    if (!std::isfinite(value))
+        return plain;
+    const bool negative = plain.startsWith(QLatin1Char('-'));
+    const QString unsignedText = negative ? plain.mid(1) : plain;
+    const auto ePos = unsignedText.indexOf(QLatin1Char('e'));
+    const QString mantissa = ePos < 0 ? unsignedText : unsignedText.left(ePos);
+    const QString exponent = ePos < 0 ? QString() : unsignedText.mid(ePos);
+    const auto point = mantissa.indexOf(QLatin1Char('.'));
+    QString integer = point < 0 ? mantissa : mantissa.left(point);
+    const QString fraction = point < 0 ? QString() : mantissa.mid(point + 1);
+    if (!(locale.numberOptions() & QLocale::OmitGroupSeparator) && exponent.isEmpty()) {
+        for (auto i = integer.size() - 3; i > 0; i -= 3)
+            integer.insert(i, locale.groupSeparator());
+    }
+    QString text = negative ? locale.negativeSign() : QString();
+    text += integer;
+    if (!fraction.isEmpty())
+        text += locale.decimalPoint() + fraction;
+    return text + exponent;
+}
+
 QString ChartNumberFormat::tooltipNumber(double value, QChar thousandsSeparator) {
     if (!std::isfinite(value))
         return shortestText(value);

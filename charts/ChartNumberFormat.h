@@ -1,4 +1,5 @@
 #pragma once
+#include <QLocale>
 #include <QString>
 
 namespace egd {
@@ -9,6 +10,9 @@ public:
     // A tick label: the value rounded to two decimals (halves up), written as the shortest text
     // that reads back as that number, without trailing zeros or thousands separators.
     static QString axisLabel(double value);
+    // The same label in a language's own marks: its decimal mark, minus sign and, unless the
+    // locale omits them (the C locale does), its thousands grouping. Digits stay 0 to 9.
+    static QString axisLabel(double value, const QLocale& locale);
 
     // A value in the tooltip: up to four decimals without trailing zeros, the integer part grouped
     // in thousands with `thousandsSeparator`; very large or very small values in exponent form.

@@ -12,7 +12,8 @@ SplineChartAxisOptions axisOptions(const QString& title, const SplineChartTheme&
     axis.gridLineColor = theme.gray;
     axis.minorGridLineColor = theme.gray;
     axis.labelColor = theme.gray;
-    axis.labelFormatter = &ChartNumberFormat::axisLabel;
+    // Tick labels in the marks of the app's language (the default locale).
+    axis.labelFormatter = [](double value) { return ChartNumberFormat::axisLabel(value, QLocale()); };
     return axis;
 }
 

@@ -1,9 +1,11 @@
 // `egd solve`: one calculation from options, or many from JSON Lines.
+#include "BatchLine.h"
 #include "Command.h"
-#include "JsonReader.h"
 #include "SolveImage.h"
 #include "SolveOutput.h"
 #include "solver/Solve.h"
+#include "text/LanguageCodes.h"
+#include "text/StringTables.h"
 
 #include <algorithm>
 #include <array>
@@ -21,17 +23,14 @@
 namespace egd::cli {
 namespace {
 
-constexpr std::array<const char*, 4> kFieldIds = {"arpTextField", "n0TextField", "nTTextField", "tTextField"};
-// Batch keys of the four fields, in field order.
-constexpr std::array<const char*, 4> kBatchKeys = {"growth", "n0", "nt", "t"};
 // A batch line longer than this is refused unread, so one endless line cannot exhaust memory.
 constexpr std::size_t kMaxLineBytes = 1 << 20;
 
 constexpr const char* kUsage =
     "usage: egd solve --mode factor|rate|percentage|0|1|2 [--growth TEXT] [--n0 TEXT]\n"
     "                 [--nt TEXT] [--t TEXT] [--format text|latex|json]\n"
-    "                 [--image FILE.png [--appearance light|dark]]\n"
-    "       egd solve --batch FILE|- [--format json]\n"
+    "                 [--image FILE.png [--appearance light|dark]] [--lang CODE]\n"
+    "       egd solve --batch FILE|- [--format json] [--lang CODE]\n"
     "\n"
     "Solves N(t) = N0 * a^t for the one quantity left out. --growth is the factor a, the rate r\n"
     "(a = 1 + r) or the percentage p (a = 1 + p/100), as --mode says. Texts are typed as on the\n"
@@ -42,29 +41,15 @@ constexpr const char* kUsage =
     "  --format json   one JSON object\n"
     "  --image FILE    also draws the solution as one tall PNG image, as the app shares it\n"
     "  --appearance A  light (default) or dark colours for --image\n"
+    "  --lang CODE     language of the step titles and messages: de, zh, ja, en, es, ko,\n"
+    "                  pt, ru, fr, id or hi (default: from LANGUAGE, LC_ALL, LC_MESSAGES,\n"
+    "                  LANG; English otherwise); numbers keep the decimal point\n"
     "  --batch FILE    JSON Lines in ({\"mode\", \"growth\", \"n0\", \"nt\", \"t\"}), JSON Lines out;\n"
     "                  '-' reads standard input\n"
     "\n"
     "exit codes: 0 solved, 2 input error (reported in the output), 64 usage error\n";
 
 enum class Format { text, latex, json };
-
-// A request with the app's field identifiers and every field empty.
-CalculationRequest emptyRequest() {
-    CalculationRequest request;
-    for (std::size_t i = 0; i < kFieldIds.size(); ++i)
-        request.fields[i].id = kFieldIds[i];
-    return request;
-}
-
-std::optional<GrowthMode> parseMode(std::string_view text) {
-    static constexpr std::array<std::array<const char*, 2>, 3> kNames = {
-        {{"factor", "0"}, {"rate", "1"}, {"percentage", "2"}}};
-    for (int mode = 0; mode < 3; ++mode)
-        if (text == kNames[mode][0] || text == kNames[mode][1])
-            return growthModeFromNumber(mode);
-    return std::nullopt;
-}
 
 // Control characters of an argument would break the one-line message.
 std::string printable(std::string_view text) {
@@ -83,51 +68,14 @@ void writeAll(std::FILE* stream, const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stream);
 }
 
-// A batch line that is not a problem: an error object in the usual shape, with a message.
-void appendLineError(std::string& out, const char* code, const std::string& message) {
-    CalculationOutcome outcome;
-    outcome.errorCode = code;
-    outcome.errorIds = std::vector<std::string>{};
-    appendJson(out, outcome, message);
+// The JSON "message" of an input error, in the chosen language; none for a solved problem.
+std::optional<std::string> messageOf(const CalculationOutcome& outcome, const TextCatalogue& texts) {
+    if (outcome.succeeded())
+        return std::nullopt;
+    return errorMessage(outcome, texts);
 }
 
-// Reads one batch line into a request, or writes its error object and returns none.
-std::optional<CalculationRequest> readBatchLine(std::string_view line, std::string& out) {
-    const auto parsed = json::Reader::parse(line);
-    if (!parsed.value) {
-        appendLineError(out, "invalidBatchLine", "not JSON: " + parsed.error);
-        return std::nullopt;
-    }
-    const json::Value& problem = *parsed.value;
-    if (problem.type != json::Value::Type::object) {
-        appendLineError(out, "invalidBatchLine", "a line must hold one JSON object");
-        return std::nullopt;
-    }
-    CalculationRequest request = emptyRequest();
-    const json::Value* mode = problem.find("mode");
-    const bool modeIsText =
-        mode && (mode->type == json::Value::Type::string || mode->type == json::Value::Type::number);
-    const auto parsedMode = modeIsText ? parseMode(mode->text) : std::nullopt;
-    if (!parsedMode) {
-        appendLineError(out, "invalidMode", "\"mode\" must be factor, rate, percentage, 0, 1 or 2");
-        return std::nullopt;
-    }
-    request.mode = *parsedMode;
-    for (std::size_t i = 0; i < kBatchKeys.size(); ++i) {
-        const json::Value* field = problem.find(kBatchKeys[i]);
-        if (!field || field->type == json::Value::Type::null)
-            continue;
-        if (field->type != json::Value::Type::string && field->type != json::Value::Type::number) {
-            appendLineError(out, "invalidBatchLine",
-                            std::string("\"") + kBatchKeys[i] + "\" must be a string or a number");
-            return std::nullopt;
-        }
-        request.fields[i].text = field->text;
-    }
-    return request;
-}
-
-int runBatch(const std::string& path) {
+int runBatch(const std::string& path, const std::shared_ptr<const TextCatalogue>& texts) {
     std::FILE* in = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
     if (!in)
         return usageError("cannot open '" + printable(path) + "': " + std::strerror(errno));
@@ -142,16 +90,17 @@ int runBatch(const std::string& path) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (lineTooLong) {
-            appendLineError(out, "invalidBatchLine",
-                            "line " + std::to_string(lineNumber) + " is longer than " +
-                                std::to_string(kMaxLineBytes) + " bytes");
+            appendBatchLineError(out, "invalidBatchLine",
+                                 "line " + std::to_string(lineNumber) + " is longer than " +
+                                     std::to_string(kMaxLineBytes) + " bytes");
             out += '\n';
             allSolved = false;
         } else if (line.find_first_not_of(" \t") != std::string::npos) {
-            if (const auto request = readBatchLine(line, out)) {
+            if (auto request = readBatchLine(line, out)) {
+                request->texts = texts;
                 const CalculationOutcome outcome = solve(*request);
                 allSolved = allSolved && outcome.succeeded();
-                appendJson(out, outcome);
+                appendJson(out, outcome, messageOf(outcome, *texts));
             } else {
                 allSolved = false;
             }
@@ -197,7 +146,7 @@ int runBatch(const std::string& path) {
 }
 
 int run(int argc, char** argv) {
-    std::optional<std::string> modeText, batchPath, formatText, imagePath, appearanceText;
+    std::optional<std::string> modeText, batchPath, formatText, imagePath, appearanceText, languageText;
     CalculationRequest request = emptyRequest();
     bool anyField = false;
     for (int i = 1; i < argc; ++i) {
@@ -219,7 +168,7 @@ int run(int argc, char** argv) {
         }
         static constexpr std::array<const char*, 4> kFieldOptions = {"--growth", "--n0", "--nt", "--t"};
         const bool known = name == "--mode" || name == "--format" || name == "--batch" || name == "--image" ||
-                           name == "--appearance" ||
+                           name == "--appearance" || name == "--lang" ||
                            std::find(kFieldOptions.begin(), kFieldOptions.end(), name) != kFieldOptions.end();
         if (!known)
             return usageError("unknown option '" + printable(arg) + "'");
@@ -238,6 +187,8 @@ int run(int argc, char** argv) {
             imagePath = std::string(value);
         else if (name == "--appearance")
             appearanceText = std::string(value);
+        else if (name == "--lang")
+            languageText = std::string(value);
         else
             for (std::size_t f = 0; f < kFieldOptions.size(); ++f)
                 if (name == kFieldOptions[f]) {
@@ -258,6 +209,13 @@ int run(int argc, char** argv) {
             return usageError("unknown format '" + printable(*formatText) + "' (text, latex or json)");
     }
 
+    if (languageText && !LanguageCodes::isSupported(*languageText))
+        return usageError("unknown language '" + printable(*languageText) +
+                          "' (de, zh, ja, en, es, ko, pt, ru, fr, id or hi)");
+    const std::string language =
+        languageText ? *languageText : LanguageCodes::preferred(LanguageCodes::fromEnvironment());
+    const std::shared_ptr<const TextCatalogue> texts = StringTables::catalogue(language);
+
     if (appearanceText && !imagePath)
         return usageError("--appearance goes with --image");
     if (appearanceText && *appearanceText != "light" && *appearanceText != "dark")
@@ -274,7 +232,7 @@ int run(int argc, char** argv) {
             return usageError("--batch takes the problems from its lines, not from options");
         if (formatText && format != Format::json)
             return usageError("--batch writes JSON Lines only");
-        return runBatch(*batchPath);
+        return runBatch(*batchPath, texts);
     }
 
     if (!modeText)
@@ -284,18 +242,19 @@ int run(int argc, char** argv) {
         return usageError("unknown mode '" + printable(*modeText) +
                           "' (factor, rate, percentage, 0, 1 or 2)");
     request.mode = *mode;
+    request.texts = texts;
 
     const CalculationOutcome outcome = solve(request);
     std::string out;
     switch (format) {
     case Format::text:
-        appendText(out, outcome);
+        appendText(out, outcome, *texts);
         break;
     case Format::latex:
         appendLatex(out, outcome);
         break;
     case Format::json:
-        appendJson(out, outcome);
+        appendJson(out, outcome, messageOf(outcome, *texts));
         out += '\n';
         break;
     }

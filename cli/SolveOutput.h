@@ -5,6 +5,7 @@
 #include "chart/ChartData.h"
 #include "output/LatexWriter.h"
 #include "solver/CalculationOutcome.h"
+#include "text/TextCatalogue.h"
 
 #include <string>
 
@@ -47,17 +48,28 @@ inline std::string resultDisplay(const SolvedQuantity& solved) {
     return LatexWriter::cleanLatex(solved.latex);
 }
 
-inline void appendErrorLines(std::string& out, const CalculationOutcome& outcome) {
+// An input error's message in the catalogue's language (the code itself where it has none).
+inline std::string errorMessage(const CalculationOutcome& outcome, const TextCatalogue& texts) {
+    const std::string code = outcome.errorCode.value_or("");
+    return texts.localized(code, code);
+}
+
+// "error: CODE", "fields: ID ...", and with a catalogue "message: TEXT".
+inline void appendErrorLines(std::string& out, const CalculationOutcome& outcome,
+                             const TextCatalogue* texts = nullptr) {
     out += "error: " + outcome.errorCode.value_or("") + "\nfields:";
     for (const auto& id : outcome.errorIds.value_or(std::vector<std::string>{}))
         out += " " + id;
     out += "\n";
+    if (texts)
+        out += "message: " + errorMessage(outcome, *texts) + "\n";
 }
 
-// "1. Title" then the step's LaTeX indented, one pair per step, then the result line.
-inline void appendText(std::string& out, const CalculationOutcome& outcome) {
+// "1. Title" then the step's LaTeX indented, one pair per step, then the result line; words in
+// the catalogue's language.
+inline void appendText(std::string& out, const CalculationOutcome& outcome, const TextCatalogue& texts) {
     if (!outcome.succeeded()) {
-        appendErrorLines(out, outcome);
+        appendErrorLines(out, outcome, &texts);
         return;
     }
     int number = 0;
@@ -68,7 +80,7 @@ inline void appendText(std::string& out, const CalculationOutcome& outcome) {
         out += "\n   " + step.latexString + "\n";
     }
     if (outcome.solved)
-        out += "Result: " + outcome.solved->symbol + " = " + resultDisplay(*outcome.solved) + "\n";
+        out += texts.result() + ": " + outcome.solved->symbol + " = " + resultDisplay(*outcome.solved) + "\n";
 }
 
 // One cleaned LaTeX line per step.

@@ -4,7 +4,8 @@ add_executable(egd-qt main.cpp SolveCommand.cpp RenderCommand.cpp RenderJob.h Re
   ColorText.cpp SolveImageWriter.cpp)
 target_compile_definitions(egd-qt PRIVATE EGD_VERSION="${PROJECT_VERSION}" EGD_QT_TOOL)
 target_include_directories(egd-qt PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(egd-qt PRIVATE egd_core egd_mathlabel egd_share Qt6::Gui Qt6::Widgets)
+target_link_libraries(egd-qt PRIVATE egd_core egd_string_tables egd_mathlabel egd_share Qt6::Gui Qt6::Widgets)
 
 target_compile_definitions(egd PRIVATE EGD_HAVE_QT_TOOL)
 add_dependencies(egd egd-qt egd-render)
+install(TARGETS egd-qt RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -1,7 +1,11 @@
 #include "AppResources.h"
 
+#include "AppLanguage.h"
 #include "AppTextCatalogue.h"
+#include "KeyValueStore.h"
 #include "Palette.h"
+#include "PictureProvider.h"
+#include "ScriptFaces.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,11 +41,50 @@ void AppResources::installTextRendering() {
     QGuiApplication::setFont(font);
 }
 
+QStringList AppResources::scriptFaces(const QString& languageCode) {
+    return egd::scriptFaces(languageCode);
+}
+
+void AppResources::installLanguage(const QString& languageCode) {
+    // Every text asks for the app's face by name; the characters it lacks come from the faces
+    // that stand in for it, before the font configuration's general fallback.
+    const QStringList faces = scriptFaces(languageCode);
+    const bool changed =
+        !QFont::substitutes(fontFamily()).isEmpty() && QFont::substitutes(fontFamily()) != faces;
+    QFont::removeSubstitutions(fontFamily());
+    QFont::insertSubstitutions(fontFamily(), faces);
+    if (changed) {
+        // Faces already resolved keep their old stand-ins in Qt's font cache; adding and removing
+        // a face is the public way to empty it. Only a second language in one process gets here.
+        const QStringList bundled = QDir(QStringLiteral(":/fonts")).entryList({QStringLiteral("*.ttf")});
+        if (!bundled.isEmpty())
+            QFontDatabase::removeApplicationFont(
+                QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + bundled.first()));
+    }
+    // Numbers on screen (the chart's axes) take the language's own marks. A desktop locale of the
+    // same language keeps its region; the C locale keeps its plain numbers for English.
+    const QLocale system = QLocale::system();
+    const bool sameLanguage = QLocale::languageToCode(system.language()) == languageCode;
+    const bool plainEnglish = languageCode == QLatin1String("en") && system.language() == QLocale::C;
+    QLocale::setDefault(sameLanguage || plainEnglish ? system : QLocale(languageCode));
+    PictureProvider::setLanguage(languageCode);
+}
+
 bool AppResources::installTranslations(QCoreApplication& app) {
+    return installTranslations(app, AppLanguage::resolve(KeyValueStore::shared()));
+}
+
+bool AppResources::installTranslations(QCoreApplication& app, const QString& languageCode) {
+    installLanguage(languageCode);
+    const QString previousName = QStringLiteral("egdTranslator");
+    for (QTranslator* previous : app.findChildren<QTranslator*>(previousName, Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(previous);
+        delete previous;
+    }
     auto* translator = new QTranslator(&app);
-    const bool loaded =
-        translator->load(QLocale(), QStringLiteral("egd"), QStringLiteral("_"), QStringLiteral(":/i18n")) ||
-        translator->load(QStringLiteral(":/i18n/egd_en.qm"));
+    translator->setObjectName(previousName);
+    const bool loaded = translator->load(QStringLiteral(":/i18n/egd_%1.qm").arg(languageCode)) ||
+                        translator->load(QStringLiteral(":/i18n/egd_en.qm"));
     if (loaded)
         QCoreApplication::installTranslator(translator);
     else

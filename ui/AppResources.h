@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 class QCoreApplication;
 
@@ -19,9 +20,19 @@ public:
     // part of building the first screen. Call on the UI thread before the first text is laid
     // out.
     static void installTextRendering();
-    // Loads the string table of the system language (English when there is none) and routes
-    // the core's text catalogue through it. False when no table was found.
+    // Loads the string table of the app's language (AppLanguage: the side menu's choice, else
+    // the desktop's, else English), makes it the default locale and its script's faces the
+    // app face's stand-ins, and routes the core's text catalogue through it. False when no
+    // table was found.
     static bool installTranslations(QCoreApplication& app);
+    // The same for a given language code; a table loaded before is replaced (tests walk the
+    // languages in one process).
+    static bool installTranslations(QCoreApplication& app, const QString& languageCode);
+    // The faces that stand in for the app's face in a language: the language's own CJK glyph
+    // forms first, then Devanagari.
+    static QStringList scriptFaces(const QString& languageCode);
+    // The script faces and the default locale of a language, without the string table.
+    static void installLanguage(const QString& languageCode);
     // Hands the appearance's colours to the controls' Material style, which reads them once,
     // when the first screen that uses the controls is built; call before that. Colours the
     // user set in the environment are kept.

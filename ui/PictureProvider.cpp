@@ -1,5 +1,6 @@
 #include "PictureProvider.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QHash>
 #include <QRegularExpression>
@@ -29,7 +30,28 @@ qreal screenRatio() {
     return screen ? screen->devicePixelRatio() : 1.0;
 }
 
+QString& pictureLanguage() {
+    static QString language = QStringLiteral("en");
+    return language;
+}
+
 } // namespace
+
+void PictureProvider::setLanguage(const QString& languageCode) {
+    const std::lock_guard lock(aheadMutex);
+    if (isPictureName(languageCode))
+        pictureLanguage() = languageCode;
+}
+
+QString PictureProvider::localizedPath(const QString& fileName) {
+    QString language;
+    {
+        const std::lock_guard lock(aheadMutex);
+        language = pictureLanguage();
+    }
+    const QString translated = QStringLiteral(":/images/%1/%2").arg(language, fileName);
+    return QFile::exists(translated) ? translated : QStringLiteral(":/images/") + fileName;
+}
 
 PictureProvider::PictureProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
 
@@ -37,13 +59,13 @@ QImage PictureProvider::decode(const QString& name, qreal devicePixelRatio) {
     if (!isPictureName(name))
         return {};
     if (devicePixelRatio > 1) {
-        QImage large(QStringLiteral(":/images/%1@2x.png").arg(name));
+        QImage large(localizedPath(name + QStringLiteral("@2x.png")));
         if (!large.isNull()) {
             large.setDevicePixelRatio(2);
             return large;
         }
     }
-    return QImage(QStringLiteral(":/images/%1.png").arg(name));
+    return QImage(localizedPath(name + QStringLiteral(".png")));
 }
 
 bool PictureProvider::decodeAhead(const QString& name) {

@@ -2,6 +2,7 @@
 #include "SolutionListModel.h"
 #include "chart/ChartData.h"
 #include "output/SolutionStep.h"
+#include "solver/CalculationOutcome.h"
 
 #include <QImage>
 #include <QObject>
@@ -12,6 +13,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace egd {
@@ -36,6 +38,8 @@ class SolutionController : public QObject {
     // The screen's width in points; the share image's rows are laid out for it.
     Q_PROPERTY(qreal referenceWidth READ referenceWidth WRITE setReferenceWidth NOTIFY referenceWidthChanged)
     Q_PROPERTY(bool sharing READ isSharing NOTIFY sharingChanged)
+    // The result as plain text ("t = 4.583411356"); empty without a solution.
+    Q_PROPERTY(QString resultText READ resultText NOTIFY solutionChanged)
 
 public:
     explicit SolutionController(PageContainer* tabs = nullptr, QObject* parent = nullptr);
@@ -47,6 +51,9 @@ public:
     void setChartSteps(std::vector<ChartStep> chartSteps);
     QString manualImageName() const { return m_manualImageName; }
     void setManualImageName(const QString& name);
+    // The quantity the solution solved for; none when it named none.
+    void setSolvedQuantity(const std::optional<SolvedQuantity>& solved);
+    QString resultText() const { return m_resultText; }
     QStringList videoUrlStrings() const { return m_videoUrlStrings; }
     void setVideoUrlStrings(const QStringList& urls);
 
@@ -74,6 +81,12 @@ public:
     // Shows the manual of the solution, when it has one.
     Q_INVOKABLE void showManual();
 
+    // The clipboard, each with a toast: the result as plain text, one step's LaTeX (by its
+    // position in the step list), every step as one align* block. False when there is nothing.
+    Q_INVOKABLE bool copyResult();
+    Q_INVOKABLE bool copyStep(int stepIndex);
+    Q_INVOKABLE bool copyAllSteps();
+
     // Renders the share image while the loading overlay shows and asks for the quality alert;
     // the image is offered once it is ready and the alert is dismissed, whichever comes last.
     Q_INVOKABLE void shareSolution();
@@ -97,6 +110,7 @@ signals:
 
 private:
     void updateTable();
+    bool copyToClipboard(const QString& text);
     void drawShareImageAfterNextFrame();
     void finishShareImage();
     void presentShareSheetIfReady();
@@ -105,6 +119,7 @@ private:
     std::vector<SolutionStep> m_solutionSteps;
     std::vector<ChartStep> m_chartSteps;
     QString m_manualImageName;
+    QString m_resultText;
     QStringList m_videoUrlStrings;
     VideoUrlSource m_videoUrlSource;
     SolutionListModel m_tableModel;

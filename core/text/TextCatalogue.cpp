@@ -46,6 +46,13 @@ TextCatalogue::TextCatalogue(TextLookup lookup) : m_lookup(std::move(lookup)) {
         m_members[i] = localized(kEntries[i].key, kEntries[i].comment);
 }
 
+std::vector<std::string> TextCatalogue::memberKeys() {
+    std::vector<std::string> keys;
+    for (const Entry& entry : kEntries)
+        keys.emplace_back(entry.key);
+    return keys;
+}
+
 std::string TextCatalogue::localized(const std::string& key, const std::string& comment) const {
     if (!m_lookup)
         return key;

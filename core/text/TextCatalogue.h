@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace egd {
 
@@ -19,6 +20,9 @@ public:
     // The built-in texts: every text is its key.
     TextCatalogue();
     explicit TextCatalogue(TextLookup lookup);
+
+    // The members' keys, in member order (for checks that every table has them).
+    static std::vector<std::string> memberKeys();
 
     // One lookup through the catalogue's table, for keys that are not members.
     std::string localized(const std::string& key, const std::string& comment) const;

@@ -35,6 +35,27 @@ private slots:
         QCOMPARE(ChartNumberFormat::axisLabel(value), label);
     }
 
+    // Tick labels in a language's own marks; the steps keep the point, the chart does not.
+    void localizedAxisLabel_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("C keeps the plain label") << "C" << 1234567.5 << "1234567.5";
+        QTest::newRow("English groups") << "en" << 1234567.5 << "1,234,567.5";
+        QTest::newRow("German comma and point") << "de" << 1234.125 << "1.234,13";
+        QTest::newRow("French space and comma") << "fr" << -2500.5 << QString::fromUtf8("-2\u202f500,5");
+        QTest::newRow("Russian space") << "ru" << 0.25 << "0,25";
+        QTest::newRow("Hindi Latin digits") << "hi" << 120000.0 << "120,000";
+        QTest::newRow("exponent not grouped") << "de" << 1.5e21 << "1,5e+21";
+        QTest::newRow("small numbers ungrouped") << "de" << 999.0 << "999";
+    }
+    void localizedAxisLabel() {
+        QFETCH(QString, locale);
+        QFETCH(double, value);
+        QFETCH(QString, label);
+        QCOMPARE(ChartNumberFormat::axisLabel(value, QLocale(locale)), label);
+    }
+
     void tooltipNumber_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");

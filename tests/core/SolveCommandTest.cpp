@@ -179,14 +179,14 @@ TEST_P(SolveCommandJson, ShapeAndResultAsAsked) {
                                            "solutionSteps", "chartSteps", "result"};
     ASSERT_EQ(object.members.size(), keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i)
-        EXPECT_EQ(object.members[i].first, keys[i]);
+        EXPECT_EQ(object.members[i].name, keys[i]);
     EXPECT_EQ(object.find("errorCode")->type, json::Value::Type::null);
     EXPECT_EQ(object.find("latexString")->type, json::Value::Type::string);
     EXPECT_EQ(object.find("summary")->type, json::Value::Type::string);
 
     const auto& steps = object.find("solutionSteps")->items;
     ASSERT_FALSE(steps.empty());
-    EXPECT_EQ(steps.front().find("title")->text, "Your Input");
+    EXPECT_EQ(steps.front().find("title")->text, "Your input"); // the English table's wording
     EXPECT_EQ(steps.front().find("latexString")->text, object.find("latexString")->text);
     EXPECT_EQ(steps.back().find("title")->text, "Result");
 
@@ -198,7 +198,7 @@ TEST_P(SolveCommandJson, ShapeAndResultAsAsked) {
     else
         EXPECT_NEAR(std::strtod(value.text.c_str(), nullptr), std::strtod(c.value, nullptr), 1e-12);
     ASSERT_EQ(result.members.size(), 3u);
-    EXPECT_EQ(result.members[2].first, "display");
+    EXPECT_EQ(result.members[2].name, "display");
     EXPECT_EQ(result.find("display")->text, c.display);
 }
 
@@ -272,7 +272,7 @@ TEST(SolveCommandJsonChart, FieldsOfTheCurveAndNonFiniteValues) {
                                            "chartColorHexCode", "dataSet",    "frameRatio"};
     ASSERT_EQ(data.members.size(), keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i)
-        EXPECT_EQ(data.members[i].first, keys[i]);
+        EXPECT_EQ(data.members[i].name, keys[i]);
     EXPECT_EQ(data.find("chartDataType")->text, "commonSpline");
     EXPECT_EQ(data.find("dataName")->text, "Result");
     EXPECT_EQ(data.find("chartColorHexCode")->type, json::Value::Type::null);
@@ -334,6 +334,93 @@ TEST(SolveCommandBatch, AllSolvedExitsZeroAndEmptyInputWritesNothing) {
     const ProcessRun empty = runEgd({"--batch", "-"}, "");
     EXPECT_EQ(empty.exitCode, 0);
     EXPECT_TRUE(empty.out.empty());
+}
+
+// --lang and the environment choose the language of titles and messages; numbers, LaTeX and
+// the error codes stay as they are.
+struct LanguageRun {
+    const char* name;
+    std::vector<std::string> args;
+    const char* languageVariable; // LANG for the run, or none
+    std::vector<std::string> contains;
+    std::vector<std::string> lacks;
+};
+
+class SolveCommandLanguage : public ::testing::TestWithParam<LanguageRun> {};
+
+TEST_P(SolveCommandLanguage, TitlesAndMessagesInTheLanguage) {
+    const auto& c = GetParam();
+    if (c.languageVariable)
+        setenv("LANG", c.languageVariable, 1);
+    const ProcessRun run = runEgd(c.args);
+    unsetenv("LANG");
+    EXPECT_TRUE(run.err.empty()) << run.err;
+    for (const auto& text : c.contains)
+        EXPECT_NE(run.out.find(text), std::string::npos) << text << " not in\n" << run.out;
+    for (const auto& text : c.lacks)
+        EXPECT_EQ(run.out.find(text), std::string::npos) << text << " in\n" << run.out;
+}
+
+const std::vector<std::string> kDecimals = {"--mode", "2", "--growth", "2.5", "--n0", "1000", "--t", "2"};
+
+std::vector<std::string> with(std::vector<std::string> args, std::initializer_list<std::string> more) {
+    args.insert(args.end(), more);
+    return args;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, SolveCommandLanguage,
+    ::testing::Values(
+        LanguageRun{"EnglishTableByDefault",
+                    kDecimals,
+                    nullptr,
+                    {"1. Your input\n", "Result: N(t) = "},
+                    {"Your Input", "Choosen"}},
+        LanguageRun{"GermanKeepsThePoint",
+                    with(kDecimals, {"--lang", "de"}),
+                    nullptr,
+                    {"1. Deine Eingabe\n", "Ergebnis: N(t) = 1050.625", "1.025"},
+                    {"1,025", "Your input"}},
+        LanguageRun{"FromLang", kDecimals, "ru_RU.UTF-8", {"1. Ваши данные\n"}, {}},
+        LanguageRun{
+            "OptionBeforeLang", with(kDecimals, {"--lang", "en"}), "ja_JP.UTF-8", {"Your input"}, {"入力"}},
+        LanguageRun{
+            "JsonTitlesAndErrorMessage",
+            {"--mode", "0", "--growth", "2", "--n0", "1/0", "--t", "1", "--format", "json", "--lang", "ja"},
+            nullptr,
+            {"\"errorCode\":\"inputZeroInDenominator\"",
+             "\"message\":\"分数の分母を0にすることはできません。\""},
+            {}},
+        LanguageRun{"TextErrorMessage",
+                    {"--mode", "factor", "--growth", "2", "--lang", "hi"},
+                    nullptr,
+                    {"error: notEnoughInputValues\n", "message: कृपया चार में से तीन खाने भरें।\n"},
+                    {}},
+        LanguageRun{"LatexUnchanged",
+                    with(kDecimals, {"--format", "latex", "--lang", "fr"}),
+                    nullptr,
+                    {"1.025"},
+                    {"Vos", "1,025"}},
+        LanguageRun{"BatchMessages", {"--batch", "/dev/null", "--lang", "es"}, nullptr, {}, {"error"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SolveCommandLanguage, UnknownLanguageIsAUsageError) {
+    const ProcessRun run = runEgd(with(kDecimals, {"--lang", "it"}));
+    EXPECT_EQ(run.exitCode, 64);
+    EXPECT_NE(run.err.find("unknown language 'it'"), std::string::npos) << run.err;
+}
+
+TEST(SolveCommandLanguage, BatchLinesCarryTheirMessageInTheLanguage) {
+    const ProcessRun run = runEgd({"--batch", "-", "--lang", "de"},
+                                  "{\"mode\":\"factor\",\"growth\":\"2\"}\n"
+                                  "{\"mode\":\"factor\",\"growth\":\"2\",\"n0\":\"1\",\"t\":\"1\"}\n");
+    EXPECT_EQ(run.exitCode, 2);
+    const auto out = lines(run.out);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_NE(out[0].find("\"message\":\"Bitte fülle drei der vier Felder aus.\""), std::string::npos)
+        << out[0];
+    EXPECT_NE(out[1].find("\"title\":\"Deine Eingabe\""), std::string::npos) << out[1];
+    EXPECT_EQ(out[1].find("\"message\""), std::string::npos) << out[1];
 }
 
 } // namespace

@@ -22,6 +22,7 @@ public:
         int delayMs = 0;        // wait this long before answering
         bool sendLength = true; // false: no Content-Length, the end of the body closes the connection
         QByteArray contentType = "application/json";
+        QByteArray headers = {}; // more header lines, each ending in "\r\n" ("Location: ...\r\n")
     };
     struct Request {
         QByteArray method;
@@ -104,6 +105,7 @@ private:
                               "\r\nConnection: close\r\n";
             if (response.sendLength)
                 head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+            head += response.headers;
             guard->write(head + "\r\n" + response.body);
             guard->disconnectFromHost();
         });

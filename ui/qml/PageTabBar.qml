@@ -24,6 +24,11 @@ Rectangle {
                 onClicked: root.tabs.select(index)
                 Text {
                     anchors.fill: parent
+                    leftPadding: 4
+                    rightPadding: 4
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 10
+                    elide: Text.ElideRight
                     text: tab.text
                     color: tab.enabled ? AppPalette.darkText : AppPalette.secondaryGray
                     font.family: "Lato"

@@ -18,6 +18,16 @@ Rectangle {
         active: menu.visible
     }
 
+    AppLanguage {
+        id: languageSetting
+    }
+    Component {
+        id: languageDialog
+        LanguageDialog {
+            onClosed: destroy()
+        }
+    }
+
     ListView {
         id: rows
         objectName: "menuList"
@@ -34,6 +44,14 @@ Rectangle {
         delegate: SideMenuRow {
             width: rows.width
             onClicked: menuController.selectIndex(index)
+        }
+        // The language setting follows every section; it opens its own dialog.
+        footer: SideMenuRow {
+            index: -1
+            objectName: "menuLanguageRow"
+            width: rows.width
+            title: languageSetting.title + "  ·  " + languageSetting.choiceTitles[languageSetting.chosenIndex]
+            onClicked: languageDialog.createObject(menu, { language: languageSetting }).open()
         }
         ScrollBar.vertical: ScrollBar {}
     }

@@ -1,0 +1,22 @@
+# cmake -DOUTPUT=<file.cpp> -DTABLES=<egd_xx.ts;...> -P EmbedStringTables.cmake
+# Writes the app's Linguist files into one C++ source as raw string literals, so that programs
+# without Qt read the same string tables as the app.
+set(body "// Generated from resources/translations by EmbedStringTables.cmake; do not edit.\n")
+string(APPEND body "#include \"text/StringTables.h\"\n\nnamespace egd::StringTables::detail {\n\n")
+string(APPEND body "const EmbeddedTable kEmbeddedTables[] = {\n")
+set(count 0)
+foreach(table IN LISTS TABLES)
+  get_filename_component(name ${table} NAME_WE)
+  string(REGEX REPLACE "^egd_" "" code ${name})
+  file(READ ${table} text)
+  string(FIND "${text}" ")egdts\"" clash)
+  if(NOT clash EQUAL -1)
+    message(FATAL_ERROR "${table} holds the literal's end marker")
+  endif()
+  string(APPEND body "    {\"${code}\", R\"egdts(${text})egdts\"},\n")
+  math(EXPR count "${count} + 1")
+endforeach()
+string(APPEND body "};\nconst std::size_t kEmbeddedTableCount = ${count};\n\n} // namespace egd::StringTables::detail\n")
+file(WRITE ${OUTPUT}.new "${body}")
+file(COPY_FILE ${OUTPUT}.new ${OUTPUT} ONLY_IF_DIFFERENT)
+file(REMOVE ${OUTPUT}.new)

@@ -1,0 +1,452 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="AppName">
+        <source>AppName</source>
+        <extracomment>The app&apos;s display name</extracomment>
+        <translation>Wachstum &amp; Zerfall</translation>
+    </message>
+    <message id="Assistance">
+        <source>Assistance</source>
+        <extracomment>Assistance</extracomment>
+        <translation>Anleitung</translation>
+    </message>
+    <message id="Result">
+        <source>Result</source>
+        <extracomment>The final result in solution view</extracomment>
+        <translation>Ergebnis</translation>
+    </message>
+    <message id="Input">
+        <source>Input</source>
+        <extracomment>Pagebar title for main calculate view</extracomment>
+        <translation>Eingabe</translation>
+    </message>
+    <message id="Calculate Title">
+        <source>Calculate Title</source>
+        <extracomment>Toolbar title for calculate view</extracomment>
+        <translation>Wachstum &amp; Zerfall</translation>
+    </message>
+    <message id="Clear">
+        <source>Clear</source>
+        <extracomment>Clear</extracomment>
+        <translation>Löschen</translation>
+    </message>
+    <message id="noSolutionYet">
+        <source>noSolutionYet</source>
+        <extracomment>Shown on the result page before the first calculation</extracomment>
+        <translation>Gib drei der vier Größen ein und tippe auf ✓, dann siehst du hier die Lösung.</translation>
+    </message>
+    <message id="sharingImageQualityTitle">
+        <source>sharingImageQualityTitle</source>
+        <extracomment>Title of the alert shown while the share image is made</extracomment>
+        <translation>Lösung teilen</translation>
+    </message>
+    <message id="sharingImageQualityText">
+        <source>sharingImageQualityText</source>
+        <extracomment>Message of the alert shown while the share image is made</extracomment>
+        <translation>Deine Lösung wird mit allen Schritten und dem Diagramm als ein Bild gezeichnet. Tippe auf OK, um es zu speichern; es wird auch in die Zwischenablage kopiert.</translation>
+    </message>
+    <message id="shareButtonTitle">
+        <source>shareButtonTitle</source>
+        <extracomment>Accessible name of the share button on the result page</extracomment>
+        <translation>Teilen</translation>
+    </message>
+    <message id="shareImageSaveTitle">
+        <source>shareImageSaveTitle</source>
+        <extracomment>Title of the dialog that saves the share image</extracomment>
+        <translation>Lösung als Bild speichern</translation>
+    </message>
+    <message id="shareImageSaved">
+        <source>shareImageSaved</source>
+        <extracomment>Toast after the share image was saved; it is on the clipboard too</extracomment>
+        <translation>Bild gespeichert und in die Zwischenablage kopiert</translation>
+    </message>
+    <message id="shareImageSaveFailed">
+        <source>shareImageSaveFailed</source>
+        <extracomment>Toast when the share image cannot be saved</extracomment>
+        <translation>Das Bild konnte nicht gespeichert werden</translation>
+    </message>
+    <message id="Fill in your given numbers:">
+        <source>Fill in your given numbers:</source>
+        <extracomment>Fill in your given numbers:</extracomment>
+        <translation>Gib drei der vier Größen ein:</translation>
+    </message>
+    <message id="segmentFactor">
+        <source>segmentFactor</source>
+        <extracomment>Growth mode switch: growth given as a factor a</extracomment>
+        <translation>Faktor a</translation>
+    </message>
+    <message id="segmentRate">
+        <source>segmentRate</source>
+        <extracomment>Growth mode switch: growth given as a rate r</extracomment>
+        <translation>Rate r</translation>
+    </message>
+    <message id="segmentPercentage">
+        <source>segmentPercentage</source>
+        <extracomment>Growth mode switch: growth given as a percentage p</extracomment>
+        <translation>Prozent p</translation>
+    </message>
+    <message id="Your Input">
+        <source>Your Input</source>
+        <extracomment>The input title in solution view</extracomment>
+        <translation>Deine Eingabe</translation>
+    </message>
+    <message id="Expand">
+        <source>Expand</source>
+        <extracomment>Expand</extracomment>
+        <translation>Erweitern</translation>
+    </message>
+    <message id="Modified Input">
+        <source>Modified Input</source>
+        <extracomment>Modified Input</extracomment>
+        <translation>Umgeformte Eingabe</translation>
+    </message>
+    <message id="recommendedVideoIfUnclear">
+        <source>recommendedVideoIfUnclear</source>
+        <extracomment>Recommended video if unclear</extracomment>
+        <translation>Empfohlenes Video, falls etwas unklar ist</translation>
+    </message>
+    <message id="Cancel">
+        <source>Cancel</source>
+        <extracomment>Cancel</extracomment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="Addition">
+        <source>Addition</source>
+        <extracomment>to add/ to sum</extracomment>
+        <translation>Addieren</translation>
+    </message>
+    <message id="Subtraction">
+        <source>Subtraction</source>
+        <extracomment>to subtract</extracomment>
+        <translation>Subtrahieren</translation>
+    </message>
+    <message id="Multiplication">
+        <source>Multiplication</source>
+        <extracomment>to multiply</extracomment>
+        <translation>Multiplizieren</translation>
+    </message>
+    <message id="Division">
+        <source>Division</source>
+        <extracomment>to devide</extracomment>
+        <translation>Dividieren</translation>
+    </message>
+    <message id="Rate">
+        <source>Rate</source>
+        <extracomment>Rate</extracomment>
+        <translation>Bewerten</translation>
+    </message>
+    <message id="Send">
+        <source>Send</source>
+        <extracomment>Send</extracomment>
+        <translation>Senden</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <extracomment>Close</extracomment>
+        <translation>Schließen</translation>
+    </message>
+    <message id="Thanks">
+        <source>Thanks</source>
+        <extracomment>Thanks</extracomment>
+        <translation>Danke!</translation>
+    </message>
+    <message id="Cancel (math)">
+        <source>Cancel (math)</source>
+        <extracomment>Cancel (math)</extracomment>
+        <translation>Bruch kürzen</translation>
+    </message>
+    <message id="Extract a root">
+        <source>Extract a root</source>
+        <extracomment>Extract a root</extracomment>
+        <translation>Wurzel ziehen</translation>
+    </message>
+    <message id="Calculate power">
+        <source>Calculate power</source>
+        <extracomment>Calculate power</extracomment>
+        <translation>Potenz berechnen</translation>
+    </message>
+    <message id="Calculate logarithm">
+        <source>Calculate logarithm</source>
+        <extracomment>Calculate logarithm</extracomment>
+        <translation>Logarithmus berechnen</translation>
+    </message>
+    <message id="Choosen Formula">
+        <source>Choosen Formula</source>
+        <extracomment>Choosen Formula</extracomment>
+        <translation>Gewählte Formel</translation>
+    </message>
+    <message id="notEnoughInputValues">
+        <source>notEnoughInputValues</source>
+        <extracomment>notEnoughInputValues</extracomment>
+        <translation>Bitte fülle drei der vier Felder aus.</translation>
+    </message>
+    <message id="inputParameterError">
+        <source>inputParameterError</source>
+        <extracomment>inputParameterError</extracomment>
+        <translation>Das ist keine Zahl. Bitte prüfe das markierte Feld.</translation>
+    </message>
+    <message id="fractionIncomplete">
+        <source>fractionIncomplete</source>
+        <extracomment>fractionIncomplete</extracomment>
+        <translation>Ein Bruch braucht auf beiden Seiten des / eine Zahl.</translation>
+    </message>
+    <message id="inputZeroInDenominator">
+        <source>inputZeroInDenominator</source>
+        <extracomment>inputZeroInDenominator</extracomment>
+        <translation>Der Nenner eines Bruchs darf nicht null sein.</translation>
+    </message>
+    <message id="toManyNaturalConstantsInSubstring">
+        <source>toManyNaturalConstantsInSubstring</source>
+        <extracomment>toManyNaturalConstantsInSubstring</extracomment>
+        <translation>Verwende in jeder Zahl höchstens eine Konstante (π oder e).</translation>
+    </message>
+    <message id="naturalConstantInWrongPositionOfSubstring">
+        <source>naturalConstantInWrongPositionOfSubstring</source>
+        <extracomment>naturalConstantInWrongPositionOfSubstring</extracomment>
+        <translation>Eine Konstante oder Variable muss am Ende einer Zahl stehen, wie in 2π.</translation>
+    </message>
+    <message id="toManyVariablesInSubstring">
+        <source>toManyVariablesInSubstring</source>
+        <extracomment>toManyVariablesInSubstring</extracomment>
+        <translation>Eine Zahl darf höchstens eine Variable enthalten.</translation>
+    </message>
+    <message id="History">
+        <source>History</source>
+        <extracomment>Left Menu: navigate to history / Toolbar title for history view</extracomment>
+        <translation>Verlauf</translation>
+    </message>
+    <message id="Clear History">
+        <source>Clear History</source>
+        <extracomment>Alert view title for clearing history</extracomment>
+        <translation>Verlauf löschen</translation>
+    </message>
+    <message id="Are you sure to delete your whole history?">
+        <source>Are you sure to delete your whole history?</source>
+        <extracomment>Alert view message for clearing history</extracomment>
+        <translation>Möchtest du wirklich deinen ganzen Verlauf löschen?</translation>
+    </message>
+    <message id="Delete">
+        <source>Delete</source>
+        <extracomment>Swipe action that deletes one history entry</extracomment>
+        <translation>Löschen</translation>
+    </message>
+    <message id="introduction">
+        <source>introduction</source>
+        <extracomment>Left Menu: Introduction</extracomment>
+        <translation>Einführung</translation>
+    </message>
+    <message id="privacyPolicy">
+        <source>privacyPolicy</source>
+        <extracomment>Left Menu: Privacy Policy</extracomment>
+        <translation>Datenschutz</translation>
+    </message>
+    <message id="Discord">
+        <source>Discord</source>
+        <extracomment>Discord</extracomment>
+        <translation>Community-Chat</translation>
+    </message>
+    <message id="Rate this App">
+        <source>Rate this App</source>
+        <extracomment>Left Menu: Rate this App</extracomment>
+        <translation>App bewerten</translation>
+    </message>
+    <message id="Visit us:">
+        <source>Visit us:</source>
+        <extracomment>Left Menu: Section Header: Contact</extracomment>
+        <translation>Besuche uns:</translation>
+    </message>
+    <message id="All in one:">
+        <source>All in one:</source>
+        <extracomment>Left Menu: Section Header: Multi apps</extracomment>
+        <translation>Alles in einer App:</translation>
+    </message>
+    <message id="Other apps:">
+        <source>Other apps:</source>
+        <extracomment>Left Menu: Section Header: Single apps</extracomment>
+        <translation>Weitere Apps:</translation>
+    </message>
+    <message id="noInternet">
+        <source>noInternet</source>
+        <extracomment>No internet</extracomment>
+        <translation>Keine Internetverbindung</translation>
+    </message>
+    <message id="OK">
+        <source>OK</source>
+        <extracomment>OK</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message id="languageSetting">
+        <source>languageSetting</source>
+        <extracomment>Left Menu: the app&apos;s language</extracomment>
+        <translation>Sprache</translation>
+    </message>
+    <message id="languageSystem">
+        <source>languageSystem</source>
+        <extracomment>Language setting: follow the desktop&apos;s language</extracomment>
+        <translation>System</translation>
+    </message>
+    <message id="languageNextStart">
+        <source>languageNextStart</source>
+        <extracomment>Language setting: the choice applies from the next start</extracomment>
+        <translation>Die gewählte Sprache erscheint beim nächsten Start der App.</translation>
+    </message>
+    <message id="modePictureFactorTitle">
+        <source>modePictureFactorTitle</source>
+        <extracomment>Mode picture: growth given as a factor a</extracomment>
+        <translation>Wachstum als Faktor a</translation>
+    </message>
+    <message id="modePictureFactorNote">
+        <source>modePictureFactorNote</source>
+        <extracomment>Mode picture: what the factor a tells (keep the formulas)</extracomment>
+        <translation>a &gt; 1 wächst, 0 &lt; a &lt; 1 nimmt ab</translation>
+    </message>
+    <message id="modePictureRateTitle">
+        <source>modePictureRateTitle</source>
+        <extracomment>Mode picture: growth given as a rate r</extracomment>
+        <translation>Wachstum als Rate r</translation>
+    </message>
+    <message id="modePictureRateNote">
+        <source>modePictureRateNote</source>
+        <extracomment>Mode picture: how the rate r gives the factor (keep the formulas)</extracomment>
+        <translation>a = 1 + r;  r &lt; 0 nimmt ab</translation>
+    </message>
+    <message id="modePicturePercentageTitle">
+        <source>modePicturePercentageTitle</source>
+        <extracomment>Mode picture: growth given as a percentage p</extracomment>
+        <translation>Wachstum als Prozentsatz p</translation>
+    </message>
+    <message id="modePicturePercentageNote">
+        <source>modePicturePercentageNote</source>
+        <extracomment>Mode picture: how the percentage p gives the factor (keep the formulas)</extracomment>
+        <translation>a = 1 + p/100;  p &lt; 0 nimmt ab</translation>
+    </message>
+    <message id="manualTitle">
+        <source>manualTitle</source>
+        <extracomment>Manual picture: title</extracomment>
+        <translation>So gibst du deine Zahlen ein</translation>
+    </message>
+    <message id="manualIntro1">
+        <source>manualIntro1</source>
+        <extracomment>Manual picture: introduction, first of two lines (about 38 characters each)</extracomment>
+        <translation>Gib drei der vier Größen an;</translation>
+    </message>
+    <message id="manualIntro2">
+        <source>manualIntro2</source>
+        <extracomment>Manual picture: introduction, second line</extracomment>
+        <translation>der Rechner findet die vierte.</translation>
+    </message>
+    <message id="manualStep1">
+        <source>manualStep1</source>
+        <extracomment>Manual picture: heading of step 1</extracomment>
+        <translation>Wähle, wie das Wachstum angegeben ist</translation>
+    </message>
+    <message id="manualFactor">
+        <source>manualFactor</source>
+        <extracomment>Manual picture: label of the factor box (short)</extracomment>
+        <translation>a · Faktor</translation>
+    </message>
+    <message id="manualRate">
+        <source>manualRate</source>
+        <extracomment>Manual picture: label of the rate box (short)</extracomment>
+        <translation>r · Rate</translation>
+    </message>
+    <message id="manualPercentage">
+        <source>manualPercentage</source>
+        <extracomment>Manual picture: label of the percentage box (short)</extracomment>
+        <translation>p · Prozent</translation>
+    </message>
+    <message id="manualSameGrowth">
+        <source>manualSameGrowth</source>
+        <extracomment>Manual picture: the three examples mean the same growth</extracomment>
+        <translation>Alle drei bedeuten +5 % pro Zeitschritt.</translation>
+    </message>
+    <message id="manualDecay">
+        <source>manualDecay</source>
+        <extracomment>Manual picture: how decay is entered</extracomment>
+        <translation>Abnahme: a unter 1 (a = 0.95) oder r, p unter 0.</translation>
+    </message>
+    <message id="manualStep2">
+        <source>manualStep2</source>
+        <extracomment>Manual picture: heading of step 2</extracomment>
+        <translation>Fülle drei der vier Felder aus</translation>
+    </message>
+    <message id="manualEmpty1">
+        <source>manualEmpty1</source>
+        <extracomment>Manual picture: the empty field, first of two lines</extracomment>
+        <translation>Das leere Feld wird berechnet; es wird</translation>
+    </message>
+    <message id="manualEmpty2">
+        <source>manualEmpty2</source>
+        <extracomment>Manual picture: the empty field, second line</extracomment>
+        <translation>grau, sobald die anderen drei eine Zahl haben.</translation>
+    </message>
+    <message id="manualStep3">
+        <source>manualStep3</source>
+        <extracomment>Manual picture: heading of step 3</extracomment>
+        <translation>Tippe mit dem Tastenfeld</translation>
+    </message>
+    <message id="manualDecimal">
+        <source>manualDecimal</source>
+        <extracomment>Manual picture: keypad example 12.5</extracomment>
+        <translation>Dezimalzahl, mit Punkt</translation>
+    </message>
+    <message id="manualFraction">
+        <source>manualFraction</source>
+        <extracomment>Manual picture: keypad example 3/4</extracomment>
+        <translation>Bruch; auch (1)/(3)</translation>
+    </message>
+    <message id="manualConstant">
+        <source>manualConstant</source>
+        <extracomment>Manual picture: keypad example 2π, e</extracomment>
+        <translation>π oder e, am Ende einer Zahl</translation>
+    </message>
+    <message id="manualSign">
+        <source>manualSign</source>
+        <extracomment>Manual picture: the sign key</extracomment>
+        <translation>wechselt das Vorzeichen</translation>
+    </message>
+    <message id="manualDelete">
+        <source>manualDelete</source>
+        <extracomment>Manual picture: the delete key</extracomment>
+        <translation>löscht vor dem Cursor</translation>
+    </message>
+    <message id="manualStep4">
+        <source>manualStep4</source>
+        <extracomment>Manual picture: heading of step 4 (✓ is the calculate key)</extracomment>
+        <translation>Tippe auf ✓, um zu rechnen</translation>
+    </message>
+    <message id="manualResult1">
+        <source>manualResult1</source>
+        <extracomment>Manual picture: what the result page shows, first of two lines</extracomment>
+        <translation>Die Ergebnisseite zeigt jeden Schritt und die</translation>
+    </message>
+    <message id="manualResult2">
+        <source>manualResult2</source>
+        <extracomment>Manual picture: what the result page shows, second line</extracomment>
+        <translation>Wachstumskurve; der Verlauf behält deine Eingabe.</translation>
+    </message>
+    <message id="manualOrange">
+        <source>manualOrange</source>
+        <extracomment>Manual picture: meaning of an orange field</extracomment>
+        <translation>orange: dieses Feld fehlt noch</translation>
+    </message>
+    <message id="manualRed">
+        <source>manualRed</source>
+        <extracomment>Manual picture: meaning of a red field</extracomment>
+        <translation>rot: diese Eingabe ist nicht lesbar</translation>
+    </message>
+    <message id="manualClear">
+        <source>manualClear</source>
+        <extracomment>Manual picture: what Clear does</extracomment>
+        <translation>Löschen leert alle Felder</translation>
+    </message>
+    <message id="manualZoom">
+        <source>manualZoom</source>
+        <extracomment>Manual picture: how to zoom the picture</extracomment>
+        <translation>Zum Zoomen Finger spreizen oder Strg halten und scrollen.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,452 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="AppName">
+        <source>AppName</source>
+        <extracomment>The app&apos;s display name</extracomment>
+        <translation>Croissance et décroissance</translation>
+    </message>
+    <message id="Assistance">
+        <source>Assistance</source>
+        <extracomment>Assistance</extracomment>
+        <translation>Mode d’emploi</translation>
+    </message>
+    <message id="Result">
+        <source>Result</source>
+        <extracomment>The final result in solution view</extracomment>
+        <translation>Résultat</translation>
+    </message>
+    <message id="Input">
+        <source>Input</source>
+        <extracomment>Pagebar title for main calculate view</extracomment>
+        <translation>Saisie</translation>
+    </message>
+    <message id="Calculate Title">
+        <source>Calculate Title</source>
+        <extracomment>Toolbar title for calculate view</extracomment>
+        <translation>Croissance et décroissance</translation>
+    </message>
+    <message id="Clear">
+        <source>Clear</source>
+        <extracomment>Clear</extracomment>
+        <translation>Effacer</translation>
+    </message>
+    <message id="noSolutionYet">
+        <source>noSolutionYet</source>
+        <extracomment>Shown on the result page before the first calculation</extracomment>
+        <translation>Saisissez trois des quatre grandeurs et appuyez sur ✓ pour voir la solution ici.</translation>
+    </message>
+    <message id="sharingImageQualityTitle">
+        <source>sharingImageQualityTitle</source>
+        <extracomment>Title of the alert shown while the share image is made</extracomment>
+        <translation>Partager la solution</translation>
+    </message>
+    <message id="sharingImageQualityText">
+        <source>sharingImageQualityText</source>
+        <extracomment>Message of the alert shown while the share image is made</extracomment>
+        <translation>Votre solution est dessinée en une seule image avec toutes les étapes et le graphique. Touchez OK pour l’enregistrer ; elle est aussi copiée dans le presse-papiers.</translation>
+    </message>
+    <message id="shareButtonTitle">
+        <source>shareButtonTitle</source>
+        <extracomment>Accessible name of the share button on the result page</extracomment>
+        <translation>Partager</translation>
+    </message>
+    <message id="shareImageSaveTitle">
+        <source>shareImageSaveTitle</source>
+        <extracomment>Title of the dialog that saves the share image</extracomment>
+        <translation>Enregistrer la solution en image</translation>
+    </message>
+    <message id="shareImageSaved">
+        <source>shareImageSaved</source>
+        <extracomment>Toast after the share image was saved; it is on the clipboard too</extracomment>
+        <translation>Image enregistrée et copiée dans le presse-papiers</translation>
+    </message>
+    <message id="shareImageSaveFailed">
+        <source>shareImageSaveFailed</source>
+        <extracomment>Toast when the share image cannot be saved</extracomment>
+        <translation>Impossible d’enregistrer l’image</translation>
+    </message>
+    <message id="Fill in your given numbers:">
+        <source>Fill in your given numbers:</source>
+        <extracomment>Fill in your given numbers:</extracomment>
+        <translation>Saisissez trois des quatre grandeurs :</translation>
+    </message>
+    <message id="segmentFactor">
+        <source>segmentFactor</source>
+        <extracomment>Growth mode switch: growth given as a factor a</extracomment>
+        <translation>Facteur a</translation>
+    </message>
+    <message id="segmentRate">
+        <source>segmentRate</source>
+        <extracomment>Growth mode switch: growth given as a rate r</extracomment>
+        <translation>Taux r</translation>
+    </message>
+    <message id="segmentPercentage">
+        <source>segmentPercentage</source>
+        <extracomment>Growth mode switch: growth given as a percentage p</extracomment>
+        <translation>Pourcentage p</translation>
+    </message>
+    <message id="Your Input">
+        <source>Your Input</source>
+        <extracomment>The input title in solution view</extracomment>
+        <translation>Vos données</translation>
+    </message>
+    <message id="Expand">
+        <source>Expand</source>
+        <extracomment>Expand</extracomment>
+        <translation>Amplifier</translation>
+    </message>
+    <message id="Modified Input">
+        <source>Modified Input</source>
+        <extracomment>Modified Input</extracomment>
+        <translation>Données transformées</translation>
+    </message>
+    <message id="recommendedVideoIfUnclear">
+        <source>recommendedVideoIfUnclear</source>
+        <extracomment>Recommended video if unclear</extracomment>
+        <translation>Vidéo conseillée si quelque chose n’est pas clair</translation>
+    </message>
+    <message id="Cancel">
+        <source>Cancel</source>
+        <extracomment>Cancel</extracomment>
+        <translation>Annuler</translation>
+    </message>
+    <message id="Addition">
+        <source>Addition</source>
+        <extracomment>to add/ to sum</extracomment>
+        <translation>Addition</translation>
+    </message>
+    <message id="Subtraction">
+        <source>Subtraction</source>
+        <extracomment>to subtract</extracomment>
+        <translation>Soustraction</translation>
+    </message>
+    <message id="Multiplication">
+        <source>Multiplication</source>
+        <extracomment>to multiply</extracomment>
+        <translation>Multiplication</translation>
+    </message>
+    <message id="Division">
+        <source>Division</source>
+        <extracomment>to devide</extracomment>
+        <translation>Division</translation>
+    </message>
+    <message id="Rate">
+        <source>Rate</source>
+        <extracomment>Rate</extracomment>
+        <translation>Noter</translation>
+    </message>
+    <message id="Send">
+        <source>Send</source>
+        <extracomment>Send</extracomment>
+        <translation>Envoyer</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <extracomment>Close</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message id="Thanks">
+        <source>Thanks</source>
+        <extracomment>Thanks</extracomment>
+        <translation>Merci !</translation>
+    </message>
+    <message id="Cancel (math)">
+        <source>Cancel (math)</source>
+        <extracomment>Cancel (math)</extracomment>
+        <translation>Simplifier la fraction</translation>
+    </message>
+    <message id="Extract a root">
+        <source>Extract a root</source>
+        <extracomment>Extract a root</extracomment>
+        <translation>Extraire la racine</translation>
+    </message>
+    <message id="Calculate power">
+        <source>Calculate power</source>
+        <extracomment>Calculate power</extracomment>
+        <translation>Calculer la puissance</translation>
+    </message>
+    <message id="Calculate logarithm">
+        <source>Calculate logarithm</source>
+        <extracomment>Calculate logarithm</extracomment>
+        <translation>Calculer le logarithme</translation>
+    </message>
+    <message id="Choosen Formula">
+        <source>Choosen Formula</source>
+        <extracomment>Choosen Formula</extracomment>
+        <translation>Formule choisie</translation>
+    </message>
+    <message id="notEnoughInputValues">
+        <source>notEnoughInputValues</source>
+        <extracomment>notEnoughInputValues</extracomment>
+        <translation>Remplissez trois des quatre champs.</translation>
+    </message>
+    <message id="inputParameterError">
+        <source>inputParameterError</source>
+        <extracomment>inputParameterError</extracomment>
+        <translation>Ce n’est pas un nombre. Vérifiez le champ signalé.</translation>
+    </message>
+    <message id="fractionIncomplete">
+        <source>fractionIncomplete</source>
+        <extracomment>fractionIncomplete</extracomment>
+        <translation>Une fraction a besoin d’un nombre de chaque côté de la /.</translation>
+    </message>
+    <message id="inputZeroInDenominator">
+        <source>inputZeroInDenominator</source>
+        <extracomment>inputZeroInDenominator</extracomment>
+        <translation>Le dénominateur d’une fraction ne peut pas être nul.</translation>
+    </message>
+    <message id="toManyNaturalConstantsInSubstring">
+        <source>toManyNaturalConstantsInSubstring</source>
+        <extracomment>toManyNaturalConstantsInSubstring</extracomment>
+        <translation>Utilisez au plus une constante (π ou e) dans chaque nombre.</translation>
+    </message>
+    <message id="naturalConstantInWrongPositionOfSubstring">
+        <source>naturalConstantInWrongPositionOfSubstring</source>
+        <extracomment>naturalConstantInWrongPositionOfSubstring</extracomment>
+        <translation>Une constante ou une variable doit se trouver à la fin du nombre, comme dans 2π.</translation>
+    </message>
+    <message id="toManyVariablesInSubstring">
+        <source>toManyVariablesInSubstring</source>
+        <extracomment>toManyVariablesInSubstring</extracomment>
+        <translation>Un nombre peut contenir au plus une variable.</translation>
+    </message>
+    <message id="History">
+        <source>History</source>
+        <extracomment>Left Menu: navigate to history / Toolbar title for history view</extracomment>
+        <translation>Historique</translation>
+    </message>
+    <message id="Clear History">
+        <source>Clear History</source>
+        <extracomment>Alert view title for clearing history</extracomment>
+        <translation>Effacer l’historique</translation>
+    </message>
+    <message id="Are you sure to delete your whole history?">
+        <source>Are you sure to delete your whole history?</source>
+        <extracomment>Alert view message for clearing history</extracomment>
+        <translation>Voulez-vous vraiment supprimer tout votre historique ?</translation>
+    </message>
+    <message id="Delete">
+        <source>Delete</source>
+        <extracomment>Swipe action that deletes one history entry</extracomment>
+        <translation>Supprimer</translation>
+    </message>
+    <message id="introduction">
+        <source>introduction</source>
+        <extracomment>Left Menu: Introduction</extracomment>
+        <translation>Introduction</translation>
+    </message>
+    <message id="privacyPolicy">
+        <source>privacyPolicy</source>
+        <extracomment>Left Menu: Privacy Policy</extracomment>
+        <translation>Confidentialité</translation>
+    </message>
+    <message id="Discord">
+        <source>Discord</source>
+        <extracomment>Discord</extracomment>
+        <translation>Chat de la communauté</translation>
+    </message>
+    <message id="Rate this App">
+        <source>Rate this App</source>
+        <extracomment>Left Menu: Rate this App</extracomment>
+        <translation>Noter l’appli</translation>
+    </message>
+    <message id="Visit us:">
+        <source>Visit us:</source>
+        <extracomment>Left Menu: Section Header: Contact</extracomment>
+        <translation>Retrouvez-nous :</translation>
+    </message>
+    <message id="All in one:">
+        <source>All in one:</source>
+        <extracomment>Left Menu: Section Header: Multi apps</extracomment>
+        <translation>Tout-en-un :</translation>
+    </message>
+    <message id="Other apps:">
+        <source>Other apps:</source>
+        <extracomment>Left Menu: Section Header: Single apps</extracomment>
+        <translation>Autres applis :</translation>
+    </message>
+    <message id="noInternet">
+        <source>noInternet</source>
+        <extracomment>No internet</extracomment>
+        <translation>Pas de connexion Internet</translation>
+    </message>
+    <message id="OK">
+        <source>OK</source>
+        <extracomment>OK</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message id="languageSetting">
+        <source>languageSetting</source>
+        <extracomment>Left Menu: the app&apos;s language</extracomment>
+        <translation>Langue</translation>
+    </message>
+    <message id="languageSystem">
+        <source>languageSystem</source>
+        <extracomment>Language setting: follow the desktop&apos;s language</extracomment>
+        <translation>Système</translation>
+    </message>
+    <message id="languageNextStart">
+        <source>languageNextStart</source>
+        <extracomment>Language setting: the choice applies from the next start</extracomment>
+        <translation>La langue choisie s’appliquera au prochain démarrage de l’appli.</translation>
+    </message>
+    <message id="modePictureFactorTitle">
+        <source>modePictureFactorTitle</source>
+        <extracomment>Mode picture: growth given as a factor a</extracomment>
+        <translation>Croissance par le facteur a</translation>
+    </message>
+    <message id="modePictureFactorNote">
+        <source>modePictureFactorNote</source>
+        <extracomment>Mode picture: what the factor a tells (keep the formulas)</extracomment>
+        <translation>a &gt; 1 croît, 0 &lt; a &lt; 1 décroît</translation>
+    </message>
+    <message id="modePictureRateTitle">
+        <source>modePictureRateTitle</source>
+        <extracomment>Mode picture: growth given as a rate r</extracomment>
+        <translation>Croissance par le taux r</translation>
+    </message>
+    <message id="modePictureRateNote">
+        <source>modePictureRateNote</source>
+        <extracomment>Mode picture: how the rate r gives the factor (keep the formulas)</extracomment>
+        <translation>a = 1 + r ;  r &lt; 0 décroît</translation>
+    </message>
+    <message id="modePicturePercentageTitle">
+        <source>modePicturePercentageTitle</source>
+        <extracomment>Mode picture: growth given as a percentage p</extracomment>
+        <translation>Croissance en pourcentage p</translation>
+    </message>
+    <message id="modePicturePercentageNote">
+        <source>modePicturePercentageNote</source>
+        <extracomment>Mode picture: how the percentage p gives the factor (keep the formulas)</extracomment>
+        <translation>a = 1 + p/100 ;  p &lt; 0 décroît</translation>
+    </message>
+    <message id="manualTitle">
+        <source>manualTitle</source>
+        <extracomment>Manual picture: title</extracomment>
+        <translation>Comment saisir vos nombres</translation>
+    </message>
+    <message id="manualIntro1">
+        <source>manualIntro1</source>
+        <extracomment>Manual picture: introduction, first of two lines (about 38 characters each)</extracomment>
+        <translation>Saisissez trois des quatre grandeurs ;</translation>
+    </message>
+    <message id="manualIntro2">
+        <source>manualIntro2</source>
+        <extracomment>Manual picture: introduction, second line</extracomment>
+        <translation>la calculatrice trouve la quatrième.</translation>
+    </message>
+    <message id="manualStep1">
+        <source>manualStep1</source>
+        <extracomment>Manual picture: heading of step 1</extracomment>
+        <translation>Choisissez comment la croissance est donnée</translation>
+    </message>
+    <message id="manualFactor">
+        <source>manualFactor</source>
+        <extracomment>Manual picture: label of the factor box (short)</extracomment>
+        <translation>a · facteur</translation>
+    </message>
+    <message id="manualRate">
+        <source>manualRate</source>
+        <extracomment>Manual picture: label of the rate box (short)</extracomment>
+        <translation>r · taux</translation>
+    </message>
+    <message id="manualPercentage">
+        <source>manualPercentage</source>
+        <extracomment>Manual picture: label of the percentage box (short)</extracomment>
+        <translation>p · pourcentage</translation>
+    </message>
+    <message id="manualSameGrowth">
+        <source>manualSameGrowth</source>
+        <extracomment>Manual picture: the three examples mean the same growth</extracomment>
+        <translation>Les trois signifient +5 % par pas de temps.</translation>
+    </message>
+    <message id="manualDecay">
+        <source>manualDecay</source>
+        <extracomment>Manual picture: how decay is entered</extracomment>
+        <translation>Décroissance : a inférieur à 1 (a = 0.95), ou r, p négatifs.</translation>
+    </message>
+    <message id="manualStep2">
+        <source>manualStep2</source>
+        <extracomment>Manual picture: heading of step 2</extracomment>
+        <translation>Remplissez trois des quatre champs</translation>
+    </message>
+    <message id="manualEmpty1">
+        <source>manualEmpty1</source>
+        <extracomment>Manual picture: the empty field, first of two lines</extracomment>
+        <translation>Le champ vide est calculé ; il devient</translation>
+    </message>
+    <message id="manualEmpty2">
+        <source>manualEmpty2</source>
+        <extracomment>Manual picture: the empty field, second line</extracomment>
+        <translation>gris dès que les trois autres ont un nombre.</translation>
+    </message>
+    <message id="manualStep3">
+        <source>manualStep3</source>
+        <extracomment>Manual picture: heading of step 3</extracomment>
+        <translation>Tapez avec le pavé</translation>
+    </message>
+    <message id="manualDecimal">
+        <source>manualDecimal</source>
+        <extracomment>Manual picture: keypad example 12.5</extracomment>
+        <translation>nombre décimal, avec un point</translation>
+    </message>
+    <message id="manualFraction">
+        <source>manualFraction</source>
+        <extracomment>Manual picture: keypad example 3/4</extracomment>
+        <translation>fraction ; aussi (1)/(3)</translation>
+    </message>
+    <message id="manualConstant">
+        <source>manualConstant</source>
+        <extracomment>Manual picture: keypad example 2π, e</extracomment>
+        <translation>π ou e, à la fin d’un nombre</translation>
+    </message>
+    <message id="manualSign">
+        <source>manualSign</source>
+        <extracomment>Manual picture: the sign key</extracomment>
+        <translation>change le signe</translation>
+    </message>
+    <message id="manualDelete">
+        <source>manualDelete</source>
+        <extracomment>Manual picture: the delete key</extracomment>
+        <translation>efface avant le curseur</translation>
+    </message>
+    <message id="manualStep4">
+        <source>manualStep4</source>
+        <extracomment>Manual picture: heading of step 4 (✓ is the calculate key)</extracomment>
+        <translation>Appuyez sur ✓ pour calculer</translation>
+    </message>
+    <message id="manualResult1">
+        <source>manualResult1</source>
+        <extracomment>Manual picture: what the result page shows, first of two lines</extracomment>
+        <translation>La page Résultat montre chaque étape et la</translation>
+    </message>
+    <message id="manualResult2">
+        <source>manualResult2</source>
+        <extracomment>Manual picture: what the result page shows, second line</extracomment>
+        <translation>courbe de croissance ; l’historique garde vos données.</translation>
+    </message>
+    <message id="manualOrange">
+        <source>manualOrange</source>
+        <extracomment>Manual picture: meaning of an orange field</extracomment>
+        <translation>orange : ce champ manque encore</translation>
+    </message>
+    <message id="manualRed">
+        <source>manualRed</source>
+        <extracomment>Manual picture: meaning of a red field</extracomment>
+        <translation>rouge : cette saisie est illisible</translation>
+    </message>
+    <message id="manualClear">
+        <source>manualClear</source>
+        <extracomment>Manual picture: what Clear does</extracomment>
+        <translation>Effacer vide tous les champs</translation>
+    </message>
+    <message id="manualZoom">
+        <source>manualZoom</source>
+        <extracomment>Manual picture: how to zoom the picture</extracomment>
+        <translation>Pincez ou maintenez Ctrl et faites défiler pour zoomer.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,452 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="id" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="AppName">
+        <source>AppName</source>
+        <extracomment>The app&apos;s display name</extracomment>
+        <translation>Pertumbuhan &amp; Peluruhan</translation>
+    </message>
+    <message id="Assistance">
+        <source>Assistance</source>
+        <extracomment>Assistance</extracomment>
+        <translation>Cara pakai</translation>
+    </message>
+    <message id="Result">
+        <source>Result</source>
+        <extracomment>The final result in solution view</extracomment>
+        <translation>Hasil</translation>
+    </message>
+    <message id="Input">
+        <source>Input</source>
+        <extracomment>Pagebar title for main calculate view</extracomment>
+        <translation>Masukan</translation>
+    </message>
+    <message id="Calculate Title">
+        <source>Calculate Title</source>
+        <extracomment>Toolbar title for calculate view</extracomment>
+        <translation>Pertumbuhan &amp; Peluruhan</translation>
+    </message>
+    <message id="Clear">
+        <source>Clear</source>
+        <extracomment>Clear</extracomment>
+        <translation>Hapus</translation>
+    </message>
+    <message id="noSolutionYet">
+        <source>noSolutionYet</source>
+        <extracomment>Shown on the result page before the first calculation</extracomment>
+        <translation>Isi tiga dari empat besaran, lalu tekan ✓ untuk melihat penyelesaiannya di sini.</translation>
+    </message>
+    <message id="sharingImageQualityTitle">
+        <source>sharingImageQualityTitle</source>
+        <extracomment>Title of the alert shown while the share image is made</extracomment>
+        <translation>Bagikan penyelesaian</translation>
+    </message>
+    <message id="sharingImageQualityText">
+        <source>sharingImageQualityText</source>
+        <extracomment>Message of the alert shown while the share image is made</extracomment>
+        <translation>Penyelesaianmu sedang digambar sebagai satu gambar berisi semua langkah dan grafiknya. Ketuk OK untuk menyimpannya; gambar juga disalin ke papan klip.</translation>
+    </message>
+    <message id="shareButtonTitle">
+        <source>shareButtonTitle</source>
+        <extracomment>Accessible name of the share button on the result page</extracomment>
+        <translation>Bagikan</translation>
+    </message>
+    <message id="shareImageSaveTitle">
+        <source>shareImageSaveTitle</source>
+        <extracomment>Title of the dialog that saves the share image</extracomment>
+        <translation>Simpan penyelesaian sebagai gambar</translation>
+    </message>
+    <message id="shareImageSaved">
+        <source>shareImageSaved</source>
+        <extracomment>Toast after the share image was saved; it is on the clipboard too</extracomment>
+        <translation>Gambar disimpan dan disalin ke papan klip</translation>
+    </message>
+    <message id="shareImageSaveFailed">
+        <source>shareImageSaveFailed</source>
+        <extracomment>Toast when the share image cannot be saved</extracomment>
+        <translation>Gambar tidak dapat disimpan</translation>
+    </message>
+    <message id="Fill in your given numbers:">
+        <source>Fill in your given numbers:</source>
+        <extracomment>Fill in your given numbers:</extracomment>
+        <translation>Isi tiga dari empat besaran:</translation>
+    </message>
+    <message id="segmentFactor">
+        <source>segmentFactor</source>
+        <extracomment>Growth mode switch: growth given as a factor a</extracomment>
+        <translation>Faktor a</translation>
+    </message>
+    <message id="segmentRate">
+        <source>segmentRate</source>
+        <extracomment>Growth mode switch: growth given as a rate r</extracomment>
+        <translation>Laju r</translation>
+    </message>
+    <message id="segmentPercentage">
+        <source>segmentPercentage</source>
+        <extracomment>Growth mode switch: growth given as a percentage p</extracomment>
+        <translation>Persen p</translation>
+    </message>
+    <message id="Your Input">
+        <source>Your Input</source>
+        <extracomment>The input title in solution view</extracomment>
+        <translation>Masukanmu</translation>
+    </message>
+    <message id="Expand">
+        <source>Expand</source>
+        <extracomment>Expand</extracomment>
+        <translation>Perluas pecahan</translation>
+    </message>
+    <message id="Modified Input">
+        <source>Modified Input</source>
+        <extracomment>Modified Input</extracomment>
+        <translation>Masukan yang diubah</translation>
+    </message>
+    <message id="recommendedVideoIfUnclear">
+        <source>recommendedVideoIfUnclear</source>
+        <extracomment>Recommended video if unclear</extracomment>
+        <translation>Video yang disarankan jika ada yang belum jelas</translation>
+    </message>
+    <message id="Cancel">
+        <source>Cancel</source>
+        <extracomment>Cancel</extracomment>
+        <translation>Batal</translation>
+    </message>
+    <message id="Addition">
+        <source>Addition</source>
+        <extracomment>to add/ to sum</extracomment>
+        <translation>Penjumlahan</translation>
+    </message>
+    <message id="Subtraction">
+        <source>Subtraction</source>
+        <extracomment>to subtract</extracomment>
+        <translation>Pengurangan</translation>
+    </message>
+    <message id="Multiplication">
+        <source>Multiplication</source>
+        <extracomment>to multiply</extracomment>
+        <translation>Perkalian</translation>
+    </message>
+    <message id="Division">
+        <source>Division</source>
+        <extracomment>to devide</extracomment>
+        <translation>Pembagian</translation>
+    </message>
+    <message id="Rate">
+        <source>Rate</source>
+        <extracomment>Rate</extracomment>
+        <translation>Beri nilai</translation>
+    </message>
+    <message id="Send">
+        <source>Send</source>
+        <extracomment>Send</extracomment>
+        <translation>Kirim</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <extracomment>Close</extracomment>
+        <translation>Tutup</translation>
+    </message>
+    <message id="Thanks">
+        <source>Thanks</source>
+        <extracomment>Thanks</extracomment>
+        <translation>Terima kasih!</translation>
+    </message>
+    <message id="Cancel (math)">
+        <source>Cancel (math)</source>
+        <extracomment>Cancel (math)</extracomment>
+        <translation>Sederhanakan pecahan</translation>
+    </message>
+    <message id="Extract a root">
+        <source>Extract a root</source>
+        <extracomment>Extract a root</extracomment>
+        <translation>Tarik akar</translation>
+    </message>
+    <message id="Calculate power">
+        <source>Calculate power</source>
+        <extracomment>Calculate power</extracomment>
+        <translation>Hitung pangkat</translation>
+    </message>
+    <message id="Calculate logarithm">
+        <source>Calculate logarithm</source>
+        <extracomment>Calculate logarithm</extracomment>
+        <translation>Hitung logaritma</translation>
+    </message>
+    <message id="Choosen Formula">
+        <source>Choosen Formula</source>
+        <extracomment>Choosen Formula</extracomment>
+        <translation>Rumus yang dipakai</translation>
+    </message>
+    <message id="notEnoughInputValues">
+        <source>notEnoughInputValues</source>
+        <extracomment>notEnoughInputValues</extracomment>
+        <translation>Isi tiga dari empat kolom.</translation>
+    </message>
+    <message id="inputParameterError">
+        <source>inputParameterError</source>
+        <extracomment>inputParameterError</extracomment>
+        <translation>Ini bukan bilangan. Periksa kolom yang ditandai.</translation>
+    </message>
+    <message id="fractionIncomplete">
+        <source>fractionIncomplete</source>
+        <extracomment>fractionIncomplete</extracomment>
+        <translation>Pecahan perlu bilangan di kedua sisi tanda /.</translation>
+    </message>
+    <message id="inputZeroInDenominator">
+        <source>inputZeroInDenominator</source>
+        <extracomment>inputZeroInDenominator</extracomment>
+        <translation>Penyebut pecahan tidak boleh nol.</translation>
+    </message>
+    <message id="toManyNaturalConstantsInSubstring">
+        <source>toManyNaturalConstantsInSubstring</source>
+        <extracomment>toManyNaturalConstantsInSubstring</extracomment>
+        <translation>Gunakan paling banyak satu konstanta (π atau e) di setiap bilangan.</translation>
+    </message>
+    <message id="naturalConstantInWrongPositionOfSubstring">
+        <source>naturalConstantInWrongPositionOfSubstring</source>
+        <extracomment>naturalConstantInWrongPositionOfSubstring</extracomment>
+        <translation>Konstanta atau variabel harus ada di akhir bilangan, seperti 2π.</translation>
+    </message>
+    <message id="toManyVariablesInSubstring">
+        <source>toManyVariablesInSubstring</source>
+        <extracomment>toManyVariablesInSubstring</extracomment>
+        <translation>Satu bilangan boleh berisi paling banyak satu variabel.</translation>
+    </message>
+    <message id="History">
+        <source>History</source>
+        <extracomment>Left Menu: navigate to history / Toolbar title for history view</extracomment>
+        <translation>Riwayat</translation>
+    </message>
+    <message id="Clear History">
+        <source>Clear History</source>
+        <extracomment>Alert view title for clearing history</extracomment>
+        <translation>Hapus riwayat</translation>
+    </message>
+    <message id="Are you sure to delete your whole history?">
+        <source>Are you sure to delete your whole history?</source>
+        <extracomment>Alert view message for clearing history</extracomment>
+        <translation>Yakin ingin menghapus seluruh riwayatmu?</translation>
+    </message>
+    <message id="Delete">
+        <source>Delete</source>
+        <extracomment>Swipe action that deletes one history entry</extracomment>
+        <translation>Hapus</translation>
+    </message>
+    <message id="introduction">
+        <source>introduction</source>
+        <extracomment>Left Menu: Introduction</extracomment>
+        <translation>Pengenalan</translation>
+    </message>
+    <message id="privacyPolicy">
+        <source>privacyPolicy</source>
+        <extracomment>Left Menu: Privacy Policy</extracomment>
+        <translation>Kebijakan privasi</translation>
+    </message>
+    <message id="Discord">
+        <source>Discord</source>
+        <extracomment>Discord</extracomment>
+        <translation>Obrolan komunitas</translation>
+    </message>
+    <message id="Rate this App">
+        <source>Rate this App</source>
+        <extracomment>Left Menu: Rate this App</extracomment>
+        <translation>Beri nilai aplikasi</translation>
+    </message>
+    <message id="Visit us:">
+        <source>Visit us:</source>
+        <extracomment>Left Menu: Section Header: Contact</extracomment>
+        <translation>Kunjungi kami:</translation>
+    </message>
+    <message id="All in one:">
+        <source>All in one:</source>
+        <extracomment>Left Menu: Section Header: Multi apps</extracomment>
+        <translation>Semua dalam satu:</translation>
+    </message>
+    <message id="Other apps:">
+        <source>Other apps:</source>
+        <extracomment>Left Menu: Section Header: Single apps</extracomment>
+        <translation>Aplikasi lain:</translation>
+    </message>
+    <message id="noInternet">
+        <source>noInternet</source>
+        <extracomment>No internet</extracomment>
+        <translation>Tidak ada koneksi internet</translation>
+    </message>
+    <message id="OK">
+        <source>OK</source>
+        <extracomment>OK</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message id="languageSetting">
+        <source>languageSetting</source>
+        <extracomment>Left Menu: the app&apos;s language</extracomment>
+        <translation>Bahasa</translation>
+    </message>
+    <message id="languageSystem">
+        <source>languageSystem</source>
+        <extracomment>Language setting: follow the desktop&apos;s language</extracomment>
+        <translation>Sistem</translation>
+    </message>
+    <message id="languageNextStart">
+        <source>languageNextStart</source>
+        <extracomment>Language setting: the choice applies from the next start</extracomment>
+        <translation>Bahasa yang dipilih dipakai saat aplikasi dibuka lagi.</translation>
+    </message>
+    <message id="modePictureFactorTitle">
+        <source>modePictureFactorTitle</source>
+        <extracomment>Mode picture: growth given as a factor a</extracomment>
+        <translation>Pertumbuhan sebagai faktor a</translation>
+    </message>
+    <message id="modePictureFactorNote">
+        <source>modePictureFactorNote</source>
+        <extracomment>Mode picture: what the factor a tells (keep the formulas)</extracomment>
+        <translation>a &gt; 1 tumbuh, 0 &lt; a &lt; 1 meluruh</translation>
+    </message>
+    <message id="modePictureRateTitle">
+        <source>modePictureRateTitle</source>
+        <extracomment>Mode picture: growth given as a rate r</extracomment>
+        <translation>Pertumbuhan sebagai laju r</translation>
+    </message>
+    <message id="modePictureRateNote">
+        <source>modePictureRateNote</source>
+        <extracomment>Mode picture: how the rate r gives the factor (keep the formulas)</extracomment>
+        <translation>a = 1 + r;  r &lt; 0 meluruh</translation>
+    </message>
+    <message id="modePicturePercentageTitle">
+        <source>modePicturePercentageTitle</source>
+        <extracomment>Mode picture: growth given as a percentage p</extracomment>
+        <translation>Pertumbuhan sebagai persen p</translation>
+    </message>
+    <message id="modePicturePercentageNote">
+        <source>modePicturePercentageNote</source>
+        <extracomment>Mode picture: how the percentage p gives the factor (keep the formulas)</extracomment>
+        <translation>a = 1 + p/100;  p &lt; 0 meluruh</translation>
+    </message>
+    <message id="manualTitle">
+        <source>manualTitle</source>
+        <extracomment>Manual picture: title</extracomment>
+        <translation>Cara memasukkan bilangan</translation>
+    </message>
+    <message id="manualIntro1">
+        <source>manualIntro1</source>
+        <extracomment>Manual picture: introduction, first of two lines (about 38 characters each)</extracomment>
+        <translation>Isi tiga dari empat besaran;</translation>
+    </message>
+    <message id="manualIntro2">
+        <source>manualIntro2</source>
+        <extracomment>Manual picture: introduction, second line</extracomment>
+        <translation>kalkulator mencari yang keempat.</translation>
+    </message>
+    <message id="manualStep1">
+        <source>manualStep1</source>
+        <extracomment>Manual picture: heading of step 1</extracomment>
+        <translation>Pilih cara pertumbuhan diberikan</translation>
+    </message>
+    <message id="manualFactor">
+        <source>manualFactor</source>
+        <extracomment>Manual picture: label of the factor box (short)</extracomment>
+        <translation>a · faktor</translation>
+    </message>
+    <message id="manualRate">
+        <source>manualRate</source>
+        <extracomment>Manual picture: label of the rate box (short)</extracomment>
+        <translation>r · laju</translation>
+    </message>
+    <message id="manualPercentage">
+        <source>manualPercentage</source>
+        <extracomment>Manual picture: label of the percentage box (short)</extracomment>
+        <translation>p · persen</translation>
+    </message>
+    <message id="manualSameGrowth">
+        <source>manualSameGrowth</source>
+        <extracomment>Manual picture: the three examples mean the same growth</extracomment>
+        <translation>Ketiganya berarti +5 % per langkah waktu.</translation>
+    </message>
+    <message id="manualDecay">
+        <source>manualDecay</source>
+        <extracomment>Manual picture: how decay is entered</extracomment>
+        <translation>Peluruhan: a di bawah 1 (a = 0.95), atau r, p di bawah 0.</translation>
+    </message>
+    <message id="manualStep2">
+        <source>manualStep2</source>
+        <extracomment>Manual picture: heading of step 2</extracomment>
+        <translation>Isi tiga dari empat kolom</translation>
+    </message>
+    <message id="manualEmpty1">
+        <source>manualEmpty1</source>
+        <extracomment>Manual picture: the empty field, first of two lines</extracomment>
+        <translation>Kolom kosong akan dihitung; kolom itu</translation>
+    </message>
+    <message id="manualEmpty2">
+        <source>manualEmpty2</source>
+        <extracomment>Manual picture: the empty field, second line</extracomment>
+        <translation>menjadi abu-abu bila tiga lainnya terisi.</translation>
+    </message>
+    <message id="manualStep3">
+        <source>manualStep3</source>
+        <extracomment>Manual picture: heading of step 3</extracomment>
+        <translation>Ketik dengan papan tombol</translation>
+    </message>
+    <message id="manualDecimal">
+        <source>manualDecimal</source>
+        <extracomment>Manual picture: keypad example 12.5</extracomment>
+        <translation>bilangan desimal, pakai titik</translation>
+    </message>
+    <message id="manualFraction">
+        <source>manualFraction</source>
+        <extracomment>Manual picture: keypad example 3/4</extracomment>
+        <translation>pecahan; juga (1)/(3)</translation>
+    </message>
+    <message id="manualConstant">
+        <source>manualConstant</source>
+        <extracomment>Manual picture: keypad example 2π, e</extracomment>
+        <translation>π atau e, di akhir bilangan</translation>
+    </message>
+    <message id="manualSign">
+        <source>manualSign</source>
+        <extracomment>Manual picture: the sign key</extracomment>
+        <translation>mengganti tanda</translation>
+    </message>
+    <message id="manualDelete">
+        <source>manualDelete</source>
+        <extracomment>Manual picture: the delete key</extracomment>
+        <translation>menghapus sebelum kursor</translation>
+    </message>
+    <message id="manualStep4">
+        <source>manualStep4</source>
+        <extracomment>Manual picture: heading of step 4 (✓ is the calculate key)</extracomment>
+        <translation>Tekan ✓ untuk menghitung</translation>
+    </message>
+    <message id="manualResult1">
+        <source>manualResult1</source>
+        <extracomment>Manual picture: what the result page shows, first of two lines</extracomment>
+        <translation>Halaman hasil menampilkan setiap langkah dan</translation>
+    </message>
+    <message id="manualResult2">
+        <source>manualResult2</source>
+        <extracomment>Manual picture: what the result page shows, second line</extracomment>
+        <translation>kurva pertumbuhan; riwayat menyimpan masukanmu.</translation>
+    </message>
+    <message id="manualOrange">
+        <source>manualOrange</source>
+        <extracomment>Manual picture: meaning of an orange field</extracomment>
+        <translation>oranye: kolom ini masih kosong</translation>
+    </message>
+    <message id="manualRed">
+        <source>manualRed</source>
+        <extracomment>Manual picture: meaning of a red field</extracomment>
+        <translation>merah: masukan ini tidak terbaca</translation>
+    </message>
+    <message id="manualClear">
+        <source>manualClear</source>
+        <extracomment>Manual picture: what Clear does</extracomment>
+        <translation>Hapus mengosongkan semua kolom</translation>
+    </message>
+    <message id="manualZoom">
+        <source>manualZoom</source>
+        <extracomment>Manual picture: how to zoom the picture</extracomment>
+        <translation>Cubit atau tahan Ctrl lalu gulir untuk memperbesar.</translation>
+    </message>
+</context>
+</TS>

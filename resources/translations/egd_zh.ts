@@ -1,0 +1,452 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="AppName">
+        <source>AppName</source>
+        <extracomment>The app&apos;s display name</extracomment>
+        <translation>增长与衰减</translation>
+    </message>
+    <message id="Assistance">
+        <source>Assistance</source>
+        <extracomment>Assistance</extracomment>
+        <translation>使用说明</translation>
+    </message>
+    <message id="Result">
+        <source>Result</source>
+        <extracomment>The final result in solution view</extracomment>
+        <translation>结果</translation>
+    </message>
+    <message id="Input">
+        <source>Input</source>
+        <extracomment>Pagebar title for main calculate view</extracomment>
+        <translation>输入</translation>
+    </message>
+    <message id="Calculate Title">
+        <source>Calculate Title</source>
+        <extracomment>Toolbar title for calculate view</extracomment>
+        <translation>增长与衰减</translation>
+    </message>
+    <message id="Clear">
+        <source>Clear</source>
+        <extracomment>Clear</extracomment>
+        <translation>清除</translation>
+    </message>
+    <message id="noSolutionYet">
+        <source>noSolutionYet</source>
+        <extracomment>Shown on the result page before the first calculation</extracomment>
+        <translation>填写四个量中的三个，然后点击 ✓，解题过程就会显示在这里。</translation>
+    </message>
+    <message id="sharingImageQualityTitle">
+        <source>sharingImageQualityTitle</source>
+        <extracomment>Title of the alert shown while the share image is made</extracomment>
+        <translation>分享解答</translation>
+    </message>
+    <message id="sharingImageQualityText">
+        <source>sharingImageQualityText</source>
+        <extracomment>Message of the alert shown while the share image is made</extracomment>
+        <translation>正在把你的解答连同所有步骤和图表生成为一张图片。点击“确定”即可保存，图片也会复制到剪贴板。</translation>
+    </message>
+    <message id="shareButtonTitle">
+        <source>shareButtonTitle</source>
+        <extracomment>Accessible name of the share button on the result page</extracomment>
+        <translation>分享</translation>
+    </message>
+    <message id="shareImageSaveTitle">
+        <source>shareImageSaveTitle</source>
+        <extracomment>Title of the dialog that saves the share image</extracomment>
+        <translation>将解答保存为图片</translation>
+    </message>
+    <message id="shareImageSaved">
+        <source>shareImageSaved</source>
+        <extracomment>Toast after the share image was saved; it is on the clipboard too</extracomment>
+        <translation>图片已保存并复制到剪贴板</translation>
+    </message>
+    <message id="shareImageSaveFailed">
+        <source>shareImageSaveFailed</source>
+        <extracomment>Toast when the share image cannot be saved</extracomment>
+        <translation>无法保存图片</translation>
+    </message>
+    <message id="Fill in your given numbers:">
+        <source>Fill in your given numbers:</source>
+        <extracomment>Fill in your given numbers:</extracomment>
+        <translation>填写四个量中的三个：</translation>
+    </message>
+    <message id="segmentFactor">
+        <source>segmentFactor</source>
+        <extracomment>Growth mode switch: growth given as a factor a</extracomment>
+        <translation>因子 a</translation>
+    </message>
+    <message id="segmentRate">
+        <source>segmentRate</source>
+        <extracomment>Growth mode switch: growth given as a rate r</extracomment>
+        <translation>增长率 r</translation>
+    </message>
+    <message id="segmentPercentage">
+        <source>segmentPercentage</source>
+        <extracomment>Growth mode switch: growth given as a percentage p</extracomment>
+        <translation>百分比 p</translation>
+    </message>
+    <message id="Your Input">
+        <source>Your Input</source>
+        <extracomment>The input title in solution view</extracomment>
+        <translation>你的输入</translation>
+    </message>
+    <message id="Expand">
+        <source>Expand</source>
+        <extracomment>Expand</extracomment>
+        <translation>扩分</translation>
+    </message>
+    <message id="Modified Input">
+        <source>Modified Input</source>
+        <extracomment>Modified Input</extracomment>
+        <translation>整理后的输入</translation>
+    </message>
+    <message id="recommendedVideoIfUnclear">
+        <source>recommendedVideoIfUnclear</source>
+        <extracomment>Recommended video if unclear</extracomment>
+        <translation>如有不明白的地方，推荐观看视频</translation>
+    </message>
+    <message id="Cancel">
+        <source>Cancel</source>
+        <extracomment>Cancel</extracomment>
+        <translation>取消</translation>
+    </message>
+    <message id="Addition">
+        <source>Addition</source>
+        <extracomment>to add/ to sum</extracomment>
+        <translation>加法</translation>
+    </message>
+    <message id="Subtraction">
+        <source>Subtraction</source>
+        <extracomment>to subtract</extracomment>
+        <translation>减法</translation>
+    </message>
+    <message id="Multiplication">
+        <source>Multiplication</source>
+        <extracomment>to multiply</extracomment>
+        <translation>乘法</translation>
+    </message>
+    <message id="Division">
+        <source>Division</source>
+        <extracomment>to devide</extracomment>
+        <translation>除法</translation>
+    </message>
+    <message id="Rate">
+        <source>Rate</source>
+        <extracomment>Rate</extracomment>
+        <translation>评分</translation>
+    </message>
+    <message id="Send">
+        <source>Send</source>
+        <extracomment>Send</extracomment>
+        <translation>发送</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <extracomment>Close</extracomment>
+        <translation>关闭</translation>
+    </message>
+    <message id="Thanks">
+        <source>Thanks</source>
+        <extracomment>Thanks</extracomment>
+        <translation>谢谢！</translation>
+    </message>
+    <message id="Cancel (math)">
+        <source>Cancel (math)</source>
+        <extracomment>Cancel (math)</extracomment>
+        <translation>约分</translation>
+    </message>
+    <message id="Extract a root">
+        <source>Extract a root</source>
+        <extracomment>Extract a root</extracomment>
+        <translation>开方</translation>
+    </message>
+    <message id="Calculate power">
+        <source>Calculate power</source>
+        <extracomment>Calculate power</extracomment>
+        <translation>计算乘方</translation>
+    </message>
+    <message id="Calculate logarithm">
+        <source>Calculate logarithm</source>
+        <extracomment>Calculate logarithm</extracomment>
+        <translation>计算对数</translation>
+    </message>
+    <message id="Choosen Formula">
+        <source>Choosen Formula</source>
+        <extracomment>Choosen Formula</extracomment>
+        <translation>所用公式</translation>
+    </message>
+    <message id="notEnoughInputValues">
+        <source>notEnoughInputValues</source>
+        <extracomment>notEnoughInputValues</extracomment>
+        <translation>请填写四个栏中的三个。</translation>
+    </message>
+    <message id="inputParameterError">
+        <source>inputParameterError</source>
+        <extracomment>inputParameterError</extracomment>
+        <translation>这不是一个数。请检查标出的栏。</translation>
+    </message>
+    <message id="fractionIncomplete">
+        <source>fractionIncomplete</source>
+        <extracomment>fractionIncomplete</extracomment>
+        <translation>分数的 / 两边都需要有数。</translation>
+    </message>
+    <message id="inputZeroInDenominator">
+        <source>inputZeroInDenominator</source>
+        <extracomment>inputZeroInDenominator</extracomment>
+        <translation>分数的分母不能为零。</translation>
+    </message>
+    <message id="toManyNaturalConstantsInSubstring">
+        <source>toManyNaturalConstantsInSubstring</source>
+        <extracomment>toManyNaturalConstantsInSubstring</extracomment>
+        <translation>每个数中最多只能使用一个常数（π 或 e）。</translation>
+    </message>
+    <message id="naturalConstantInWrongPositionOfSubstring">
+        <source>naturalConstantInWrongPositionOfSubstring</source>
+        <extracomment>naturalConstantInWrongPositionOfSubstring</extracomment>
+        <translation>常数或变量必须写在数的末尾，例如 2π。</translation>
+    </message>
+    <message id="toManyVariablesInSubstring">
+        <source>toManyVariablesInSubstring</source>
+        <extracomment>toManyVariablesInSubstring</extracomment>
+        <translation>一个数中最多只能有一个变量。</translation>
+    </message>
+    <message id="History">
+        <source>History</source>
+        <extracomment>Left Menu: navigate to history / Toolbar title for history view</extracomment>
+        <translation>历史记录</translation>
+    </message>
+    <message id="Clear History">
+        <source>Clear History</source>
+        <extracomment>Alert view title for clearing history</extracomment>
+        <translation>清除历史记录</translation>
+    </message>
+    <message id="Are you sure to delete your whole history?">
+        <source>Are you sure to delete your whole history?</source>
+        <extracomment>Alert view message for clearing history</extracomment>
+        <translation>确定要删除全部历史记录吗？</translation>
+    </message>
+    <message id="Delete">
+        <source>Delete</source>
+        <extracomment>Swipe action that deletes one history entry</extracomment>
+        <translation>删除</translation>
+    </message>
+    <message id="introduction">
+        <source>introduction</source>
+        <extracomment>Left Menu: Introduction</extracomment>
+        <translation>简介</translation>
+    </message>
+    <message id="privacyPolicy">
+        <source>privacyPolicy</source>
+        <extracomment>Left Menu: Privacy Policy</extracomment>
+        <translation>隐私政策</translation>
+    </message>
+    <message id="Discord">
+        <source>Discord</source>
+        <extracomment>Discord</extracomment>
+        <translation>社区聊天</translation>
+    </message>
+    <message id="Rate this App">
+        <source>Rate this App</source>
+        <extracomment>Left Menu: Rate this App</extracomment>
+        <translation>为本应用评分</translation>
+    </message>
+    <message id="Visit us:">
+        <source>Visit us:</source>
+        <extracomment>Left Menu: Section Header: Contact</extracomment>
+        <translation>关注我们：</translation>
+    </message>
+    <message id="All in one:">
+        <source>All in one:</source>
+        <extracomment>Left Menu: Section Header: Multi apps</extracomment>
+        <translation>多合一：</translation>
+    </message>
+    <message id="Other apps:">
+        <source>Other apps:</source>
+        <extracomment>Left Menu: Section Header: Single apps</extracomment>
+        <translation>其他应用：</translation>
+    </message>
+    <message id="noInternet">
+        <source>noInternet</source>
+        <extracomment>No internet</extracomment>
+        <translation>没有网络连接</translation>
+    </message>
+    <message id="OK">
+        <source>OK</source>
+        <extracomment>OK</extracomment>
+        <translation>确定</translation>
+    </message>
+    <message id="languageSetting">
+        <source>languageSetting</source>
+        <extracomment>Left Menu: the app&apos;s language</extracomment>
+        <translation>语言</translation>
+    </message>
+    <message id="languageSystem">
+        <source>languageSystem</source>
+        <extracomment>Language setting: follow the desktop&apos;s language</extracomment>
+        <translation>跟随系统</translation>
+    </message>
+    <message id="languageNextStart">
+        <source>languageNextStart</source>
+        <extracomment>Language setting: the choice applies from the next start</extracomment>
+        <translation>所选语言将在下次启动应用时生效。</translation>
+    </message>
+    <message id="modePictureFactorTitle">
+        <source>modePictureFactorTitle</source>
+        <extracomment>Mode picture: growth given as a factor a</extracomment>
+        <translation>以因子 a 表示增长</translation>
+    </message>
+    <message id="modePictureFactorNote">
+        <source>modePictureFactorNote</source>
+        <extracomment>Mode picture: what the factor a tells (keep the formulas)</extracomment>
+        <translation>a &gt; 1 增长，0 &lt; a &lt; 1 衰减</translation>
+    </message>
+    <message id="modePictureRateTitle">
+        <source>modePictureRateTitle</source>
+        <extracomment>Mode picture: growth given as a rate r</extracomment>
+        <translation>以增长率 r 表示增长</translation>
+    </message>
+    <message id="modePictureRateNote">
+        <source>modePictureRateNote</source>
+        <extracomment>Mode picture: how the rate r gives the factor (keep the formulas)</extracomment>
+        <translation>a = 1 + r；r &lt; 0 衰减</translation>
+    </message>
+    <message id="modePicturePercentageTitle">
+        <source>modePicturePercentageTitle</source>
+        <extracomment>Mode picture: growth given as a percentage p</extracomment>
+        <translation>以百分比 p 表示增长</translation>
+    </message>
+    <message id="modePicturePercentageNote">
+        <source>modePicturePercentageNote</source>
+        <extracomment>Mode picture: how the percentage p gives the factor (keep the formulas)</extracomment>
+        <translation>a = 1 + p/100；p &lt; 0 衰减</translation>
+    </message>
+    <message id="manualTitle">
+        <source>manualTitle</source>
+        <extracomment>Manual picture: title</extracomment>
+        <translation>如何输入数字</translation>
+    </message>
+    <message id="manualIntro1">
+        <source>manualIntro1</source>
+        <extracomment>Manual picture: introduction, first of two lines (about 38 characters each)</extracomment>
+        <translation>填写四个量中的三个，</translation>
+    </message>
+    <message id="manualIntro2">
+        <source>manualIntro2</source>
+        <extracomment>Manual picture: introduction, second line</extracomment>
+        <translation>计算器会求出第四个。</translation>
+    </message>
+    <message id="manualStep1">
+        <source>manualStep1</source>
+        <extracomment>Manual picture: heading of step 1</extracomment>
+        <translation>选择增长的给出方式</translation>
+    </message>
+    <message id="manualFactor">
+        <source>manualFactor</source>
+        <extracomment>Manual picture: label of the factor box (short)</extracomment>
+        <translation>a · 因子</translation>
+    </message>
+    <message id="manualRate">
+        <source>manualRate</source>
+        <extracomment>Manual picture: label of the rate box (short)</extracomment>
+        <translation>r · 增长率</translation>
+    </message>
+    <message id="manualPercentage">
+        <source>manualPercentage</source>
+        <extracomment>Manual picture: label of the percentage box (short)</extracomment>
+        <translation>p · 百分比</translation>
+    </message>
+    <message id="manualSameGrowth">
+        <source>manualSameGrowth</source>
+        <extracomment>Manual picture: the three examples mean the same growth</extracomment>
+        <translation>三者都表示每个时间步长增长 +5 %。</translation>
+    </message>
+    <message id="manualDecay">
+        <source>manualDecay</source>
+        <extracomment>Manual picture: how decay is entered</extracomment>
+        <translation>衰减：a 小于 1（a = 0.95），或 r、p 小于 0。</translation>
+    </message>
+    <message id="manualStep2">
+        <source>manualStep2</source>
+        <extracomment>Manual picture: heading of step 2</extracomment>
+        <translation>填写四个栏中的三个</translation>
+    </message>
+    <message id="manualEmpty1">
+        <source>manualEmpty1</source>
+        <extracomment>Manual picture: the empty field, first of two lines</extracomment>
+        <translation>空着的栏会被计算出来；其他三栏</translation>
+    </message>
+    <message id="manualEmpty2">
+        <source>manualEmpty2</source>
+        <extracomment>Manual picture: the empty field, second line</extracomment>
+        <translation>都填上数后，它会变成灰色。</translation>
+    </message>
+    <message id="manualStep3">
+        <source>manualStep3</source>
+        <extracomment>Manual picture: heading of step 3</extracomment>
+        <translation>用键盘输入</translation>
+    </message>
+    <message id="manualDecimal">
+        <source>manualDecimal</source>
+        <extracomment>Manual picture: keypad example 12.5</extracomment>
+        <translation>小数，用小数点</translation>
+    </message>
+    <message id="manualFraction">
+        <source>manualFraction</source>
+        <extracomment>Manual picture: keypad example 3/4</extracomment>
+        <translation>分数；也可写 (1)/(3)</translation>
+    </message>
+    <message id="manualConstant">
+        <source>manualConstant</source>
+        <extracomment>Manual picture: keypad example 2π, e</extracomment>
+        <translation>π 或 e，写在数的末尾</translation>
+    </message>
+    <message id="manualSign">
+        <source>manualSign</source>
+        <extracomment>Manual picture: the sign key</extracomment>
+        <translation>切换正负号</translation>
+    </message>
+    <message id="manualDelete">
+        <source>manualDelete</source>
+        <extracomment>Manual picture: the delete key</extracomment>
+        <translation>删除光标前的字符</translation>
+    </message>
+    <message id="manualStep4">
+        <source>manualStep4</source>
+        <extracomment>Manual picture: heading of step 4 (✓ is the calculate key)</extracomment>
+        <translation>点击 ✓ 开始计算</translation>
+    </message>
+    <message id="manualResult1">
+        <source>manualResult1</source>
+        <extracomment>Manual picture: what the result page shows, first of two lines</extracomment>
+        <translation>结果页显示每一个步骤和增长曲线；</translation>
+    </message>
+    <message id="manualResult2">
+        <source>manualResult2</source>
+        <extracomment>Manual picture: what the result page shows, second line</extracomment>
+        <translation>历史记录会保存你的输入。</translation>
+    </message>
+    <message id="manualOrange">
+        <source>manualOrange</source>
+        <extracomment>Manual picture: meaning of an orange field</extracomment>
+        <translation>橙色：这一栏还没有填写</translation>
+    </message>
+    <message id="manualRed">
+        <source>manualRed</source>
+        <extracomment>Manual picture: meaning of a red field</extracomment>
+        <translation>红色：这一项无法识别</translation>
+    </message>
+    <message id="manualClear">
+        <source>manualClear</source>
+        <extracomment>Manual picture: what Clear does</extracomment>
+        <translation>清除会清空所有栏</translation>
+    </message>
+    <message id="manualZoom">
+        <source>manualZoom</source>
+        <extracomment>Manual picture: how to zoom the picture</extracomment>
+        <translation>双指缩放，或按住 Ctrl 滚动来缩放。</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,252 @@
+// Every screen in every language at phone width (390) and at the narrowest width (320): no text
+// may be cut without eliding on purpose, or run out of the item that holds it. With
+// EGD_SCREENSHOT_DIR set, each screen is also saved there as <language>-<width>-<screen>.png.
+#include "AlertController.h"
+#include "AppResources.h"
+#include "AppStartup.h"
+#include "AppTestSupport.h"
+#include "CalculateController.h"
+#include "KeyValueStore.h"
+#include "Navigator.h"
+#include "OverlayController.h"
+#include "PageContainer.h"
+#include "ScreenStack.h"
+#include "registerUiTypes.h"
+#include "text/LanguageCodes.h"
+
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <memory>
+
+using namespace egd;
+
+namespace {
+
+constexpr qreal kTolerance = 1.5;
+
+QString describe(const QQuickItem* text) {
+    const QString name = text->objectName().isEmpty() ? QString::fromLatin1(text->metaObject()->className())
+                                                      : text->objectName();
+    return name + QStringLiteral(" \"") + text->property("text").toString().left(60) + '"';
+}
+
+bool shown(const QQuickItem* item) {
+    for (const QQuickItem* it = item; it; it = it->parentItem()) {
+        if (!it->isVisible() || it->opacity() <= 0.01)
+            return false;
+    }
+    return true;
+}
+
+// The rectangle the text's glyphs cover, in its own coordinates.
+QRectF paintedRect(const QQuickItem* text) {
+    const qreal width = text->property("contentWidth").toReal();
+    const qreal height = text->property("contentHeight").toReal();
+    const int horizontal = text->property("effectiveHorizontalAlignment").toInt();
+    const int vertical = text->property("verticalAlignment").toInt();
+    const qreal padLeft = text->property("leftPadding").toReal();
+    const qreal padTop = text->property("topPadding").toReal();
+    const qreal innerWidth = text->width() - padLeft - text->property("rightPadding").toReal();
+    const qreal innerHeight = text->height() - padTop - text->property("bottomPadding").toReal();
+    qreal x = padLeft;
+    if (horizontal & Qt::AlignRight)
+        x += innerWidth - width;
+    else if (horizontal & Qt::AlignHCenter)
+        x += (innerWidth - width) / 2;
+    qreal y = padTop;
+    if (vertical & Qt::AlignBottom)
+        y += innerHeight - height;
+    else if (vertical & Qt::AlignVCenter)
+        y += (innerHeight - height) / 2;
+    return {x, y, width, height};
+}
+
+// Texts under `root` that are cut or run out of their parent.
+void collectProblems(QQuickItem* root, QStringList& problems) {
+    if (!root || !root->isVisible())
+        return;
+    if (root->inherits("QQuickText") && shown(root) && !root->property("text").toString().isEmpty()) {
+        const int elide = root->property("elide").toInt();
+        const bool truncated = root->property("truncated").toBool();
+        const int wrap = root->property("wrapMode").toInt();
+        const int fit = root->property("fontSizeMode").toInt();
+        const QRectF glyphs = paintedRect(root);
+        if (truncated && elide == 0)
+            problems << describe(root) + QStringLiteral(": cut off without an ellipsis");
+        else if (elide == 0 && fit == 0 && wrap == 0 && glyphs.width() > root->width() + kTolerance &&
+                 root->clip())
+            problems << describe(root) + QStringLiteral(": wider than its clipped box");
+        // Beyond the parent, which is what lays it out (a control, a row, a list cell).
+        QQuickItem* parent = root->parentItem();
+        if (parent && parent->width() > 0 && parent->height() > 0 && !(elide != 0 && truncated)) {
+            const QRectF inParent = root->mapRectToItem(parent, glyphs);
+            const QRectF bounds(-kTolerance, -kTolerance, parent->width() + 2 * kTolerance,
+                                parent->height() + 2 * kTolerance);
+            if (!bounds.contains(inParent))
+                problems << describe(root) + QStringLiteral(": runs out of its parent (%1,%2 %3x%4 in %5x%6)")
+                                                 .arg(inParent.x())
+                                                 .arg(inParent.y())
+                                                 .arg(inParent.width())
+                                                 .arg(inParent.height())
+                                                 .arg(parent->width())
+                                                 .arg(parent->height());
+        }
+    }
+    for (QQuickItem* child : root->childItems())
+        collectProblems(child, problems);
+}
+
+} // namespace
+
+class LayoutTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Navigator> m_navigator;
+    std::unique_ptr<AppStartup> m_startup;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow* m_window = nullptr;
+    QString m_tag;
+
+    QQuickItem* item(const QString& name) const {
+        return testing::findItem(m_window->contentItem(), name, true);
+    }
+    // A popup (alert, dialog) is an object of the window, not an item of its tree.
+    QObject* popup(const QString& name) const {
+        QObject* found = m_window->findChild<QObject*>(name);
+        return found ? found : m_window->contentItem()->findChild<QObject*>(name);
+    }
+
+    // The window's items and its popups (drawer, dialogs, alerts, the manual).
+    QStringList problems() const {
+        QStringList found;
+        collectProblems(m_window->contentItem(), found);
+        return found;
+    }
+
+    void check(const QString& screen) {
+        QTest::qWait(450); // transitions and the chart's delayed display
+        const QString folder = qEnvironmentVariable("EGD_SCREENSHOT_DIR");
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            m_window->grabWindow().save(QDir(folder).filePath(m_tag + '-' + screen + QStringLiteral(".png")));
+        }
+        const QStringList found = problems();
+        if (!found.isEmpty())
+            QFAIL(qPrintable(screen + QStringLiteral(": ") + found.join(QStringLiteral("\n  "))));
+    }
+
+    CalculateController* calculator() const {
+        return qobject_cast<CalculateController*>(
+            m_navigator->screenStack()->pageContainer()->calculateController());
+    }
+
+    void type(InputField* field, const QString& keys) {
+        calculator()->focusField(field);
+        for (const QChar key : keys)
+            calculator()->insertKey(QString(key));
+    }
+
+private slots:
+    void initTestCase() {
+        KeyValueStore::shared().setValue(QStringLiteral("isOnboardingFinished"), true);
+        KeyValueStore::shared().setValue(QStringLiteral("isDsgvoAccepted"), true);
+    }
+
+    void everyScreen_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("width");
+        for (const auto code : LanguageCodes::supported())
+            for (const int width : {390, 320}) {
+                const QString language = QString::fromLatin1(code.data(), qsizetype(code.size()));
+                QTest::addRow("%s-%d", code.data(), width) << language << width;
+            }
+    }
+
+    void everyScreen() {
+        QFETCH(QString, language);
+        QFETCH(int, width);
+        m_tag = language + '-' + QString::number(width);
+        QVERIFY(AppResources::installTranslations(*qApp, language));
+
+        m_navigator = std::make_unique<Navigator>();
+        m_startup = std::make_unique<AppStartup>(*m_navigator);
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        registerUiTypes(*m_engine);
+        QVERIFY(m_startup->start(*m_engine));
+        m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().value(0));
+        QVERIFY(m_window);
+        m_window->resize(width, width == 320 ? 640 : 844);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QTRY_VERIFY(item(QStringLiteral("calculateScreen")));
+
+        // Calculate page, each growth mode, and an input error.
+        for (int mode = 2; mode >= 0; --mode) {
+            calculator()->setMode(mode);
+            check(QStringLiteral("calculate-mode%1").arg(mode));
+        }
+        calculator()->calculate();
+        check(QStringLiteral("calculate-error"));
+
+        // Solution page.
+        type(calculator()->n0TextField(), QStringLiteral("100"));
+        type(calculator()->nTTextField(), QStringLiteral("250"));
+        type(calculator()->tTextField(), QStringLiteral("3.5"));
+        calculator()->calculate();
+        QTRY_VERIFY(item(QStringLiteral("solutionPage")));
+        check(QStringLiteral("solution"));
+
+        // The manual over the page, and a toast.
+        calculator()->showManual();
+        QTRY_VERIFY(item(QStringLiteral("manualHeading")));
+        check(QStringLiteral("manual"));
+        QMetaObject::invokeMethod(item(QStringLiteral("closeManualButton")), "clicked");
+        QTRY_VERIFY(!item(QStringLiteral("manualHeading")));
+        OverlayController::shared().showToast(qtTrId("shareImageSaved"));
+        QTRY_VERIFY(item(QStringLiteral("toastLabel")));
+        check(QStringLiteral("toast"));
+
+        // History, and its clear-all alert.
+        m_navigator->showHistory();
+        QTRY_VERIFY(item(QStringLiteral("historyScreen")));
+        check(QStringLiteral("history"));
+        testing::expectAlerts();
+        QObject* history =
+            qvariant_cast<QObject*>(item(QStringLiteral("historyScreen"))->property("controller"));
+        QVERIFY(history);
+        QMetaObject::invokeMethod(history, "confirmClearAll");
+        QTRY_VERIFY(popup(QStringLiteral("alertDialog")));
+        check(QStringLiteral("alert"));
+        auto* alert =
+            qvariant_cast<AlertController*>(popup(QStringLiteral("alertDialog"))->property("alert"));
+        QVERIFY(alert);
+        alert->dismiss();
+        QTRY_VERIFY(!popup(QStringLiteral("alertDialog")));
+
+        // Side menu, and the language setting.
+        m_navigator->setDrawerOpen(true);
+        QTRY_VERIFY(item(QStringLiteral("menuLanguageRow")));
+        check(QStringLiteral("menu"));
+        QMetaObject::invokeMethod(item(QStringLiteral("menuLanguageRow")), "clicked");
+        QTRY_VERIFY(popup(QStringLiteral("languageDialog")));
+        check(QStringLiteral("language"));
+    }
+
+    void cleanup() {
+        m_engine.reset();
+        m_startup.reset();
+        m_navigator.reset();
+        m_window = nullptr;
+    }
+
+    void cleanupTestCase() { AppResources::installTranslations(*qApp, QStringLiteral("en")); }
+};
+
+int main(int argc, char* argv[]) {
+    return testing::runScreenTest<LayoutTest>(argc, argv, "egd-test", "i18n-layout");
+}
+
+#include "LayoutTest.moc"
