@@ -54,11 +54,12 @@ private slots:
         m_alerts = std::make_unique<AlertPresenter>();
         m_manual = std::make_unique<VideoManual>();
         m_opened.clear();
-        m_links = std::make_unique<LinkOpener>([](const QString&) { return true; },
-                                               [this](const QUrl& url) {
-                                                   m_opened << url.toString();
-                                                   return true;
-                                               });
+        m_links = std::make_unique<LinkOpener>(
+            QStringList{QStringLiteral("egdpro")}, [](const QString&) { return true; },
+            [this](const QUrl& url) {
+                m_opened << url.toString();
+                return true;
+            });
         m_presented.clear();
         connect(m_alerts.get(), &AlertPresenter::alertPresented, this,
                 [this](AlertController* alert) { m_presented << alert; });

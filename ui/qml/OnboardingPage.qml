@@ -28,7 +28,8 @@ Item {
             width: Math.round(page.pictureSize.width * room)
             height: Math.round(page.pictureSize.height * room)
             // Drawn at the pixels it covers, so it is sharp on any screen.
-            sourceSize: Qt.size(Math.ceil(width * Screen.devicePixelRatio), Math.ceil(height * Screen.devicePixelRatio))
+            sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
+            sourceSize.height: Math.ceil(height * Screen.devicePixelRatio)
             source: page.imageName.length > 0 ? "image://onboarding/" + page.imageName : ""
             fillMode: Image.PreserveAspectFit
             cache: false
