@@ -448,5 +448,30 @@
         <extracomment>Manual picture: how to zoom the picture</extracomment>
         <translation>Pellizca o mantén Ctrl y desplaza para hacer zoom.</translation>
     </message>
+    <message id="appearanceTitle">
+        <source>appearanceTitle</source>
+        <extracomment>Side menu: heading of the light/dark appearance choice</extracomment>
+        <translation>Apariencia</translation>
+    </message>
+    <message id="appearanceSystem">
+        <source>appearanceSystem</source>
+        <extracomment>Appearance choice in the side menu: follow the desktop&apos;s light or dark appearance</extracomment>
+        <translation>Sistema</translation>
+    </message>
+    <message id="appearanceLight">
+        <source>appearanceLight</source>
+        <extracomment>Appearance choice in the side menu: always light</extracomment>
+        <translation>Claro</translation>
+    </message>
+    <message id="appearanceDark">
+        <source>appearanceDark</source>
+        <extracomment>Appearance choice in the side menu: always dark</extracomment>
+        <translation>Oscuro</translation>
+    </message>
+    <message id="manualFocus">
+        <source>manualFocus</source>
+        <extracomment>Manual picture: legend of the blue border of the field being edited</extracomment>
+        <translation>azul: el campo en el que escribes</translation>
+    </message>
 </context>
 </TS>

@@ -448,5 +448,30 @@
         <extracomment>Manual picture: how to zoom the picture</extracomment>
         <translation>ज़ूम के लिए पिंच करें या Ctrl दबाकर स्क्रॉल करें।</translation>
     </message>
+    <message id="appearanceTitle">
+        <source>appearanceTitle</source>
+        <extracomment>Side menu: heading of the light/dark appearance choice</extracomment>
+        <translation>रूप</translation>
+    </message>
+    <message id="appearanceSystem">
+        <source>appearanceSystem</source>
+        <extracomment>Appearance choice in the side menu: follow the desktop&apos;s light or dark appearance</extracomment>
+        <translation>सिस्टम</translation>
+    </message>
+    <message id="appearanceLight">
+        <source>appearanceLight</source>
+        <extracomment>Appearance choice in the side menu: always light</extracomment>
+        <translation>हल्का</translation>
+    </message>
+    <message id="appearanceDark">
+        <source>appearanceDark</source>
+        <extracomment>Appearance choice in the side menu: always dark</extracomment>
+        <translation>गहरा</translation>
+    </message>
+    <message id="manualFocus">
+        <source>manualFocus</source>
+        <extracomment>Manual picture: legend of the blue border of the field being edited</extracomment>
+        <translation>नीला: वह फ़ील्ड जिसमें आप लिख रहे हैं</translation>
+    </message>
 </context>
 </TS>

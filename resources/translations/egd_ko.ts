@@ -448,5 +448,30 @@
         <extracomment>Manual picture: how to zoom the picture</extracomment>
         <translation>두 손가락으로 벌리거나 Ctrl을 누른 채 스크롤해 확대하세요.</translation>
     </message>
+    <message id="appearanceTitle">
+        <source>appearanceTitle</source>
+        <extracomment>Side menu: heading of the light/dark appearance choice</extracomment>
+        <translation>화면 모드</translation>
+    </message>
+    <message id="appearanceSystem">
+        <source>appearanceSystem</source>
+        <extracomment>Appearance choice in the side menu: follow the desktop&apos;s light or dark appearance</extracomment>
+        <translation>시스템</translation>
+    </message>
+    <message id="appearanceLight">
+        <source>appearanceLight</source>
+        <extracomment>Appearance choice in the side menu: always light</extracomment>
+        <translation>라이트</translation>
+    </message>
+    <message id="appearanceDark">
+        <source>appearanceDark</source>
+        <extracomment>Appearance choice in the side menu: always dark</extracomment>
+        <translation>다크</translation>
+    </message>
+    <message id="manualFocus">
+        <source>manualFocus</source>
+        <extracomment>Manual picture: legend of the blue border of the field being edited</extracomment>
+        <translation>파란색: 입력 중인 칸</translation>
+    </message>
 </context>
 </TS>

@@ -448,5 +448,30 @@
         <extracomment>Manual picture: how to zoom the picture</extracomment>
         <translation>Для масштаба сведите пальцы или прокрутите с Ctrl.</translation>
     </message>
+    <message id="appearanceTitle">
+        <source>appearanceTitle</source>
+        <extracomment>Side menu: heading of the light/dark appearance choice</extracomment>
+        <translation>Оформление</translation>
+    </message>
+    <message id="appearanceSystem">
+        <source>appearanceSystem</source>
+        <extracomment>Appearance choice in the side menu: follow the desktop&apos;s light or dark appearance</extracomment>
+        <translation>Системное</translation>
+    </message>
+    <message id="appearanceLight">
+        <source>appearanceLight</source>
+        <extracomment>Appearance choice in the side menu: always light</extracomment>
+        <translation>Светлое</translation>
+    </message>
+    <message id="appearanceDark">
+        <source>appearanceDark</source>
+        <extracomment>Appearance choice in the side menu: always dark</extracomment>
+        <translation>Тёмное</translation>
+    </message>
+    <message id="manualFocus">
+        <source>manualFocus</source>
+        <extracomment>Manual picture: legend of the blue border of the field being edited</extracomment>
+        <translation>синий: поле, в котором вы печатаете</translation>
+    </message>
 </context>
 </TS>

@@ -448,5 +448,30 @@
         <extracomment>Manual picture: how to zoom the picture</extracomment>
         <translation>双指缩放，或按住 Ctrl 滚动来缩放。</translation>
     </message>
+    <message id="appearanceTitle">
+        <source>appearanceTitle</source>
+        <extracomment>Side menu: heading of the light/dark appearance choice</extracomment>
+        <translation>外观</translation>
+    </message>
+    <message id="appearanceSystem">
+        <source>appearanceSystem</source>
+        <extracomment>Appearance choice in the side menu: follow the desktop&apos;s light or dark appearance</extracomment>
+        <translation>跟随系统</translation>
+    </message>
+    <message id="appearanceLight">
+        <source>appearanceLight</source>
+        <extracomment>Appearance choice in the side menu: always light</extracomment>
+        <translation>浅色</translation>
+    </message>
+    <message id="appearanceDark">
+        <source>appearanceDark</source>
+        <extracomment>Appearance choice in the side menu: always dark</extracomment>
+        <translation>深色</translation>
+    </message>
+    <message id="manualFocus">
+        <source>manualFocus</source>
+        <extracomment>Manual picture: legend of the blue border of the field being edited</extracomment>
+        <translation>蓝色：正在输入的字段</translation>
+    </message>
 </context>
 </TS>

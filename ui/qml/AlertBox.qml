@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Egd.Ui 1.0
 
@@ -21,6 +22,7 @@ Popup {
     modal: true
     focus: true
     closePolicy: Popup.NoAutoClose
+    Material.theme: AppPalette.dark ? Material.Dark : Material.Light
     onClosed: {
         if (box.alert && !box.alert.answered)
             box.alert.dismiss()
@@ -115,8 +117,8 @@ Popup {
                     text: button.modelData.title
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    color: button.modelData.style === "destructive" ? AppPalette.destructive
-                           : AppPalette.dark ? AppPalette.accentLight : AppPalette.accentDark
+                    color: button.modelData.style === "destructive" ? AppPalette.destructiveText
+                           : AppPalette.actionText
                     font.family: "Lato"
                     font.pixelSize: 17
                     font.weight: button.modelData.style === "cancel" ? Font.Bold : Font.Normal
