@@ -4,7 +4,8 @@
 namespace egd {
 
 // Where the video row asks for the video manual (the onboarding pages about the videos). The
-// row only asks; whoever shows onboarding listens to videoManualRequested().
+// row only asks; the shared instance hands the request to the onboarding presenter, a fresh one
+// (in tests) only signals videoManualRequested().
 class VideoManual : public QObject {
     Q_OBJECT
 public:

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QOpenGLContext>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QSurfaceFormat>
 
 // Qt's application-wide share context, which Qt Quick shares its OpenGL context with when
@@ -29,7 +31,11 @@ void prepareBeforeApplication() {
 }
 
 void prepareAfterApplication() {
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()) || qt_gl_global_share_context())
+    // Only for a window drawn with OpenGL: with the software scene graph (chosen where OpenGL
+    // would be Mesa's software rasterizer) the web engine draws in software too and no context
+    // is made at all.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()) || qt_gl_global_share_context() ||
+        QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL)
         return;
     auto* context = new QOpenGLContext;
     context->setFormat(QSurfaceFormat::defaultFormat());

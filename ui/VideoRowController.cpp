@@ -137,7 +137,7 @@ bool VideoRowController::openWatchPage(int index) {
 bool VideoRowController::openLink(const QUrl& url) {
     if (!playersActive() || !LinkOpener::isWebLink(url))
         return false;
-    return m_links.openUrlIfPossible(url.toString());
+    return m_links.openWebLinkIfPossible(url.toString());
 }
 
 } // namespace egd

@@ -73,7 +73,7 @@ class VideoPlayerTest : public QObject {
     AlertPresenter m_alerts;
     VideoManual m_manual;
     QStringList m_opened;
-    LinkOpener m_links{QStringList(), [](const QString&) { return true; },
+    LinkOpener m_links{QStringList{QStringLiteral("egdpro")}, [](const QString&) { return true; },
                        [this](const QUrl& url) {
                            m_opened << url.toString();
                            return true;

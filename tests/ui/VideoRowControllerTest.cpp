@@ -55,7 +55,7 @@ private slots:
         m_manual = std::make_unique<VideoManual>();
         m_opened.clear();
         m_links = std::make_unique<LinkOpener>(
-            QStringList(), [](const QString&) { return true; },
+            QStringList{QStringLiteral("egdpro")}, [](const QString&) { return true; },
             [this](const QUrl& url) {
                 m_opened << url.toString();
                 return true;
