@@ -1,18 +1,76 @@
 #include "AppResources.h"
 #include "AppStartup.h"
+#include "CalculationHistory.h"
 #include "DeveloperOptions.h"
+#include "KeyValueStore.h"
 #include "Navigator.h"
+#include "QuitOnSignal.h"
+#include "SceneGraphBackend.h"
+#include "SingleInstance.h"
+#include "VideoPlayerSupport.h"
 #include "registerUiTypes.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QStandardPaths>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+// --help and --version answer before any window-system work.
+bool answerInformationOptions(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(qPrintable(egd::DeveloperOptions::usage()), stdout);
+            return true;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("egd-app %s\n", EGD_VERSION);
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 int main(int argc, char* argv[]) {
+#if defined(__GLIBC__)
+    // The start-up's reader threads and the QML loader would each keep a malloc arena of their
+    // own, mostly free once they are done; two arenas hold the same for a megabyte less.
+    mallopt(M_ARENA_MAX, 2);
+#endif
+    if (answerInformationOptions(argc, argv))
+        return 0;
+    egd::VideoPlayerSupport::prepareBeforeApplication();
     // Qt Charts draws through the widget layer, so the app needs a QApplication.
     QApplication app(argc, argv);
+    egd::VideoPlayerSupport::prepareAfterApplication();
     QApplication::setOrganizationName(QStringLiteral("egd"));
     QApplication::setApplicationName(QStringLiteral("egd-app"));
+    QApplication::setApplicationVersion(QStringLiteral(EGD_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(EGD_APP_ID));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/images/app_icon.svg")));
+
+    egd::DeveloperOptions options(QApplication::arguments());
+    // One window per settings file; screenshots and timing runs may run beside it.
+    egd::SingleInstance instance(
+        egd::SingleInstance::keyFor(QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+                                        .filePath(QString::fromLatin1(egd::KeyValueStore::defaultFileName))));
+    if (!options.isRequested() && !instance.claim())
+        return 0;
+
+    // A logout or `kill` quits like a closed window, so unfinished input is kept.
+    QuitOnSignal quitOnSignal({SIGTERM, SIGHUP});
+    egd::SceneGraphBackend::apply(QApplication::arguments());
 
     egd::Navigator navigator; // both outlive the window bound to them
     egd::AppStartup startup(navigator);
@@ -26,11 +84,22 @@ int main(int argc, char* argv[]) {
     if (!startup.start(engine))
         return 1;
 
-    egd::DeveloperOptions options(QApplication::arguments());
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    QObject::connect(&instance, &egd::SingleInstance::activationRequested, window, [window] {
+        if (window->windowStates() & Qt::WindowMinimized)
+            window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+        window->show();
+        window->raise();
+        window->requestActivate();
+    });
     if (options.isRequested()) {
         if (options.page() >= 0)
             navigator.screenStack()->pageContainer()->select(options.page());
-        options.takeWhenReady(qobject_cast<QQuickWindow*>(engine.rootObjects().value(0)));
+        options.takeWhenReady(window, &startup);
+        options.walkThroughWhenReady(window, navigator);
     }
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // The screens stored their input on aboutToQuit; what could not be written yet goes now.
+    egd::CalculationHistory::shared().flush();
+    return status;
 }

@@ -9,22 +9,48 @@
 
 namespace egd::cli::json {
 
+struct Member;
+
+// Value holds vectors of itself, so its special members are defined below, where Member is
+// complete: a standard library may check a vector's element type when the vector's destructor
+// or copy is instantiated, which an implicit definition inside the class would do too early.
 struct Value {
     enum class Type { null, boolean, number, string, array, object };
     Type type = Type::null;
     bool boolean = false;
     std::string text; // a string's contents, or a number as written
     std::vector<Value> items;
-    std::vector<std::pair<std::string, Value>> members;
+    std::vector<Member> members;
+
+    Value();
+    Value(const Value& other);
+    Value(Value&& other) noexcept;
+    Value& operator=(const Value& other);
+    Value& operator=(Value&& other) noexcept;
+    ~Value();
 
     // The member of that name; with a repeated name the last one counts.
-    const Value* find(std::string_view key) const {
-        for (auto it = members.rbegin(); it != members.rend(); ++it)
-            if (it->first == key)
-                return &it->second;
-        return nullptr;
-    }
+    const Value* find(std::string_view key) const;
 };
+
+struct Member {
+    std::string name;
+    Value value;
+};
+
+inline Value::Value() = default;
+inline Value::Value(const Value& other) = default;
+inline Value::Value(Value&& other) noexcept = default;
+inline Value& Value::operator=(const Value& other) = default;
+inline Value& Value::operator=(Value&& other) noexcept = default;
+inline Value::~Value() = default;
+
+inline const Value* Value::find(std::string_view key) const {
+    for (auto it = members.rbegin(); it != members.rend(); ++it)
+        if (it->name == key)
+            return &it->value;
+    return nullptr;
+}
 
 struct ParseResult {
     std::optional<Value> value;
@@ -143,7 +169,7 @@ private:
             Value member;
             if (!parseValue(member, depth + 1))
                 return false;
-            out.members.emplace_back(std::move(key), std::move(member));
+            out.members.push_back({std::move(key), std::move(member)});
             skipBlanks();
             if (m_pos < m_text.size() && m_text[m_pos] == ',') {
                 ++m_pos;

@@ -1,6 +1,6 @@
 // `egd solve`: one calculation from options, or many from JSON Lines.
+#include "BatchLine.h"
 #include "Command.h"
-#include "JsonReader.h"
 #include "SolveImage.h"
 #include "SolveOutput.h"
 #include "solver/Solve.h"
@@ -23,9 +23,6 @@
 namespace egd::cli {
 namespace {
 
-constexpr std::array<const char*, 4> kFieldIds = {"arpTextField", "n0TextField", "nTTextField", "tTextField"};
-// Batch keys of the four fields, in field order.
-constexpr std::array<const char*, 4> kBatchKeys = {"growth", "n0", "nt", "t"};
 // A batch line longer than this is refused unread, so one endless line cannot exhaust memory.
 constexpr std::size_t kMaxLineBytes = 1 << 20;
 
@@ -54,23 +51,6 @@ constexpr const char* kUsage =
 
 enum class Format { text, latex, json };
 
-// A request with the app's field identifiers and every field empty.
-CalculationRequest emptyRequest() {
-    CalculationRequest request;
-    for (std::size_t i = 0; i < kFieldIds.size(); ++i)
-        request.fields[i].id = kFieldIds[i];
-    return request;
-}
-
-std::optional<GrowthMode> parseMode(std::string_view text) {
-    static constexpr std::array<std::array<const char*, 2>, 3> kNames = {
-        {{"factor", "0"}, {"rate", "1"}, {"percentage", "2"}}};
-    for (int mode = 0; mode < 3; ++mode)
-        if (text == kNames[mode][0] || text == kNames[mode][1])
-            return growthModeFromNumber(mode);
-    return std::nullopt;
-}
-
 // Control characters of an argument would break the one-line message.
 std::string printable(std::string_view text) {
     std::string out;
@@ -86,50 +66,6 @@ int usageError(const std::string& message) {
 
 void writeAll(std::FILE* stream, const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stream);
-}
-
-// A batch line that is not a problem: an error object in the usual shape, with a message.
-void appendLineError(std::string& out, const char* code, const std::string& message) {
-    CalculationOutcome outcome;
-    outcome.errorCode = code;
-    outcome.errorIds = std::vector<std::string>{};
-    appendJson(out, outcome, message);
-}
-
-// Reads one batch line into a request, or writes its error object and returns none.
-std::optional<CalculationRequest> readBatchLine(std::string_view line, std::string& out) {
-    const auto parsed = json::Reader::parse(line);
-    if (!parsed.value) {
-        appendLineError(out, "invalidBatchLine", "not JSON: " + parsed.error);
-        return std::nullopt;
-    }
-    const json::Value& problem = *parsed.value;
-    if (problem.type != json::Value::Type::object) {
-        appendLineError(out, "invalidBatchLine", "a line must hold one JSON object");
-        return std::nullopt;
-    }
-    CalculationRequest request = emptyRequest();
-    const json::Value* mode = problem.find("mode");
-    const bool modeIsText =
-        mode && (mode->type == json::Value::Type::string || mode->type == json::Value::Type::number);
-    const auto parsedMode = modeIsText ? parseMode(mode->text) : std::nullopt;
-    if (!parsedMode) {
-        appendLineError(out, "invalidMode", "\"mode\" must be factor, rate, percentage, 0, 1 or 2");
-        return std::nullopt;
-    }
-    request.mode = *parsedMode;
-    for (std::size_t i = 0; i < kBatchKeys.size(); ++i) {
-        const json::Value* field = problem.find(kBatchKeys[i]);
-        if (!field || field->type == json::Value::Type::null)
-            continue;
-        if (field->type != json::Value::Type::string && field->type != json::Value::Type::number) {
-            appendLineError(out, "invalidBatchLine",
-                            std::string("\"") + kBatchKeys[i] + "\" must be a string or a number");
-            return std::nullopt;
-        }
-        request.fields[i].text = field->text;
-    }
-    return request;
 }
 
 // The JSON "message" of an input error, in the chosen language; none for a solved problem.
@@ -154,9 +90,9 @@ int runBatch(const std::string& path, const std::shared_ptr<const TextCatalogue>
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (lineTooLong) {
-            appendLineError(out, "invalidBatchLine",
-                            "line " + std::to_string(lineNumber) + " is longer than " +
-                                std::to_string(kMaxLineBytes) + " bytes");
+            appendBatchLineError(out, "invalidBatchLine",
+                                 "line " + std::to_string(lineNumber) + " is longer than " +
+                                     std::to_string(kMaxLineBytes) + " bytes");
             out += '\n';
             allSolved = false;
         } else if (line.find_first_not_of(" \t") != std::string::npos) {

@@ -8,3 +8,4 @@ target_link_libraries(egd-qt PRIVATE egd_core egd_string_tables egd_mathlabel eg
 
 target_compile_definitions(egd PRIVATE EGD_HAVE_QT_TOOL)
 add_dependencies(egd egd-qt egd-render)
+install(TARGETS egd-qt RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -22,3 +22,4 @@ set_source_files_properties(EmbeddedFonts.cpp PROPERTIES OBJECT_DEPENDS "${EGD_M
   COMPILE_DEFINITIONS EGD_FONT_STAMP=${EGD_FONT_STAMP})
 # Binding every symbol at start-up costs more than this short-lived program saves by it.
 target_link_options(egd-render PRIVATE -static-libstdc++ -static-libgcc -Wl,--as-needed -Wl,-O1)
+install(TARGETS egd-render RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -1,6 +1,7 @@
 #include "CalculationHistory.h"
 
 #include "KeyValueStore.h"
+#include "PropertyListWriter.h"
 #include "output/LatexWriter.h"
 
 #include <QDebug>
@@ -60,19 +61,51 @@ std::optional<Calculation> CalculationHistory::calculationAt(int position) const
 
 void CalculationHistory::setCurrentCalculation(const std::optional<Calculation>& calculation) {
     m_current = calculation;
-    storeRecord(currentCalculationKey, calculation);
+    persist(currentCalculationKey);
 }
 
 void CalculationHistory::setCurrentSelectedCalculation(const std::optional<Calculation>& calculation) {
     m_selected = calculation;
-    storeRecord(currentSelectedCalculationKey, calculation);
+    persist(currentSelectedCalculationKey);
 }
 
-void CalculationHistory::storeRecord(const char* name, const std::optional<Calculation>& calculation) {
-    if (calculation)
-        m_store.setValue(key(name), calculation->dictionaryRepresentation());
-    else
-        m_store.remove(key(name));
+std::optional<QVariant> CalculationHistory::valueToStore(const QString& name) const {
+    auto record = [](const std::optional<Calculation>& calculation) -> std::optional<QVariant> {
+        if (!calculation)
+            return std::nullopt;
+        return QVariant(calculation->dictionaryRepresentation());
+    };
+    if (name == key(calculationsKey))
+        return QVariant(m_stored);
+    if (name == key(currentCalculationKey))
+        return record(m_current);
+    if (name == key(currentSelectedCalculationKey))
+        return record(m_selected);
+    return QVariant(qint64(historyDataBaseVersion)); // lastHistoryDataBaseVersion
+}
+
+void CalculationHistory::persist(const char* name) {
+    if (!m_unsaved.contains(key(name)))
+        m_unsaved.append(key(name));
+    const bool wasSaved = m_unsaved.size() == 1;
+    if (!flush() && wasSaved)
+        emit saveFailed();
+}
+
+bool CalculationHistory::flush() {
+    // In the order of the changes; the first that fails stops the rest, which would wait for
+    // the same lock or the same full disk.
+    while (!m_unsaved.isEmpty()) {
+        const QString name = m_unsaved.constFirst();
+        const std::optional<QVariant> value = valueToStore(name);
+        const bool written = value ? m_store.setValue(name, *value) : m_store.remove(name);
+        // A value the property list cannot hold will never be written; retrying it would only
+        // hold up the keys behind it.
+        if (!written && (!value || PropertyListWriter::isRepresentable(*value)))
+            return false;
+        m_unsaved.removeFirst();
+    }
+    return true;
 }
 
 QList<Calculation> CalculationHistory::loadCalculations() {
@@ -100,13 +133,13 @@ QList<Calculation> CalculationHistory::loadCalculations() {
         qWarning().noquote() << "Stored history is not an array; starting with an empty one";
     }
     if (list.isEmpty())
-        m_store.setValue(key(calculationsKey), QVariantList());
+        persist(calculationsKey);
     return list;
 }
 
 void CalculationHistory::saveCalculations() {
     ensureLoaded();
-    m_store.setValue(key(calculationsKey), m_stored);
+    persist(calculationsKey);
 }
 
 void CalculationHistory::addCalculation(const Calculation& calculation, bool replaceExisting) {
@@ -160,7 +193,7 @@ void CalculationHistory::clearCalculations() {
     m_loaded = true;
     m_calculations.clear();
     m_stored.clear();
-    m_store.setValue(key(calculationsKey), QVariantList());
+    persist(calculationsKey);
     emit calculationsChanged();
 }
 
@@ -168,7 +201,7 @@ void CalculationHistory::checkHistoryDataBaseVersion() {
     const qint64 stored = m_store.integerValue(key(lastHistoryDataBaseVersionKey), 0);
     if (stored < historyDataBaseVersion) {
         clearCalculations();
-        m_store.setValue(key(lastHistoryDataBaseVersionKey), qint64(historyDataBaseVersion));
+        persist(lastHistoryDataBaseVersionKey);
     }
 }
 

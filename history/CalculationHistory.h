@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QStringList>
 #include <QVariantList>
 
 #include <optional>
@@ -13,7 +14,9 @@ class KeyValueStore;
 
 // The calculation history, newest first, persisted whole in the key-value store after every
 // change, and the two records that hand a calculation from one screen to the next. All calls
-// belong to the UI thread.
+// belong to the UI thread. A change that cannot be written (the store is locked by another
+// process, the disk is full) stays in memory and is written again with the next change and by
+// flush(), which the app calls when it quits.
 class CalculationHistory : public QObject {
     Q_OBJECT
 public:
@@ -49,6 +52,10 @@ public:
     QList<Calculation> loadCalculations();
     void saveCalculations();
 
+    // Writes every change still waiting for the disk; true when none is left.
+    bool flush();
+    bool hasUnsavedChanges() const { return !m_unsaved.isEmpty(); }
+
     // Puts `calculation` first. An existing record with the same summary is left alone when
     // !replaceExisting (nothing changes) and removed first when replaceExisting.
     void addCalculation(const Calculation& calculation, bool replaceExisting);
@@ -66,9 +73,15 @@ public:
 signals:
     // The history list changed (added, removed, moved or cleared).
     void calculationsChanged();
+    // A change could not be written and is kept in memory only, until a later write succeeds.
+    // Emitted once per run of failures: again only after everything was written in between.
+    void saveFailed();
 
 private:
-    void storeRecord(const char* key, const std::optional<Calculation>& calculation);
+    // Marks `key` as changed and writes it with every other unsaved key.
+    void persist(const char* key);
+    // The in-memory value of a stored key; none for a key to be removed.
+    std::optional<QVariant> valueToStore(const QString& key) const;
     void ensureLoaded() const;
     // Without reading the whole list: whether a stored record has exactly this summary.
     bool storedSummaryExists(const QString& summary) const;
@@ -80,6 +93,8 @@ private:
     mutable QVariantList m_stored;
     std::optional<Calculation> m_current;
     std::optional<Calculation> m_selected;
+    // Keys whose in-memory value is not on disk yet.
+    QStringList m_unsaved;
 };
 
 } // namespace egd

@@ -2,6 +2,7 @@
 
 #include "AnalyticsUploader.h"
 #include "KeyValueStore.h"
+#include "SecureEndpoint.h"
 
 #include <QAssociativeIterable>
 #include <QCoreApplication>
@@ -83,12 +84,13 @@ QUrl Analytics::endpoint() const {
     const QString address = m_settings.stringValue(QString::fromLatin1(endpointKey)).trimmed();
     if (address.isEmpty())
         return {};
-    const QUrl url(address, QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty() ||
-        (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
+    // The events carry the user's inputs: https only (plain http only to this machine).
+    QString refusal;
+    const QUrl url = SecureEndpoint::parse(address, &refusal);
+    if (url.isEmpty()) {
         static bool warned = false;
         if (!std::exchange(warned, true))
-            qWarning().noquote() << "Analytics: analyticsEndpoint is not an http(s) address:" << address;
+            qWarning().noquote() << "Analytics: analyticsEndpoint is refused (" + refusal + "):" << address;
         return {};
     }
     return url;

@@ -1,6 +1,7 @@
 #include "AnalyticsUploader.h"
 
 #include "ReplyDeadline.h"
+#include "SecureEndpoint.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -52,7 +53,10 @@ void AnalyticsUploader::send() {
     if (m_reply || m_queue.isEmpty())
         return;
     const QUrl url = m_endpoint ? m_endpoint() : QUrl();
-    if (url.isEmpty()) {
+    if (url.isEmpty() || !SecureEndpoint::isAllowed(url)) {
+        if (!url.isEmpty())
+            qWarning().noquote() << "Analytics: not sending to" << url.toDisplayString()
+                                 << "(https only, plain http only to this machine); dropped";
         m_queue.clear();
         m_attempt = 0;
         return;
@@ -63,9 +67,12 @@ void AnalyticsUploader::send() {
         events.append(m_queue.at(i));
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    SecureEndpoint::prepare(request);
     m_reply = m_network->post(
         request,
         QJsonDocument(QJsonObject{{QStringLiteral("events"), events}}).toJson(QJsonDocument::Compact));
+    m_refusedRedirect.clear();
+    SecureEndpoint::guardRedirects(m_reply, &m_refusedRedirect);
     connect(m_reply, &QNetworkReply::finished, this, &AnalyticsUploader::onFinished);
     m_deadline->start(m_reply, m_timeoutMs);
 }
@@ -88,7 +95,9 @@ void AnalyticsUploader::onFinished() {
         schedule();
         return;
     }
-    const bool retry = timedOut || status == 0 || status == 408 || status == 429 || status >= 500;
+    // A redirect to a cleartext address would be refused again on every retry.
+    const bool retry = m_refusedRedirect.isEmpty() &&
+                       (timedOut || status == 0 || status == 408 || status == 429 || status >= 500);
     if (!retry) {
         qWarning().noquote() << "Analytics: the server refused" << sent << "events with HTTP" << status
                              << "- dropped";

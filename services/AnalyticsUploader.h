@@ -19,7 +19,8 @@ class ReplyDeadline;
 // Sends analytics events in batches by HTTP POST, body {"events": [...]}, to the address that
 // `endpoint` gives at the time of sending (an empty address drops what is queued: sending is
 // off). A failed batch (no connection, timeout, 408, 429 or 5xx) is retried after a delay that
-// doubles from initialRetryDelay up to maximumRetryDelay; other HTTP errors drop the batch.
+// doubles from initialRetryDelay up to maximumRetryDelay; other HTTP errors drop the batch, and
+// so does a redirect to an address that is neither https nor on this machine.
 class AnalyticsUploader : public QObject {
     Q_OBJECT
 public:
@@ -50,6 +51,7 @@ private:
     QTimer* m_timer; // flush delay or retry delay
     ReplyDeadline* m_deadline;
     QPointer<QNetworkReply> m_reply;
+    QString m_refusedRedirect; // the target of a redirect that was not followed
     QList<QJsonObject> m_queue;
     qsizetype m_inFlight = 0;
     int m_attempt = 0;

@@ -2,6 +2,7 @@
 
 #include "KeyValueStore.h"
 #include "ReplyDeadline.h"
+#include "SecureEndpoint.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -78,18 +79,21 @@ void RemoteConfigClient::fetch(qint64 expirationSeconds, FetchCompletion complet
         finishLater(FetchStatus::Failure, QStringLiteral("remoteConfigUrl is not set; nothing is fetched"));
         return;
     }
-    const QUrl url(address, QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty() ||
-        (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
+    QString refusal;
+    const QUrl url = SecureEndpoint::parse(address, &refusal);
+    if (url.isEmpty()) {
         finishLater(FetchStatus::Failure,
-                    QStringLiteral("remoteConfigUrl is not an http(s) address: %1").arg(address));
+                    QStringLiteral("remoteConfigUrl is refused (%1): %2").arg(refusal, address));
         return;
     }
 
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    SecureEndpoint::prepare(request);
     m_tooLarge = false;
+    m_refusedRedirect.clear();
     m_reply = m_network->get(request);
+    SecureEndpoint::guardRedirects(m_reply, &m_refusedRedirect);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
         const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > maximumDocumentSize) {
@@ -119,6 +123,9 @@ void RemoteConfigClient::onReplyFinished() {
     if (m_deadline->timedOut()) {
         finishRequest(FetchStatus::Failure,
                       QStringLiteral("no complete answer within %1 ms").arg(m_timeoutMs));
+    } else if (!m_refusedRedirect.isEmpty()) {
+        finishRequest(FetchStatus::Failure,
+                      QStringLiteral("refused a redirect to %1").arg(m_refusedRedirect));
     } else if (m_tooLarge) {
         finishRequest(FetchStatus::Failure,
                       QStringLiteral("the document is larger than %1 bytes").arg(maximumDocumentSize));

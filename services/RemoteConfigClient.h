@@ -18,7 +18,8 @@ class KeyValueStore;
 class ReplyDeadline;
 
 // Our remote-configuration client. It fetches one JSON document from the URL in the setting
-// "remoteConfigUrl" (no built-in value: without it nothing is fetched), keeps the fetched values
+// "remoteConfigUrl" (no built-in value: without it nothing is fetched; https only, plain http
+// only to this machine, redirects likewise), keeps the fetched values
 // apart until activate() makes them current, and keeps both in a cache store so the activated
 // values survive a restart. The document maps each key to its JSON text as a string
 // (see README). Completions run on the client's thread, always after fetch()/activate() return.
@@ -75,6 +76,8 @@ private:
     QPointer<QNetworkReply> m_reply;
     ReplyDeadline* m_deadline = nullptr;
     bool m_tooLarge = false;
+    QString m_refusedRedirect; // the target of a redirect that was not followed
+
     QList<FetchCompletion> m_waiting;
     qint64 m_minimumFetchInterval = 0;
     int m_timeoutMs = defaultTimeoutMs;

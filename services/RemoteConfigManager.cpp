@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QLocale>
 #include <QPointer>
+#include <QUrl>
 
 namespace egd {
 
@@ -50,28 +51,47 @@ void RemoteConfigManager::loadApps() {
         post(NotificationName::didLoadMenu);
 }
 
-bool RemoteConfigManager::loadDefaultApps() {
-    QFile file(m_defaultsPath);
+std::optional<QList<AppMetaData>> RemoteConfigManager::readDefaultApps(const QString& defaultsPath) {
+    QFile file(defaultsPath);
     if (!file.exists())
-        return false;
+        return std::nullopt;
     if (!file.open(QIODevice::ReadOnly)) {
         qWarning().noquote() << "RemoteConfigDefaults:" << file.errorString();
-        return false;
+        return std::nullopt;
     }
     QString error;
     const std::optional<QVariant> root = PropertyListReader::read(file.readAll(), &error);
     if (!root) {
         qWarning().noquote() << "RemoteConfigDefaults:" << error;
-        return false;
+        return std::nullopt;
     }
     if (root->metaType().id() != QMetaType::QVariantMap)
-        return false;
+        return std::nullopt;
     const QByteArray json = QJsonDocument::fromVariant(*root).toJson(QJsonDocument::Indented);
     auto all = RemoteConfigDecoder::decodeApps(json);
     if (!all)
+        return std::nullopt;
+    return all->apps;
+}
+
+bool RemoteConfigManager::loadDefaultApps() {
+    auto apps = readDefaultApps(m_defaultsPath);
+    if (!apps)
         return false;
-    m_apps = all->apps;
+    m_apps = *apps;
     return true;
+}
+
+QStringList RemoteConfigManager::builtInAppSchemes(const QString& defaultsPath) {
+    QStringList schemes;
+    for (const AppMetaData& app : readDefaultApps(defaultsPath).value_or(QList<AppMetaData>())) {
+        for (const QString& link : {app.appURL, app.appURLPro}) {
+            const QString scheme = QUrl(link.trimmed()).scheme().toLower();
+            if (!scheme.isEmpty() && !schemes.contains(scheme))
+                schemes.append(scheme);
+        }
+    }
+    return schemes;
 }
 
 void RemoteConfigManager::loadAds() {

@@ -56,6 +56,10 @@ public:
     // Video links for `topicCode` in the preferred language, then the English ones.
     QStringList videoUrls(const QString& topicCode) const;
 
+    // The link schemes of the apps in the built-in catalogue (appURL and appURLPro), lower case:
+    // the only app links that may be opened, whatever a remote catalogue says.
+    static QStringList builtInAppSchemes(const QString& defaultsPath = QString::fromLatin1(defaultsResource));
+
     static const QStringList& supportedLanguageCodes();
     // The language of the default QLocale when supported, else "en".
     static QString preferredLanguageCode();
@@ -65,6 +69,7 @@ private:
     void post(const char* name);
     QList<AppMetaData> listedApps(bool multi) const;
     bool loadDefaultApps();
+    static std::optional<QList<AppMetaData>> readDefaultApps(const QString& defaultsPath);
 
     RemoteConfigClient& m_client;
     NotificationCenter& m_notifications;

@@ -3,60 +3,67 @@
 #include "PropertyListReader.h"
 #include "PropertyListWriter.h"
 
-#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSettings>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QThread>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <mutex>
+#include <sys/stat.h>
 
 namespace egd {
 namespace {
 
-bool readPropertyList(QIODevice& device, QSettings::SettingsMap& map) {
+enum class ReadResult { Read, Missing, Unreadable, Inaccessible };
+
+ReadResult readFile(const QString& path, QVariantMap& values) {
+    QFile file(path);
+    if (!file.exists())
+        return ReadResult::Missing;
+    if (!file.open(QIODevice::ReadOnly))
+        return ReadResult::Inaccessible;
+    const QByteArray bytes = file.readAll();
+    if (bytes.isEmpty()) {
+        values.clear();
+        return ReadResult::Read;
+    }
     QString error;
-    const std::optional<QVariant> root = PropertyListReader::read(device.readAll(), &error);
+    const std::optional<QVariant> root = PropertyListReader::read(bytes, &error);
     if (!root || root->metaType().id() != QMetaType::QVariantMap) {
         qWarning().noquote() << "Key-value store unreadable:"
                              << (root ? QStringLiteral("the root is not a dictionary") : error);
-        return false;
+        return ReadResult::Unreadable;
     }
-    map = root->toMap();
-    return true;
+    values = root->toMap();
+    return ReadResult::Read;
 }
 
-bool writePropertyList(QIODevice& device, const QSettings::SettingsMap& map) {
-    const QByteArray bytes = PropertyListWriter::document(QVariant(map));
-    return device.write(bytes) == bytes.size();
+// Device, inode, size and modification time: a write by anyone (a rename over the file
+// included) changes it.
+QByteArray fileStamp(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return QByteArray::number(qulonglong(info.st_dev)) + ':' + QByteArray::number(qulonglong(info.st_ino)) +
+           ':' + QByteArray::number(qlonglong(info.st_size)) + ':' +
+           QByteArray::number(qlonglong(info.st_mtim.tv_sec)) + '.' +
+           QByteArray::number(qlonglong(info.st_mtim.tv_nsec));
 }
 
-QSettings::Format propertyListFormat() {
-    static const QSettings::Format format =
-        QSettings::registerFormat(QStringLiteral("plist"), readPropertyList, writePropertyList);
-    return format;
-}
-
-std::unique_ptr<QSettings> openSettings(const QString& path) {
-    auto settings = std::make_unique<QSettings>(path, propertyListFormat());
-    settings->setFallbacksEnabled(false);
-    // Opened ahead on a reader thread, the settings object moves to the UI thread it serves.
-    if (QCoreApplication::instance() && settings->thread() != QCoreApplication::instance()->thread())
-        settings->moveToThread(QCoreApplication::instance()->thread());
-    return settings;
-}
-
-// QSettings takes "<file>.lock" for every write. Qt clears a lock left by a killed process only
-// when it can flock() the file, which some file systems refuse, and then each later write would
-// wait for good. So a lock whose owner has gone from this host, or whose owner never got to write
-// its name and which is older than a second, is removed before writing.
-void removeAbandonedLock(const QString& lockPath) {
+// Qt clears a lock left by a killed process only when it can flock() the file, which some file
+// systems refuse, and then every later write would wait for it in vain. So a lock whose owner
+// has gone from this host, or whose owner never got to write its name and which is older than a
+// second, is removed before writing.
+void removeAbandonedLock(const QString& lockPath, const QDeadlineTimer& deadline) {
     for (int attempt = 0; QFileInfo::exists(lockPath); ++attempt) {
         QLockFile probe(lockPath);
         qint64 pid = 0;
@@ -68,11 +75,11 @@ void removeAbandonedLock(const QString& lockPath) {
                         ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
         } else {
             const qint64 age = QFileInfo(lockPath).lastModified().msecsTo(QDateTime::currentDateTime());
-            if (age < 1000 && attempt < 30) {
+            if (age < 1000 && !deadline.hasExpired()) {
                 QThread::msleep(50); // its owner may be writing its name right now
                 continue;
             }
-            abandoned = true;
+            abandoned = age >= 1000;
         }
         if (abandoned && QFile::remove(lockPath))
             qWarning().noquote() << "Key-value store: removed the abandoned lock" << lockPath;
@@ -87,39 +94,44 @@ KeyValueStore& KeyValueStore::shared() {
     return store;
 }
 
-KeyValueStore::KeyValueStore(const QString& folder, const QString& fileName) {
+KeyValueStore::KeyValueStore(const QString& folder, const QString& fileName)
+    : m_path(QDir(folder).filePath(fileName)) {
     QDir().mkpath(folder);
-    const QString path = QDir(folder).filePath(fileName);
-    m_settings = openSettings(path);
-    if (m_settings->status() == QSettings::FormatError) {
+    switch (readFile(m_path, m_values)) {
+    case ReadResult::Read:
+        m_stamp = fileStamp(m_path);
+        break;
+    case ReadResult::Missing:
+        break;
+    case ReadResult::Inaccessible:
+        qWarning().noquote() << "Key-value store: cannot read" << m_path;
+        break;
+    case ReadResult::Unreadable: {
         // Keep the damaged file for inspection instead of overwriting it with the next write,
         // and start empty.
-        const QString aside = path + QStringLiteral(".unreadable-") +
+        const QString aside = m_path + QStringLiteral(".unreadable-") +
                               QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-        m_settings.reset();
-        if (!QFile::rename(path, aside))
-            QFile::remove(path);
+        if (QFile::rename(m_path, aside)) {
+            m_movedAside = aside;
+        } else {
+            QFile::remove(m_path);
+        }
         qWarning().noquote() << "Key-value store: started empty; the unreadable file is kept as" << aside;
-        m_settings = openSettings(path);
-    } else if (m_settings->status() != QSettings::NoError) {
-        qWarning().noquote() << "Key-value store: cannot read" << path;
+        break;
+    }
     }
 }
 
 KeyValueStore::~KeyValueStore() = default;
 
-QString KeyValueStore::filePath() const {
-    return m_settings->fileName();
-}
-
 bool KeyValueStore::contains(const QString& key) const {
     QMutexLocker lock(&m_mutex);
-    return m_settings->contains(key);
+    return m_values.contains(key);
 }
 
 QVariant KeyValueStore::value(const QString& key, const QVariant& fallback) const {
     QMutexLocker lock(&m_mutex);
-    return m_settings->value(key, fallback);
+    return m_values.value(key, fallback);
 }
 
 bool KeyValueStore::boolValue(const QString& key, bool fallback) const {
@@ -150,46 +162,55 @@ bool KeyValueStore::setValue(const QString& key, const QVariant& value) {
         qWarning().noquote() << "Key-value store: not storing" << key << "-" << reason;
         return false;
     }
-    QMutexLocker lock(&m_mutex);
-    reopenAfterFailure();
-    const QVariant previous = m_settings->value(key);
-    m_settings->setValue(key, value);
-    if (commit(key))
-        return true;
-    if (previous.isValid())
-        m_settings->setValue(key, previous);
-    else
-        m_settings->remove(key);
-    return false;
+    return write(key, value);
 }
 
 bool KeyValueStore::remove(const QString& key) {
+    if (!contains(key))
+        return true;
+    return write(key, std::nullopt);
+}
+
+bool KeyValueStore::write(const QString& key, const std::optional<QVariant>& value) {
+    const QDeadlineTimer deadline(m_lockWaitMs);
+    auto fail = [&](const QString& reason) {
+        qWarning().noquote() << "Key-value store: could not write" << key << "to" << m_path << "-" << reason;
+        return false;
+    };
+    std::unique_lock<QMutex> writer(m_writeMutex, std::chrono::milliseconds(deadline.remainingTime()));
+    if (!writer.owns_lock())
+        return fail(QStringLiteral("another write of this process takes too long"));
+
+    const QString lockPath = m_path + QStringLiteral(".lock");
+    removeAbandonedLock(lockPath, deadline);
+    QLockFile fileLock(lockPath);
+    if (!fileLock.tryLock(int(deadline.remainingTime()))) {
+        return fail(fileLock.error() == QLockFile::LockFailedError
+                        ? QStringLiteral("another process holds %1").arg(lockPath)
+                        : QStringLiteral("the lock %1 cannot be created").arg(lockPath));
+    }
+
+    // Only the read and the write itself happen under the mutex that readers take.
     QMutexLocker lock(&m_mutex);
-    reopenAfterFailure();
-    const QVariant previous = m_settings->value(key);
-    if (!previous.isValid())
-        return true;
-    m_settings->remove(key);
-    if (commit(key))
-        return true;
-    m_settings->setValue(key, previous);
-    return false;
-}
+    QVariantMap next = m_values;
+    if (fileStamp(m_path) != m_stamp) {
+        // Another process wrote since: its values count, with this change on top.
+        QVariantMap onDisk;
+        if (readFile(m_path, onDisk) == ReadResult::Read)
+            next = onDisk;
+    }
+    if (value)
+        next.insert(key, *value);
+    else
+        next.remove(key);
 
-void KeyValueStore::reopenAfterFailure() {
-    // QSettings keeps the first error for good; a fresh object tells whether writing works again.
-    if (std::exchange(m_failed, false))
-        m_settings = openSettings(m_settings->fileName());
-}
-
-bool KeyValueStore::commit(const QString& key) {
-    removeAbandonedLock(m_settings->fileName() + QStringLiteral(".lock"));
-    m_settings->sync();
-    if (m_settings->status() == QSettings::NoError)
-        return true;
-    m_failed = true;
-    qWarning().noquote() << "Key-value store: could not write" << key << "to" << m_settings->fileName();
-    return false;
+    QSaveFile file(m_path);
+    const QByteArray bytes = PropertyListWriter::document(QVariant(next));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return fail(file.errorString());
+    m_values = std::move(next);
+    m_stamp = fileStamp(m_path);
+    return true;
 }
 
 } // namespace egd

@@ -3,20 +3,26 @@
 #include <QMutex>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
-#include <memory>
-
-class QSettings;
+#include <optional>
 
 namespace egd {
 
 // The app's key-value store: property-list values (QVariantList, QVariantMap, QString,
-// qint64, bool, double, QDateTime, QByteArray) under string keys, kept in an XML property list
-// through QSettings. Every write is on disk (written to a temporary file, flushed and renamed
-// over the old one) before setValue or remove returns, so a killed process never loses an
-// acknowledged write and never leaves a half-written store. Safe to use from several threads.
+// qint64, bool, double, QDateTime, QByteArray) under string keys, kept in an XML property list.
+// Every write is on disk (written to a temporary file, flushed and renamed over the old one)
+// before setValue or remove returns, so a killed process never loses an acknowledged write and
+// never leaves a half-written store. Writers of several processes take "<file>.lock" in turn;
+// a write waits for that lock a bounded time (lockWaitMs) and otherwise fails, so a process
+// that holds the lock for good cannot freeze this one (a lock older than 30 s counts as stale, as
+// QLockFile has it: no write takes that long). Changes written by another process are
+// merged in before each write. Safe to use from several threads: reads wait at most for a
+// write in progress, never for the lock.
 class KeyValueStore {
 public:
+    static constexpr int defaultLockWaitMs = 1500;
+
     // The process-wide store, in the platform's configuration folder (XDG_CONFIG_HOME on Linux,
     // then the organisation and application names of QCoreApplication).
     static KeyValueStore& shared();
@@ -30,7 +36,12 @@ public:
 
     static constexpr const char* defaultFileName = "settings.plist";
 
-    QString filePath() const;
+    QString filePath() const { return m_path; }
+    // Where an unreadable file found at opening was moved, or empty when there was none.
+    QString movedAsidePath() const { return m_movedAside; }
+
+    // How long a write waits for another writer's lock before it fails.
+    void setLockWait(int milliseconds) { m_lockWaitMs = milliseconds; }
 
     bool contains(const QString& key) const;
     QVariant value(const QString& key, const QVariant& fallback = {}) const;
@@ -40,18 +51,25 @@ public:
     qint64 integerValue(const QString& key, qint64 fallback = 0) const;
     QString stringValue(const QString& key, const QString& fallback = {}) const;
 
-    // False (and one diagnostic line) when the value cannot be stored or the file cannot be
-    // written; the store then keeps its previous state.
+    // False (and one diagnostic line) when the value cannot be stored, the lock cannot be taken
+    // in time or the file cannot be written; the store then keeps its previous state.
     bool setValue(const QString& key, const QVariant& value);
     bool remove(const QString& key);
 
 private:
-    bool commit(const QString& key);
-    void reopenAfterFailure();
+    // Sets (a value) or removes (none) `key` on disk, then in memory.
+    bool write(const QString& key, const std::optional<QVariant>& value);
 
+    QString m_path;
+    QString m_movedAside;
+    int m_lockWaitMs = defaultLockWaitMs;
+    // One writer of this object at a time; held across the wait for the file lock.
+    QMutex m_writeMutex;
+    // Guards m_values and m_stamp; held only while the file is read or written.
     mutable QMutex m_mutex;
-    std::unique_ptr<QSettings> m_settings;
-    bool m_failed = false;
+    QVariantMap m_values;
+    // Identity of the file as last read or written, to notice another process's write.
+    QByteArray m_stamp;
 };
 
 } // namespace egd

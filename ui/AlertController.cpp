@@ -33,6 +33,22 @@ QVariantList AlertController::actionList() const {
     return list;
 }
 
+int AlertController::defaultIndex() const {
+    for (int i = 0; i < m_actions.size(); ++i) {
+        if (m_actions.at(i).style != AlertActionStyle::cancel)
+            return i;
+    }
+    return m_actions.isEmpty() ? -1 : 0;
+}
+
+int AlertController::cancelIndex() const {
+    for (int i = 0; i < m_actions.size(); ++i) {
+        if (m_actions.at(i).style == AlertActionStyle::cancel)
+            return i;
+    }
+    return -1;
+}
+
 void AlertController::choose(int index) {
     if (m_answered || index < 0 || index >= m_actions.size())
         return;

@@ -31,6 +31,10 @@ class AlertController : public QObject {
     // [{title, style: "default" | "cancel" | "destructive"}], in button order.
     Q_PROPERTY(QVariantList actions READ actionList CONSTANT)
     Q_PROPERTY(bool answered READ isAnswered NOTIFY dismissed)
+    // The button that Enter chooses: the first that is not the cancel button (else the first).
+    Q_PROPERTY(int defaultIndex READ defaultIndex CONSTANT)
+    // The button that Escape chooses, or -1 when there is none and Escape does nothing.
+    Q_PROPERTY(int cancelIndex READ cancelIndex CONSTANT)
 
 public:
     AlertController(const QString& title, const QString& message, QList<AlertAction> actions,
@@ -44,6 +48,8 @@ public:
     // The screen it was presented on; null once that screen is gone.
     QObject* presenter() const { return m_presenter; }
     bool isAnswered() const { return m_answered; }
+    int defaultIndex() const;
+    int cancelIndex() const;
 
     // The button at `index` was chosen: the alert closes, then its handler runs.
     Q_INVOKABLE void choose(int index);

@@ -1,23 +1,32 @@
 #include "AppStartup.h"
 
+#include "AlertPresenter.h"
 #include "AppResources.h"
 #include "CalculateController.h"
 #include "Navigator.h"
+#include "OnboardingController.h"
+#include "OnboardingPresenter.h"
+#include "OverlayController.h"
 #include "PageContainer.h"
 #include "PictureProvider.h"
 #include "ScreenStack.h"
+#include "showPrivacyNotice.h"
 
 #include <QDateTime>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickWindow>
 
+#include <utility>
+
 #include "Analytics.h"
 #include "CalculationHistory.h"
 #include "KeyValueStore.h"
 #include "RemoteConfigManager.h"
+#include "WindowPlacement.h"
 
 Q_LOGGING_CATEGORY(lcApp, "egd.app")
 
@@ -35,8 +44,13 @@ AppStartup::~AppStartup() {
 }
 
 void AppStartup::prepareLaunch() {
-    if (!settings().contains(QString::fromLatin1(firstAppStartKey)))
-        settings().setValue(QString::fromLatin1(firstAppStartKey), QDateTime::currentDateTime());
+    // Not written (the store is locked or the disk full): the next start tries again.
+    if (!settings().contains(QString::fromLatin1(firstAppStartKey)) &&
+        !settings().setValue(QString::fromLatin1(firstAppStartKey), QDateTime::currentDateTime()))
+        qCWarning(lcApp) << "the first start date could not be stored; tried again at the next start";
+
+    connect(&CalculationHistory::shared(), &CalculationHistory::saveFailed, this,
+            &AppStartup::reportUnsavedHistory, Qt::UniqueConnection);
 
     // Analytics and remote configuration come up together, before anything logs.
     Analytics::shared();
@@ -80,14 +94,17 @@ bool AppStartup::start(QQmlApplicationEngine& engine, const QUrl& mainQml) {
             m_navigator.screenStack()->pageContainer()->calculateController()))
         PictureProvider::decodeAhead(calculate->modeImageName());
 
-    engine.setInitialProperties({{QStringLiteral("navigator"), QVariant::fromValue(&m_navigator)},
-                                 {QStringLiteral("startup"), QVariant::fromValue(this)}});
+    QVariantMap properties = WindowPlacement::initialProperties(WindowPlacement::initialGeometry(settings()));
+    properties.insert(QStringLiteral("navigator"), QVariant::fromValue(&m_navigator));
+    properties.insert(QStringLiteral("startup"), QVariant::fromValue(this));
+    engine.setInitialProperties(properties);
     engine.load(mainQml);
     if (engine.rootObjects().isEmpty()) {
         qCWarning(lcApp) << "the main window could not be created from" << mainQml;
         return false;
     }
     if (auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst())) {
+        m_placement.track(window, settings());
         // Queued: the render thread reports the frame; the flag is read on this thread.
         connect(
             window, &QQuickWindow::frameSwapped, this,
@@ -96,6 +113,7 @@ bool AppStartup::start(QQmlApplicationEngine& engine, const QUrl& mainQml) {
                 emit firstFrameShownChanged();
             },
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        window->installEventFilter(this);
     }
 
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -107,23 +125,69 @@ bool AppStartup::start(QQmlApplicationEngine& engine, const QUrl& mainQml) {
             fetchRemoteConfig();
     }
 
+    reportStorageProblems();
     checkOnboardingAndConsent();
     return true;
 }
 
+void AppStartup::reportUnsavedHistory() {
+    //: Toast when a calculation or a history change could not be written to disk (another copy
+    //: of the app holds the settings, or the disk is full). It is kept and saved again later.
+    OverlayController::shared().showToast(qtTrId("historyNotSaved"));
+}
+
+void AppStartup::reportStorageProblems() {
+    // Before the window existed a toast had nowhere to go.
+    if (CalculationHistory::shared().hasUnsavedChanges())
+        reportUnsavedHistory();
+    const QString aside = settings().movedAsidePath();
+    if (aside.isEmpty())
+        return;
+    //: Alert at start when the stored settings and history could not be read. The app starts
+    //: empty; %1 is where the unreadable file was kept.
+    presentAlert(qtTrId("settingsUnreadableTitle"), qtTrId("settingsUnreadableMessage").arg(aside), {},
+                 AlertStyle::alert, this);
+}
+
+bool AppStartup::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+    case QEvent::Wheel:
+        watched->removeEventFilter(this);
+        if (!m_userActive) {
+            m_userActive = true;
+            emit userActiveChanged();
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 void AppStartup::checkOnboardingAndConsent() {
-    // The onboarding pages and the consent prompt are not part of this build yet: the flags
-    // are honoured and the requests announced, so both plug in here.
-    bool onboardingShown = false;
-    if (!settings().boolValue(QString::fromLatin1(onboardingFinishedKey))) {
-        qCInfo(lcApp) << "onboarding due";
-        onboardingShown = true;
-        emit onboardingRequested();
-    }
+    checkOnboardingAndConsent(OnboardingPresenter::shared(), AlertPresenter::shared());
+}
+
+void AppStartup::checkOnboardingAndConsent(OnboardingPresenter& onboarding, AlertPresenter& alerts) {
+    OnboardingController* pages = nullptr;
+    if (!settings().boolValue(QString::fromLatin1(onboardingFinishedKey)))
+        pages = onboarding.present(mainOnboardingPages(), &m_navigator, false);
     if (!settings().boolValue(QString::fromLatin1(consentAcceptedKey))) {
-        qCInfo(lcApp) << "consent prompt due";
-        emit consentRequested(onboardingShown);
+        QObject* presenter = pages ? static_cast<QObject*>(pages) : &m_navigator;
+        showPrivacyNotice(presenter, settings(), alerts);
     }
+    // The notice is put up on the next turn; start-up has settled right after it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!std::exchange(m_settled, true))
+                emit settledChanged();
+        },
+        Qt::QueuedConnection);
 }
 
 void AppStartup::fetchRemoteConfig() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "WindowPlacement.h"
 #include "registerUiTypes.h"
 
 #include <QObject>
@@ -12,8 +13,10 @@ class QQmlEngine;
 
 namespace egd {
 
+class AlertPresenter;
 class KeyValueStore;
 class Navigator;
+class OnboardingPresenter;
 
 // The app's start: the first start date, analytics and remote configuration, the history, the
 // readers of fonts and settings, then the window over `navigator`, then onboarding and consent
@@ -25,6 +28,12 @@ class AppStartup : public QObject {
     // True once the window has shown its first frame: what the first screen does not need is
     // built from then on, so that it does not hold up the start.
     Q_PROPERTY(bool firstFrameShown READ firstFrameShown NOTIFY firstFrameShownChanged)
+    // True from the user's first key, click, touch or wheel turn in the window: the screens that
+    // the first one leads to (the drawer, the solution page) are built in the background from
+    // then on, not before, so that a window left as it opened holds only what it shows.
+    Q_PROPERTY(bool userActive READ userActive NOTIFY userActiveChanged)
+    // True once what start-up puts on screen (onboarding, privacy notice) has been handed out.
+    Q_PROPERTY(bool settled READ isSettled NOTIFY settledChanged)
 
 public:
     static constexpr const char* firstAppStartKey = "firstAppStartAt";
@@ -47,26 +56,40 @@ public:
     bool start(QQmlApplicationEngine& engine, const QUrl& mainQml = uiQmlUrl(QStringLiteral("Main.qml")));
     // Start-up up to the window: first start date, remote configuration, history, screen stack.
     void prepareLaunch();
-    // Shows onboarding and the consent prompt while their stored flags say they are due.
+    // Shows the introduction (not animated) while it was never finished, then the privacy notice
+    // over it while the notice was never acknowledged. The app's presenters unless others given.
     void checkOnboardingAndConsent();
+    void checkOnboardingAndConsent(OnboardingPresenter& onboarding, AlertPresenter& alerts);
 
     bool firstFrameShown() const { return m_firstFrameShown; }
+    bool userActive() const { return m_userActive; }
+    bool isSettled() const { return m_settled; }
 
 signals:
     void firstFrameShownChanged();
-    void onboardingRequested();
-    void consentRequested(bool overOnboarding);
+    void userActiveChanged();
+    void settledChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Waits for the readers started by startReading.
     void finishReading();
     void fetchRemoteConfig();
+    // A toast: a history change is kept in memory only for now.
+    void reportUnsavedHistory();
+    // Once the window is there: unsaved history, and an unreadable settings file moved aside.
+    void reportStorageProblems();
     static KeyValueStore& settings();
 
     Navigator& m_navigator;
+    WindowPlacement m_placement;
     std::thread m_fontReader;
     std::thread m_storeReader;
     bool m_firstFrameShown = false;
+    bool m_userActive = false;
+    bool m_settled = false;
 };
 
 } // namespace egd

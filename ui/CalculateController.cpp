@@ -4,6 +4,7 @@
 #include "AnalyticsEvents.h"
 #include "CalculationHistory.h"
 #include "CalculationRunner.h"
+#include "EditingKey.h"
 #include "FieldAvailability.h"
 #include "FieldEditor.h"
 #include "FieldErrorMarker.h"
@@ -12,6 +13,7 @@
 #include "NotificationNames.h"
 #include "OverlayController.h"
 #include "PageContainer.h"
+#include "RatingPrompt.h"
 #include "ScreenStack.h"
 #include "SolutionController.h"
 #include "UiText.h"
@@ -30,6 +32,9 @@ struct ModeRow {
 const ModeRow modeRows[] = {{"egd_ui_a", "a"}, {"egd_ui_b", "r"}, {"egd_ui_c", "p"}};
 
 const QString clearButtonIdentifier = QStringLiteral("toolbarRemoveButton");
+// The mode of a record: of a calculation in the history and, since it decides what a typed
+// growth value means, of the unfinished input too.
+const QString modeKey = QStringLiteral("inputCalculationSelection");
 const QString manualImageName = QStringLiteral("egd_info");
 
 } // namespace
@@ -111,14 +116,13 @@ bool CalculateController::calculating() const {
 void CalculateController::restoreInput() {
     std::optional<Calculation> source = m_history->currentSelectedCalculation();
     if (source) {
-        const auto mode = source->setupParameter.value(QStringLiteral("inputCalculationSelection"));
-        bool isInt = false;
-        const int index = mode.toInt(&isInt);
-        if (mode.isValid() && isInt)
-            setMode(index);
+        applyStoredMode(*source);
         m_history->setCurrentSelectedCalculation(std::nullopt);
     } else {
         source = m_history->currentCalculation();
+        // An input stored without its mode (by an older version) is read in the first mode.
+        if (source)
+            applyStoredMode(*source);
     }
     for (InputField* field : m_allFields)
         field->setFieldState(InputField::Normal);
@@ -130,6 +134,14 @@ void CalculateController::restoreInput() {
     }
 }
 
+void CalculateController::applyStoredMode(const Calculation& record) {
+    const auto mode = record.setupParameter.value(modeKey);
+    bool isInt = false;
+    const int index = mode.toInt(&isInt);
+    if (mode.isValid() && isInt)
+        setMode(index);
+}
+
 void CalculateController::setActive(bool active) {
     if (m_active == active)
         return;
@@ -138,6 +150,7 @@ void CalculateController::setActive(bool active) {
     if (active) {
         prepareToolbar();
         updateFields();
+        RatingPrompt::shared().countDownAndPresent(this);
     } else {
         storeCurrentInput();
     }
@@ -172,8 +185,51 @@ void CalculateController::showManual() {
     OverlayController::shared().showManual(manualImageName);
 }
 
+void CalculateController::focusFirstEmptyField() {
+    m_editor->focusFirstEmptyField();
+    emit fieldFocusRequested();
+}
+
+bool CalculateController::undo() {
+    return m_editor->undo();
+}
+
+bool CalculateController::redo() {
+    return m_editor->redo();
+}
+
+bool CalculateController::applyEditingKey(const EditingKey& editingKey) {
+    switch (editingKey.action) {
+    case EditingKey::Undo:
+        return m_editor->undo();
+    case EditingKey::Redo:
+        return m_editor->redo();
+    case EditingKey::MoveCaret:
+        m_editor->moveCaret(editingKey.motion, editingKey.extendSelection);
+        break;
+    case EditingKey::DeleteForward:
+        m_editor->deleteForward();
+        break;
+    case EditingKey::SelectAll:
+        m_editor->selectAll();
+        break;
+    case EditingKey::Copy:
+        m_editor->copySelection();
+        break;
+    case EditingKey::Cut:
+        m_editor->cutSelection();
+        break;
+    case EditingKey::Paste:
+        m_editor->pasteClipboard();
+        break;
+    }
+    return m_editor->currentField() != nullptr;
+}
+
 bool CalculateController::handleKey(int key, const QString& text, int modifiers) {
     const auto mods = Qt::KeyboardModifiers(modifiers);
+    if (const std::optional<EditingKey> editingKey = EditingKey::forKey(key, mods))
+        return applyEditingKey(*editingKey);
     if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     switch (key) {
@@ -185,11 +241,9 @@ bool CalculateController::handleKey(int key, const QString& text, int modifiers)
         calculate();
         return true;
     case Qt::Key_Tab:
-        m_editor->moveFocus(mods & Qt::ShiftModifier ? -1 : 1);
-        return true;
+        return m_editor->moveFocus(mods & Qt::ShiftModifier ? -1 : 1, false);
     case Qt::Key_Backtab:
-        m_editor->moveFocus(-1);
-        return true;
+        return m_editor->moveFocus(-1, false);
     default:
         break;
     }
@@ -230,6 +284,7 @@ void CalculateController::calculate() {
         SolutionController* page = m_tabs->solutionController();
         page->setSolutionSteps(solution->steps);
         page->setChartSteps(solution->chartSteps);
+        page->setSolvedQuantity(solution->solved);
         page->setManualImageName(manualImageName);
         emit solutionShown();
         m_tabs->select(PageContainer::SolutionPage);
@@ -255,6 +310,8 @@ void CalculateController::clear() {
     m_history->setCurrentSelectedCalculation(std::nullopt);
     if (m_tabs)
         m_tabs->select(PageContainer::CalculatePage);
+    m_editor->clearEditHistory();
+    focusFirstEmptyField();
 }
 
 void CalculateController::storeCurrentInput() {
@@ -263,6 +320,7 @@ void CalculateController::storeCurrentInput() {
         if (!field->text().isEmpty() && !field->identifier().isEmpty())
             record.inputParameters.insert(field->identifier(), field->text());
     }
+    record.setupParameter.insert(modeKey, m_selectedMode);
     // Every tab switch lands here; an unchanged input needs no synchronous write to disk.
     if (m_history->currentCalculation() == record)
         return;

@@ -1,4 +1,5 @@
 #pragma once
+#include "Calculation.h"
 #include "InputField.h"
 
 #include <QList>
@@ -13,6 +14,7 @@ namespace egd {
 
 class CalculationHistory;
 class CalculationRunner;
+struct EditingKey;
 class FieldAvailability;
 class FieldEditor;
 class FieldErrorMarker;
@@ -93,8 +95,14 @@ public:
     Q_INVOKABLE void setMode(int index);
     // Focuses a field; `caret` -1 puts the caret at the end. Disabled fields are refused.
     Q_INVOKABLE bool focusField(egd::InputField* field, int caret = -1);
-    // A physical key: returns whether it was used. Same rules as the on-screen keys.
+    // Focuses the first empty field that can be edited, so that typing works at once.
+    Q_INVOKABLE void focusFirstEmptyField();
+    // A physical key: returns whether it was used. Same rules as the on-screen keys, plus the
+    // desktop editing keys (caret moves, selection, Delete, clipboard, undo and redo). Tab moves
+    // through the fields and answers false past the last one, so the focus can go on.
     Q_INVOKABLE bool handleKey(int key, const QString& text, int modifiers = 0);
+    Q_INVOKABLE bool undo();
+    Q_INVOKABLE bool redo();
 
     // Enables and disables the fields by how many are filled.
     void updateFields();
@@ -109,9 +117,14 @@ signals:
     void activeChanged();
     // A solution was handed to the solution page.
     void solutionShown();
+    // The field being edited should have the keyboard focus (after Clear, say), even when it
+    // was being edited before.
+    void fieldFocusRequested();
 
 private:
     void restoreInput();
+    void applyStoredMode(const Calculation& record);
+    bool applyEditingKey(const EditingKey& editingKey);
     void prepareToolbar();
     void toolbarButtonTriggered();
     void setCalculating(bool calculating);

@@ -46,6 +46,7 @@ CalculationRunner::Answer CalculationRunner::solve(const QStringList& texts, con
     answer.latexString = toQString(LatexWriter::cleanLatex(outcome.latexString.value_or(std::string())));
     answer.steps = outcome.solutionSteps.value_or(std::vector<SolutionStep>{});
     answer.chartSteps = outcome.chartSteps.value_or(std::vector<ChartStep>{});
+    answer.solved = outcome.solved;
     return answer;
 }
 
@@ -99,7 +100,7 @@ std::optional<CalculationRunner::Solution> CalculationRunner::run(const QList<In
     logEvent(QString::fromLatin1(AnalyticsEvent::calculate),
              {{QString::fromLatin1(AnalyticsParameter::solutionSteps), steps},
               {QString::fromLatin1(AnalyticsParameter::solutionStepsCount), int(steps.size())}});
-    return Solution{std::move(answer.steps), std::move(answer.chartSteps)};
+    return Solution{std::move(answer.steps), std::move(answer.chartSteps), std::move(answer.solved)};
 }
 
 } // namespace egd

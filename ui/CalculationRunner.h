@@ -1,6 +1,7 @@
 #pragma once
 #include "chart/ChartData.h"
 #include "output/SolutionStep.h"
+#include "solver/CalculationOutcome.h"
 
 #include <QList>
 #include <QString>
@@ -24,6 +25,7 @@ public:
     struct Solution {
         std::vector<SolutionStep> steps;
         std::vector<ChartStep> chartSteps;
+        std::optional<SolvedQuantity> solved;
     };
 
     CalculationRunner(CalculationHistory& history, FieldErrorMarker& errors);
@@ -43,6 +45,7 @@ private:
         QString latexString;
         std::vector<SolutionStep> steps;
         std::vector<ChartStep> chartSteps;
+        std::optional<SolvedQuantity> solved;
     };
     // The one place that talks to the solver: texts and identifiers in identifier order.
     static Answer solve(const QStringList& texts, const QStringList& identifiers, int mode);

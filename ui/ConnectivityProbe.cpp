@@ -17,12 +17,15 @@ namespace egd {
 ConnectivityProbe& ConnectivityProbe::shared() {
     // Never destroyed: network objects must not outlive the application object at exit.
     static auto* probe = new ConnectivityProbe(
-        [] { return KeyValueStore::shared().stringValue(QString::fromLatin1(probeUrlKey)); });
+        [] { return KeyValueStore::shared().stringValue(QString::fromLatin1(probeUrlKey)); },
+        &ConnectivityProbe::systemReachability);
     return *probe;
 }
 
-ConnectivityProbe::ConnectivityProbe(AddressSource probeAddress, QObject* parent)
-    : QObject(parent), m_probeAddress(std::move(probeAddress)), m_network(new QNetworkAccessManager(this)) {}
+ConnectivityProbe::ConnectivityProbe(AddressSource probeAddress, SystemReachability systemReachability,
+                                     QObject* parent)
+    : QObject(parent), m_probeAddress(std::move(probeAddress)),
+      m_systemReachability(std::move(systemReachability)), m_network(new QNetworkAccessManager(this)) {}
 
 QUrl ConnectivityProbe::probeUrl() const {
     const QString address = m_probeAddress ? m_probeAddress().trimmed() : QString();
@@ -37,6 +40,34 @@ QUrl ConnectivityProbe::probeUrl() const {
     return url;
 }
 
+std::optional<bool> ConnectivityProbe::fromReachability(QNetworkInformation::Reachability reachability) {
+    switch (reachability) {
+    case QNetworkInformation::Reachability::Online:
+        return true;
+    case QNetworkInformation::Reachability::Disconnected:
+    case QNetworkInformation::Reachability::Local:
+    case QNetworkInformation::Reachability::Site:
+        return false; // no route beyond the local network
+    case QNetworkInformation::Reachability::Unknown:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> ConnectivityProbe::systemReachability() {
+    // Loaded once; NetworkManager's backend on Linux is the default one.
+    static const bool loaded = [] {
+        if (QNetworkInformation::instance())
+            return true;
+        return QNetworkInformation::loadDefaultBackend() ||
+               QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
+    }();
+    QNetworkInformation* information = QNetworkInformation::instance();
+    if (!loaded || !information || !information->supports(QNetworkInformation::Feature::Reachability))
+        return std::nullopt;
+    return fromReachability(information->reachability());
+}
+
 void ConnectivityProbe::check(QObject* context, Completion completion) {
     QPointer<QObject> guard(context);
     const bool guarded = context != nullptr;
@@ -49,8 +80,11 @@ void ConnectivityProbe::check(QObject* context, Completion completion) {
 
     const QUrl url = probeUrl();
     if (url.isEmpty()) {
+        // No probe of our own: the system's word, and without one, reachable.
+        const std::optional<bool> system = m_systemReachability ? m_systemReachability() : std::nullopt;
+        const bool online = system.value_or(true);
         QMetaObject::invokeMethod(
-            this, [finish] { finish(false); }, Qt::QueuedConnection);
+            this, [finish, online] { finish(online); }, Qt::QueuedConnection);
         return;
     }
 
@@ -74,6 +108,9 @@ void ConnectivityProbe::check(QObject* context, Completion completion) {
         decide(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid());
         reply->deleteLater();
     });
+    // The transfer timeout only counts silence; a server that trickles bytes without ever
+    // answering must not keep the check pending.
+    QTimer::singleShot(m_timeoutMs, reply, [decide] { decide(false); });
 }
 
 } // namespace egd

@@ -1,6 +1,12 @@
 #include "DeveloperOptions.h"
 
+#include "AppStartup.h"
+#include "CalculateController.h"
+#include "InputField.h"
+#include "Navigator.h"
 #include "OverlayController.h"
+#include "PageContainer.h"
+#include "ScreenStack.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -13,6 +19,8 @@ namespace egd {
 
 DeveloperOptions::DeveloperOptions(const QStringList& arguments, QObject* parent) : QObject(parent) {
     m_exitAfterFirstFrame = arguments.contains(QStringLiteral("--exit-after-first-frame"));
+    m_walkThrough = arguments.contains(QStringLiteral("--walk-through"));
+    m_reportFirstFrame = m_walkThrough || arguments.contains(QStringLiteral("--report-first-frame"));
     for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
         const QString& option = arguments.at(i);
         const QString& value = arguments.at(i + 1);
@@ -32,8 +40,83 @@ DeveloperOptions::DeveloperOptions(const QStringList& arguments, QObject* parent
     }
 }
 
+QString DeveloperOptions::usage() {
+    return QStringLiteral(
+        "Usage: egd-app [OPTION...]\n"
+        "Calculator for exponential growth and decay: type three of N0, N(t), t and the growth,\n"
+        "get the fourth with numbered steps and the growth curve.\n"
+        "\n"
+        "Options:\n"
+        "  --help                    print this help and exit\n"
+        "  --version                 print the version and exit\n"
+        "  --screenshot FILE         draw the window once it has settled, save it as FILE and exit\n"
+        "  --size WxH                with --screenshot: the window's size in pixels\n"
+        "  --page N                  with --screenshot: show page N (0 input, 1 solution)\n"
+        "  --manual IMAGE            with --screenshot: open the manual sheet with IMAGE\n"
+        "  --scene-graph software|opengl  draw with the software renderer or with OpenGL\n"
+        "                            (default: software where OpenGL would run on the CPU)\n"
+        "  --exit-after-first-frame  print \"first-frame\" when the first frame is shown and exit\n"
+        "  --report-first-frame      print \"first-frame\" when the first frame is shown\n"
+        "  --walk-through            with --report-first-frame: solve a problem, open the history\n"
+        "                            and print \"walk-through-done\"\n"
+        "\n"
+        "A second launch brings the running window forward instead of opening another one.\n"
+        "The history and settings are kept in $XDG_CONFIG_HOME/egd/egd-app/.\n");
+}
+
+namespace {
+
+void writeLine(const char* line) {
+    std::fputs(line, stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+void DeveloperOptions::walkThroughWhenReady(QQuickWindow* window, Navigator& navigator) {
+    if (!window || !m_reportFirstFrame)
+        return;
+    const bool walk = m_walkThrough;
+    connect(
+        window, &QQuickWindow::frameSwapped, this,
+        [this, walk, &navigator] {
+            writeLine("first-frame");
+            if (!walk)
+                return;
+            // 1,000 growing by 5 % for 10 periods: four steps and the chart, which shows after
+            // its delay; then the history in place of the pages.
+            QTimer::singleShot(500, this, [this, &navigator] {
+                auto* screen = qobject_cast<CalculateController*>(
+                    navigator.screenStack()->pageContainer()->calculateController());
+                if (!screen) {
+                    writeLine("walk-through-failed");
+                    return;
+                }
+                screen->setMode(2);
+                screen->n0TextField()->setText(QStringLiteral("1000"));
+                screen->arpTextField()->setText(QStringLiteral("5"));
+                screen->tTextField()->setText(QStringLiteral("10"));
+                screen->nTTextField()->setText(QString());
+                screen->updateFields();
+                screen->calculate();
+                QTimer::singleShot(1500, this, [this, &navigator] {
+                    navigator.showHistory();
+                    QTimer::singleShot(1000, this, [] { writeLine("walk-through-done"); });
+                });
+            });
+        },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
 void DeveloperOptions::takeWhenReady(QQuickWindow* window, int delayMs) {
+    takeWhenReady(window, nullptr, delayMs);
+}
+
+void DeveloperOptions::takeWhenReady(QQuickWindow* window, const AppStartup* startup, int delayMs) {
     if (!window || !isRequested())
+        return;
+    if (m_reportFirstFrame)
         return;
     if (m_exitAfterFirstFrame) {
         connect(
@@ -50,13 +133,20 @@ void DeveloperOptions::takeWhenReady(QQuickWindow* window, int delayMs) {
         window->resize(m_size);
     if (!m_manualImage.isEmpty())
         OverlayController::shared().showManual(m_manualImage);
-    QTimer::singleShot(delayMs, window, [this, window] {
-        const QImage image = window->grabWindow();
-        const bool saved = !image.isNull() && image.save(m_fileName);
-        if (!saved)
-            qWarning("screenshot: could not save %s", qPrintable(m_fileName));
-        QCoreApplication::exit(saved ? 0 : 1);
-    });
+    // The delay lets the sheets and alerts that start-up put up finish their transitions.
+    const auto take = [this, window, delayMs] {
+        QTimer::singleShot(delayMs, window, [this, window] {
+            const QImage image = window->grabWindow();
+            const bool saved = !image.isNull() && image.save(m_fileName);
+            if (!saved)
+                qWarning("screenshot: could not save %s", qPrintable(m_fileName));
+            QCoreApplication::exit(saved ? 0 : 1);
+        });
+    };
+    if (!startup || startup->isSettled())
+        take();
+    else
+        connect(startup, &AppStartup::settledChanged, window, take, Qt::SingleShotConnection);
 }
 
 } // namespace egd

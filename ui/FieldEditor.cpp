@@ -1,11 +1,39 @@
 #include "FieldEditor.h"
 
 #include "InputField.h"
+#include "KeypadKey.h"
+#include "OverlayController.h"
 #include "isCalculating.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 #include <algorithm>
 
 namespace egd {
+
+namespace {
+
+// The text with a key applied to the selection start..end; `caret` is where the caret goes. A
+// key replaces only a real selection: at a caret (start == end) nothing is removed.
+QString applyKey(QString text, int start, int end, const QString& title, int* caret) {
+    text.remove(start, end - start);
+    int delta = 1;
+    if (title == QLatin1String("-")) {
+        if (text.contains(QLatin1Char('-'))) {
+            text.remove(QLatin1Char('-'));
+            delta = -1;
+        } else {
+            text.insert(0, QLatin1Char('-'));
+        }
+    } else {
+        text.insert(start, title);
+    }
+    *caret = std::clamp(start + delta, 0, int(text.size()));
+    return text;
+}
+
+} // namespace
 
 FieldEditor::FieldEditor(const QList<InputField*>& fields, QObject* parent)
     : QObject(parent), m_fields(fields) {}
@@ -15,6 +43,7 @@ bool FieldEditor::focusField(InputField* field, int caret) {
         return false;
     setCurrentField(field);
     field->setCaret(caret < 0 ? int(field->text().size()) : caret);
+    m_history.separate();
     return true;
 }
 
@@ -29,20 +58,38 @@ void FieldEditor::setCurrentField(InputField* field) {
     emit currentFieldChanged();
 }
 
-void FieldEditor::moveFocus(int step) {
+bool FieldEditor::moveFocus(int step, bool wrap) {
     // Tab order is screen order; the greyed field of the missing quantity is skipped.
     const int count = int(m_fields.size());
     if (count == 0)
-        return;
+        return false;
     int index = m_current ? int(m_fields.indexOf(m_current.data())) : (step > 0 ? -1 : count);
     for (int tries = 0; tries < count; ++tries) {
-        index = ((index + step) % count + count) % count;
+        index += step;
+        if (!wrap && (index < 0 || index >= count))
+            return false;
+        index = (index % count + count) % count;
         InputField* candidate = m_fields.at(index);
-        if (candidate->isEnabled() && !candidate->isHidden()) {
-            focusField(candidate);
+        if (candidate->isEnabled() && !candidate->isHidden())
+            return focusField(candidate);
+    }
+    return false;
+}
+
+void FieldEditor::focusFirstEmptyField() {
+    InputField* first = nullptr;
+    for (InputField* field : m_fields) {
+        if (!field->isEnabled() || field->isHidden())
+            continue;
+        if (field->text().isEmpty()) {
+            focusField(field);
             return;
         }
+        if (!first)
+            first = field;
     }
+    if (first)
+        focusField(first);
 }
 
 void FieldEditor::setTextOnFieldsWithIdentifier(const QString& identifier, const QString& text) {
@@ -52,51 +99,169 @@ void FieldEditor::setTextOnFieldsWithIdentifier(const QString& identifier, const
     }
 }
 
+bool FieldEditor::canEdit() const {
+    return !isCalculating() && m_current && m_current->isEditing();
+}
+
 void FieldEditor::insertKey(const QString& title) {
-    InputField* field = m_current;
-    if (isCalculating() || !field || !field->isEditing())
+    if (!canEdit())
         return;
-
-    const int caret = field->selectionStart();
-    QString text = field->text();
-    text.remove(caret, field->selectionEnd() - caret);
-
-    int delta = 1;
-    if (title == QLatin1String("-")) {
-        if (text.contains(QLatin1Char('-'))) {
-            text.remove(QLatin1Char('-'));
-            delta = -1;
-        } else {
-            text.insert(0, QLatin1Char('-'));
-        }
-    } else {
-        text.insert(caret, title);
-    }
+    InputField* field = m_current;
+    const FieldEditHistory::State before = FieldEditHistory::stateOf(*field);
+    int caret = 0;
+    const QString text =
+        applyKey(field->text(), field->selectionStart(), field->selectionEnd(), title, &caret);
     setTextOnFieldsWithIdentifier(field->identifier(), text);
-    field->setCaret(std::clamp(caret + delta, 0, int(text.size())));
+    field->setCaret(caret);
+    m_history.record(field, before, FieldEditHistory::stateOf(*field), title != QLatin1String("-"));
+    emit edited();
+}
+
+void FieldEditor::replaceRange(int start, int end, bool typing) {
+    InputField* field = m_current;
+    const FieldEditHistory::State before = FieldEditHistory::stateOf(*field);
+    QString text = field->text();
+    text.remove(start, end - start);
+    setTextOnFieldsWithIdentifier(field->identifier(), text);
+    field->setCaret(start);
+    m_history.record(field, before, FieldEditHistory::stateOf(*field), typing);
     emit edited();
 }
 
 void FieldEditor::deleteBackward() {
-    InputField* field = m_current;
-    if (isCalculating() || !field || field->text().isEmpty() || !field->isEditing())
+    if (!canEdit() || m_current->text().isEmpty())
         return;
-    int start = field->selectionStart();
-    const int end = field->selectionEnd();
+    const int start = m_current->selectionStart();
+    const int end = m_current->selectionEnd();
     if (start == 0 && end == 0)
         return;
+    // Never leave half of a surrogate pair behind (restored texts may hold any character).
+    replaceRange(start == end ? CaretMotion::previousCharacter(m_current->text(), start) : start, end, false);
+}
 
-    QString text = field->text();
-    if (start == end) {
-        start -= 1;
-        // Never leave half of a surrogate pair behind (restored texts may hold any character).
-        if (start > 0 && text.at(start).isLowSurrogate() && text.at(start - 1).isHighSurrogate())
-            start -= 1;
+void FieldEditor::deleteForward() {
+    if (!canEdit())
+        return;
+    const int start = m_current->selectionStart();
+    const int end = m_current->selectionEnd();
+    const int length = int(m_current->text().size());
+    if (start == length && end == length)
+        return;
+    replaceRange(start, start == end ? CaretMotion::nextCharacter(m_current->text(), end) : end, false);
+}
+
+void FieldEditor::moveCaret(CaretMotion::Motion motion, bool extend) {
+    InputField* field = m_current;
+    if (!field || !field->isEditing())
+        return;
+    m_history.separate();
+    if (!extend && field->hasSelection()) {
+        // An arrow collapses the selection to the side it points to, as a desktop field does.
+        if (motion == CaretMotion::PreviousCharacter) {
+            field->setCaret(field->selectionStart());
+            return;
+        }
+        if (motion == CaretMotion::NextCharacter) {
+            field->setCaret(field->selectionEnd());
+            return;
+        }
     }
-    text.remove(start, end - start);
+    const int target = CaretMotion::target(field->text(), field->cursorPosition(), motion);
+    if (extend)
+        field->select(field->anchorPosition(), target);
+    else
+        field->setCaret(target);
+}
+
+void FieldEditor::selectAll() {
+    if (!m_current || !m_current->isEditing())
+        return;
+    m_history.separate();
+    m_current->select(0, int(m_current->text().size()));
+}
+
+QString FieldEditor::selectedText() const {
+    if (!m_current || !m_current->isEditing())
+        return {};
+    return m_current->text().mid(m_current->selectionStart(),
+                                 m_current->selectionEnd() - m_current->selectionStart());
+}
+
+bool FieldEditor::copySelection() {
+    const QString text = selectedText();
+    if (text.isEmpty())
+        return false;
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(text);
+    return true;
+}
+
+bool FieldEditor::cutSelection() {
+    if (!canEdit() || !copySelection())
+        return false;
+    replaceRange(m_current->selectionStart(), m_current->selectionEnd(), false);
+    return true;
+}
+
+QString FieldEditor::paste(const QString& pasted) {
+    const KeypadKey::Typed typed = KeypadKey::keysForText(pasted);
+    if (!canEdit() || typed.titles.isEmpty())
+        return typed.dropped;
+    InputField* field = m_current;
+    const FieldEditHistory::State before = FieldEditHistory::stateOf(*field);
+    QString text = field->text();
+    int start = field->selectionStart();
+    int end = field->selectionEnd();
+    for (const QString& title : typed.titles) {
+        int caret = 0;
+        text = applyKey(text, start, end, title, &caret);
+        start = end = caret;
+    }
     setTextOnFieldsWithIdentifier(field->identifier(), text);
     field->setCaret(start);
+    m_history.record(field, before, FieldEditHistory::stateOf(*field), false);
     emit edited();
+    return typed.dropped;
+}
+
+void FieldEditor::pasteClipboard() {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard || !canEdit())
+        return;
+    const QString dropped = paste(clipboard->text());
+    if (dropped.isEmpty())
+        return;
+    //: Toast after pasting into a field: %0 lists the characters that no key types
+    QString message = qtTrId("pasteLeftOutCharacters");
+    OverlayController::shared().showToast(message.replace(QLatin1String("%0"), dropped));
+}
+
+void FieldEditor::restore(InputField* field, const FieldEditHistory::State& state) {
+    if (field != m_current && field->isEnabled())
+        setCurrentField(field);
+    setTextOnFieldsWithIdentifier(field->identifier(), state.text);
+    field->select(state.anchor, state.cursor);
+    emit edited();
+}
+
+bool FieldEditor::undo() {
+    if (isCalculating())
+        return false;
+    const std::optional<FieldEditHistory::Edit> edit = m_history.undo();
+    if (!edit)
+        return false;
+    restore(edit->field, edit->before);
+    return true;
+}
+
+bool FieldEditor::redo() {
+    if (isCalculating())
+        return false;
+    const std::optional<FieldEditHistory::Edit> edit = m_history.redo();
+    if (!edit)
+        return false;
+    restore(edit->field, edit->after);
+    return true;
 }
 
 } // namespace egd

@@ -9,6 +9,8 @@
 
 #include <QVariantMap>
 
+#include <algorithm>
+
 namespace egd {
 
 namespace {
@@ -90,10 +92,15 @@ void HistoryListModel::prepareToolbar() {
     m_toolbar->setTrailingItems({
         QVariantMap{{QStringLiteral("identifier"), QString::fromLatin1(clearAllButtonIdentifier)},
                     {QStringLiteral("icon"), QStringLiteral("history_clear")},
-                    {QStringLiteral("tint"), tint}},
+                    {QStringLiteral("tint"), tint},
+                    {QStringLiteral("name"), text("Clear History", "Alert view title for clearing history")}},
+        // The edit button shows whether edit mode is on.
         QVariantMap{{QStringLiteral("identifier"), QString::fromLatin1(editButtonIdentifier)},
                     {QStringLiteral("icon"), QStringLiteral("history_edit")},
-                    {QStringLiteral("tint"), tint}},
+                    {QStringLiteral("tint"), tint},
+                    //: Name and tip of the history's edit button (delete and reorder rows)
+                    {QStringLiteral("name"), qtTrId("editHistory")},
+                    {QStringLiteral("checked"), m_editing}},
     });
 }
 
@@ -108,12 +115,48 @@ bool HistoryListModel::deleteRow(int row) {
     if (row < 0 || row >= m_with.calculationHistory->count())
         return false;
     m_with.logEvent(QString::fromLatin1(AnalyticsEvent::tappedHistoryDeleteSingleCalc), {});
+    std::optional<Calculation> record = m_with.calculationHistory->calculationAt(row);
     beginRemoveRows({}, row, row);
     m_changing = true;
     m_with.calculationHistory->deleteCalculation(row);
     m_changing = false;
     endRemoveRows();
+    if (record) {
+        m_lastDeleted = Deleted{std::move(*record), row};
+        emit canUndoDeleteChanged();
+        emit rowDeleted();
+    }
     return true;
+}
+
+bool HistoryListModel::undoDelete() {
+    if (!m_lastDeleted)
+        return false;
+    const Deleted deleted = std::move(*m_lastDeleted);
+    m_lastDeleted.reset();
+    emit canUndoDeleteChanged();
+    // The store keeps one record per summary: one that came back meanwhile stays as it is.
+    for (const Calculation& stored : m_with.calculationHistory->calculations()) {
+        if (stored._latexString == deleted.record._latexString)
+            return false;
+    }
+    // The store adds at the top; the record then goes back to where it was.
+    const int row = std::clamp(deleted.row, 0, m_with.calculationHistory->count());
+    beginInsertRows({}, row, row);
+    m_changing = true;
+    m_with.calculationHistory->addCalculation(deleted.record, false);
+    if (row > 0)
+        m_with.calculationHistory->moveCalculation(0, row);
+    m_changing = false;
+    endInsertRows();
+    return true;
+}
+
+void HistoryListModel::forgetDeleted() {
+    if (!m_lastDeleted)
+        return;
+    m_lastDeleted.reset();
+    emit canUndoDeleteChanged();
 }
 
 bool HistoryListModel::moveRow(int from, int to) {
@@ -151,6 +194,7 @@ bool HistoryListModel::selectRow(int row) {
 void HistoryListModel::toggleEditing() {
     m_editing = !m_editing;
     emit editingChanged();
+    prepareToolbar();
 }
 
 void HistoryListModel::confirmClearAll() {

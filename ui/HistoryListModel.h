@@ -1,4 +1,5 @@
 #pragma once
+#include "Calculation.h"
 #include "EventLogger.h"
 
 #include <QAbstractListModel>
@@ -8,6 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <optional>
 
 namespace egd {
 
@@ -24,6 +26,8 @@ class HistoryListModel : public QAbstractListModel {
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QColor buttonTint READ buttonTint CONSTANT)
     Q_PROPERTY(QColor textColor READ textColor CONSTANT)
+    // True while the row deleted last can be put back.
+    Q_PROPERTY(bool canUndoDelete READ canUndoDelete NOTIFY canUndoDeleteChanged)
 
 public:
     enum Role { LatexStringRole = Qt::UserRole + 1 };
@@ -59,6 +63,11 @@ public:
 
     // Row actions. Positions outside the list are refused (false) and change nothing.
     Q_INVOKABLE bool deleteRow(int row);
+    // Puts the row deleted last back at its place; false when there is none.
+    Q_INVOKABLE bool undoDelete();
+    bool canUndoDelete() const { return m_lastDeleted.has_value(); }
+    // The offer to undo a deletion ends (the screen's undo bar has gone).
+    Q_INVOKABLE void forgetDeleted();
     Q_INVOKABLE bool moveRow(int from, int to);
     // Hands the record to a new calculate screen: the store's selected record, then openCalculator.
     Q_INVOKABLE bool selectRow(int row);
@@ -73,6 +82,9 @@ public:
 
 signals:
     void editingChanged();
+    void canUndoDeleteChanged();
+    // A row was deleted by the user; the screen offers to undo it.
+    void rowDeleted();
 
 private:
     void toolbarItemTriggered(const QString& identifier);
@@ -81,6 +93,11 @@ private:
     Collaborators m_with;
     QPointer<ScreenStack> m_toolbar;
     bool m_editing = false;
+    struct Deleted {
+        Calculation record;
+        int row = 0;
+    };
+    std::optional<Deleted> m_lastDeleted;
     // Set while this controller changes the store, whose change signal then needs no reset.
     bool m_changing = false;
 };

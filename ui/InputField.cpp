@@ -13,8 +13,8 @@ void InputField::setText(const QString& text) {
         return;
     m_text = text;
     emit textChanged();
-    if (m_selectionEnd > m_text.size())
-        select(m_selectionStart, m_selectionEnd);
+    if (selectionEnd() > m_text.size())
+        select(m_anchor, m_cursor);
 }
 
 void InputField::setPlaceholder(const QString& placeholder) {
@@ -49,12 +49,10 @@ void InputField::select(int start, int end) {
     const int length = int(m_text.size());
     start = std::clamp(start, 0, length);
     end = std::clamp(end, 0, length);
-    if (start > end)
-        std::swap(start, end);
-    if (start == m_selectionStart && end == m_selectionEnd)
+    if (start == m_anchor && end == m_cursor)
         return;
-    m_selectionStart = start;
-    m_selectionEnd = end;
+    m_anchor = start;
+    m_cursor = end;
     emit selectionChanged();
 }
 

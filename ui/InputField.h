@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <algorithm>
+
 namespace egd {
 
 // The state of one floating-label input field, kept outside the view so the calculate screen's
@@ -20,6 +22,7 @@ class InputField : public QObject {
     Q_PROPERTY(bool editing READ isEditing NOTIFY selectionChanged)
     Q_PROPERTY(int selectionStart READ selectionStart NOTIFY selectionChanged)
     Q_PROPERTY(int selectionEnd READ selectionEnd NOTIFY selectionChanged)
+    Q_PROPERTY(int cursorPosition READ cursorPosition NOTIFY selectionChanged)
 
 public:
     // What the state colour says about the field's content after the last calculation.
@@ -50,9 +53,13 @@ public:
 
     // A field being edited has a selection range (a caret when start == end), in UTF-16 units.
     bool isEditing() const { return m_editing; }
-    int selectionStart() const { return m_selectionStart; }
-    int selectionEnd() const { return m_selectionEnd; }
-    // Clamps both ends into the text and orders them.
+    int selectionEnd() const { return std::max(m_anchor, m_cursor); }
+    int selectionStart() const { return std::min(m_anchor, m_cursor); }
+    // The end of the selection that moves (where the caret is drawn); the other end is the anchor.
+    int cursorPosition() const { return m_cursor; }
+    int anchorPosition() const { return m_anchor; }
+    bool hasSelection() const { return m_anchor != m_cursor; }
+    // Clamps both ends into the text; the caret ends up at `end`.
     Q_INVOKABLE void select(int start, int end);
     void setCaret(int position) { select(position, position); }
     void beginEditing();
@@ -74,8 +81,8 @@ private:
     bool m_hidden = false;
     FieldState m_fieldState = Normal;
     bool m_editing = false;
-    int m_selectionStart = 0;
-    int m_selectionEnd = 0;
+    int m_anchor = 0;
+    int m_cursor = 0;
 };
 
 } // namespace egd

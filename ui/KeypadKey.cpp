@@ -40,6 +40,27 @@ const KeypadKey* KeypadKey::forKeyText(const QString& text) {
     return nullptr;
 }
 
+KeypadKey::Typed KeypadKey::keysForText(const QString& text) {
+    Typed typed;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QString character = text.mid(i, length);
+        i += length;
+        if (character.size() == 1 && character.at(0).isSpace())
+            continue;
+        // The decimal comma and the typographic minus are what the point and minus keys mean.
+        if (character == QLatin1String(","))
+            character = QStringLiteral(".");
+        else if (character == QStringLiteral("\u2212"))
+            character = QStringLiteral("-");
+        if (const KeypadKey* key = forKeyText(character))
+            typed.titles.append(key->title);
+        else
+            typed.dropped += character;
+    }
+    return typed;
+}
+
 QVariantList KeypadKey::model() {
     // Built once: QML reads a list property back from its owner at every element access.
     static const QVariantList list = [] {

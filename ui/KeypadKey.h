@@ -2,6 +2,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -31,6 +32,13 @@ struct KeypadKey {
     static const QList<KeypadKey>& all();
     // The keypad key that a physical key's text stands for; nullptr when none.
     static const KeypadKey* forKeyText(const QString& text);
+    // A pasted text read as the keys that type it: "," is the decimal point, "p" and "π" type π,
+    // blanks are skipped, and every other character that no key types is left out.
+    struct Typed {
+        QStringList titles;
+        QString dropped; // the characters left out, in order
+    };
+    static Typed keysForText(const QString& text);
     // The keys as maps for QML's repeater: title, kind (a Kind), row, column, columnSpan.
     static QVariantList model();
 };

@@ -1,25 +1,34 @@
 #include "LinkOpener.h"
 
+#include "RemoteConfigManager.h"
+#include "SchemeHandlerCache.h"
+
 #include <QDebug>
 #include <QDesktopServices>
-#include <QProcess>
-#include <QRegularExpression>
 
 #include <utility>
 
 namespace egd {
 
-namespace {
-// A query that hangs must not freeze the menu for long.
-constexpr int schemeQueryTimeoutMs = 3000;
-} // namespace
-
 LinkOpener::LinkOpener()
-    : LinkOpener(&LinkOpener::desktopHasSchemeHandler,
-                 [](const QUrl& url) { return QDesktopServices::openUrl(url); }) {}
+    : LinkOpener(
+          RemoteConfigManager::builtInAppSchemes(),
+          [](const QString& scheme) { return SchemeHandlerCache::shared().hasHandler(scheme); },
+          [](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+    for (const QString& scheme : std::as_const(m_appSchemes))
+        SchemeHandlerCache::shared().prefetch(scheme);
+}
 
-LinkOpener::LinkOpener(SchemeHandlerQuery hasSchemeHandler, Launcher launch)
-    : m_hasSchemeHandler(std::move(hasSchemeHandler)), m_launch(std::move(launch)) {}
+LinkOpener::LinkOpener(const QStringList& appSchemes, SchemeHandlerQuery hasSchemeHandler, Launcher launch)
+    : m_hasSchemeHandler(std::move(hasSchemeHandler)), m_launch(std::move(launch)) {
+    for (const QString& scheme : appSchemes) {
+        const QString lower = scheme.toLower();
+        // Web schemes are web links, with their own rule.
+        if (!lower.isEmpty() && lower != QLatin1String("http") && lower != QLatin1String("https") &&
+            !m_appSchemes.contains(lower))
+            m_appSchemes.append(lower);
+    }
+}
 
 LinkOpener& LinkOpener::shared() {
     static LinkOpener opener;
@@ -41,48 +50,22 @@ bool LinkOpener::isWebLink(const QUrl& url) {
     return (scheme == QLatin1String("https") || scheme == QLatin1String("http")) && !url.host().isEmpty();
 }
 
-bool LinkOpener::isForbiddenScheme(const QString& scheme) {
-    static const QStringList forbidden = {
-        QStringLiteral("file"),       QStringLiteral("data"),        QStringLiteral("javascript"),
-        QStringLiteral("vbscript"),   QStringLiteral("about"),       QStringLiteral("blob"),
-        QStringLiteral("filesystem"), QStringLiteral("view-source"), QStringLiteral("jar"),
-        QStringLiteral("ftp"),        QStringLiteral("ftps"),        QStringLiteral("sftp"),
-        QStringLiteral("smb"),        QStringLiteral("nfs"),         QStringLiteral("dav"),
-        QStringLiteral("davs"),       QStringLiteral("ssh"),         QStringLiteral("admin"),
-        QStringLiteral("trash"),      QStringLiteral("recent"),      QStringLiteral("computer"),
-        QStringLiteral("network"),    QStringLiteral("exec"),        QStringLiteral("shell")};
-    return forbidden.contains(scheme.toLower());
-}
-
-bool LinkOpener::desktopHasSchemeHandler(const QString& scheme) {
-    // The scheme goes into one argument of a program run without a shell; the pattern keeps it to
-    // what a URL scheme may be anyway.
-    static const QRegularExpression schemePattern(QStringLiteral("^[a-z][a-z0-9+.-]{0,63}$"));
-    if (!schemePattern.match(scheme).hasMatch())
+bool LinkOpener::isAllowed(const QUrl& url, const QString& text) const {
+    if (!url.isValid() || url.scheme().isEmpty())
         return false;
-    QProcess query;
-    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
-                                             QStringLiteral("x-scheme-handler/") + scheme});
-    if (!query.waitForStarted(schemeQueryTimeoutMs))
-        return false;
-    if (!query.waitForFinished(schemeQueryTimeoutMs)) {
-        query.kill();
-        query.waitForFinished(schemeQueryTimeoutMs);
-        return false;
-    }
-    return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0 &&
-           !query.readAllStandardOutput().trimmed().isEmpty();
+    if (isWebLink(url) || m_appSchemes.contains(url.scheme().toLower()))
+        return true;
+    qWarning().noquote() << "Link refused (not a web link nor an app of the built-in catalogue):"
+                         << text.trimmed().left(200);
+    return false;
 }
 
 bool LinkOpener::canOpenUrl(const QUrl& url) const {
-    if (!url.isValid() || url.scheme().isEmpty())
+    if (!isAllowed(url, url.toString()))
         return false;
     if (isWebLink(url))
         return true;
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || isForbiddenScheme(scheme))
-        return false;
-    return m_hasSchemeHandler && m_hasSchemeHandler(scheme);
+    return m_hasSchemeHandler && m_hasSchemeHandler(url.scheme().toLower());
 }
 
 bool LinkOpener::openUrlIfPossible(const QString& text) {
@@ -97,11 +80,16 @@ bool LinkOpener::openUrlIfPossible(const QString& text) {
 }
 
 void LinkOpener::openUrl(const QString& text) {
-    if (!canOpenUrl(parse(text))) {
-        qWarning().noquote() << "Link refused:" << text.left(200);
-        return;
-    }
     openUrlIfPossible(text);
+}
+
+bool LinkOpener::openWebLinkIfPossible(const QString& text) {
+    const QUrl url = parse(text);
+    if (url.isValid() && !isWebLink(url)) {
+        qWarning().noquote() << "Link refused (a web page was expected):" << text.trimmed().left(200);
+        return false;
+    }
+    return openUrlIfPossible(text);
 }
 
 } // namespace egd

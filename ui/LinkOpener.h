@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
@@ -7,8 +8,9 @@
 namespace egd {
 
 // Opens links outside the app with the desktop's link opener. Links come from the remote
-// catalogue and from settings, so only web pages (http, https with a host) and app schemes
-// that the desktop has a handler for are ever opened; local and script schemes never are.
+// catalogue and from settings, so only what is allowed by name is ever opened: web pages (http,
+// https with a host) and the app schemes that the built-in catalogue declares for the maker's
+// apps, when the desktop has a handler for them. Every other link is refused and logged.
 class LinkOpener {
 public:
     // Whether the desktop has a handler for links of `scheme`.
@@ -16,19 +18,19 @@ public:
     // Hands a link that passed the checks to the desktop; false when that failed.
     using Launcher = std::function<bool(const QUrl& url)>;
 
-    // xdg-mime and QDesktopServices.
+    // The built-in catalogue's app schemes, SchemeHandlerCache and QDesktopServices; the
+    // handler queries for those schemes start at once in the background.
     LinkOpener();
-    LinkOpener(SchemeHandlerQuery hasSchemeHandler, Launcher launch);
+    // `appSchemes`: the app schemes that may be opened (compared in lower case).
+    LinkOpener(const QStringList& appSchemes, SchemeHandlerQuery hasSchemeHandler, Launcher launch);
 
     static LinkOpener& shared();
 
     // The text as a URL with a scheme, or an invalid URL when it is not one.
     static QUrl parse(const QString& text);
     static bool isWebLink(const QUrl& url);
-    // Schemes that reach local files, shares or code, which no outside link may open.
-    static bool isForbiddenScheme(const QString& scheme);
-    // Runs `xdg-mime query default x-scheme-handler/<scheme>`; true when it names a handler.
-    static bool desktopHasSchemeHandler(const QString& scheme);
+
+    const QStringList& appSchemes() const { return m_appSchemes; }
 
     // Whether this link may be opened and something on the desktop will take it.
     bool canOpenUrl(const QUrl& url) const;
@@ -36,8 +38,15 @@ public:
     bool openUrlIfPossible(const QString& text);
     // Fire and forget: the same checks, no answer.
     void openUrl(const QString& text);
+    // For links that must be web pages (store, rating and chat pages): only a web link opens,
+    // any other is refused and logged.
+    bool openWebLinkIfPossible(const QString& text);
 
 private:
+    // The allow-list alone, without asking the desktop; a refusal is logged.
+    bool isAllowed(const QUrl& url, const QString& text) const;
+
+    QStringList m_appSchemes;
     SchemeHandlerQuery m_hasSchemeHandler;
     Launcher m_launch;
 };

@@ -3,6 +3,7 @@
 #include "PictureProvider.h"
 
 #include <QFile>
+#include <QVariantMap>
 #include <QtMath>
 
 #include <algorithm>
@@ -58,6 +59,48 @@ qreal ManualController::zoomByWheel(int angleDelta) {
 
 void ManualController::close() {
     emit closeRequested();
+}
+
+QString ManualController::shortcutsHeading() const {
+    //: Heading of the list of keyboard shortcuts in the manual
+    return qtTrId("shortcutsHeading");
+}
+
+QVariantList ManualController::shortcuts() {
+    // The same keys as the window's shortcuts and the fields' editing keys.
+    struct Row {
+        const char* keys;
+        QString action;
+    };
+    const Row rows[] = {
+        //: Manual, keyboard shortcut: Enter calculates
+        {"Enter", qtTrId("shortcutCalculate")},
+        //: Manual, keyboard shortcut: Esc goes back from the result or history to the input, closes sheets,
+        //: menus and alerts
+        {"Esc", qtTrId("shortcutBack")},
+        //: Manual, keyboard shortcut: caret keys in the fields (Shift selects, Ctrl jumps a number)
+        {"← → Home End", qtTrId("shortcutCaret")},
+        //: Manual, keyboard shortcut: copy, cut and paste in the fields; on the result page Ctrl+C copies the
+        //: result
+        {"Ctrl+C  Ctrl+X  Ctrl+V", qtTrId("shortcutClipboard")},
+        //: Manual, keyboard shortcut: undo and redo in the fields
+        {"Ctrl+Z  Ctrl+Shift+Z", qtTrId("shortcutUndo")},
+        //: Manual, keyboard shortcut: save the share image
+        {"Ctrl+S", qtTrId("shortcutSave")},
+        //: Manual, keyboard shortcut: open the history
+        {"Ctrl+H", qtTrId("shortcutHistory")},
+        //: Manual, keyboard shortcut: new calculation (Clear)
+        {"Ctrl+N", qtTrId("shortcutNew")},
+        //: Manual, keyboard shortcut: this manual
+        {"F1", qtTrId("shortcutManual")},
+        //: Manual, keyboard shortcut: quit the app
+        {"Ctrl+Q", qtTrId("shortcutQuit")},
+    };
+    QVariantList list;
+    for (const Row& row : rows)
+        list.append(QVariantMap{{QStringLiteral("keys"), QString::fromUtf8(row.keys)},
+                                {QStringLiteral("action"), row.action}});
+    return list;
 }
 
 } // namespace egd

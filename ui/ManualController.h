@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace egd {
@@ -17,6 +18,9 @@ class ManualController : public QObject {
     Q_PROPERTY(qreal zoomScale READ zoomScale NOTIFY zoomScaleChanged)
     Q_PROPERTY(qreal minimumZoomScale MEMBER minimumZoomScale CONSTANT)
     Q_PROPERTY(qreal maximumZoomScale MEMBER maximumZoomScale CONSTANT)
+    // The keyboard shortcuts, as [{keys, action}] in the order the manual lists them.
+    Q_PROPERTY(QVariantList shortcuts READ shortcuts CONSTANT)
+    Q_PROPERTY(QString shortcutsHeading READ shortcutsHeading CONSTANT)
 
 public:
     static constexpr qreal minimumZoomScale = 1.0;
@@ -30,6 +34,8 @@ public:
     QUrl imageSource() const;
     QString heading() const;
     QString closeButtonIdentifier() const { return QStringLiteral("closeManualButton"); }
+    static QVariantList shortcuts();
+    QString shortcutsHeading() const;
 
     qreal zoomScale() const { return m_zoomScale; }
     // Multiplies the zoom by factor, kept within the limits; returns the new zoom.

@@ -2,8 +2,10 @@
 
 #include "Analytics.h"
 #include "AnalyticsEvents.h"
+#include "CalculateController.h"
 #include "HistoryListModel.h"
 #include "PageContainer.h"
+#include "SolutionController.h"
 #include "isCalculating.h"
 
 namespace egd {
@@ -22,6 +24,13 @@ void Navigator::setDrawerOpen(bool open) {
         return;
     m_drawerOpen = open;
     emit drawerOpenChanged();
+}
+
+void Navigator::prepareMenu() {
+    if (m_menuPrepared)
+        return;
+    m_menuPrepared = true;
+    emit menuPreparedChanged();
 }
 
 void Navigator::openMenu() {
@@ -53,6 +62,38 @@ void Navigator::showHistory() {
     history->setToolbarController(stack);
     stack->setContent(history);
     setDrawerOpen(false);
+}
+
+bool Navigator::goBack() {
+    ScreenStack* stack = screenStack();
+    if (stack->content()) {
+        openCalculator();
+        return true;
+    }
+    PageContainer* tabs = stack->pageContainer();
+    if (tabs->selectedIndex() == PageContainer::CalculatePage)
+        return false;
+    tabs->select(PageContainer::CalculatePage);
+    return true;
+}
+
+void Navigator::newCalculation() {
+    if (isCalculating())
+        return;
+    if (screenStack()->content())
+        openCalculator();
+    if (auto* page =
+            qobject_cast<CalculateController*>(screenStack()->pageContainer()->calculateController()))
+        page->clear();
+}
+
+bool Navigator::shareSolution() {
+    ScreenStack* stack = screenStack();
+    SolutionController* solution = stack->pageContainer()->solutionController();
+    if (stack->content() || !solution->hasSolution() || solution->isSharing())
+        return false;
+    solution->shareSolution();
+    return true;
 }
 
 } // namespace egd

@@ -7,10 +7,12 @@
 #include "Navigator.h"
 #include "NotificationCenter.h"
 #include "NotificationNames.h"
+#include "OnboardingPresenter.h"
 #include "RemoteConfigManager.h"
 #include "UiText.h"
 #include "checkInternetConnection.h"
 #include "rateCurrentApp.h"
+#include "showPrivacyNotice.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -93,6 +95,13 @@ SideMenuModel::SideMenuModel(Collaborators collaborators, QObject* parent)
                 m_navigator->showHistory();
         };
     }
+
+    if (!m_with.showIntroduction)
+        m_with.showIntroduction = [this] {
+            OnboardingPresenter::shared().present(mainOnboardingPages(), this, true);
+        };
+    if (!m_with.showPrivacyNotice)
+        m_with.showPrivacyNotice = [this] { egd::showPrivacyNotice(this); };
 
     m_mainSectionRows = titles(mainRows);
     m_contactSectionRows = titles(contactRows);
@@ -235,10 +244,10 @@ void SideMenuModel::selectRow(int section, int row) {
             m_with.showHistory();
             break;
         case 2:
-            emit introductionRequested();
+            m_with.showIntroduction();
             break;
         default:
-            emit privacyNoticeRequested();
+            m_with.showPrivacyNotice();
             break;
         }
         break;
@@ -273,7 +282,7 @@ void SideMenuModel::openAppOrStorePage(const AppMetaData& app) {
     const bool hasApp =
         m_with.links->openUrlIfPossible(app.appURLPro) || m_with.links->openUrlIfPossible(app.appURL);
     if (!hasApp)
-        m_with.links->openUrl(app.storeURLPro);
+        m_with.links->openWebLinkIfPossible(app.storeURLPro);
     logEvent(AnalyticsEvent::tappedAppLink,
              {{QString::fromLatin1(AnalyticsParameter::hasApp), hasApp},
               {QString::fromLatin1(AnalyticsParameter::appName), app.appName.value(QStringLiteral("en"))}});
@@ -286,7 +295,7 @@ void SideMenuModel::openCommunityChat() {
         qWarning().noquote() << "communityChatInviteLink is not set to a web address; nothing to open";
         return;
     }
-    m_with.links->openUrl(url.toString());
+    m_with.links->openWebLinkIfPossible(url.toString());
 }
 
 void SideMenuModel::setNavigator(Navigator* navigator) {

@@ -45,6 +45,9 @@ public:
         std::function<QString()> communityChatInviteLink;
         std::function<void()> openCalculator;
         std::function<void()> showHistory;
+        // The introduction pages (animated) and the privacy notice, shown from the menu.
+        std::function<void()> showIntroduction;
+        std::function<void()> showPrivacyNotice;
     };
 
     explicit SideMenuModel(QObject* parent = nullptr);
@@ -93,9 +96,6 @@ signals:
     void menuUpdated();
     void navigatorChanged();
     void activeChanged();
-    // The introduction and privacy notice rows; their screens attach here.
-    void introductionRequested();
-    void privacyNoticeRequested();
 
 private:
     std::pair<int, int> sectionAndRow(int index) const;

@@ -3,6 +3,7 @@
 #include "OverlayController.h"
 #include "PageContainer.h"
 #include "Palette.h"
+#include "SolutionClipboard.h"
 #include "StepRowMetrics.h"
 #include "ViewStyle.h"
 
@@ -26,6 +27,7 @@
 #include "AnalyticsSteps.h"
 #include "NotificationCenter.h"
 #include "NotificationNames.h"
+#include "RemoteConfigManager.h"
 #include "ShareImageRenderer.h"
 
 Q_LOGGING_CATEGORY(lcSolution, "egd.solution")
@@ -75,6 +77,37 @@ void SolutionController::setSolutionSteps(std::vector<SolutionStep> steps) {
     updateTable();
 }
 
+void SolutionController::setSolvedQuantity(const std::optional<SolvedQuantity>& solved) {
+    m_resultText = solved ? SolutionClipboard::resultText(*solved) : QString();
+    emit solutionChanged();
+}
+
+bool SolutionController::copyToClipboard(const QString& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (text.isEmpty() || !clipboard)
+        return false;
+    clipboard->setText(text);
+    //: Toast after the result or steps were put on the clipboard
+    OverlayController::shared().showToast(qtTrId("copiedToClipboard"));
+    return true;
+}
+
+bool SolutionController::copyResult() {
+    return copyToClipboard(m_resultText);
+}
+
+bool SolutionController::copyStep(int stepIndex) {
+    if (stepIndex < 0 || stepIndex >= int(m_solutionSteps.size()))
+        return false;
+    return copyToClipboard(SolutionClipboard::stepLatex(m_solutionSteps[std::size_t(stepIndex)]));
+}
+
+bool SolutionController::copyAllSteps() {
+    if (m_solutionSteps.empty())
+        return false;
+    return copyToClipboard(SolutionClipboard::alignBlock(m_solutionSteps));
+}
+
 void SolutionController::setChartSteps(std::vector<ChartStep> chartSteps) {
     m_chartSteps = std::move(chartSteps);
     updateTable();
@@ -118,8 +151,15 @@ void SolutionController::clearSolution() {
     m_solutionSteps.clear();
     m_chartSteps.clear();
     m_manualImageName.clear();
+    m_resultText.clear();
     refreshTabTitle();
     updateTable();
+}
+
+void SolutionController::pageShown() {
+    refreshTabTitle();
+    setVideoUrlStrings(m_videoUrlSource ? m_videoUrlSource()
+                                        : RemoteConfigManager::shared().videoUrls(QStringLiteral("EGD")));
 }
 
 void SolutionController::refreshTabTitle() {

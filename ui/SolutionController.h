@@ -2,6 +2,7 @@
 #include "SolutionListModel.h"
 #include "chart/ChartData.h"
 #include "output/SolutionStep.h"
+#include "solver/CalculationOutcome.h"
 
 #include <QImage>
 #include <QObject>
@@ -11,6 +12,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace egd {
@@ -35,6 +38,8 @@ class SolutionController : public QObject {
     // The screen's width in points; the share image's rows are laid out for it.
     Q_PROPERTY(qreal referenceWidth READ referenceWidth WRITE setReferenceWidth NOTIFY referenceWidthChanged)
     Q_PROPERTY(bool sharing READ isSharing NOTIFY sharingChanged)
+    // The result as plain text ("t = 4.583411356"); empty without a solution.
+    Q_PROPERTY(QString resultText READ resultText NOTIFY solutionChanged)
 
 public:
     explicit SolutionController(PageContainer* tabs = nullptr, QObject* parent = nullptr);
@@ -46,6 +51,9 @@ public:
     void setChartSteps(std::vector<ChartStep> chartSteps);
     QString manualImageName() const { return m_manualImageName; }
     void setManualImageName(const QString& name);
+    // The quantity the solution solved for; none when it named none.
+    void setSolvedQuantity(const std::optional<SolvedQuantity>& solved);
+    QString resultText() const { return m_resultText; }
     QStringList videoUrlStrings() const { return m_videoUrlStrings; }
     void setVideoUrlStrings(const QStringList& urls);
 
@@ -62,10 +70,22 @@ public:
 
     // Forgets the solution and disables the page's tab.
     Q_INVOKABLE void clearSolution();
-    // Puts "Result" on the page's tab, enabled while there are steps; the page calls it when shown.
+    // Puts "Result" on the page's tab, enabled while there are steps.
     Q_INVOKABLE void refreshTabTitle();
+    // The page calls it whenever it is shown: the tab title, and the video links of the remote
+    // configuration for the topic "EGD".
+    Q_INVOKABLE void pageShown();
+    // Where the video links come from; the remote configuration unless replaced.
+    using VideoUrlSource = std::function<QStringList()>;
+    void setVideoUrlSource(VideoUrlSource source) { m_videoUrlSource = std::move(source); }
     // Shows the manual of the solution, when it has one.
     Q_INVOKABLE void showManual();
+
+    // The clipboard, each with a toast: the result as plain text, one step's LaTeX (by its
+    // position in the step list), every step as one align* block. False when there is nothing.
+    Q_INVOKABLE bool copyResult();
+    Q_INVOKABLE bool copyStep(int stepIndex);
+    Q_INVOKABLE bool copyAllSteps();
 
     // Renders the share image while the loading overlay shows and asks for the quality alert;
     // the image is offered once it is ready and the alert is dismissed, whichever comes last.
@@ -90,6 +110,7 @@ signals:
 
 private:
     void updateTable();
+    bool copyToClipboard(const QString& text);
     void drawShareImageAfterNextFrame();
     void finishShareImage();
     void presentShareSheetIfReady();
@@ -98,7 +119,9 @@ private:
     std::vector<SolutionStep> m_solutionSteps;
     std::vector<ChartStep> m_chartSteps;
     QString m_manualImageName;
+    QString m_resultText;
     QStringList m_videoUrlStrings;
+    VideoUrlSource m_videoUrlSource;
     SolutionListModel m_tableModel;
     qreal m_referenceWidth = 390;
     bool m_sharing = false;

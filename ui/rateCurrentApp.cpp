@@ -13,17 +13,23 @@ void rateCurrentApp(QObject* presenter) {
 
 void rateCurrentApp(QObject* presenter, RemoteConfigManager& remoteConfig, LinkOpener& links,
                     const EventLogger& logEvent) {
-    const std::optional<AppMetaData> app = remoteConfig.findCurrentApp();
-    if (!app) {
+    if (!remoteConfig.findCurrentApp()) {
         presentNoInternetAlert(presenter);
         return;
     }
-    if (!links.openUrlIfPossible(app->ratingURLPro))
-        return;
+    openCurrentAppReviewPage(remoteConfig, links, logEvent);
+}
+
+bool openCurrentAppReviewPage(RemoteConfigManager& remoteConfig, LinkOpener& links,
+                              const EventLogger& logEvent) {
+    const std::optional<AppMetaData> app = remoteConfig.findCurrentApp();
+    if (!app || !links.openWebLinkIfPossible(app->ratingURLPro))
+        return false;
     if (logEvent)
         logEvent(
             QString::fromLatin1(AnalyticsEvent::tappedRatingInMenu),
             {{QString::fromLatin1(AnalyticsParameter::appName), app->appName.value(QStringLiteral("en"))}});
+    return true;
 }
 
 } // namespace egd

@@ -15,4 +15,9 @@ void rateCurrentApp(QObject* presenter);
 void rateCurrentApp(QObject* presenter, RemoteConfigManager& remoteConfig, LinkOpener& links,
                     const EventLogger& logEvent);
 
+// The review page of the running app, opened and logged as above; false, silently, when the
+// catalogue does not know the app or its review link cannot be opened.
+bool openCurrentAppReviewPage(RemoteConfigManager& remoteConfig, LinkOpener& links,
+                              const EventLogger& logEvent);
+
 } // namespace egd

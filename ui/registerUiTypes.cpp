@@ -1,6 +1,8 @@
 #include "registerUiTypes.h"
 
 #include "CalculateController.h"
+#include "EngagementForQml.h"
+#include "OnboardingPictureProvider.h"
 #include "PageContainer.h"
 #include "Palette.h"
 #include "PictureProvider.h"
@@ -65,11 +67,15 @@ void registerUiTypes(QQmlEngine& engine) {
     for (QObject* shared :
          {static_cast<QObject*>(&Palette::shared()), static_cast<QObject*>(&ViewStyle::shared()),
           static_cast<QObject*>(&OverlayController::shared()), static_cast<QObject*>(&WindowHelper::shared()),
-          static_cast<QObject*>(&AlertPresenter::shared())})
+          static_cast<QObject*>(&AlertPresenter::shared()),
+          static_cast<QObject*>(&OnboardingPresenter::shared()),
+          static_cast<QObject*>(&RatingPrompt::shared())})
         QJSEngine::setObjectOwnership(shared, QJSEngine::CppOwnership);
     // The engine owns its image providers.
     if (!engine.imageProvider(QStringLiteral("tinted")))
         engine.addImageProvider(QStringLiteral("tinted"), new TintedIconProvider);
+    if (!engine.imageProvider(QStringLiteral("onboarding")))
+        engine.addImageProvider(QStringLiteral("onboarding"), new OnboardingPictureProvider);
     if (!engine.imageProvider(QStringLiteral("picture")))
         engine.addImageProvider(QStringLiteral("picture"), new PictureProvider);
 }

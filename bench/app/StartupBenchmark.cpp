@@ -4,9 +4,7 @@
 // application (a QML engine showing a bare `Window`), the barest scene-graph window made in C++
 // without a QML engine, and the smallest window of Qt Quick Controls in the Material style.
 // Counters: the medians, and egd-app's ratio to each of the first two.
-#include "Calculation.h"
-#include "CalculationHistory.h"
-#include "KeyValueStore.h"
+#include "HistoryFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,22 +20,6 @@
 namespace {
 
 constexpr int historySize = 1000;
-
-// A settings folder as egd-app finds it (organisation "egd", application "egd-app").
-bool prepareHistory(const QString& configHome) {
-    egd::KeyValueStore store(configHome + QStringLiteral("/egd/egd-app"));
-    egd::CalculationHistory history(store);
-    history.clearCalculations();
-    egd::Calculation record = egd::CalculationHistory::exampleCalculation();
-    for (int i = 0; i < historySize; ++i) {
-        record._latexString = QStringLiteral("N(t)=%1\\cdot 1.05^{%2}").arg(100 + i).arg(i % 40);
-        record.inputParameters[QStringLiteral("n0TextField")] = QString::number(100 + i);
-        history.addCalculation(record, false);
-    }
-    store.setValue(QStringLiteral("isOnboardingFinished"), true);
-    store.setValue(QStringLiteral("isDsgvoAccepted"), true);
-    return history.count() == historySize;
-}
 
 // Milliseconds from the start of the process to its "first-frame" line; negative on failure.
 double timeToFirstFrame(const QString& program, const QStringList& arguments,
@@ -97,7 +79,7 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
     }
     QTemporaryDir home;
     const QString configHome = home.path() + QStringLiteral("/config");
-    if (!home.isValid() || !prepareHistory(configHome)) {
+    if (!home.isValid() || !egd::bench::writeHistory(configHome, historySize)) {
         state.SkipWithError("could not write the history");
         return;
     }

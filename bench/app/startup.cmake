@@ -7,6 +7,12 @@ target_link_libraries(bench_app_qml_window PRIVATE Qt6::Gui Qt6::Qml Qt6::Quick)
 add_executable(bench_app_material_window QmlWindow.cpp)
 target_compile_definitions(bench_app_material_window PRIVATE EGD_MATERIAL_YARDSTICK)
 target_link_libraries(bench_app_material_window PRIVATE Qt6::Gui Qt6::Qml Qt6::Quick Qt6::QuickControls2)
-add_executable(bench_app_startup StartupBenchmark.cpp)
+add_executable(bench_app_startup StartupBenchmark.cpp HistoryFolder.cpp HistoryFolder.h)
 target_link_libraries(bench_app_startup PRIVATE egd_history egd_storage egd_bench_main)
 add_dependencies(bench_app_startup egd-app bench_app_bare_window bench_app_qml_window bench_app_material_window)
+
+# Resident and proportional memory of egd-app 3 s after its first frame and after a solution with
+# its chart and the history of 100 records, under Xvfb when installed (else offscreen).
+add_executable(bench_app_memory MemoryBenchmark.cpp HistoryFolder.cpp HistoryFolder.h)
+target_link_libraries(bench_app_memory PRIVATE egd_history egd_storage egd_bench_main)
+add_dependencies(bench_app_memory egd-app)

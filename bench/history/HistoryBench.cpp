@@ -1,5 +1,6 @@
-// History store timings on a history of 10,000 records: one addCalculation (targets: at most
-// 50 ms) and creating the store from disk (at most 100 ms).
+// History store timings on a history of 10,000 records: one addCalculation, deleteCalculation
+// and moveCalculation, each written to disk before it returns (targets: at most 50 ms), and
+// creating the store from disk (at most 100 ms).
 #include "CalculationHistory.h"
 #include "KeyValueStore.h"
 
@@ -49,6 +50,37 @@ void BM_AddCalculation(benchmark::State& state) {
     state.counters["records"] = double(manager.count());
 }
 BENCHMARK(BM_AddCalculation)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+void BM_DeleteCalculation(benchmark::State& state) {
+    QTemporaryDir dir;
+    fillHistory(dir.path());
+    egd::KeyValueStore store(dir.path());
+    egd::CalculationHistory manager(store);
+    manager.count();
+    int position = 0;
+    for (auto _ : state) {
+        // Spread over the list; the history stays near 10,000 records over 30 iterations.
+        manager.deleteCalculation(position);
+        position = (position + 331) % manager.count();
+    }
+    state.counters["records"] = double(manager.count());
+}
+BENCHMARK(BM_DeleteCalculation)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+void BM_MoveCalculation(benchmark::State& state) {
+    QTemporaryDir dir;
+    fillHistory(dir.path());
+    egd::KeyValueStore store(dir.path());
+    egd::CalculationHistory manager(store);
+    int from = 0;
+    for (auto _ : state) {
+        // A drag of one row a few places down, as the history screen does.
+        manager.moveCalculation(from, from + 3);
+        from = (from + 997) % (manager.count() - 3);
+    }
+    state.counters["records"] = double(manager.count());
+}
+BENCHMARK(BM_MoveCalculation)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 void BM_CreateStore(benchmark::State& state) {
     QTemporaryDir source;

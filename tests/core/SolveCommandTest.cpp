@@ -179,7 +179,7 @@ TEST_P(SolveCommandJson, ShapeAndResultAsAsked) {
                                            "solutionSteps", "chartSteps", "result"};
     ASSERT_EQ(object.members.size(), keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i)
-        EXPECT_EQ(object.members[i].first, keys[i]);
+        EXPECT_EQ(object.members[i].name, keys[i]);
     EXPECT_EQ(object.find("errorCode")->type, json::Value::Type::null);
     EXPECT_EQ(object.find("latexString")->type, json::Value::Type::string);
     EXPECT_EQ(object.find("summary")->type, json::Value::Type::string);
@@ -198,7 +198,7 @@ TEST_P(SolveCommandJson, ShapeAndResultAsAsked) {
     else
         EXPECT_NEAR(std::strtod(value.text.c_str(), nullptr), std::strtod(c.value, nullptr), 1e-12);
     ASSERT_EQ(result.members.size(), 3u);
-    EXPECT_EQ(result.members[2].first, "display");
+    EXPECT_EQ(result.members[2].name, "display");
     EXPECT_EQ(result.find("display")->text, c.display);
 }
 
@@ -272,7 +272,7 @@ TEST(SolveCommandJsonChart, FieldsOfTheCurveAndNonFiniteValues) {
                                            "chartColorHexCode", "dataSet",    "frameRatio"};
     ASSERT_EQ(data.members.size(), keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i)
-        EXPECT_EQ(data.members[i].first, keys[i]);
+        EXPECT_EQ(data.members[i].name, keys[i]);
     EXPECT_EQ(data.find("chartDataType")->text, "commonSpline");
     EXPECT_EQ(data.find("dataName")->text, "Result");
     EXPECT_EQ(data.find("chartColorHexCode")->type, json::Value::Type::null);

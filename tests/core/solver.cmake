@@ -14,14 +14,16 @@ target_link_libraries(test_core_solver PRIVATE egd_core GTest::gtest_main Thread
 gtest_discover_tests(test_core_solver NO_PRETTY_VALUES PROPERTIES LABELS core DISCOVERY_TIMEOUT 60)
 
 # `egd solve` as a process, and its JSON reader and writer.
-add_executable(test_cli_solve
-  ${CMAKE_CURRENT_LIST_DIR}/SolveCommandTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SolveCommandJsonTest.cpp
-)
-target_include_directories(test_cli_solve PRIVATE ${PROJECT_SOURCE_DIR}/cli)
-target_compile_definitions(test_cli_solve PRIVATE EGD_BINARY="$<TARGET_FILE:egd>")
-target_link_libraries(test_cli_solve PRIVATE GTest::gtest_main)
-add_dependencies(test_cli_solve egd)
-# The language of titles and messages comes from the environment unless a test sets it.
-gtest_discover_tests(test_cli_solve NO_PRETTY_VALUES PROPERTIES LABELS cli DISCOVERY_TIMEOUT 60
-  ENVIRONMENT "LANGUAGE=;LC_ALL=;LC_MESSAGES=;LANG=")
+if(TARGET egd)
+  add_executable(test_cli_solve
+    ${CMAKE_CURRENT_LIST_DIR}/SolveCommandTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SolveCommandJsonTest.cpp
+  )
+  target_include_directories(test_cli_solve PRIVATE ${PROJECT_SOURCE_DIR}/cli)
+  target_compile_definitions(test_cli_solve PRIVATE EGD_BINARY="$<TARGET_FILE:egd>")
+  target_link_libraries(test_cli_solve PRIVATE GTest::gtest_main)
+  add_dependencies(test_cli_solve egd)
+  # The language of titles and messages comes from the environment unless a test sets it.
+  gtest_discover_tests(test_cli_solve NO_PRETTY_VALUES PROPERTIES LABELS cli DISCOVERY_TIMEOUT 60
+    ENVIRONMENT "LANGUAGE=;LC_ALL=;LC_MESSAGES=;LANG=")
+endif()

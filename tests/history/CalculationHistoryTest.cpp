@@ -1,4 +1,5 @@
 #include "CalculationHistory.h"
+#include "HeldStoreLock.h"
 #include "KeyValueStore.h"
 
 #include <QRegularExpression>
@@ -68,6 +69,8 @@ private slots:
     void strayEntriesDoNotCostTheHistory();
     void handOverRecordsPersistAndClear();
     void historySurvivesRestartInOrder();
+    void unsavedChangesAreKeptReportedAndWrittenLater_data();
+    void unsavedChangesAreKeptReportedAndWrittenLater();
 };
 
 void CalculationHistoryTest::firstStartHoldsOnlyTheExample() {
@@ -331,6 +334,47 @@ void CalculationHistoryTest::historySurvivesRestartInOrder() {
     }
     App again(dir.path());
     QCOMPARE(again.history.calculations(), before);
+}
+
+void CalculationHistoryTest::unsavedChangesAreKeptReportedAndWrittenLater_data() {
+    QTest::addColumn<bool>("byNextChange"); // else by flush(), as at quit
+    QTest::newRow("next change") << true;
+    QTest::newRow("quit") << false;
+}
+
+void CalculationHistoryTest::unsavedChangesAreKeptReportedAndWrittenLater() {
+    QFETCH(bool, byNextChange);
+    QTemporaryDir dir;
+    App app(dir.path());
+    app.start();
+    app.store.setLockWait(200);
+    QSignalSpy failed(&app.history, &CalculationHistory::saveFailed);
+    HeldStoreLock held;
+    QVERIFY(held.take(app.store.filePath()));
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not write")));
+    app.history.addCalculation(record(QStringLiteral("a")), true);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not write")));
+    Calculation typed;
+    typed.inputParameters = {{QStringLiteral("n0TextField"), QStringLiteral("7")}};
+    app.history.setCurrentCalculation(typed);
+    // Kept in memory, reported once for the run of failures.
+    QCOMPARE(summaries(app.history), (QStringList{QStringLiteral("a"), example}));
+    QCOMPARE(app.history.currentCalculation(), typed);
+    QCOMPARE(failed.size(), 1);
+    QVERIFY(app.history.hasUnsavedChanges());
+
+    held.release();
+    if (byNextChange)
+        app.history.addCalculation(record(QStringLiteral("b")), true);
+    else
+        QVERIFY(app.history.flush());
+    QVERIFY(!app.history.hasUnsavedChanges());
+    QCOMPARE(failed.size(), 1);
+
+    App again(dir.path());
+    QCOMPARE(again.history.calculations(), app.history.calculations());
+    QCOMPARE(again.history.currentCalculation(), typed);
 }
 
 QTEST_GUILESS_MAIN(CalculationHistoryTest)

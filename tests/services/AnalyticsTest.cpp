@@ -49,6 +49,10 @@ private slots:
     void batchesArePostedWithRetryAndBackOff_data();
     void batchesArePostedWithRetryAndBackOff();
     void loggingFromAnotherThreadIsKept();
+    void endpointIsHttpsOrThisMachine_data();
+    void endpointIsHttpsOrThisMachine();
+    void redirectsFollowTheSameRule_data();
+    void redirectsFollowTheSameRule();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -172,6 +176,61 @@ void AnalyticsTest::loggingFromAnotherThreadIsKept() {
     QVERIFY(worker->wait(5000));
     delete worker;
     QTRY_COMPARE(lines(analytics.log().filePath()).size(), 5);
+}
+
+void AnalyticsTest::endpointIsHttpsOrThisMachine_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("https") << "https://analytics.example.org/events" << true;
+    QTest::newRow("http to another host") << "http://analytics.example.org/events" << false;
+    QTest::newRow("http to a private address") << "http://192.168.0.10/events" << false;
+    QTest::newRow("http to a look-alike name") << "http://localhost.example.org/events" << false;
+    QTest::newRow("http to 127.0.0.1") << "http://127.0.0.1:8080/events" << true;
+    QTest::newRow("http to 127.1.2.3") << "http://127.1.2.3/events" << true;
+    QTest::newRow("http to ::1") << "http://[::1]:8080/events" << true;
+    QTest::newRow("http to localhost") << "http://localhost/events" << true;
+}
+
+void AnalyticsTest::endpointIsHttpsOrThisMachine() {
+    QFETCH(QString, address);
+    QFETCH(bool, allowed);
+    QVERIFY(m_store->setValue(Analytics::endpointKey, address));
+    Analytics analytics(*m_store, m_dir->filePath("data"));
+    QCOMPARE(analytics.endpoint(), allowed ? QUrl(address) : QUrl());
+}
+
+void AnalyticsTest::redirectsFollowTheSameRule_data() {
+    QTest::addColumn<QString>("location"); // %1: the local server's port
+    QTest::addColumn<bool>("followed");
+    QTest::newRow("to http elsewhere") << "http://analytics.example.org/events" << false;
+    QTest::newRow("to http on this machine") << "http://127.0.0.1:%1/moved" << true;
+}
+
+void AnalyticsTest::redirectsFollowTheSameRule() {
+    QFETCH(QString, location);
+    QFETCH(bool, followed);
+    LocalHttpServer server;
+    QVERIFY(server.start());
+    LocalHttpServer::Response redirect{307, {}};
+    redirect.headers = "Location: " + location.arg(server.url().port()).toUtf8() + "\r\n";
+    server.route("/events", redirect);
+    server.route("/moved", LocalHttpServer::Response{204, {}});
+    QVERIFY(m_store->setValue(Analytics::endpointKey, server.url("/events").toString()));
+
+    Analytics analytics(*m_store, m_dir->filePath("data"));
+    analytics.uploader().setBatchSize(1);
+    analytics.uploader().setRetryDelays(20, 80);
+    QSignalSpy delivered(&analytics.uploader(), &AnalyticsUploader::batchDelivered);
+    if (!followed) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Refused a redirect"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Analytics: the server refused"));
+    }
+    analytics.logEvent(QStringLiteral("a"));
+    QTRY_COMPARE_WITH_TIMEOUT(analytics.uploader().queuedCount(), 0, 10000);
+    QTest::qWait(200); // a retry would come within this time
+    QCOMPARE(server.count("/events"), 1);
+    QCOMPARE(server.count("/moved"), followed ? 1 : 0);
+    QCOMPARE(delivered.size(), followed ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(AnalyticsTest)

@@ -4,6 +4,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -62,6 +63,10 @@ private slots:
     void withoutAddressNothingIsFetched_data();
     void withoutAddressNothingIsFetched();
     void concurrentFetchesShareOneRequest();
+    void onlyHttpsOrThisMachine_data();
+    void onlyHttpsOrThisMachine();
+    void redirectsFollowTheSameRule_data();
+    void redirectsFollowTheSameRule();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -189,6 +194,69 @@ void RemoteConfigClientTest::concurrentFetchesShareOneRequest() {
         client.fetch(0, [&](Status status, const QString&) { completions += status == Status::Success; });
     QTRY_COMPARE_WITH_TIMEOUT(completions, 3, 10000);
     QCOMPARE(m_server->count("/config"), 1);
+}
+
+void RemoteConfigClientTest::onlyHttpsOrThisMachine_data() {
+    QTest::addColumn<QString>("address"); // %1: the local server's port
+    QTest::addColumn<bool>("fetched");
+    QTest::newRow("http to another host") << "http://example.org/config" << false;
+    QTest::newRow("http to a private address") << "http://10.0.0.1/config" << false;
+    QTest::newRow("http to a look-alike name") << "http://127.0.0.1.example.org/config" << false;
+    QTest::newRow("http to localhost.example") << "http://localhost.example.org/config" << false;
+    QTest::newRow("ftp") << "ftp://127.0.0.1:%1/config" << false;
+    QTest::newRow("http to 127.0.0.1") << "http://127.0.0.1:%1/config" << true;
+    QTest::newRow("http to localhost") << "http://localhost:%1/config" << true;
+}
+
+void RemoteConfigClientTest::onlyHttpsOrThisMachine() {
+    QFETCH(QString, address);
+    QFETCH(bool, fetched);
+    m_server->route("/config", {200, document(QStringLiteral("{}"))});
+    QVERIFY(m_store->setValue(QString::fromLatin1(RemoteConfigClient::urlKey),
+                              address.arg(m_server->url().port())));
+    RemoteConfigClient client(*m_store);
+    const Outcome outcome = fetchAndWait(client, 0);
+    if (!fetched) {
+        QCOMPARE(outcome.status, Status::Failure);
+        QVERIFY2(outcome.error.contains(QLatin1String("remoteConfigUrl is refused")),
+                 qPrintable(outcome.error));
+        QVERIFY(m_server->requests().isEmpty());
+        return;
+    }
+    // "localhost" may resolve to ::1 first, where nothing listens; then it falls back to IPv4.
+    QCOMPARE(outcome.status, Status::Success);
+    QCOMPARE(m_server->count("/config"), 1);
+}
+
+void RemoteConfigClientTest::redirectsFollowTheSameRule_data() {
+    QTest::addColumn<QString>("location"); // %1: the local server's port
+    QTest::addColumn<bool>("followed");
+    QTest::newRow("to http elsewhere") << "http://example.org/config" << false;
+    QTest::newRow("to http on a private address") << "http://192.168.1.1/config" << false;
+    QTest::newRow("to http on this machine") << "http://127.0.0.1:%1/moved" << true;
+}
+
+void RemoteConfigClientTest::redirectsFollowTheSameRule() {
+    QFETCH(QString, location);
+    QFETCH(bool, followed);
+    const QByteArray target = location.arg(m_server->url().port()).toUtf8();
+    LocalHttpServer::Response redirect{302, {}};
+    redirect.headers = "Location: " + target + "\r\n";
+    m_server->route("/config", redirect);
+    m_server->route("/moved", {200, document(QStringLiteral(R"({"moved":[]})"))});
+    RemoteConfigClient client(*m_store);
+    client.setTimeout(5000);
+    if (!followed)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Refused a redirect")));
+    const Outcome outcome = fetchAndWait(client, 0);
+    if (!followed) {
+        QCOMPARE(outcome.status, Status::Failure);
+        QVERIFY2(outcome.error.contains(QLatin1String("refused a redirect")), qPrintable(outcome.error));
+        return;
+    }
+    QCOMPARE(outcome.status, Status::Success);
+    QVERIFY(activateAndWait(client));
+    QCOMPARE(client.value(QStringLiteral("ads")), QByteArray(R"({"moved":[]})"));
 }
 
 QTEST_GUILESS_MAIN(RemoteConfigClientTest)

@@ -1,4 +1,5 @@
 #include "KeyValueStore.h"
+#include "HeldStoreLock.h"
 #include "PropertyListReader.h"
 
 #include <QDir>
@@ -9,6 +10,9 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <memory>
 
 using egd::KeyValueStore;
 
@@ -36,6 +40,10 @@ private slots:
     void unreadableFileIsKeptAsideAndStoreStartsEmpty();
     void lockLeftByAKilledWriterDoesNotBlockWrites_data();
     void lockLeftByAKilledWriterDoesNotBlockWrites();
+    void lockHeldByALiveProcessFailsWithinTheWait();
+    void readsDoNotWaitForAWriterWaitingForTheLock();
+    void writesOfAnotherProcessAreKept();
+    void unreadableFileTellsWhereItWasKept();
 };
 
 void KeyValueStoreTest::everyWriteIsOnDiskWithItsType_data() {
@@ -170,6 +178,75 @@ void KeyValueStoreTest::lockLeftByAKilledWriterDoesNotBlockWrites() {
     QVERIFY2(clock.elapsed() < 10000, "the write waited for the abandoned lock");
     QCOMPARE(onDisk(dir.path()).value(QStringLiteral("key")), QVariant(true));
     QVERIFY(!QFile::exists(lockPath));
+}
+
+void KeyValueStoreTest::lockHeldByALiveProcessFailsWithinTheWait() {
+    QTemporaryDir dir;
+    KeyValueStore store(dir.path());
+    QVERIFY(store.setValue(QStringLiteral("key"), qint64(1)));
+    HeldStoreLock held;
+    QVERIFY(held.take(store.filePath()));
+    store.setLockWait(300);
+
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("could not write key.*another process")));
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!store.setValue(QStringLiteral("key"), qint64(2)));
+    QVERIFY2(clock.elapsed() < 5000, "the write waited for the held lock beyond its bound");
+    QCOMPARE(store.value(QStringLiteral("key")), QVariant(qint64(1)));
+
+    held.release();
+    QVERIFY(store.setValue(QStringLiteral("key"), qint64(3)));
+    QCOMPARE(onDisk(dir.path()).value(QStringLiteral("key")), QVariant(qint64(3)));
+}
+
+void KeyValueStoreTest::readsDoNotWaitForAWriterWaitingForTheLock() {
+    QTemporaryDir dir;
+    KeyValueStore store(dir.path());
+    QVERIFY(store.setValue(QStringLiteral("key"), true));
+    HeldStoreLock held;
+    QVERIFY(held.take(store.filePath()));
+    store.setLockWait(3000);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not write other")));
+    std::unique_ptr<QThread> writer(
+        QThread::create([&store] { store.setValue(QStringLiteral("other"), true); }));
+    writer->start();
+    QTest::qWait(200); // the writer is waiting for the lock now
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(store.value(QStringLiteral("key")), QVariant(true));
+    QVERIFY2(clock.elapsed() < 1000, "a read waited for the writer's lock");
+    QVERIFY(writer->wait(10000));
+}
+
+void KeyValueStoreTest::writesOfAnotherProcessAreKept() {
+    QTemporaryDir dir;
+    KeyValueStore first(dir.path());
+    KeyValueStore second(dir.path());
+    QVERIFY(first.setValue(QStringLiteral("a"), qint64(1)));
+    QVERIFY(second.setValue(QStringLiteral("b"), qint64(2)));
+    QVERIFY(first.setValue(QStringLiteral("c"), qint64(3)));
+    QCOMPARE(onDisk(dir.path()), (QVariantMap{{QStringLiteral("a"), qint64(1)},
+                                              {QStringLiteral("b"), qint64(2)},
+                                              {QStringLiteral("c"), qint64(3)}}));
+}
+
+void KeyValueStoreTest::unreadableFileTellsWhereItWasKept() {
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QString::fromLatin1(KeyValueStore::defaultFileName)));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a property list");
+    file.close();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("unreadable")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("started empty")));
+    const KeyValueStore damaged(dir.path());
+    QVERIFY(!damaged.movedAsidePath().isEmpty());
+    QFile kept(damaged.movedAsidePath());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("not a property list"));
+    // Said once: the next opening finds nothing to move.
+    QVERIFY(KeyValueStore(dir.path()).movedAsidePath().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(KeyValueStoreTest)

@@ -21,6 +21,8 @@ public:
         QByteArray body;
         int delayMs = 0;        // wait this long before answering
         bool sendLength = true; // false: no Content-Length, the end of the body closes the connection
+        QByteArray contentType = "application/json";
+        QByteArray headers = {}; // more header lines, each ending in "\r\n" ("Location: ...\r\n")
     };
     struct Request {
         QByteArray method;
@@ -41,6 +43,8 @@ public:
     void route(const QByteArray& path, Response response) { m_routes[path] = {response}; }
 
     const QList<Request>& requests() const { return m_requests; }
+    // Connections accepted, whether or not they sent a request.
+    int connectionCount() const { return m_connections; }
     int count(const QByteArray& path) const {
         int n = 0;
         for (const Request& r : m_requests)
@@ -63,6 +67,7 @@ signals:
 private:
     void accept() {
         while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+            ++m_connections;
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
         }
@@ -96,10 +101,11 @@ private:
             if (!guard)
                 return;
             QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) +
-                              " Scripted\r\n"
-                              "Content-Type: application/json\r\nConnection: close\r\n";
+                              " Scripted\r\nContent-Type: " + response.contentType +
+                              "\r\nConnection: close\r\n";
             if (response.sendLength)
                 head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+            head += response.headers;
             guard->write(head + "\r\n" + response.body);
             guard->disconnectFromHost();
         });
@@ -109,6 +115,7 @@ private:
     QHash<QByteArray, QList<Response>> m_routes;
     QHash<QTcpSocket*, QByteArray> m_buffers;
     QList<Request> m_requests;
+    int m_connections = 0;
 };
 
 Q_DECLARE_METATYPE(LocalHttpServer::Response)

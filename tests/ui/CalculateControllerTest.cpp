@@ -10,16 +10,19 @@
 #include "FieldErrorMarker.h"
 #include "InputField.h"
 #include "KeyValueStore.h"
+#include "KeypadKey.h"
 #include "PageContainer.h"
 #include "ScreenStack.h"
 #include "SolutionController.h"
 #include "isCalculating.h"
 
+#include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeySequence>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -228,6 +231,242 @@ private slots:
         }
         QCOMPARE(field(QStringLiteral("tTextField"))->text(), expected);
         QCOMPARE(used, allUsed);
+    }
+
+    // Presses the keys of `sequence` ("Shift+Left, 9") in the focused field.
+    void press(const QString& sequence) {
+        const QKeySequence keys = QKeySequence::fromString(sequence);
+        for (int i = 0; i < keys.count(); ++i) {
+            const QKeyCombination combination = keys[i];
+            const int key = int(combination.key());
+            const QString text = key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde &&
+                                         !(combination.keyboardModifiers() & Qt::ControlModifier)
+                                     ? QString(QChar(key)).toLower()
+                                     : QString();
+            screen().handleKey(key, text, int(combination.keyboardModifiers()));
+        }
+    }
+
+    // The desktop caret keys move the caret without selecting; Shift selects from where the
+    // caret stood; a typed key replaces only a real selection.
+    void caretKeys_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<int>("caret");
+
+        QTest::newRow("Left at the end moves one back") << "1234" << 4 << 4 << "Left"
+                                                        << "1234" << 3 << 3 << 3;
+        QTest::newRow("Home then a key inserts in front") << "1234" << 4 << 4 << "Home, 9"
+                                                          << "91234" << 1 << 1 << 1;
+        QTest::newRow("End from the start") << "1234" << 0 << 0 << "End"
+                                            << "1234" << 4 << 4 << 4;
+        QTest::newRow("Right stops at the end") << "12" << 2 << 2 << "Right"
+                                                << "12" << 2 << 2 << 2;
+        QTest::newRow("Left stops at the start") << "12" << 0 << 0 << "Left"
+                                                 << "12" << 0 << 0 << 0;
+        QTest::newRow("Shift+Left selects backwards") << "1234" << 4 << 4 << "Shift+Left, Shift+Left"
+                                                      << "1234" << 2 << 4 << 2;
+        QTest::newRow("selection then a key replaces it") << "1234" << 4 << 4 << "Shift+Left, 7"
+                                                          << "1237" << 4 << 4 << 4;
+        QTest::newRow("Shift+Home selects to the start") << "1234" << 3 << 3 << "Shift+Home"
+                                                         << "1234" << 0 << 3 << 0;
+        QTest::newRow("Shift+Right shrinks a backward selection") << "1234" << 4 << 1 << "Shift+Right"
+                                                                  << "1234" << 2 << 4 << 2;
+        QTest::newRow("Left collapses to the selection's start") << "1234" << 1 << 3 << "Left"
+                                                                 << "1234" << 1 << 1 << 1;
+        QTest::newRow("Right collapses to the selection's end") << "1234" << 3 << 1 << "Right"
+                                                                << "1234" << 3 << 3 << 3;
+        QTest::newRow("Ctrl+Left jumps a number") << "12/34" << 5 << 5 << "Ctrl+Left"
+                                                  << "12/34" << 3 << 3 << 3;
+        QTest::newRow("Ctrl+Left twice to the start") << "12/34" << 5 << 5 << "Ctrl+Left, Ctrl+Left"
+                                                      << "12/34" << 0 << 0 << 0;
+        QTest::newRow("Ctrl+Right to the next number") << "12/34" << 0 << 0 << "Ctrl+Right"
+                                                       << "12/34" << 3 << 3 << 3;
+        QTest::newRow("Ctrl+Shift+Left selects a number") << "2.5/34" << 6 << 6 << "Ctrl+Shift+Left"
+                                                          << "2.5/34" << 4 << 6 << 4;
+        QTest::newRow("Delete removes after the caret") << "123" << 1 << 1 << "Del"
+                                                        << "13" << 1 << 1 << 1;
+        QTest::newRow("Delete at the end changes nothing") << "123" << 3 << 3 << "Del"
+                                                           << "123" << 3 << 3 << 3;
+        QTest::newRow("Delete removes the selection") << "1234" << 1 << 3 << "Del"
+                                                      << "14" << 1 << 1 << 1;
+        QTest::newRow("Delete keeps a surrogate pair whole") << QString::fromUtf8("\xF0\x9D\x9B\x91"
+                                                                                  "1")
+                                                             << 0 << 0 << "Del"
+                                                             << "1" << 0 << 0 << 0;
+        QTest::newRow("Ctrl+A then a key replaces all") << "123" << 1 << 1 << "Ctrl+A, 7"
+                                                        << "7" << 1 << 1 << 1;
+        QTest::newRow("sign key with a selection") << "123" << 0 << 3 << "Ctrl+A, -"
+                                                   << "-" << 1 << 1 << 1;
+    }
+
+    void caretKeys() {
+        QFETCH(QString, text);
+        QFETCH(int, anchor);
+        QFETCH(int, cursor);
+        QFETCH(QString, keys);
+        QFETCH(QString, expected);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(int, caret);
+
+        InputField* f = field(QStringLiteral("n0TextField"));
+        f->setText(text);
+        QVERIFY(screen().focusField(f));
+        f->select(anchor, cursor);
+        press(keys);
+        QCOMPARE(f->text(), expected);
+        QCOMPARE(f->selectionStart(), start);
+        QCOMPARE(f->selectionEnd(), end);
+        QCOMPARE(f->cursorPosition(), caret);
+    }
+
+    // Undo takes back the last edit in whichever field it was made, and focuses that field;
+    // keys typed in a row are one edit. Redo does it again; a new edit forgets what was undone.
+    void undoAndRedo() {
+        type(QStringLiteral("n0TextField"), QStringLiteral("12"));
+        type(QStringLiteral("tTextField"), QStringLiteral("3"));
+        press(QStringLiteral("Left, 4")); // a caret move starts a new edit
+        QCOMPARE(field("tTextField")->text(), QStringLiteral("43"));
+
+        press(QStringLiteral("Ctrl+Z"));
+        QCOMPARE(field("tTextField")->text(), QStringLiteral("3"));
+        press(QStringLiteral("Ctrl+Z"));
+        QCOMPARE(field("tTextField")->text(), QString());
+        press(QStringLiteral("Ctrl+Z"));
+        QCOMPARE(field("n0TextField")->text(), QString());
+        QCOMPARE(screen().currentTextField(), field("n0TextField"));
+        QVERIFY(!screen().handleKey(Qt::Key_Z, QString(), Qt::ControlModifier)); // nothing left
+
+        press(QStringLiteral("Ctrl+Shift+Z"));
+        QCOMPARE(field("n0TextField")->text(), QStringLiteral("12"));
+        QCOMPARE(field("n0TextField")->cursorPosition(), 2);
+        press(QStringLiteral("Ctrl+Y"));
+        QCOMPARE(field("tTextField")->text(), QStringLiteral("3"));
+        QCOMPARE(screen().currentTextField(), field("tTextField"));
+
+        press(QStringLiteral("9"));
+        QVERIFY(!screen().handleKey(Qt::Key_Z, QString(), Qt::ControlModifier | Qt::ShiftModifier));
+        QCOMPARE(field("tTextField")->text(), QStringLiteral("39"));
+
+        // Clear starts afresh: nothing to undo into the old input.
+        screen().clear();
+        QVERIFY(!screen().undo());
+    }
+
+    // A pasted text is typed as the keypad would type it; what no key types is left out.
+    void paste_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("leftOut");
+
+        QTest::newRow("fraction") << "" << 0 << 0 << "3/4"
+                                  << "3/4"
+                                  << "";
+        QTest::newRow("pi") << "" << 0 << 0 << "2π"
+                            << "2π"
+                            << "";
+        QTest::newRow("p types pi") << "" << 0 << 0 << "2p"
+                                    << "2π"
+                                    << "";
+        QTest::newRow("decimal comma") << "" << 0 << 0 << "1,5"
+                                       << "1.5"
+                                       << "";
+        QTest::newRow("blanks and line end skipped") << "" << 0 << 0 << " 12 \n"
+                                                     << "12"
+                                                     << "";
+        QTest::newRow("letters left out") << "" << 0 << 0 << "1x2€"
+                                          << "12"
+                                          << "x€";
+        QTest::newRow("nothing usable") << "7" << 1 << 1 << "abc"
+                                        << "7"
+                                        << "abc";
+        QTest::newRow("at the caret") << "14" << 1 << 1 << "23"
+                                      << "1234"
+                                      << "";
+        QTest::newRow("replaces the selection") << "1234" << 1 << 3 << "9"
+                                                << "194"
+                                                << "";
+        QTest::newRow("typographic minus is the sign key") << "5" << 1 << 1 << "\u2212"
+                                                           << "-5"
+                                                           << "";
+    }
+
+    void paste() {
+        QFETCH(QString, text);
+        QFETCH(int, anchor);
+        QFETCH(int, cursor);
+        QFETCH(QString, pasted);
+        QFETCH(QString, expected);
+        QFETCH(QString, leftOut);
+
+        InputField* f = field(QStringLiteral("n0TextField"));
+        f->setText(text);
+        QVERIFY(screen().focusField(f));
+        f->select(anchor, cursor);
+        QGuiApplication::clipboard()->setText(pasted);
+        press(QStringLiteral("Ctrl+V"));
+        QCOMPARE(f->text(), expected);
+        QCOMPARE(KeypadKey::keysForText(pasted).dropped, leftOut);
+    }
+
+    // Ctrl+C and Ctrl+X take the selection; without one the clipboard keeps what it had. A paste
+    // is one edit for undo.
+    void copyCutAndUndoPaste() {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        InputField* f = field(QStringLiteral("n0TextField"));
+        f->setText(QStringLiteral("1234"));
+        QVERIFY(screen().focusField(f));
+        clipboard->setText(QStringLiteral("before"));
+        press(QStringLiteral("Ctrl+C"));
+        QCOMPARE(clipboard->text(), QStringLiteral("before"));
+
+        f->select(1, 3);
+        press(QStringLiteral("Ctrl+C"));
+        QCOMPARE(clipboard->text(), QStringLiteral("23"));
+        QCOMPARE(f->text(), QStringLiteral("1234"));
+        press(QStringLiteral("Ctrl+X"));
+        QCOMPARE(f->text(), QStringLiteral("14"));
+        press(QStringLiteral("End, Ctrl+V"));
+        QCOMPARE(f->text(), QStringLiteral("1423"));
+        press(QStringLiteral("Ctrl+Z"));
+        QCOMPARE(f->text(), QStringLiteral("14"));
+        press(QStringLiteral("Ctrl+Z"));
+        QCOMPARE(f->text(), QStringLiteral("1234"));
+        QCOMPARE(f->selectionStart(), 1);
+        QCOMPARE(f->selectionEnd(), 3);
+    }
+
+    // Typing works at once: the first empty field that can be edited has the focus.
+    void firstEmptyFieldFocused() {
+        field("n0TextField")->setText(QStringLiteral("5"));
+        screen().focusFirstEmptyField();
+        QCOMPARE(screen().currentTextField(), field("nTTextField"));
+        QVERIFY(field("nTTextField")->isEditing());
+
+        screen().clear();
+        QCOMPARE(screen().currentTextField(), field("n0TextField"));
+        press(QStringLiteral("8"));
+        QCOMPARE(field("n0TextField")->text(), QStringLiteral("8"));
+    }
+
+    // Tab goes through the fields and answers false past the last one, so that the window's
+    // focus chain takes the keyboard on to the buttons.
+    void tabLeavesTheFieldsAfterTheLast() {
+        QVERIFY(screen().focusField(field("tTextField")));
+        QVERIFY(screen().handleKey(Qt::Key_Tab, QStringLiteral("\t")));
+        QCOMPARE(screen().currentTextField(), field("arpTextField"));
+        QVERIFY(!screen().handleKey(Qt::Key_Tab, QStringLiteral("\t")));
+        QVERIFY(screen().focusField(field("n0TextField")));
+        QVERIFY(!screen().handleKey(Qt::Key_Backtab, QString(), Qt::ShiftModifier));
     }
 
     void tabSkipsTheGreyedField() {
@@ -464,6 +703,32 @@ private slots:
         QCOMPARE(field("n0TextField")->text(), QStringLiteral("2"));
         QVERIFY(field("tTextField")->text().isEmpty());
         QVERIFY(history().currentCalculation()); // stays until cleared
+    }
+
+    // The unfinished input keeps its growth mode: a rate typed as 3/4 must not come back as a
+    // factor after a restart.
+    void unfinishedInputKeepsItsMode() {
+        screen().setMode(1);
+        type(QStringLiteral("arpTextField"), QStringLiteral("3/4"));
+        screen().setActive(false);
+        QCOMPARE(history().currentCalculation()->setupParameter.value("inputCalculationSelection").toInt(),
+                 1);
+
+        restart();
+
+        QCOMPARE(screen().selectedMode(), 1);
+        QCOMPARE(field("arpTextField")->placeholder(), QStringLiteral("r"));
+        QCOMPARE(field("arpTextField")->text(), QStringLiteral("3/4"));
+    }
+
+    // An input stored before the mode was kept with it comes back in the first mode, as it did.
+    void unfinishedInputWithoutModeRestoresAsBefore() {
+        history().setCurrentCalculation(Calculation{QString(), {{"arpTextField", "3/4"}}, {}, {}});
+
+        restart();
+
+        QCOMPARE(screen().selectedMode(), 0);
+        QCOMPARE(field("arpTextField")->text(), QStringLiteral("3/4"));
     }
 
     void reopenedHistoryEntryRestoresModeAndTexts() {

@@ -6,13 +6,16 @@
 #include "CalculateController.h"
 #include "KeyValueStore.h"
 #include "Navigator.h"
+#include "OverlayController.h"
 #include "PageContainer.h"
 #include "registerUiTypes.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -69,6 +72,7 @@ private slots:
         m_startup = std::make_unique<egd::AppStartup>(*m_navigator);
         m_engine = std::make_unique<QQmlApplicationEngine>();
         egd::registerUiTypes(*m_engine);
+        egd::testing::failOnQmlWarnings(*m_engine);
         QVERIFY(m_startup->start(*m_engine));
         QVERIFY(!m_engine->rootObjects().isEmpty());
         m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().first());
@@ -121,6 +125,92 @@ private slots:
         QQuickItem* steps = item(QStringLiteral("solutionList"));
         QVERIFY(steps);
         QTRY_VERIFY(steps->property("count").toInt() > 1);
+    }
+
+    // Typed on the keyboard, key by key, into whatever has the focus.
+    void typeKeys(const QString& keys) {
+        for (const QChar key : keys)
+            QTest::keyClick(m_window, key.toLatin1());
+    }
+
+    QString textOf(const char* field) {
+        return item(QString::fromLatin1(field))->property("text").toString();
+    }
+
+    // Typed on the keyboard as a desktop user types: the first empty field has the focus at
+    // once; the caret keys move without selecting, Shift selects, a key replaces only a real
+    // selection; Ctrl+V pastes through the keypad's rules with a toast for what no key types;
+    // Ctrl+Z takes an edit back; Ctrl+N starts afresh.
+    void typesWithCaretKeysAndPastes() {
+        QQuickItem* n0 = item(QStringLiteral("n0TextField"));
+        QTRY_VERIFY(n0->hasActiveFocus());
+        typeKeys(QStringLiteral("1234"));
+        QCOMPARE(textOf("n0TextField"), QStringLiteral("1234"));
+
+        QTest::keyClick(m_window, Qt::Key_Left);
+        QCOMPARE(n0->property("selectedText").toString(), QString());
+        QCOMPARE(n0->property("cursorPosition").toInt(), 3);
+        QTest::keyClick(m_window, Qt::Key_Home);
+        QTest::keyClick(m_window, Qt::Key_9);
+        QCOMPARE(textOf("n0TextField"), QStringLiteral("91234"));
+
+        QTest::keyClick(m_window, Qt::Key_End);
+        QTest::keyClick(m_window, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(m_window, Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(n0->property("selectedText").toString(), QStringLiteral("34"));
+        QCOMPARE(n0->property("cursorPosition").toInt(), 3);
+        QTest::keyClick(m_window, Qt::Key_5);
+        QCOMPARE(textOf("n0TextField"), QStringLiteral("9125"));
+        QTest::keyClick(m_window, Qt::Key_Left, Qt::ControlModifier);
+        QTest::keyClick(m_window, Qt::Key_Delete);
+        QCOMPARE(textOf("n0TextField"), QStringLiteral("125"));
+
+        QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(m_window, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("125"));
+
+        QSignalSpy toasts(&egd::OverlayController::shared(), &egd::OverlayController::toastRequested);
+        QGuiApplication::clipboard()->setText(QStringLiteral("2,5 kg"));
+        QTest::keyClick(m_window, Qt::Key_Tab);
+        QTRY_VERIFY(item(QStringLiteral("nTTextField"))->hasActiveFocus());
+        QTest::keyClick(m_window, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(textOf("nTTextField"), QStringLiteral("2.5"));
+        QCOMPARE(toasts.size(), 1);
+        QVERIFY(toasts.first().first().toString().contains(QStringLiteral("kg")));
+        QTest::keyClick(m_window, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(textOf("nTTextField"), QString());
+        QTest::keyClick(m_window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(textOf("nTTextField"), QStringLiteral("2.5"));
+
+        QTest::keyClick(m_window, Qt::Key_N, Qt::ControlModifier);
+        QTRY_COMPARE(textOf("n0TextField"), QString());
+        QCOMPARE(textOf("nTTextField"), QString());
+        QTRY_VERIFY(n0->hasActiveFocus());
+    }
+
+    // Enter calculates, Ctrl+C on the result page copies the result, Esc goes back to the input,
+    // where the field being edited has the keys again.
+    void keyboardCalculationAndBack() {
+        QTRY_VERIFY(item(QStringLiteral("n0TextField"))->hasActiveFocus());
+        typeKeys(QStringLiteral("100"));
+        QTest::keyClick(m_window, Qt::Key_Tab);
+        QTest::keyClick(m_window, Qt::Key_Tab);
+        QTRY_VERIFY(item(QStringLiteral("tTextField"))->hasActiveFocus());
+        typeKeys(QStringLiteral("3"));
+        QTest::keyClick(m_window, Qt::Key_Tab);
+        typeKeys(QStringLiteral("2"));
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_VERIFY(item(QStringLiteral("solutionPage"))->isVisible());
+        QTRY_VERIFY(!item(QStringLiteral("calculateScreen"))->isVisible());
+
+        QTest::keyClick(m_window, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("N(t) = 800"));
+
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY(item(QStringLiteral("calculateScreen"))->isVisible());
+        QTRY_VERIFY(item(QStringLiteral("arpTextField"))->hasActiveFocus());
+        QTest::keyClick(m_window, Qt::Key_Backspace);
+        QCOMPARE(textOf("arpTextField"), QString());
     }
 
     // On the smallest window the page scrolls: the last row of keys can be brought into view

@@ -104,6 +104,8 @@ private slots:
     void clearAll();
     void selectionHandsTheRecordToANewCalculateScreen();
     void toolbarButtonsAndEditMode();
+    void undoDelete_data();
+    void undoDelete();
     void undeclaredAlertFailsTheTest();
     void followsChangesMadeElsewhere();
 };
@@ -306,8 +308,11 @@ void HistoryListModelTest::toolbarButtonsAndEditMode() {
     QVERIFY(!screen->isEditing());
     emit toolbar.trailingItemTriggered(QString::fromLatin1(HistoryListModel::editButtonIdentifier));
     QVERIFY(screen->isEditing());
+    // The edit button shows that edit mode is on.
+    QVERIFY(toolbar.trailingItems().at(1).toMap().value(QStringLiteral("checked")).toBool());
     emit toolbar.trailingItemTriggered(QString::fromLatin1(HistoryListModel::editButtonIdentifier));
     QVERIFY(!screen->isEditing());
+    QVERIFY(!toolbar.trailingItems().at(1).toMap().value(QStringLiteral("checked")).toBool());
 
     egd::testing::expectAlerts();
     QSignalSpy presented(&AlertPresenter::shared(), &AlertPresenter::alertPresented);
@@ -336,6 +341,43 @@ void HistoryListModelTest::undeclaredAlertFailsTheTest() {
     screen->confirmClearAll();
     QCOMPARE(presented.size(), 1);
     presented.first().first().value<AlertController*>()->dismiss();
+}
+
+void HistoryListModelTest::undoDelete_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("row");
+
+    QTest::newRow("top row") << 4 << 0;
+    QTest::newRow("middle row") << 4 << 2;
+    QTest::newRow("last row") << 4 << 3;
+    QTest::newRow("only row") << 1 << 0;
+}
+
+// A deleted row comes back at its place, in the model and in the store, once.
+void HistoryListModelTest::undoDelete() {
+    QFETCH(int, count);
+    QFETCH(int, row);
+
+    makeScreen(count);
+    const QList<int> before = modelNumbers(*screen);
+    QSignalSpy deleted(screen.get(), &HistoryListModel::rowDeleted);
+    QVERIFY(!screen->undoDelete());
+    QVERIFY(screen->deleteRow(row));
+    QCOMPARE(deleted.size(), 1);
+    QVERIFY(screen->canUndoDelete());
+
+    QVERIFY(screen->undoDelete());
+    QCOMPARE(modelNumbers(*screen), before);
+    QCOMPARE(storedNumbers(), before);
+    QCOMPARE(calculationHistory->calculations().at(row), record(before.at(row)));
+    QVERIFY(!screen->canUndoDelete());
+    QVERIFY(!screen->undoDelete());
+
+    // Once the offer has gone, nothing comes back.
+    QVERIFY(screen->deleteRow(row));
+    screen->forgetDeleted();
+    QVERIFY(!screen->undoDelete());
+    QCOMPARE(screen->rowCount(), count - 1);
 }
 
 int main(int argc, char* argv[]) {

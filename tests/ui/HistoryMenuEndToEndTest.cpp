@@ -92,6 +92,7 @@ private slots:
         AppStartup startup(navigator);
         QQmlApplicationEngine engine;
         registerUiTypes(engine);
+        egd::testing::failOnQmlWarnings(engine);
         QVERIFY(startup.start(engine));
         window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
         QVERIFY(window);
@@ -122,9 +123,11 @@ private slots:
         QTRY_VERIFY(!alertOpen());
         QCOMPARE(history.count(), records);
 
-        // Edit mode, then the first row's delete button.
+        // Edit mode, then the first row's delete button; the edit button shows that it is on.
+        QVERIFY(!item(QStringLiteral("historyEditButton"))->property("checked").toBool());
         QVERIFY(tap(item(QStringLiteral("historyEditButton"))));
         QTRY_VERIFY(anywhere(QStringLiteral("historyRowDelete")));
+        QTRY_VERIFY(item(QStringLiteral("historyEditButton"))->property("checked").toBool());
         screenshot(QStringLiteral("history-edit"));
 
         // Dragging the top row by its handle below the last one.
@@ -141,9 +144,22 @@ private slots:
         QTRY_COMPARE(history.calculations().last()._latexString, before.first()._latexString);
         QCOMPARE(history.calculations().first()._latexString, before.at(1)._latexString);
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        const QString deleted = history.calculations().first()._latexString;
+        QVERIFY(tap(anywhere(QStringLiteral("historyRowDelete"))));
+        QTRY_COMPARE(history.count(), records - 1);
+        // The deletion can be taken back from the bar that follows it: the row returns in place.
+        QTRY_VERIFY(item(QStringLiteral("historyUndoBar"))->isVisible());
+        screenshot(QStringLiteral("history-undo"));
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        QVERIFY(tap(item(QStringLiteral("historyUndoButton"))));
+        QTRY_COMPARE(history.count(), records);
+        QCOMPARE(history.calculations().first()._latexString, deleted);
+        QTRY_VERIFY(!item(QStringLiteral("historyUndoBar"))->isVisible());
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
         QVERIFY(tap(anywhere(QStringLiteral("historyRowDelete"))));
         QTRY_COMPARE(history.count(), records - 1);
         QVERIFY(tap(item(QStringLiteral("historyEditButton"))));
+        QTRY_VERIFY(!item(QStringLiteral("historyEditButton"))->property("checked").toBool());
 
         // The Delete key removes the current row.
         list->forceActiveFocus();

@@ -1,3 +1,4 @@
+#include "AlertPresenter.h"
 #include "AppResources.h"
 #include "AppStartup.h"
 #include "AppTestSupport.h"
@@ -7,6 +8,8 @@
 #include "ManualController.h"
 #include "MenuToolbarController.h"
 #include "Navigator.h"
+#include "OnboardingController.h"
+#include "OnboardingPresenter.h"
 #include "PageContainer.h"
 #include "Palette.h"
 #include "PictureProvider.h"
@@ -74,7 +77,14 @@ private slots:
 
 private:
     static void resetStore();
+    // The introduction and the privacy notice were seen: start-up shows the calculator only.
+    static void markFirstStartDone();
 };
+
+void NavigationTest::markFirstStartDone() {
+    KeyValueStore::shared().setValue(QString::fromLatin1(AppStartup::onboardingFinishedKey), true);
+    KeyValueStore::shared().setValue(QString::fromLatin1(AppStartup::consentAcceptedKey), true);
+}
 
 void NavigationTest::resetStore() {
     for (const char* key :
@@ -174,13 +184,24 @@ void NavigationTest::onboardingAndConsentFollowTheirFlags() {
 
     Navigator navigator;
     AppStartup startup(navigator);
-    QSignalSpy onboardingSpy(&startup, &AppStartup::onboardingRequested);
-    QSignalSpy consentSpy(&startup, &AppStartup::consentRequested);
-    startup.checkOnboardingAndConsent();
+    OnboardingPresenter pages(KeyValueStore::shared());
+    AlertPresenter alerts; // not the app's: no window answers these
+    QSignalSpy onboardingSpy(&pages, &OnboardingPresenter::onboardingPresented);
+    QSignalSpy consentSpy(&alerts, &AlertPresenter::alertPresented);
+    startup.checkOnboardingAndConsent(pages, alerts);
     QCOMPARE(onboardingSpy.count(), onboarding ? 1 : 0);
+    // The notice comes on the next turn of the event loop, over the pages.
+    QTRY_VERIFY(startup.isSettled());
     QCOMPARE(consentSpy.count(), consent ? 1 : 0);
-    if (consent)
-        QCOMPARE(consentSpy.first().first().toBool(), consentOverOnboarding);
+    if (onboarding)
+        QVERIFY(!onboardingSpy.first().first().value<OnboardingController*>()->isAnimated());
+    if (consent) {
+        auto* notice = consentSpy.first().first().value<AlertController*>();
+        QCOMPARE(notice->actions().size(), 1);
+        QObject* onPages =
+            onboarding ? onboardingSpy.first().first().value<OnboardingController*>() : nullptr;
+        QCOMPARE(notice->presenter() == onPages && onPages, consentOverOnboarding);
+    }
 }
 
 void NavigationTest::menuButtonOpensTheDrawerUnlessCalculating() {
@@ -361,6 +382,7 @@ QQuickItem* mainAreaItem(QQmlApplicationEngine& engine) {
 } // namespace
 
 void NavigationTest::windowShowsTheStackAndRebuildsIt() {
+    markFirstStartDone();
     Navigator navigator; // both outlive the window bound to them
     AppStartup startup(navigator);
     QQmlApplicationEngine engine;
@@ -370,7 +392,9 @@ void NavigationTest::windowShowsTheStackAndRebuildsIt() {
     QVERIFY(window);
     // The window works with the navigator it was handed, not with one it finds.
     QCOMPARE(window->property("navigator").value<QObject*>(), &navigator);
-    QCOMPARE(window->size(), QSize(390, 844));
+    // Phone-like, but never taller than the screen.
+    QCOMPARE(window->width(), 390);
+    QVERIFY(window->height() <= window->screen()->availableGeometry().height());
     QVERIFY(QTest::qWaitForWindowExposed(window));
 
     QPointer<QQuickItem> firstStack = mainAreaItem(engine);
@@ -383,6 +407,7 @@ void NavigationTest::windowShowsTheStackAndRebuildsIt() {
 }
 
 void NavigationTest::wideWindowShowsBothPages() {
+    markFirstStartDone();
     Navigator navigator; // both outlive the window bound to them
     AppStartup startup(navigator);
     QQmlApplicationEngine engine;

@@ -65,12 +65,16 @@ QString catalogue(const QString& description) {
     return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("apps"), apps}}).toJson());
 }
 
-// Links: which schemes the desktop takes, and what was asked and opened, in order.
+// Links: which schemes the desktop takes, and what was asked and opened, in order. The opener's
+// built-in catalogue declares the schemes of the apps these tests list.
 struct FakeDesktop {
     QStringList installedSchemes;
     QStringList asked;
     QStringList opened;
-    LinkOpener opener{[this](const QString& scheme) {
+    LinkOpener opener{{QStringLiteral("alphalite"), QStringLiteral("alphapro"), QStringLiteral("betalite"),
+                       QStringLiteral("betapro"), QStringLiteral("gammalite"), QStringLiteral("gammapro"),
+                       QStringLiteral("selflite"), QStringLiteral("selfpro")},
+                      [this](const QString& scheme) {
                           asked.append(scheme);
                           return installedSchemes.contains(scheme);
                       },
@@ -98,7 +102,9 @@ private:
         manager = std::make_unique<RemoteConfigManager>(*client, notifications, runningApp,
                                                         folder->filePath(QStringLiteral("none.plist")));
         setCatalogue(apps);
-        probe = std::make_unique<ConnectivityProbe>([] { return QString(); });
+        // No probe address, and the system's network state says offline.
+        probe = std::make_unique<ConnectivityProbe>([] { return QString(); },
+                                                    [] { return std::optional<bool>(false); });
         desktop = std::make_unique<FakeDesktop>();
         events.clear();
         navigation.clear();
@@ -115,6 +121,8 @@ private:
         with.communityChatInviteLink = [this] { return chatLink; };
         with.openCalculator = [this] { navigation.append(QStringLiteral("calculator")); };
         with.showHistory = [this] { navigation.append(QStringLiteral("history")); };
+        with.showIntroduction = [this] { navigation.append(QStringLiteral("introduction")); };
+        with.showPrivacyNotice = [this] { navigation.append(QStringLiteral("privacy")); };
         menu = std::make_unique<SideMenuModel>(with);
         tester = std::make_unique<QAbstractItemModelTester>(
             menu.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -313,6 +321,12 @@ void SideMenuTest::appRowTriesTheAppThenTheStore_data() {
     QTest::newRow("a store link to a local file is not opened")
         << QStringList{"file"} << "file:///etc/passwd" << QStringList{"betapro", "betalite"} << QStringList{}
         << false;
+    QTest::newRow("a store link to a catalogue app's scheme is not opened")
+        << QStringList{"alphapro"} << "alphapro://open" << QStringList{"betapro", "betalite"} << QStringList{}
+        << false;
+    QTest::newRow("a store link to another app's scheme is not opened")
+        << QStringList{"steam"} << "steam://run/1" << QStringList{"betapro", "betalite"} << QStringList{}
+        << false;
 }
 
 void SideMenuTest::appRowTriesTheAppThenTheStore() {
@@ -362,10 +376,6 @@ void SideMenuTest::navigationRowsLogThenAct() {
 
     makeMenu(QString());
     QStringList order;
-    connect(menu.get(), &SideMenuModel::introductionRequested, this,
-            [&] { navigation.append(QStringLiteral("introduction")); });
-    connect(menu.get(), &SideMenuModel::privacyNoticeRequested, this,
-            [&] { navigation.append(QStringLiteral("privacy")); });
     menu->selectIndex(row);
 
     QCOMPARE(events.size(), 1);
@@ -386,7 +396,7 @@ void SideMenuTest::contactRowsOffline() {
     QFETCH(int, row);
     QFETCH(QString, event);
 
-    // No probe address: offline.
+    // No probe address and the system offline.
     makeMenu(QStringLiteral("self:Self"));
     chatLink = QStringLiteral("https://chat.example/invite/abc");
     egd::testing::expectAlerts();

@@ -46,6 +46,7 @@ private slots:
         AppStartup startup(navigator);
         QQmlApplicationEngine engine;
         registerUiTypes(engine);
+        egd::testing::failOnQmlWarnings(engine);
         QVERIFY(startup.start(engine));
         m_window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
         QVERIFY(m_window);

@@ -4,6 +4,8 @@ import QtQuick.Layouts
 import Egd.Ui 1.0
 
 // One alert as a modal box over the window: title, message, then the buttons stacked in order.
+// From the keyboard: the default button has the focus, so Enter or Space chooses it; Tab moves
+// between the buttons; Escape chooses the cancel button, and does nothing without one.
 Popup {
     id: box
     objectName: "alertDialog"
@@ -17,8 +19,8 @@ Popup {
     width: Math.min(parent ? parent.width - 64 : 280, 300)
     padding: 0
     modal: true
-    closePolicy: Popup.CloseOnEscape
-    // Escape counts as the cancel button, when there is one.
+    focus: true
+    closePolicy: Popup.NoAutoClose
     onClosed: {
         if (box.alert && !box.alert.answered)
             box.alert.dismiss()
@@ -30,6 +32,7 @@ Popup {
         function onDismissed() { box.close() }
     }
 
+    Overlay.modal: Rectangle { color: AppPalette.dialogDim }
     background: Rectangle {
         radius: 14
         color: AppPalette.alertBackground
@@ -37,6 +40,14 @@ Popup {
 
     contentItem: ColumnLayout {
         spacing: 0
+        focus: true
+        Keys.onEscapePressed: (event) => {
+            if (box.alert && box.alert.cancelIndex >= 0)
+                box.alert.choose(box.alert.cancelIndex)
+            event.accepted = true
+        }
+        Keys.onReturnPressed: if (box.alert) box.alert.choose(box.alert.defaultIndex)
+        Keys.onEnterPressed: if (box.alert) box.alert.choose(box.alert.defaultIndex)
         Label {
             Layout.fillWidth: true
             Layout.topMargin: 18
@@ -75,6 +86,10 @@ Popup {
                 Accessible.name: modelData.title
                 Layout.fillWidth: true
                 implicitHeight: 46
+                focusPolicy: Qt.StrongFocus
+                focus: box.alert !== null && index === box.alert.defaultIndex
+                Keys.onReturnPressed: button.clicked()
+                Keys.onEnterPressed: button.clicked()
                 onClicked: if (box.alert) box.alert.choose(index)
                 background: Rectangle {
                     color: button.pressed ? AppPalette.pressedHighlight : AppPalette.transparent
@@ -84,6 +99,16 @@ Popup {
                         height: 1
                         color: AppPalette.secondaryGray
                         opacity: 0.35
+                    }
+                    // The button that Enter and Space choose.
+                    Rectangle {
+                        anchors.fill: parent
+                        anchors.margins: 3
+                        radius: 8
+                        color: AppPalette.transparent
+                        border.width: 2
+                        border.color: AppPalette.dark ? AppPalette.accentLight : AppPalette.accentDark
+                        visible: button.activeFocus && box.actionList.length > 1
                     }
                 }
                 contentItem: Label {

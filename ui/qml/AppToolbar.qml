@@ -6,6 +6,7 @@ Rectangle {
     id: bar
     required property ScreenStack controller
     signal menuButtonClicked()
+    signal menuButtonHovered()
 
     implicitHeight: 56
     color: AppPalette.accentLight
@@ -13,10 +14,13 @@ Rectangle {
     FlatButton {
         id: menuButton
         objectName: "menuButton"
-        Accessible.name: "menuButton"
+        //: Name and tip of the toolbar button that opens the side menu
+        Accessible.name: qsTrId("menuButtonName")
+        toolTip: qsTrId("menuButtonName")
         anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter }
         iconName: "menu"
         onClicked: bar.menuButtonClicked()
+        onHoveredChanged: if (hovered) bar.menuButtonHovered()
     }
     Text {
         objectName: "toolbarTitle"
@@ -51,7 +55,9 @@ Rectangle {
         }
         FlatButton {
             objectName: bar.controller ? bar.controller.trailingButtonIdentifier : ""
-            Accessible.name: objectName
+            Accessible.name: text
+            // Clear starts a new calculation: Ctrl+N does the same.
+            toolTip: objectName === "toolbarRemoveButton" ? text + " (Ctrl+N)" : ""
             visible: bar.controller && bar.controller.trailingButtonTitle.length > 0
             text: bar.controller ? bar.controller.trailingButtonTitle : ""
             onClicked: bar.controller.trailingButtonTriggered()
@@ -61,7 +67,9 @@ Rectangle {
             delegate: FlatButton {
                 required property var modelData
                 objectName: modelData.identifier
-                Accessible.name: modelData.identifier
+                Accessible.name: modelData.name || modelData.identifier
+                toolTip: modelData.name || ""
+                checked: modelData.checked === true
                 iconName: modelData.icon
                 tint: modelData.tint
                 onClicked: bar.controller.trailingItemTriggered(modelData.identifier)

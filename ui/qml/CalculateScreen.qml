@@ -18,11 +18,17 @@ FocusScope {
     }
 
     focus: true
-    Keys.onPressed: (event) => { event.accepted = screen.forwardKey(event) }
+    // Keys that no button or field took; Tab is left to the window, which moves the focus on.
+    Keys.onPressed: (event) => {
+        if (event.key !== Qt.Key_Tab && event.key !== Qt.Key_Backtab)
+            event.accepted = screen.forwardKey(event)
+    }
 
     Component.onCompleted: {
         controller.active = visible
         forceActiveFocus()
+        // Typing works at once: in the first empty field.
+        controller.focusFirstEmptyField()
     }
     onVisibleChanged: controller.active = visible
 
@@ -151,6 +157,7 @@ FocusScope {
                     FlatButton {
                         objectName: "manualButton"
                         Accessible.name: qsTrId("Assistance")
+                        toolTip: qsTrId("Assistance") + " (F1)"
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                         width: 46
                         height: 46
@@ -169,8 +176,13 @@ FocusScope {
                         model: [screen.controller.n0TextField, screen.controller.nTTextField,
                                 screen.controller.tTextField, screen.controller.arpTextField]
                         delegate: FloatingLabelField {
+                            id: fieldView
                             required property var modelData
                             field: modelData
+                            Connections {
+                                target: screen.controller
+                                function onFieldFocusRequested() { fieldView.takeFocusIfEditing() }
+                            }
                             width: (upper.width - 10) / 2
                             beginEditing: function(caret) {
                                 return screen.controller.focusField(field, caret)

@@ -22,7 +22,8 @@ PlainButton {
             anchors.fill: parent
             radius: parent.radius
             color: AppPalette.pressShade
-            opacity: button.down ? 0.18 : button.hovered ? 0.08 : 0
+            // A button that is switched on (the history's edit mode) keeps a shade.
+            opacity: button.down ? 0.18 : button.checked ? 0.22 : button.hovered ? 0.08 : 0
         }
     }
     Image {

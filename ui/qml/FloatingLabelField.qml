@@ -18,6 +18,9 @@ Item {
                                        : root.field.fieldState === InputField.Wrong ? AppPalette.fieldWrong
                                        : AppPalette.fieldNormal
 
+    // Back on screen (from the result page, say), the field being edited takes the keys again.
+    onVisibleChanged: if (visible) focusLater.restart()
+
     implicitHeight: 58
     implicitWidth: 150
     activeFocusOnTab: false
@@ -31,18 +34,54 @@ Item {
         input.syncing = true
         if (input.text !== root.field.text)
             input.text = root.field.text
-        input.select(root.field.selectionStart, root.field.selectionEnd)
+        // The caret is drawn at the selection's moving end: a selection made with Shift+Left
+        // grows to the left.
+        const anchor = root.field.cursorPosition === root.field.selectionStart ? root.field.selectionEnd
+                                                                               : root.field.selectionStart
+        input.cursorPosition = anchor
+        input.moveCursorSelection(root.field.cursorPosition, TextInput.SelectCharacters)
         input.syncing = false
     }
-    Component.onCompleted: syncFromField()
+    // The selection made with the mouse, handed to the field with its direction.
+    function syncToField() {
+        if (input.syncing || !input.activeFocus)
+            return
+        const anchor = input.cursorPosition === input.selectionStart ? input.selectionEnd : input.selectionStart
+        root.field.select(anchor, input.cursorPosition)
+    }
+    // A field that begins editing takes the keyboard focus; one already editing leaves the
+    // focus where it is (on a key reached with Tab, say).
+    property bool wasEditing: false
+    function followEditing() {
+        if (root.field.editing && !root.wasEditing && !input.activeFocus)
+            input.forceActiveFocus()
+        root.wasEditing = root.field.editing
+    }
+    // Gives the keys to the field when it is the one being edited.
+    function takeFocusIfEditing() {
+        if (root.field.editing && !input.activeFocus)
+            input.forceActiveFocus()
+    }
+    Component.onCompleted: {
+        syncFromField()
+        focusLater.restart()
+    }
+    // After the page is complete (or shown), so that the page's own focus does not take it back.
+    Timer {
+        id: focusLater
+        interval: 0
+        onTriggered: {
+            root.wasEditing = root.field.editing
+            root.takeFocusIfEditing()
+        }
+    }
 
     Connections {
         target: root.field
         function onTextChanged() { root.syncFromField() }
         function onSelectionChanged() {
             root.syncFromField()
-            if (root.field.editing && !input.activeFocus)
-                input.forceActiveFocus()
+            root.followEditing()
         }
     }
 
@@ -66,6 +105,7 @@ Item {
             verticalAlignment: TextInput.AlignVCenter
             readOnly: true
             selectByMouse: true
+            activeFocusOnTab: enabled
             enabled: root.field.enabled || root.field.editing
             clip: true
             font.family: "Lato"
@@ -91,10 +131,21 @@ Item {
                 if (activeFocus && !root.field.editing && !root.requestEditing(cursorPosition))
                     focus = false
             }
-            onSelectionStartChanged: if (!syncing && activeFocus) root.field.select(selectionStart, selectionEnd)
-            onSelectionEndChanged: if (!syncing && activeFocus) root.field.select(selectionStart, selectionEnd)
-            onCursorPositionChanged: if (!syncing && activeFocus) root.field.select(selectionStart, selectionEnd)
+            onSelectionStartChanged: root.syncToField()
+            onSelectionEndChanged: root.syncToField()
+            onCursorPositionChanged: root.syncToField()
+            // Every key goes to the screen's rules first; the field's own editing never runs.
             Keys.onPressed: (event) => { event.accepted = root.keyHandler(event) }
+            // The field's editing keys win over the window's shortcuts; Ctrl+C and Ctrl+X only
+            // with a selection, so that without one the result page can copy its result.
+            Keys.onShortcutOverride: (event) => {
+                const control = (event.modifiers & Qt.ControlModifier) !== 0
+                const copying = event.key === Qt.Key_C || event.key === Qt.Key_X
+                if (control && copying)
+                    event.accepted = root.field.selectionStart !== root.field.selectionEnd
+                else if (control)
+                    event.accepted = [Qt.Key_A, Qt.Key_V, Qt.Key_Z, Qt.Key_Y].includes(event.key)
+            }
         }
 
         // The placeholder inside the empty field.

@@ -15,6 +15,8 @@ Item {
     readonly property bool editing: controller && controller.editing
 
     height: 64
+    // The dragged row is drawn above the rows it passes.
+    z: handleArea.drag.active ? 10 : 0
     onEditingChanged: cell.swipe.close()
 
     SwipeDelegate {
@@ -23,6 +25,7 @@ Item {
         width: row.width
         height: row.height
         padding: 0
+        hoverEnabled: true
         swipe.enabled: !row.editing
         z: handleArea.drag.active ? 10 : 0
         opacity: handleArea.drag.active ? 0.9 : 1
@@ -35,6 +38,7 @@ Item {
         background: Rectangle {
             color: cell.pressed || row.current || handleArea.drag.active
                    ? AppPalette.selectedRowBackground
+                   : cell.hovered ? Qt.tint(AppPalette.background, Qt.rgba(0.5, 0.5, 0.5, 0.12))
                    : AppPalette.background
             Rectangle {
                 // Separators only between rows: nothing is drawn below the last one.

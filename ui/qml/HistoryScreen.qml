@@ -88,4 +88,69 @@ FocusScope {
         }
         function hideDropMarker() { dropMarker.visible = false }
     }
+
+    // An empty history says how it fills instead of showing a blank page.
+    Label {
+        objectName: "historyEmptyHint"
+        anchors.centerIn: parent
+        width: parent.width - 48
+        visible: list.count === 0
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        //: Shown on the history page while it holds no calculation
+        text: qsTrId("historyEmptyHint")
+        color: AppPalette.secondaryGray
+        font.family: "Lato"
+        font.pixelSize: 16
+    }
+
+    // After a row is deleted: a few seconds to take it back.
+    Rectangle {
+        id: undoBar
+        objectName: "historyUndoBar"
+        visible: screen.controller.canUndoDelete
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
+        width: Math.min(parent.width - 32, undoRow.implicitWidth + 32)
+        height: 48
+        radius: 10
+        color: AppPalette.label
+        Row {
+            id: undoRow
+            anchors.centerIn: parent
+            spacing: 16
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                //: History: the bar shown after a row was deleted, with the Undo button
+                text: qsTrId("historyRowDeleted")
+                color: AppPalette.background
+                font.family: "Lato"
+                font.pixelSize: 15
+            }
+            FlatButton {
+                objectName: "historyUndoButton"
+                anchors.verticalCenter: parent.verticalCenter
+                //: History: button that puts the deleted row back
+                text: qsTrId("undoDelete")
+                toolTip: qsTrId("undoDelete") + " (Ctrl+Z)"
+                // The bar is drawn in the text colour: the accent that stands out on it.
+                tint: AppPalette.dark ? AppPalette.accentDark : AppPalette.accentLight
+                onClicked: screen.controller.undoDelete()
+            }
+        }
+        // Each deletion gets the full time.
+        Timer {
+            id: undoTimer
+            interval: 5000
+            onTriggered: screen.controller.forgetDeleted()
+        }
+        Connections {
+            target: screen.controller
+            function onRowDeleted() { undoTimer.restart() }
+        }
+    }
+    Shortcut {
+        sequence: "Ctrl+Z"
+        enabled: screen.visible && screen.controller.canUndoDelete
+        onActivated: screen.controller.undoDelete()
+    }
 }

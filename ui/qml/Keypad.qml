@@ -41,11 +41,15 @@ Item {
             id: key
             required property var modelData
             readonly property int kind: modelData.kind
-            // The names the action keys are known by, to tests and to assistive tools.
+            // The names the action keys are known by to tests.
             readonly property string actionName: kind === KeypadKey.Delete ? "delete"
                                                : kind === KeypadKey.Calculate ? "calculate" : ""
             objectName: kind === KeypadKey.Insert ? "key_" + modelData.title : actionName + "Button"
-            Accessible.name: kind === KeypadKey.Insert ? modelData.title : actionName
+            Accessible.name: kind === KeypadKey.Insert ? modelData.title
+                           //: Name and tip of the keypad key that calculates
+                           : kind === KeypadKey.Delete ? qsTrId("Delete") : qsTrId("calculateButtonName")
+            toolTip: kind === KeypadKey.Delete ? qsTrId("Delete") + " (Backspace)"
+                   : kind === KeypadKey.Calculate ? qsTrId("calculateButtonName") + " (Enter)" : ""
             x: modelData.column * (keypad.cellWidth + keypad.spacing)
             y: modelData.row * (keypad.cellHeight + keypad.spacing)
             width: modelData.columnSpan * keypad.cellWidth + (modelData.columnSpan - 1) * keypad.spacing

@@ -12,19 +12,19 @@ Window {
     // Compiled when the manual is first asked for.
     property Component manualComponent: null
 
-    width: 390
-    height: 844
+    // The size and position come from WindowPlacement as initial properties.
     minimumWidth: 320
     minimumHeight: 480
     visible: true
     title: navigator.menuToolbarController.title.trim()
     color: AppPalette.background
-    // The drawer: built in the background once the first frame is out, at once when the menu
-    // is asked for before that.
+    // The drawer: built in the background from the user's first input or once the pointer is
+    // over the menu button, at once when the menu is asked for before that.
     Loader {
         id: drawerArea
         anchors.fill: parent
-        readonly property bool wanted: window.startup.firstFrameShown || window.navigator.drawerOpen
+        readonly property bool wanted: window.startup.userActive || window.navigator.menuPrepared
+                                         || window.navigator.drawerOpen
         asynchronous: !window.navigator.drawerOpen
         function load() {
             if (wanted && source == "")
@@ -54,9 +54,14 @@ Window {
         ScreenStackView {
             controller: window.navigator.screenStack
             wide: window.wide
-            started: window.startup.firstFrameShown
+            started: window.startup.userActive
             onMenuButtonClicked: window.navigator.openMenu()
+            onMenuButtonHovered: window.navigator.prepareMenu()
         }
+    }
+
+    AppShortcuts {
+        navigator: window.navigator
     }
 
     Toast {
@@ -74,6 +79,10 @@ Window {
         }
     }
 
+    // The onboarding sheets and the rating prompt, under the alerts that may come over them.
+    EngagementHost {
+        anchors.fill: parent
+    }
     AlertHost {
         anchors.fill: parent
     }

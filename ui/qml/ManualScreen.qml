@@ -26,6 +26,7 @@ Popup {
         onCloseRequested: sheet.close()
     }
 
+    Overlay.modal: Rectangle { color: AppPalette.dialogDim }
     background: Rectangle {
         color: AppPalette.background
         radius: 12
@@ -47,7 +48,10 @@ Popup {
         ToolButton {
             id: closeButton
             objectName: manual.closeButtonIdentifier
-            Accessible.name: manual.closeButtonIdentifier
+            Accessible.name: qsTrId("Close")
+            ToolTip.visible: hovered
+            ToolTip.delay: 700
+            ToolTip.text: qsTrId("Close") + " (Esc)"
             anchors { right: parent.right; top: parent.top; margins: 6 }
             icon.source: "qrc:/images/close.svg"
             icon.color: AppPalette.label
@@ -60,7 +64,7 @@ Popup {
             anchors { left: parent.left; right: parent.right; top: heading.bottom; bottom: parent.bottom; topMargin: 12 }
             clip: true
             contentWidth: Math.max(width, picture.width)
-            contentHeight: Math.max(height, picture.height)
+            contentHeight: Math.max(height, picture.height + shortcutList.height + 24)
             boundsBehavior: Flickable.StopAtBounds
 
             // Keeps the point under the fingers or the pointer in place while zooming.
@@ -87,6 +91,47 @@ Popup {
                 fillMode: Image.PreserveAspectFit
                 smooth: true
                 onStatusChanged: if (status === Image.Error) console.warn("manual picture not loaded:", source)
+            }
+
+            // The keyboard shortcuts, below the picture.
+            Column {
+                id: shortcutList
+                objectName: "manualShortcuts"
+                x: 16
+                y: picture.height + 16
+                width: flick.width - 32
+                spacing: 6
+                Label {
+                    text: manual.shortcutsHeading
+                    color: AppPalette.label
+                    font.weight: Font.Bold
+                    font.pixelSize: 17
+                }
+                Repeater {
+                    model: manual.shortcuts
+                    delegate: Row {
+                        required property var modelData
+                        width: shortcutList.width
+                        spacing: 12
+                        Label {
+                            width: Math.min(180, shortcutList.width * 0.4)
+                            text: parent.modelData.keys
+                            color: AppPalette.label
+                            font.family: "Lato"
+                            font.weight: Font.Bold
+                            font.pixelSize: 14
+                            wrapMode: Text.Wrap
+                        }
+                        Label {
+                            width: parent.width - 12 - Math.min(180, shortcutList.width * 0.4)
+                            text: parent.modelData.action
+                            color: AppPalette.label
+                            font.family: "Lato"
+                            font.pixelSize: 14
+                            wrapMode: Text.Wrap
+                        }
+                    }
+                }
             }
 
             PinchArea {

@@ -7,18 +7,20 @@ Item {
     id: stack
     required property ScreenStack controller
     property bool wide: false
-    // Until the first frame is out, only the page on screen is built.
+    // Until the user starts (a key or a click), only the page on screen is built.
     property bool started: true
     readonly property PageContainer tabs: controller ? controller.pageContainer : null
     // A screen shown in place of the tabs (the history), if any.
     readonly property bool showsContent: controller !== null && controller.content !== null
     signal menuButtonClicked()
+    signal menuButtonHovered()
 
     AppToolbar {
         id: toolbar
         anchors { left: parent.left; right: parent.right; top: parent.top }
         controller: stack.controller
         onMenuButtonClicked: stack.menuButtonClicked()
+        onMenuButtonHovered: stack.menuButtonHovered()
     }
 
     Rectangle {
@@ -80,7 +82,7 @@ Item {
             opacity: 0.4
         }
 
-        // Built in the background after the first frame; finished at once when it is shown.
+        // Built in the background once the user starts; finished at once when it is shown.
         Loader {
             id: solutionPage
             objectName: "solutionPage"

@@ -4,7 +4,7 @@ import QtQuick.Controls.Material
 import Qt.labs.platform as Platform
 import Egd.Ui 1.0
 
-// Page 1: the last solution as a table (numbered steps, then the chart rows), with the share
+// Page 1: the last solution as a table (numbered steps, the chart rows, the video row), with the share
 // and manual buttons floating over its lower right corner.
 Item {
     id: screen
@@ -13,9 +13,9 @@ Item {
     property string headerTitle: ""
 
     // The controller arrives once the page is built.
-    onVisibleChanged: if (visible && controller) controller.refreshTabTitle()
-    onControllerChanged: if (visible && controller) controller.refreshTabTitle()
-    Component.onCompleted: if (visible && controller) controller.refreshTabTitle()
+    onVisibleChanged: if (visible && controller) controller.pageShown()
+    onControllerChanged: if (visible && controller) controller.pageShown()
+    Component.onCompleted: if (visible && controller) controller.pageShown()
 
     Binding {
         target: screen.controller
@@ -53,18 +53,37 @@ Item {
         model: screen.controller ? screen.controller.tableModel : null
         // Lets the last row scroll clear of the floating buttons.
         footer: Item { width: list.width; height: list.height / 4 }
+        // The whole solution for a LaTeX document.
+        header: Item {
+            width: list.width
+            height: screen.controller && screen.controller.hasSolution ? 40 : 0
+            ToolButton {
+                objectName: "copyAllStepsButton"
+                visible: parent.height > 0
+                anchors { right: parent.right; rightMargin: 8; bottom: parent.bottom }
+                //: Solution page: button that copies every step as one LaTeX align* block
+                text: qsTrId("copyAllSteps")
+                Accessible.name: text
+                font.family: "Lato"
+                font.pixelSize: 14
+                font.capitalization: Font.MixedCase
+                onClicked: screen.controller.copyAllSteps()
+            }
+        }
         ScrollBar.vertical: ScrollBar {}
 
         delegate: Loader {
             id: rowLoader
             required property var model
             required property int index
+            // Only the width is set: the loader takes the row's own height, and sets no height
+            // back on it.
             width: ListView.view.width
-            height: item ? (item as Item).height : 0
             Component.onCompleted: {
                 if (model.kind === SolutionListModel.Step) {
                     setSource("SolutionStepRow.qml", {
-                        width: Qt.binding(() => rowLoader.width),
+                        stepIndex: index,
+                        controller: screen.controller,
                         stepNumber: model.stepNumber,
                         title: model.title,
                         titleBold: model.titleBold,
@@ -73,8 +92,9 @@ Item {
                     })
                 } else if (model.kind === SolutionListModel.Chart) {
                     setSource("SolutionChartRow.qml", {chartData: model.chartData})
+                } else if (model.kind === SolutionListModel.Video) {
+                    setSource("VideoRow.qml", {videoUrls: Qt.binding(() => rowLoader.model.videoUrls)})
                 }
-                // The video row joins with the tutorial videos.
             }
         }
 
@@ -85,6 +105,13 @@ Item {
                     list.positionViewAtBeginning()
             }
         }
+    }
+
+    // The result as plain text; in a field being edited Ctrl+C copies the field's selection.
+    Shortcut {
+        sequence: "Ctrl+C"
+        enabled: screen.visible && screen.controller !== null && screen.controller.hasSolution
+        onActivated: screen.controller.copyResult()
     }
 
     Label {
@@ -105,10 +132,13 @@ Item {
             id: manualButton
             objectName: "manualButton"
             Accessible.name: qsTrId("Assistance")
+            ToolTip.visible: hovered
+            ToolTip.delay: 700
+            ToolTip.text: qsTrId("Assistance") + " (F1)"
             visible: screen.controller !== null && screen.controller.manualButtonVisible
             width: 50
             height: 50
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
             icon.source: "qrc:/images/manual_button.svg"
             icon.color: AppPalette.darkText
             background: Rectangle {
@@ -123,11 +153,14 @@ Item {
             id: shareButton
             objectName: "shareButton"
             Accessible.name: qsTrId("shareButtonTitle")
+            ToolTip.visible: hovered
+            ToolTip.delay: 700
+            ToolTip.text: qsTrId("shareButtonTitle") + " (Ctrl+S)"
             visible: screen.controller !== null && screen.controller.hasSolution
             enabled: screen.controller !== null && !screen.controller.sharing
             width: 50
             height: 50
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
             icon.source: "qrc:/images/share.svg"
             icon.color: AppPalette.contrastText
             background: Rectangle {
@@ -146,7 +179,9 @@ Item {
         anchors.centerIn: parent
         width: Math.min(parent ? parent.width - 48 : 320, 360)
         modal: true
-        closePolicy: Popup.NoAutoClose
+        focus: true
+        // Escape answers it as OK does.
+        closePolicy: Popup.CloseOnEscape
         standardButtons: Dialog.Ok
         property alias message: alertMessage.text
         // Drawn here rather than by the style, whose elevated card does not show on every platform.
@@ -161,7 +196,7 @@ Item {
             wrapMode: Text.Wrap
             color: AppPalette.label
         }
-        // OK is its only way out; the controller waits for it before offering the image.
+        // OK (or Escape) closes it; the controller waits for that before offering the image.
         onClosed: if (screen.controller) screen.controller.shareAlertDismissed()
     }
 

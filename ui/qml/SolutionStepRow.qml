@@ -12,11 +12,17 @@ Item {
     property bool titleBold: false
     property string latex: ""
     property int estimatedHeight: 0
+    // Where the step is in the solution, for its Copy action.
+    property int stepIndex: -1
+    property SolutionController controller
 
     // Room for the ink of glyphs that reach past the formula's boxes, as in the share image.
     readonly property real inkPadding: 4
     readonly property real topSpace: title.length > 0 ? 20 : 0
-    readonly property real neededHeight: topSpace + titleLabel.height + mathLabel.implicitHeight + 2 * inkPadding
+    // The title's wrapped height; a wrapped text whose height is bound to its own implicit
+    // height lays itself out again and again.
+    readonly property real titleHeight: titleLabel.visible ? titleLabel.implicitHeight : 0
+    readonly property real neededHeight: topSpace + titleHeight + mathLabel.implicitHeight + 2 * inkPadding
 
     implicitHeight: Math.ceil(Math.max(estimatedHeight, neededHeight))
     height: implicitHeight
@@ -40,9 +46,8 @@ Item {
         objectName: "stepTitle"
         x: 50
         y: row.topSpace
-        width: Math.max(40, row.width - 66)
+        width: Math.max(40, row.width - 66 - copyButton.width)
         visible: row.title.length > 0
-        height: visible ? implicitHeight : 0
         text: row.title
         wrapMode: Text.Wrap
         color: AppPalette.label
@@ -54,7 +59,7 @@ Item {
     Flickable {
         id: formula
         objectName: "formulaScroller"
-        y: row.topSpace + titleLabel.height
+        y: row.topSpace + row.titleHeight
         width: row.width
         height: row.height - y
         clip: true
@@ -80,5 +85,29 @@ Item {
             rightInset: 80
             bottomInset: 20
         }
+    }
+
+    // Copies the step's LaTeX.
+    ToolButton {
+        id: copyButton
+        objectName: "copyStepButton"
+        anchors { right: parent.right; rightMargin: 4 }
+        y: row.title.length > 0 ? row.topSpace - 6 : 0
+        height: 32
+        visible: row.controller !== null && row.latex.length > 0
+        //: Solution page: button beside a step that copies its LaTeX
+        text: qsTrId("copyStep")
+        Accessible.name: qsTrId("copyStep")
+        Accessible.description: ToolTip.text
+        font.family: "Lato"
+        font.pixelSize: 13
+        font.capitalization: Font.MixedCase
+        // Quiet beside the formula until it is pointed at.
+        opacity: hovered || visualFocus ? 1 : 0.6
+        ToolTip.visible: hovered || visualFocus
+        ToolTip.delay: 700
+        //: Tip of the Copy button beside a step
+        ToolTip.text: qsTrId("copyStepTip")
+        onClicked: row.controller.copyStep(row.stepIndex)
     }
 }

@@ -5,6 +5,7 @@
 // (or past the width its data-text-room attribute gives);
 // an output name ending in .svg writes the translated picture instead of drawing it.
 //   egd_render_picture <in.svg> <out.png|out.svg> <scale> [<egd_xx.ts>]
+//   egd_render_picture <in.svg> <out.png> <N>px     (an N × N picture, as icon themes want)
 #include "ScriptFaces.h"
 #include "text/LanguageCodes.h"
 #include "text/TranslationTable.h"
@@ -85,7 +86,7 @@ QString translated(const QString& svg, const egd::TranslationTable& table) {
 
 int main(int argc, char* argv[]) {
     if (argc != 4 && argc != 5) {
-        std::fprintf(stderr, "usage: egd_render_picture <in.svg> <out.png|out.svg> <scale> [<table.ts>]\n");
+        std::fprintf(stderr, "usage: egd_render_picture <in.svg> <out.png|out.svg> <scale | Npx> [<table.ts>]\n");
         return 64;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -120,12 +121,22 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     QSvgRenderer renderer(svg);
-    const double scale = QByteArray(argv[3]).toDouble();
-    if (!renderer.isValid() || scale <= 0 || scale > 16) {
+    const QByteArray sizeArgument(argv[3]);
+    QSize size;
+    if (sizeArgument.endsWith("px")) {
+        const int side = sizeArgument.chopped(2).toInt();
+        if (side > 0 && side <= 4096)
+            size = QSize(side, side);
+    } else {
+        const double scale = sizeArgument.toDouble();
+        if (scale > 0 && scale <= 16)
+            size = (QSizeF(renderer.defaultSize()) * scale).toSize();
+    }
+    if (!renderer.isValid() || size.isEmpty()) {
         std::fprintf(stderr, "egd_render_picture: cannot draw %s\n", argv[1]);
         return 2;
     }
-    QImage image((QSizeF(renderer.defaultSize()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |

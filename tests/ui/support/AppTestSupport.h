@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QQmlEngine>
+#include <QQmlError>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QString>
@@ -101,6 +103,46 @@ private:
     int m_strayAlerts = 0;
 };
 
+// Fails the running test on any warning of the QML engine: a binding loop, a type error or an
+// unknown property is a fault of the screens, not noise. Warnings outside a test function fail
+// the run.
+class QmlWarningGuard {
+public:
+    static QmlWarningGuard& instance() {
+        static QmlWarningGuard guard;
+        return guard;
+    }
+
+    void watch(QQmlEngine& engine) {
+        QObject::connect(&engine, &QQmlEngine::warnings, &m_context,
+                         [this](const QList<QQmlError>& warnings) {
+                             for (const QQmlError& warning : warnings)
+                                 report(warning.toString().toUtf8());
+                         });
+    }
+
+    int strayWarnings() const { return m_strayWarnings; }
+
+private:
+    void report(const QByteArray& warning) {
+        const QByteArray message = "QML warning: " + warning;
+        if (!QTest::currentTestFunction()) {
+            qCritical("%s", message.constData());
+            ++m_strayWarnings;
+            return;
+        }
+        QTest::qFail(message.constData(), __FILE__, __LINE__);
+    }
+
+    QObject m_context;
+    int m_strayWarnings = 0;
+};
+
+// The end-to-end tests' engine: every QML warning fails the test that caused it.
+inline void failOnQmlWarnings(QQmlEngine& engine) {
+    QmlWarningGuard::instance().watch(engine);
+}
+
 // Declares that the running test opens `count` alerts; any other alert fails it.
 inline void expectAlerts(int count = 1) {
     AlertGuard::instance().expect(count);
@@ -147,7 +189,9 @@ int runScreenTest(int argc, char* argv[], const char* organisation = nullptr,
     AlertGuard::instance().watch(AlertPresenter::shared());
     Test test;
     const int failures = QTest::qExec(&test, argc, argv);
-    return failures == 0 && AlertGuard::instance().strayAlerts() > 0 ? 1 : failures;
+    const bool strays =
+        AlertGuard::instance().strayAlerts() > 0 || QmlWarningGuard::instance().strayWarnings() > 0;
+    return failures == 0 && strays ? 1 : failures;
 }
 
 } // namespace egd::testing

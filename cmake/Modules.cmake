@@ -1,0 +1,41 @@
+# Resolves a list of modules into the build order. Each module folder holds a module.cmake that
+# sets EGD_MODULE_NEEDS (the modules it links or whose targets it uses) and, for a module that
+# cannot be built without Qt, EGD_MODULE_NEEDS_QT.
+
+# Appends `module` to the global EGD_RESOLVED after everything it needs, once.
+function(egd_add_module_after_needs module)
+  get_property(resolved GLOBAL PROPERTY EGD_RESOLVED)
+  if(module IN_LIST resolved)
+    return()
+  endif()
+  get_property(resolving GLOBAL PROPERTY EGD_RESOLVING)
+  if(module IN_LIST resolving)
+    message(FATAL_ERROR "modules need each other: ${resolving};${module}")
+  endif()
+  set(file ${PROJECT_SOURCE_DIR}/${module}/module.cmake)
+  if(NOT EXISTS ${file})
+    message(FATAL_ERROR "'${module}' is not a module (no ${module}/module.cmake)")
+  endif()
+  set(EGD_MODULE_NEEDS "")
+  set(EGD_MODULE_NEEDS_QT OFF)
+  include(${file})
+  if(EGD_MODULE_NEEDS_QT AND NOT EGD_WITH_QT)
+    message(FATAL_ERROR "module '${module}' needs Qt, but EGD_WITH_QT is off")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY EGD_RESOLVING ${module})
+  foreach(need IN LISTS EGD_MODULE_NEEDS)
+    egd_add_module_after_needs(${need})
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY EGD_RESOLVED ${module})
+endfunction()
+
+# Sets `out` to the wanted modules and all they need, each after the modules it needs.
+function(egd_resolve_modules out)
+  set_property(GLOBAL PROPERTY EGD_RESOLVED "")
+  foreach(module IN LISTS ARGN)
+    set_property(GLOBAL PROPERTY EGD_RESOLVING "")
+    egd_add_module_after_needs(${module})
+  endforeach()
+  get_property(resolved GLOBAL PROPERTY EGD_RESOLVED)
+  set(${out} ${resolved} PARENT_SCOPE)
+endfunction()

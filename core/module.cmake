@@ -1,0 +1,2 @@
+# The calculation core needs no other module.
+set(EGD_MODULE_NEEDS "")

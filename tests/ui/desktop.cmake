@@ -1,0 +1,7 @@
+# The app on the desktop: where its window opens, and one window per settings file.
+egd_add_ui_test(egd_ui_window_placement_test WindowPlacementTest.cpp)
+if(TARGET egd-app)
+  egd_add_ui_test(egd_ui_single_instance_test SingleInstanceTest.cpp)
+  target_compile_definitions(egd_ui_single_instance_test PRIVATE EGD_APP_PATH="$<TARGET_FILE:egd-app>")
+  add_dependencies(egd_ui_single_instance_test egd-app)
+endif()

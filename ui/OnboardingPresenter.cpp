@@ -1,0 +1,49 @@
+#include "OnboardingPresenter.h"
+
+#include "KeyValueStore.h"
+#include "OnboardingController.h"
+
+namespace egd {
+
+OnboardingPresenter& OnboardingPresenter::shared() {
+    static OnboardingPresenter presenter;
+    return presenter;
+}
+
+OnboardingPresenter::OnboardingPresenter(QObject* parent) : QObject(parent) {}
+
+OnboardingPresenter::OnboardingPresenter(KeyValueStore& store, QObject* parent)
+    : QObject(parent), m_store(&store) {}
+
+OnboardingController* OnboardingPresenter::present(const QList<OnboardingPage>& pages, QObject* presenter,
+                                                   bool animated) {
+    KeyValueStore& store = m_store ? *m_store : KeyValueStore::shared();
+    auto* controller = new OnboardingController(pages, animated, store, presenter, this);
+    ++m_open;
+    if (m_open == 1)
+        emit showingChanged();
+    connect(controller, &OnboardingController::closed, this, [this] {
+        --m_open;
+        if (m_open == 0)
+            emit showingChanged();
+    });
+    emit onboardingPresented(controller);
+    return controller;
+}
+
+OnboardingController* OnboardingPresenter::showMainPages(bool animated) {
+    return present(mainOnboardingPages(), this, animated);
+}
+
+OnboardingController* OnboardingPresenter::showVideoManual() {
+    return present(youtubeOnboardingPages(), this, true);
+}
+
+void OnboardingPresenter::release(OnboardingController* controller) {
+    if (controller && controller->parent() == this) {
+        controller->close();
+        controller->deleteLater();
+    }
+}
+
+} // namespace egd

@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Window
+import Egd.Ui 1.0
+
+// The window's keyboard shortcuts; the manual lists the same keys. A field takes its editing
+// keys (caret, clipboard, undo) before these, and an open sheet, menu or alert takes Escape.
+Item {
+    id: root
+    required property Navigator navigator
+    // The manual's picture, shown by F1.
+    property string manualImageName: "egd_info"
+
+    // A sheet or alert with the keyboard focus (inside the window's overlay) closes itself on
+    // Escape; the shortcut must not take the key from it.
+    readonly property bool popupHasFocus: {
+        for (let item = Window.activeFocusItem; item; item = item.parent) {
+            if (String(item).startsWith("QQuickOverlay"))
+                return true
+        }
+        return false
+    }
+    Shortcut {
+        objectName: "backShortcut"
+        sequence: "Esc"
+        enabled: !root.popupHasFocus
+        onActivated: {
+            if (root.navigator.drawerOpen)
+                root.navigator.drawerOpen = false
+            else
+                root.navigator.goBack()
+        }
+    }
+    Shortcut {
+        sequence: "Ctrl+S"
+        onActivated: root.navigator.shareSolution()
+    }
+    Shortcut {
+        sequence: "Ctrl+H"
+        onActivated: root.navigator.showHistory()
+    }
+    Shortcut {
+        sequence: "Ctrl+N"
+        onActivated: root.navigator.newCalculation()
+    }
+    Shortcut {
+        sequence: "F1"
+        onActivated: OverlayController.showManual(root.manualImageName)
+    }
+    Shortcut {
+        sequence: "Ctrl+Q"
+        onActivated: Qt.quit()
+    }
+}
