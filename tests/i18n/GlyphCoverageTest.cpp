@@ -75,9 +75,12 @@ private slots:
     void hanCharactersTakeTheLanguagesForms_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("family");
-        QTest::newRow("ja") << "ja" << "Noto Sans CJK JP";
-        QTest::newRow("zh") << "zh" << "Noto Sans CJK SC";
-        QTest::newRow("ko") << "ko" << "Noto Sans CJK KR";
+        QTest::newRow("ja") << "ja"
+                            << "Noto Sans CJK JP";
+        QTest::newRow("zh") << "zh"
+                            << "Noto Sans CJK SC";
+        QTest::newRow("ko") << "ko"
+                            << "Noto Sans CJK KR";
     }
     void hanCharactersTakeTheLanguagesForms() {
         QFETCH(QString, code);

@@ -89,14 +89,13 @@ void collectProblems(QQuickItem* root, QStringList& problems) {
             const QRectF bounds(-kTolerance, -kTolerance, parent->width() + 2 * kTolerance,
                                 parent->height() + 2 * kTolerance);
             if (!bounds.contains(inParent))
-                problems << describe(root) +
-                                QStringLiteral(": runs out of its parent (%1,%2 %3x%4 in %5x%6)")
-                                    .arg(inParent.x())
-                                    .arg(inParent.y())
-                                    .arg(inParent.width())
-                                    .arg(inParent.height())
-                                    .arg(parent->width())
-                                    .arg(parent->height());
+                problems << describe(root) + QStringLiteral(": runs out of its parent (%1,%2 %3x%4 in %5x%6)")
+                                                 .arg(inParent.x())
+                                                 .arg(inParent.y())
+                                                 .arg(inParent.width())
+                                                 .arg(inParent.height())
+                                                 .arg(parent->width())
+                                                 .arg(parent->height());
         }
     }
     for (QQuickItem* child : root->childItems())
@@ -114,7 +113,9 @@ class LayoutTest : public QObject {
     QQuickWindow* m_window = nullptr;
     QString m_tag;
 
-    QQuickItem* item(const QString& name) const { return testing::findItem(m_window->contentItem(), name, true); }
+    QQuickItem* item(const QString& name) const {
+        return testing::findItem(m_window->contentItem(), name, true);
+    }
     // A popup (alert, dialog) is an object of the window, not an item of its tree.
     QObject* popup(const QString& name) const {
         QObject* found = m_window->findChild<QObject*>(name);
@@ -141,7 +142,8 @@ class LayoutTest : public QObject {
     }
 
     CalculateController* calculator() const {
-        return qobject_cast<CalculateController*>(m_navigator->screenStack()->pageContainer()->calculateController());
+        return qobject_cast<CalculateController*>(
+            m_navigator->screenStack()->pageContainer()->calculateController());
     }
 
     void type(InputField* field, const QString& keys) {
@@ -251,12 +253,14 @@ private slots:
         QTRY_VERIFY(item(QStringLiteral("historyScreen")));
         check(QStringLiteral("history"));
         testing::expectAlerts();
-        QObject* history = qvariant_cast<QObject*>(item(QStringLiteral("historyScreen"))->property("controller"));
+        QObject* history =
+            qvariant_cast<QObject*>(item(QStringLiteral("historyScreen"))->property("controller"));
         QVERIFY(history);
         QMetaObject::invokeMethod(history, "confirmClearAll");
         QTRY_VERIFY(popup(QStringLiteral("alertDialog")));
         check(QStringLiteral("alert"));
-        auto* alert = qvariant_cast<AlertController*>(popup(QStringLiteral("alertDialog"))->property("alert"));
+        auto* alert =
+            qvariant_cast<AlertController*>(popup(QStringLiteral("alertDialog"))->property("alert"));
         QVERIFY(alert);
         alert->dismiss();
         QTRY_VERIFY(!popup(QStringLiteral("alertDialog")));

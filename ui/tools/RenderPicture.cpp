@@ -86,7 +86,8 @@ QString translated(const QString& svg, const egd::TranslationTable& table) {
 
 int main(int argc, char* argv[]) {
     if (argc != 4 && argc != 5) {
-        std::fprintf(stderr, "usage: egd_render_picture <in.svg> <out.png|out.svg> <scale | Npx> [<table.ts>]\n");
+        std::fprintf(stderr,
+                     "usage: egd_render_picture <in.svg> <out.png|out.svg> <scale | Npx> [<table.ts>]\n");
         return 64;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
