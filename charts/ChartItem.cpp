@@ -56,6 +56,11 @@ qreal ChartItem::rowHeight() const {
     return ChartManager::rowHeight(m_step, effectiveWidth());
 }
 
+qreal ChartItem::frameRatio() const {
+    const double ratio = m_step.empty() ? 1.0 : ChartManager::frameRatio(m_step);
+    return ratio > 0 ? ratio : 1.0;
+}
+
 bool ChartItem::hasChart() const {
     return ChartManager::chartFrame(m_step, 1.0).has_value();
 }

@@ -23,6 +23,8 @@ class ChartItem : public QQuickPaintedItem {
     Q_PROPERTY(QVariant chartData READ chartDataValue WRITE setChartDataValue NOTIFY chartDataChanged)
     Q_PROPERTY(qreal referenceWidth READ referenceWidth WRITE setReferenceWidth NOTIFY referenceWidthChanged)
     Q_PROPERTY(qreal rowHeight READ rowHeight NOTIFY rowHeightChanged)
+    // Width over height of the chart's frame; 1 without a chart.
+    Q_PROPERTY(qreal frameRatio READ frameRatio NOTIFY chartDataChanged)
     Q_PROPERTY(bool hasChart READ hasChart NOTIFY chartDataChanged)
     Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY themeChanged)
     Q_PROPERTY(bool animated READ animated WRITE setAnimated NOTIFY animatedChanged)
@@ -47,6 +49,7 @@ public:
     qreal referenceWidth() const { return m_referenceWidth; }
     void setReferenceWidth(qreal width);
     qreal rowHeight() const;
+    qreal frameRatio() const;
     bool hasChart() const;
     bool dark() const { return m_dark; }
     void setDark(bool dark);

@@ -10,8 +10,9 @@ SplineChartTheme SplineChartTheme::standard(bool dark) {
     theme.gray = QStringLiteral("#8e8e93");
     theme.background = dark ? QStringLiteral("#000000") : QStringLiteral("#ffffff");
     theme.label = dark ? QStringLiteral("#ffffff") : QStringLiteral("#000000");
-    // The theme pink (0.93 / 0.25 / 0.48), at 70 % brightness in the dark appearance.
-    theme.defaultSeries = dark ? QStringLiteral("#a62c55") : QStringLiteral("#ed3f7a");
+    // The theme pink (0.93 / 0.25 / 0.48); in the dark appearance a lighter pink of its hue, which
+    // keeps more than 3:1 against the black background (the dimmed pink has about 2.5:1).
+    theme.defaultSeries = dark ? QStringLiteral("#f06292") : QStringLiteral("#ed3f7a");
     return theme;
 }
 

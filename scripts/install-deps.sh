@@ -17,7 +17,7 @@ packages=(
   libharfbuzz-dev libpng-dev fonts-lmodern fonts-lato
   fonts-noto-cjk fonts-noto-core
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  python3 xdg-utils clang-format
+  python3 xdg-utils clang-format dbus-daemon
   desktop-file-utils appstream file dpkg-dev man-db
   ccache clang-14 libclang-rt-14-dev llvm-14
 )

@@ -8,6 +8,7 @@
 #include "OnboardingPresenter.h"
 #include "OverlayController.h"
 #include "PageContainer.h"
+#include "Palette.h"
 #include "PictureProvider.h"
 #include "ScreenStack.h"
 #include "showPrivacyNotice.h"
@@ -92,7 +93,8 @@ bool AppStartup::start(QQmlApplicationEngine& engine, const QUrl& mainQml) {
     // The first screen's picture decodes on the second core while the screen is built.
     if (auto* calculate = qobject_cast<CalculateController*>(
             m_navigator.screenStack()->pageContainer()->calculateController()))
-        PictureProvider::decodeAhead(calculate->modeImageName());
+        PictureProvider::decodeAhead(calculate->modeImageName() +
+                                     (Palette::shared().isDark() ? QStringLiteral("_dark") : QString()));
 
     QVariantMap properties = WindowPlacement::initialProperties(WindowPlacement::initialGeometry(settings()));
     properties.insert(QStringLiteral("navigator"), QVariant::fromValue(&m_navigator));

@@ -1,5 +1,6 @@
 #include "ManualController.h"
 
+#include "Palette.h"
 #include "PictureProvider.h"
 
 #include <QFile>
@@ -10,7 +11,10 @@
 
 namespace egd {
 
-ManualController::ManualController(QObject* parent) : QObject(parent) {}
+ManualController::ManualController(QObject* parent) : QObject(parent) {
+    // The picture is drawn again when the appearance changes.
+    connect(&Palette::shared(), &Palette::appearanceChanged, this, &ManualController::imageNameChanged);
+}
 
 void ManualController::setImageName(const QString& name) {
     if (m_imageName == name)
@@ -24,11 +28,16 @@ QUrl ManualController::imageSource() const {
     if (m_imageName.isEmpty() || m_imageName.contains(QLatin1Char('/')) ||
         m_imageName.contains(QLatin1String("..")))
         return {};
-    for (const char* suffix : {".svg", ".png"}) {
-        const QString path = PictureProvider::localizedPath(m_imageName + QLatin1String(suffix));
-        if (QFile::exists(path))
-            return QUrl(QStringLiteral("qrc") + path);
+    // A drawing is drawn in the current appearance, in the app's language; a bitmap is shown as it is.
+    const QString drawing = PictureProvider::localizedPath(m_imageName + QLatin1String(".svg"));
+    if (QFile::exists(drawing)) {
+        const bool dark = Palette::shared().isDark();
+        return QUrl(QStringLiteral("image://themed/%1/%2")
+                        .arg(m_imageName, dark ? QStringLiteral("dark") : QStringLiteral("light")));
     }
+    const QString bitmap = PictureProvider::localizedPath(m_imageName + QLatin1String(".png"));
+    if (QFile::exists(bitmap))
+        return QUrl(QStringLiteral("qrc") + bitmap);
     return {};
 }
 

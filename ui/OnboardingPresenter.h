@@ -24,7 +24,8 @@ public:
     OnboardingController* present(const QList<OnboardingPage>& pages, QObject* presenter, bool animated);
     // The introduction, as the menu shows it (animated) or the first start (not animated).
     Q_INVOKABLE egd::OnboardingController* showMainPages(bool animated = true);
-    // The video manual, animated: for the video row's manual button and after the video consent.
+    // The video manual, animated: for the video row's manual button and after the video consent
+    // (the app's presenter also answers VideoManual::videoManualRequested).
     Q_INVOKABLE egd::OnboardingController* showVideoManual();
 
     // The sheet of `controller` has left the screen.

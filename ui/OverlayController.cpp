@@ -1,5 +1,7 @@
 #include "OverlayController.h"
 
+#include <algorithm>
+
 #include "WindowHelper.h"
 
 namespace egd {
@@ -42,6 +44,14 @@ void OverlayController::setLoadingOverlayVisible(bool visible) {
         return;
     m_loadingOverlayVisible = visible;
     emit loadingOverlayVisibleChanged();
+}
+
+void OverlayController::setToastClearance(qreal clearance) {
+    clearance = std::max<qreal>(0, clearance);
+    if (qFuzzyCompare(clearance + 1, m_toastClearance + 1))
+        return;
+    m_toastClearance = clearance;
+    emit toastClearanceChanged();
 }
 
 } // namespace egd

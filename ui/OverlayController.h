@@ -12,6 +12,9 @@ class OverlayController : public QObject {
     Q_PROPERTY(bool loadingOverlayVisible READ loadingOverlayVisible NOTIFY loadingOverlayVisibleChanged)
     Q_PROPERTY(int toastHoldMs MEMBER toastHoldMs CONSTANT)
     Q_PROPERTY(int toastFadeMs MEMBER toastFadeMs CONSTANT)
+    // Height above the window's bottom edge that a toast keeps clear (the keypad's bottom row
+    // while the calculate page is shown); 0 for none.
+    Q_PROPERTY(qreal toastClearance READ toastClearance WRITE setToastClearance NOTIFY toastClearanceChanged)
 
 public:
     static constexpr int toastHoldMs = 3000; // before the fade starts
@@ -32,6 +35,9 @@ public:
     Q_INVOKABLE void hideLoadingOverlay();
     bool loadingOverlayVisible() const { return m_loadingOverlayVisible; }
 
+    qreal toastClearance() const { return m_toastClearance; }
+    void setToastClearance(qreal clearance);
+
     // Presents a new manual sheet showing the picture of that name.
     Q_INVOKABLE void showManual(const QString& imageName);
 
@@ -39,10 +45,12 @@ signals:
     void toastRequested(const QString& text);
     void manualRequested(const QString& imageName);
     void loadingOverlayVisibleChanged();
+    void toastClearanceChanged();
 
 private:
     void setLoadingOverlayVisible(bool visible);
     bool m_loadingOverlayVisible = false;
+    qreal m_toastClearance = 0;
 };
 
 } // namespace egd

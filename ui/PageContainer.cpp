@@ -86,7 +86,8 @@ void PageContainer::close() {
 
 QColor PageContainer::tabTitleColor(int index) const {
     const bool enabled = index >= 0 && index < pageCount && m_enabled[index];
-    return enabled ? Palette::shared().darkText() : Palette::shared().secondaryGray();
+    // Readable on the tab orange in both states: 4.5:1 enabled, 3:1 disabled.
+    return enabled ? Palette::shared().onBrandText() : Palette::shared().onBrandTextDisabled();
 }
 
 } // namespace egd

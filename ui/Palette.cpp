@@ -1,5 +1,6 @@
 #include "Palette.h"
 
+#include "AppearanceSettings.h"
 #include "ViewStyle.h"
 
 #include <QGuiApplication>
@@ -31,7 +32,10 @@ constexpr SystemColor containerColor{rgba(236, 239, 241, 255), rgba(38, 50, 56, 
 constexpr SystemColor segmentColor{rgba(239, 236, 231, 255), rgba(44, 44, 46, 255)};
 constexpr SystemColor keyColor{rgba(244, 241, 236, 255), rgba(44, 44, 46, 255)};
 constexpr SystemColor alertColor{rgba(249, 249, 249, 255), rgba(44, 44, 46, 255)};
-constexpr SystemColor destructiveColor{rgba(229, 57, 53, 255), rgba(229, 57, 53, 255)};
+// Deep enough for white on it (the history's delete button) and for its own text on light alerts.
+constexpr SystemColor destructiveColor{rgba(211, 47, 47, 255), rgba(211, 47, 47, 255)};
+// On the dark alert a lighter red reads better.
+constexpr SystemColor destructiveTextColor{rgba(211, 47, 47, 255), rgba(255, 105, 97, 255)};
 
 QColor pick(const SystemColor& c, Appearance appearance) {
     return QColor::fromRgba(appearance == Appearance::dark ? c.dark : c.light);
@@ -39,11 +43,6 @@ QColor pick(const SystemColor& c, Appearance appearance) {
 
 QColor brand(double r, double g, double b, Appearance appearance) {
     return ViewStyle::darkened(QColor::fromRgbF(r, g, b, Palette::alpha), Palette::darkFactor, appearance);
-}
-
-QColor withAlpha(QColor color, double alpha) {
-    color.setAlphaF(alpha);
-    return color;
 }
 
 // The colour's red, green and blue at another alpha, always as an RGB colour.
@@ -74,15 +73,22 @@ Palette& Palette::shared() {
     return palette;
 }
 
-Appearance Palette::systemAppearance() {
+std::optional<Appearance> Palette::environmentAppearance() {
     const QByteArray forced = qgetenv("EGD_APPEARANCE").toLower();
     if (forced == "dark")
         return Appearance::dark;
     if (forced == "light")
         return Appearance::light;
+    return std::nullopt;
+}
+
+Appearance Palette::systemAppearance() {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return Appearance::light;
-    const QPalette palette = QGuiApplication::palette();
+        return environmentAppearance().value_or(Appearance::light);
+    return AppearanceSettings::shared().appearance();
+}
+
+Appearance Palette::paletteAppearance(const QPalette& palette) {
     return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness()
                ? Appearance::dark
                : Appearance::light;
@@ -146,15 +152,37 @@ QColor Palette::make(Role role, Appearance appearance) {
     case Role::contrastText:
         return QColor(Qt::white);
     case Role::placeholderDisabled:
-        return withAlpha(make(Role::secondaryGray, appearance), 0.6);
+        // Still says which quantity will be computed: readable at 3:1 on the disabled field.
+        return appearance == Appearance::dark ? pick(systemGray, appearance) : QColor(0x6c, 0x6c, 0x70);
     case Role::toastBackground:
         return rgbWithAlpha(make(Role::label, appearance), 0.8);
     case Role::loadingDim:
         return QColor::fromRgbF(0, 0, 0, 0.7);
     case Role::dialogDim:
-        return QColor::fromRgbF(0, 0, 0, 0.4);
+        // Dark in both appearances: in the dark one it must still set the sheet apart.
+        return QColor::fromRgbF(0, 0, 0, appearance == Appearance::dark ? 0.6 : 0.4);
     case Role::transparent:
         return QColor(Qt::transparent);
+    case Role::onBrandText:
+        // The brand colours are dimmed in the dark appearance; black keeps 4.5:1 on them.
+        return appearance == Appearance::dark ? QColor(Qt::black) : make(Role::darkText, appearance);
+    case Role::onBrandTextDisabled:
+        return appearance == Appearance::dark ? QColor(0x22, 0x22, 0x22) : QColor(0x55, 0x55, 0x55);
+    case Role::onAccentDarkText:
+        return appearance == Appearance::dark ? make(Role::lightText, appearance)
+                                              : make(Role::darkText, appearance);
+    case Role::chartSeries:
+        // The dimmed pink has too little contrast on black: a lighter pink of the same hue.
+        return appearance == Appearance::dark ? QColor(0xf0, 0x62, 0x92) : make(Role::pink, appearance);
+    case Role::fieldFocus:
+        return appearance == Appearance::dark ? QColor(0x0a, 0x84, 0xff) : QColor(0x00, 0x6e, 0xe6);
+    case Role::secondaryText:
+        return appearance == Appearance::dark ? QColor(0xae, 0xae, 0xb2) : QColor(0x6c, 0x6c, 0x70);
+    case Role::destructiveText:
+        return pick(destructiveTextColor, appearance);
+    case Role::actionText:
+        return appearance == Appearance::dark ? brand(1.00, 0.75, 0.27, Appearance::light)
+                                              : QColor(0xa0, 0x4e, 0x00);
     case Role::count:
         break;
     }
@@ -173,6 +201,19 @@ QColor Palette::color(Role role) const {
         m_colors[index] = make(role, appearance);
     }
     return *m_colors[index];
+}
+
+void Palette::refresh() {
+    const Appearance now = m_appearanceSource ? m_appearanceSource() : Appearance::light;
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_firstAppearance == now)
+            return;
+        m_firstAppearance = now;
+        for (auto& color : m_colors)
+            color.reset();
+    }
+    emit appearanceChanged();
 }
 
 bool Palette::isDark() const {

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QJSEngine;
+class QPalette;
 class QQmlEngine;
 
 namespace egd {
@@ -16,46 +17,55 @@ namespace egd {
 enum class Appearance { light, dark };
 
 // The app's palette. Each colour is made the first time it is asked for, in the appearance of
-// that moment, and then kept: a later switch of the system appearance does not repaint it.
+// that moment, and then kept until refresh() is told that the appearance may have changed: then
+// every colour is made anew and appearanceChanged() repaints whatever is bound to them.
 class Palette : public QObject {
     Q_OBJECT
     // Not "Palette": that name is Qt Quick's own palette type, which would win the look-up.
     QML_NAMED_ELEMENT(AppPalette)
     QML_SINGLETON
-    Q_PROPERTY(QColor accentDark READ accentDark CONSTANT)
-    Q_PROPERTY(QColor accentLight READ accentLight CONSTANT)
-    Q_PROPERTY(QColor tabOrange READ tabOrange CONSTANT)
-    Q_PROPERTY(QColor pink READ pink CONSTANT)
-    Q_PROPERTY(QColor purple READ purple CONSTANT)
-    Q_PROPERTY(QColor darkText READ darkText CONSTANT)
-    Q_PROPERTY(QColor lightText READ lightText CONSTANT)
-    Q_PROPERTY(QColor groupedBackground READ groupedBackground CONSTANT)
-    Q_PROPERTY(QColor secondaryGray READ secondaryGray CONSTANT)
-    Q_PROPERTY(QColor shadow READ shadow CONSTANT)
-    Q_PROPERTY(QColor label READ label CONSTANT)
-    Q_PROPERTY(QColor background READ background CONSTANT)
-    Q_PROPERTY(QColor fieldNormal READ fieldNormal CONSTANT)
-    Q_PROPERTY(QColor fieldMissing READ fieldMissing CONSTANT)
-    Q_PROPERTY(QColor fieldWrong READ fieldWrong CONSTANT)
-    Q_PROPERTY(QColor fieldBackground READ fieldBackground CONSTANT)
-    Q_PROPERTY(QColor fieldDisabled READ fieldDisabled CONSTANT)
-    Q_PROPERTY(QColor containerBackground READ containerBackground CONSTANT)
-    Q_PROPERTY(QColor segmentBackground READ segmentBackground CONSTANT)
-    Q_PROPERTY(QColor keyBackground READ keyBackground CONSTANT)
-    Q_PROPERTY(QColor keyBorder READ keyBorder CONSTANT)
-    Q_PROPERTY(QColor alertBackground READ alertBackground CONSTANT)
-    Q_PROPERTY(QColor pressedHighlight READ pressedHighlight CONSTANT)
-    Q_PROPERTY(QColor pressShade READ pressShade CONSTANT)
-    Q_PROPERTY(QColor accentLightPressed READ accentLightPressed CONSTANT)
-    Q_PROPERTY(QColor selectedRowBackground READ selectedRowBackground CONSTANT)
-    Q_PROPERTY(QColor destructive READ destructive CONSTANT)
-    Q_PROPERTY(QColor contrastText READ contrastText CONSTANT)
-    Q_PROPERTY(QColor placeholderDisabled READ placeholderDisabled CONSTANT)
-    Q_PROPERTY(QColor toastBackground READ toastBackground CONSTANT)
-    Q_PROPERTY(QColor loadingDim READ loadingDim CONSTANT)
-    Q_PROPERTY(QColor dialogDim READ dialogDim CONSTANT)
-    Q_PROPERTY(QColor transparent READ transparent CONSTANT)
-    Q_PROPERTY(bool dark READ isDark CONSTANT)
+    Q_PROPERTY(QColor accentDark READ accentDark NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor accentLight READ accentLight NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor tabOrange READ tabOrange NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor pink READ pink NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor purple READ purple NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor darkText READ darkText NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor lightText READ lightText NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor groupedBackground READ groupedBackground NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor secondaryGray READ secondaryGray NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor shadow READ shadow NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor label READ label NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor background READ background NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor fieldNormal READ fieldNormal NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor fieldMissing READ fieldMissing NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor fieldWrong READ fieldWrong NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor fieldBackground READ fieldBackground NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor fieldDisabled READ fieldDisabled NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor containerBackground READ containerBackground NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor segmentBackground READ segmentBackground NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor keyBackground READ keyBackground NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor keyBorder READ keyBorder NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor alertBackground READ alertBackground NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor pressedHighlight READ pressedHighlight NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor pressShade READ pressShade NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor accentLightPressed READ accentLightPressed NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor selectedRowBackground READ selectedRowBackground NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor destructive READ destructive NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor contrastText READ contrastText NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor placeholderDisabled READ placeholderDisabled NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor toastBackground READ toastBackground NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor loadingDim READ loadingDim NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor dialogDim READ dialogDim NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor transparent READ transparent NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor onBrandText READ onBrandText NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor onBrandTextDisabled READ onBrandTextDisabled NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor onAccentDarkText READ onAccentDarkText NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor chartSeries READ chartSeries NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor fieldFocus READ fieldFocus NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor secondaryText READ secondaryText NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor actionText READ actionText NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor destructiveText READ destructiveText NOTIFY appearanceChanged)
+    Q_PROPERTY(bool dark READ isDark NOTIFY appearanceChanged)
 
 public:
     enum class Role {
@@ -92,6 +102,14 @@ public:
         loadingDim,
         dialogDim,
         transparent,
+        onBrandText,
+        onBrandTextDisabled,
+        onAccentDarkText,
+        chartSeries,
+        fieldFocus,
+        secondaryText,
+        actionText,
+        destructiveText,
         count
     };
 
@@ -105,12 +123,21 @@ public:
     static Palette& shared();
     // QML's instance is the shared one, which no engine owns.
     static Palette* create(QQmlEngine*, QJSEngine*);
-    // Dark when EGD_APPEARANCE=dark, light when EGD_APPEARANCE=light, else from the system palette.
+    // The appearance AppearanceSettings chooses (the user's choice, or the desktop's); light
+    // without a GUI application.
     static Appearance systemAppearance();
+    // EGD_APPEARANCE=dark or =light stands in for the desktop's appearance (for screenshots).
+    static std::optional<Appearance> environmentAppearance();
+    // The appearance the platform's widget palette shows (the fallback when the desktop says
+    // nothing).
+    static Appearance paletteAppearance(const QPalette& palette);
 
     QColor color(Role role) const;
     // The appearance of the first colour made (or the current one when none is made yet).
     bool isDark() const;
+    // Asks the appearance source again; when it answers otherwise than the colours were made in,
+    // they are all made anew and appearanceChanged() is emitted.
+    void refresh();
 
     QColor accentDark() const { return color(Role::accentDark); }
     QColor accentLight() const { return color(Role::accentLight); }
@@ -154,9 +181,28 @@ public:
     QColor loadingDim() const { return color(Role::loadingDim); }
     QColor dialogDim() const { return color(Role::dialogDim); }
     QColor transparent() const { return color(Role::transparent); }
+    // Text and icons on the light accent and the tab orange (toolbar, tab bar, menu rows, headers),
+    // and the title of a tab that cannot be chosen yet.
+    QColor onBrandText() const { return color(Role::onBrandText); }
+    QColor onBrandTextDisabled() const { return color(Role::onBrandTextDisabled); }
+    // Large text on the dark accent (the menu's title bar).
+    QColor onAccentDarkText() const { return color(Role::onAccentDarkText); }
+    // The growth curve: the pink, readable on the chart's background in either appearance.
+    QColor chartSeries() const { return color(Role::chartSeries); }
+    // The border of the field being edited: apart from the orange and red of a marked field.
+    QColor fieldFocus() const { return color(Role::fieldFocus); }
+    // Small text of lesser weight on the background: placeholders, floated labels, step numbers.
+    QColor secondaryText() const { return color(Role::secondaryText); }
+    // The buttons of an alert that are not destructive.
+    QColor actionText() const { return color(Role::actionText); }
+    // A destructive alert action's title.
+    QColor destructiveText() const { return color(Role::destructiveText); }
 
     // The colour of a role in a given appearance, uncached.
     static QColor make(Role role, Appearance appearance);
+
+signals:
+    void appearanceChanged();
 
 private:
     std::function<Appearance()> m_appearanceSource;

@@ -5,6 +5,7 @@
 #include "ConnectivityProbe.h"
 #include "KeyValueStore.h"
 #include "LinkOpener.h"
+#include "OnboardingPresenter.h"
 #include "RemoteConfigManager.h"
 #include "UiText.h"
 #include "checkInternetConnection.h"
@@ -25,6 +26,8 @@ RatingPrompt::RatingPrompt(Collaborators collaborators, QObject* parent)
         m_with.store = &KeyValueStore::shared();
     if (!m_with.probe)
         m_with.probe = &ConnectivityProbe::shared();
+    if (!m_with.onboarding)
+        m_with.onboarding = &OnboardingPresenter::shared();
     if (!m_with.logEvent)
         m_with.logEvent = analyticsEventLogger();
     if (!m_with.openReviewPage) {
@@ -70,8 +73,18 @@ void RatingPrompt::countDownAndPresent(QObject* presenter) {
     m_presenter = presenter;
     // Marked at once: two appearances in the same turn must not both put up a prompt.
     m_shownInSession = true;
-    QMetaObject::invokeMethod(
-        this, [this] { setVisible(true); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &RatingPrompt::presentWhenFree, Qt::QueuedConnection);
+}
+
+void RatingPrompt::presentWhenFree() {
+    if (!m_with.onboarding->isShowing()) {
+        setVisible(true);
+        return;
+    }
+    connect(
+        m_with.onboarding, &OnboardingPresenter::showingChanged, this,
+        [this] { QMetaObject::invokeMethod(this, &RatingPrompt::presentWhenFree, Qt::QueuedConnection); },
+        Qt::SingleShotConnection);
 }
 
 void RatingPrompt::setVisible(bool visible) {

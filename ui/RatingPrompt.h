@@ -11,6 +11,7 @@ namespace egd {
 
 class ConnectivityProbe;
 class KeyValueStore;
+class OnboardingPresenter;
 
 // The rating prompt: counts the appearances of the calculate page and, when enough have passed,
 // puts up a card with a star rating and "Cancel" and "Send" (drawn by RatingPromptCard.qml).
@@ -33,6 +34,8 @@ public:
     struct Collaborators {
         KeyValueStore* store = nullptr;
         ConnectivityProbe* probe = nullptr;
+        // A prompt that falls due while an onboarding sheet is up waits for it to close.
+        OnboardingPresenter* onboarding = nullptr;
         EventLogger logEvent;
         // Opens the running app's review page; nothing (and no alert) when it is not known.
         std::function<void()> openReviewPage;
@@ -65,6 +68,7 @@ signals:
 
 private:
     void setVisible(bool visible);
+    void presentWhenFree();
     void storeCounter(int counter);
     void logEvent(const char* name, const QVariantMap& parameters = {});
 

@@ -48,12 +48,12 @@ ShareImageStyle paletteStyle() {
     style.text = palette.label();
     style.secondaryText = palette.secondaryGray();
     style.headerBackground = palette.tabOrange();
-    style.headerText = palette.darkText();
+    style.headerText = palette.onBrandText();
     style.chartTheme = SplineChartTheme::standard(style.dark);
     style.chartTheme.gray = ViewStyle::hexString(palette.secondaryGray());
     style.chartTheme.background = ViewStyle::hexString(palette.background());
     style.chartTheme.label = ViewStyle::hexString(palette.label());
-    style.chartTheme.defaultSeries = ViewStyle::hexString(palette.pink());
+    style.chartTheme.defaultSeries = ViewStyle::hexString(palette.chartSeries());
     return style;
 }
 

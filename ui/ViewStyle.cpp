@@ -4,7 +4,9 @@
 
 namespace egd {
 
-ViewStyle::ViewStyle(Palette& palette, QObject* parent) : QObject(parent), m_palette(palette) {}
+ViewStyle::ViewStyle(Palette& palette, QObject* parent) : QObject(parent), m_palette(palette) {
+    connect(&m_palette, &Palette::appearanceChanged, this, &ViewStyle::appearanceChanged);
+}
 
 ViewStyle& ViewStyle::shared() {
     static ViewStyle style(Palette::shared());

@@ -18,7 +18,7 @@ class ViewStyle : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(bool shadowsEnabled READ shadowsEnabled CONSTANT)
+    Q_PROPERTY(bool shadowsEnabled READ shadowsEnabled NOTIFY appearanceChanged)
 
 public:
     explicit ViewStyle(Palette& palette, QObject* parent = nullptr);
@@ -44,6 +44,10 @@ public:
     Q_INVOKABLE QVariantMap cardShadow() const;
     // Shadow of plain views (light appearance only): color, opacity, offsetY, radius.
     Q_INVOKABLE QVariantMap viewShadow() const;
+
+signals:
+    // The palette's appearance changed: shadows and tag colours with it.
+    void appearanceChanged();
 
 private:
     Palette& m_palette;

@@ -1,5 +1,6 @@
 #include "registerUiTypes.h"
 
+#include "AppearanceSettings.h"
 #include "CalculateController.h"
 #include "EngagementForQml.h"
 #include "OnboardingPictureProvider.h"
@@ -8,6 +9,7 @@
 #include "PictureProvider.h"
 #include "ScreenStack.h"
 #include "SharedInstancesForQml.h"
+#include "ThemedPictureProvider.h"
 #include "TintedIconProvider.h"
 #include "ViewStyle.h"
 
@@ -42,6 +44,9 @@ ViewStyle* ViewStyle::create(QQmlEngine*, QJSEngine*) {
 OverlayController* OverlayControllerForQml::create(QQmlEngine*, QJSEngine*) {
     return sharedForQml(OverlayController::shared());
 }
+AppearanceSettings* AppearanceSettings::create(QQmlEngine*, QJSEngine*) {
+    return sharedForQml(shared());
+}
 Palette* Palette::create(QQmlEngine*, QJSEngine*) {
     return sharedForQml(shared());
 }
@@ -74,6 +79,8 @@ void registerUiTypes(QQmlEngine& engine) {
     // The engine owns its image providers.
     if (!engine.imageProvider(QStringLiteral("tinted")))
         engine.addImageProvider(QStringLiteral("tinted"), new TintedIconProvider);
+    if (!engine.imageProvider(QStringLiteral("themed")))
+        engine.addImageProvider(QStringLiteral("themed"), new ThemedPictureProvider);
     if (!engine.imageProvider(QStringLiteral("onboarding")))
         engine.addImageProvider(QStringLiteral("onboarding"), new OnboardingPictureProvider);
     if (!engine.imageProvider(QStringLiteral("picture")))

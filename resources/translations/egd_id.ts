@@ -303,6 +303,26 @@
         <extracomment>OK</extracomment>
         <translation>OK</translation>
     </message>
+    <message id="appearanceTitle">
+        <source>appearanceTitle</source>
+        <extracomment>Side menu: heading of the light/dark appearance choice</extracomment>
+        <translation>Tampilan</translation>
+    </message>
+    <message id="appearanceSystem">
+        <source>appearanceSystem</source>
+        <extracomment>Appearance choice in the side menu: follow the desktop&apos;s light or dark appearance</extracomment>
+        <translation>Sistem</translation>
+    </message>
+    <message id="appearanceLight">
+        <source>appearanceLight</source>
+        <extracomment>Appearance choice in the side menu: always light</extracomment>
+        <translation>Terang</translation>
+    </message>
+    <message id="appearanceDark">
+        <source>appearanceDark</source>
+        <extracomment>Appearance choice in the side menu: always dark</extracomment>
+        <translation>Gelap</translation>
+    </message>
     <message id="historyNotSaved">
         <source>historyNotSaved</source>
         <extracomment>Toast when a calculation or a history change could not be written to disk (another copy of the app holds the settings, or the disk is full). It is kept and saved again later.</extracomment>
@@ -671,6 +691,11 @@ Video tutorial baru terhubung ke layanan video setelah kamu menyetujui ketentuan
         <source>shortcutQuit</source>
         <extracomment>Manual, keyboard shortcut: quit the app</extracomment>
         <translation>Keluar</translation>
+    </message>
+    <message id="manualFocus">
+        <source>manualFocus</source>
+        <extracomment>Manual picture: legend of the blue border of the field being edited</extracomment>
+        <translation>biru: kolom yang sedang kamu isi</translation>
     </message>
 </context>
 </TS>

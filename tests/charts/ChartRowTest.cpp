@@ -127,7 +127,7 @@ private slots:
         cell->setProperty("chartData", QVariant::fromValue(stepOf(growthCurve(1.2, 1000, 5))));
         QVERIFY(cell->hasChart());
         QCOMPARE(cell->height(), 300.0);
-        QCOMPARE(cell->theme().defaultSeries, QString("#a62c55"));
+        QCOMPARE(cell->theme().defaultSeries, QString("#f06292"));
     }
 
     void chartImage_data() {
@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(image.pixelColor(2, 2).rgb(), background.rgb());
         QCOMPARE(image.pixelColor(372, 372).rgb(), background.rgb());
         QVERIFY(inkPixels(image, background) > 2000);
-        const QColor series(dark ? "#a62c55" : "#ed3f7a");
+        const QColor series(dark ? "#f06292" : "#ed3f7a");
         int curvePixels = 0;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x)

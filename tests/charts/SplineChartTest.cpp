@@ -107,7 +107,7 @@ private slots:
                                << "#ffffff"
                                << "#000000"
                                << "" << 0.0 << true;
-        QTest::newRow("dark") << true << "#a62c55"
+        QTest::newRow("dark") << true << "#f06292"
                               << "#000000"
                               << "#ffffff"
                               << "#000000" << 0.5 << false;

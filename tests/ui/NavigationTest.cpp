@@ -267,10 +267,10 @@ void NavigationTest::tabTitles() {
     tabs->setTabTitle(tabs->solutionController(), QStringLiteral("Solved"), true);
     QCOMPARE(tabs->tabTitles().at(1), QStringLiteral("Solved"));
     QCOMPARE(tabs->tabEnabled().at(1).toBool(), true);
-    QCOMPARE(tabs->tabTitleColor(1), Palette::shared().darkText());
+    QCOMPARE(tabs->tabTitleColor(1), Palette::shared().onBrandText());
 
     tabs->setTabTitle(tabs->solutionController(), QStringLiteral("Solved"), false);
-    QCOMPARE(tabs->tabTitleColor(1), Palette::shared().secondaryGray());
+    QCOMPARE(tabs->tabTitleColor(1), Palette::shared().onBrandTextDisabled());
 
     // A screen that is no page of this stack changes nothing.
     QObject stranger;

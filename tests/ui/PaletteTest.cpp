@@ -5,12 +5,14 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 
 using egd::Appearance;
 using egd::Palette;
 using egd::ViewStyle;
 
 Q_DECLARE_METATYPE(Palette::Role)
+Q_DECLARE_METATYPE(egd::Appearance)
 
 class PaletteTest : public QObject {
     Q_OBJECT
@@ -24,6 +26,11 @@ private slots:
     void darkenedInDark();
     void darkenedLeavesLightAlone();
     void coloursAreFixedOnFirstUse();
+    void refreshRepaintsWhenTheAppearanceChanged();
+    void textContrast_data();
+    void textContrast();
+    void focusBorderIsApartFromTheMarkings_data();
+    void focusBorderIsApartFromTheMarkings();
     void tagStyles_data();
     void tagStyles();
     void toastGrowsUpwardFromAboveTheBottom();
@@ -107,6 +114,117 @@ void PaletteTest::coloursAreFixedOnFirstUse() {
     QVERIFY(palette.isDark());
     // A colour first asked for now takes the appearance of now.
     QCOMPARE(palette.label(), QColor(Qt::black));
+}
+
+void PaletteTest::refreshRepaintsWhenTheAppearanceChanged() {
+    Appearance current = Appearance::light;
+    Palette palette([&current] { return current; });
+    QSignalSpy changes(&palette, &Palette::appearanceChanged);
+    QCOMPARE(palette.label(), QColor(Qt::black));
+    palette.refresh(); // nothing changed
+    QCOMPARE(changes.count(), 0);
+    current = Appearance::dark;
+    palette.refresh();
+    QCOMPARE(changes.count(), 1);
+    QVERIFY(palette.isDark());
+    QCOMPARE(palette.label(), QColor(Qt::white));
+    QCOMPARE(palette.accentDark(), Palette::make(Palette::Role::accentDark, Appearance::dark));
+}
+
+namespace {
+
+// WCAG 2 relative luminance and contrast ratio; a see-through colour is laid over its background.
+double luminance(const QColor& color) {
+    const auto channel = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
+           0.0722 * channel(color.blueF());
+}
+
+QColor over(const QColor& top, const QColor& below) {
+    const double a = top.alphaF();
+    return QColor::fromRgbF(top.redF() * a + below.redF() * (1 - a),
+                            top.greenF() * a + below.greenF() * (1 - a),
+                            top.blueF() * a + below.blueF() * (1 - a));
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+void PaletteTest::textContrast_data() {
+    using R = Palette::Role;
+    QTest::addColumn<Appearance>("appearance");
+    QTest::addColumn<R>("text");
+    QTest::addColumn<R>("surface");
+    QTest::addColumn<double>("minimum");
+    struct Pair {
+        const char* name;
+        R text;
+        R surface;
+        double
+            minimum; // 4.5 for text, 3 for large text, disabled labels that still say something, and borders
+    };
+    const Pair pairs[] = {
+        {"body text", R::label, R::background, 4.5},
+        {"secondary text", R::secondaryText, R::background, 4.5},
+        {"placeholder", R::secondaryText, R::fieldBackground, 4.5},
+        {"disabled field's placeholder", R::placeholderDisabled, R::fieldDisabled, 3.0},
+        {"toolbar and menu rows", R::onBrandText, R::accentLight, 4.5},
+        {"tab titles and headers", R::onBrandText, R::tabOrange, 4.5},
+        {"Result tab while disabled", R::onBrandTextDisabled, R::tabOrange, 3.0},
+        {"menu title, large", R::onAccentDarkText, R::accentDark, 3.0},
+        {"mode switch", R::label, R::segmentBackground, 4.5},
+        {"alert text", R::label, R::alertBackground, 4.5},
+        {"alert action", R::actionText, R::alertBackground, 4.5},
+        {"destructive alert action", R::destructiveText, R::alertBackground, 4.5},
+        {"delete button", R::contrastText, R::destructive, 4.5},
+        {"toast", R::groupedBackground, R::toastBackground, 4.5},
+        {"save dialog", R::label, R::groupedBackground, 4.5},
+        {"growth curve", R::chartSeries, R::background, 3.0},
+        {"focused field's border", R::fieldFocus, R::fieldBackground, 3.0},
+    };
+    for (Appearance appearance : {Appearance::light, Appearance::dark}) {
+        for (const Pair& pair : pairs)
+            QTest::addRow("%s, %s", pair.name, appearance == Appearance::dark ? "dark" : "light")
+                << appearance << pair.text << pair.surface << pair.minimum;
+    }
+}
+
+void PaletteTest::textContrast() {
+    QFETCH(Appearance, appearance);
+    QFETCH(Palette::Role, text);
+    QFETCH(Palette::Role, surface);
+    QFETCH(double, minimum);
+    // Surfaces that let the page through are seen over the page's background.
+    const QColor page = Palette::make(Palette::Role::background, appearance);
+    const QColor below = over(Palette::make(surface, appearance), page);
+    const QColor ink = over(Palette::make(text, appearance), below);
+    const double ratio = contrast(ink, below);
+    QVERIFY2(
+        ratio >= minimum,
+        qPrintable(QStringLiteral("%1 on %2: %3:1").arg(ink.name(), below.name()).arg(ratio, 0, 'f', 2)));
+}
+
+void PaletteTest::focusBorderIsApartFromTheMarkings_data() {
+    QTest::addColumn<Appearance>("appearance");
+    QTest::newRow("light") << Appearance::light;
+    QTest::newRow("dark") << Appearance::dark;
+}
+
+void PaletteTest::focusBorderIsApartFromTheMarkings() {
+    QFETCH(Appearance, appearance);
+    const QColor focus = Palette::make(Palette::Role::fieldFocus, appearance);
+    for (Palette::Role marking : {Palette::Role::fieldMissing, Palette::Role::fieldWrong}) {
+        const QColor mark = Palette::make(marking, appearance);
+        const int apart = std::abs(focus.hslHue() - mark.hslHue());
+        QVERIFY2(std::min(apart, 360 - apart) >= 90, qPrintable(focus.name() + " " + mark.name()));
+    }
 }
 
 void PaletteTest::tagStyles_data() {

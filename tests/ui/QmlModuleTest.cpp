@@ -91,12 +91,12 @@ private slots:
             {"accentLightPressed", "Qt.darker(p.accentLight, 1.08)"},
             {"selectedRowBackground",
              "Qt.tint(p.background, Qt.rgba(p.accentLight.r, p.accentLight.g, p.accentLight.b, 0.25))"},
-            {"destructive", "\"#e53935\""},
+            {"destructive", "\"#d32f2f\""},
             {"contrastText", "\"white\""},
-            {"placeholderDisabled", "Qt.alpha(p.secondaryGray, 0.6)"},
+            {"placeholderDisabled", "p.dark ? p.secondaryGray : \"#6c6c70\""},
             {"toastBackground", "Qt.rgba(p.label.r, p.label.g, p.label.b, 0.8)"},
             {"loadingDim", "Qt.rgba(0, 0, 0, 0.7)"},
-            {"dialogDim", "Qt.rgba(0, 0, 0, 0.4)"},
+            {"dialogDim", "Qt.rgba(0, 0, 0, p.dark ? 0.6 : 0.4)"},
             {"transparent", "\"transparent\""},
         };
         for (Appearance appearance : {Appearance::light, Appearance::dark}) {

@@ -188,13 +188,13 @@ private slots:
         SolutionController& screen = *tabs.solutionController();
         QCOMPARE(tabs.tabTitles().at(1), QStringLiteral("Result"));
         QCOMPARE(tabs.tabEnabled().at(1).toBool(), false);
-        QCOMPARE(tabs.tabTitleColor(1), Palette::shared().secondaryGray());
+        QCOMPARE(tabs.tabTitleColor(1), Palette::shared().onBrandTextDisabled());
 
         screen.setSolutionSteps(someSteps(3));
         screen.setChartSteps(someCharts(1));
         screen.setManualImageName(QStringLiteral("egd_info"));
         QCOMPARE(tabs.tabEnabled().at(1).toBool(), true);
-        QCOMPARE(tabs.tabTitleColor(1), Palette::shared().darkText());
+        QCOMPARE(tabs.tabTitleColor(1), Palette::shared().onBrandText());
         QVERIFY(screen.manualButtonVisible());
         QCOMPARE(screen.tableModel()->sectionCount(), 2);
     }
@@ -224,7 +224,7 @@ private slots:
         QCOMPARE(screen.tableModel()->sectionCount(), 1);
         QCOMPARE(screen.tableModel()->rowCount(), 0);
         QCOMPARE(tabs.tabEnabled().at(1).toBool(), false);
-        QCOMPARE(tabs.tabTitleColor(1), Palette::shared().secondaryGray());
+        QCOMPARE(tabs.tabTitleColor(1), Palette::shared().onBrandTextDisabled());
     }
 
     void shareWithoutStepsDoesNothing() {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Egd.Ui 1.0
 
@@ -13,6 +14,8 @@ Popup {
     property string titleText
     property string messageText
     property var actionList: []
+    // Where the keyboard was before the alert: it goes back there when the alert closes.
+    property Item previousFocus: null
 
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -21,9 +24,12 @@ Popup {
     modal: true
     focus: true
     closePolicy: Popup.NoAutoClose
+    Material.theme: AppPalette.dark ? Material.Dark : Material.Light
     onClosed: {
         if (box.alert && !box.alert.answered)
             box.alert.dismiss()
+        if (box.previousFocus)
+            box.previousFocus.forceActiveFocus()
         box.destroy()
     }
 
@@ -115,8 +121,8 @@ Popup {
                     text: button.modelData.title
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    color: button.modelData.style === "destructive" ? AppPalette.destructive
-                           : AppPalette.dark ? AppPalette.accentLight : AppPalette.accentDark
+                    color: button.modelData.style === "destructive" ? AppPalette.destructiveText
+                           : AppPalette.actionText
                     font.family: "Lato"
                     font.pixelSize: 17
                     font.weight: button.modelData.style === "cancel" ? Font.Bold : Font.Normal

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Egd.Ui 1.0
 
 // Shows every alert handed to AlertPresenter as a modal box over the window: title, message,
@@ -17,7 +18,8 @@ Item {
                 alert: alert,
                 titleText: alert.title,
                 messageText: alert.message,
-                actionList: alert.actions
+                actionList: alert.actions,
+                previousFocus: host.Window.activeFocusItem
             })
             box.open()
         }

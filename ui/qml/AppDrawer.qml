@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Egd.Ui 1.0
 
 // The side drawer with the menu panel. Built after the first frame (or at once when the menu
@@ -15,6 +16,9 @@ Item {
         height: root.height
         edge: Qt.LeftEdge
         interactive: true
+        // The controls follow the appearance while running; the dimming is dark in both.
+        Material.theme: AppPalette.dark ? Material.Dark : Material.Light
+        Overlay.modal: Rectangle { color: AppPalette.dialogDim }
         onOpened: if (root.navigator) root.navigator.drawerOpen = true
         onClosed: if (root.navigator) root.navigator.drawerOpen = false
         MenuPanel {

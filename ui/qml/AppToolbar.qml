@@ -29,7 +29,7 @@ Rectangle {
             leftMargin: 4; rightMargin: 4
         }
         text: bar.controller ? bar.controller.title : ""
-        color: AppPalette.darkText
+        color: AppPalette.onBrandText
         horizontalAlignment: Text.AlignLeft
         elide: Text.ElideRight
         fontSizeMode: Text.HorizontalFit
@@ -48,7 +48,7 @@ Rectangle {
             active: bar.controller !== null && bar.controller.detail.length > 0
             sourceComponent: Text {
                 text: bar.controller.detail
-                color: AppPalette.darkText
+                color: AppPalette.onBrandText
                 font.family: "Lato"
                 font.pixelSize: 13
             }

@@ -7,7 +7,7 @@ PlainButton {
     id: button
     // A picture of images/ by name ("menu"), drawn in the tint colour.
     property string iconName
-    property color tint: AppPalette.darkText
+    property color tint: AppPalette.onBrandText
     property color fill: AppPalette.transparent
     property int iconSize: 24
 

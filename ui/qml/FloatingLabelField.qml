@@ -93,7 +93,7 @@ Item {
         color: root.field.enabled ? AppPalette.fieldBackground : AppPalette.fieldDisabled
         border.width: root.field.editing || root.field.fieldState !== InputField.Normal ? 2 : 1
         border.color: root.field.fieldState !== InputField.Normal ? root.stateColor
-                    : root.field.editing ? AppPalette.accentDark : root.stateColor
+                    : root.field.editing ? AppPalette.fieldFocus : root.stateColor
 
         TextInput {
             id: input
@@ -116,7 +116,7 @@ Item {
             cursorVisible: root.field.editing
             cursorDelegate: Rectangle {
                 width: 2
-                color: AppPalette.accentDark
+                color: AppPalette.fieldFocus
                 visible: input.cursorVisible
                 SequentialAnimation on opacity {
                     running: input.cursorVisible
@@ -156,7 +156,7 @@ Item {
             font.family: "Lato"
             font.pixelSize: 20
             font.italic: true
-            color: root.field.enabled ? AppPalette.secondaryGray : AppPalette.placeholderDisabled
+            color: root.field.enabled ? AppPalette.secondaryText : AppPalette.placeholderDisabled
         }
     }
 
@@ -177,9 +177,8 @@ Item {
                 font.family: "Lato"
                 font.pixelSize: 13
                 font.weight: Font.Medium
-                color: root.field.editing ? AppPalette.accentDark
-                     : root.field.fieldState !== InputField.Normal ? root.stateColor
-                     : (AppPalette.dark ? AppPalette.accentLight : AppPalette.secondaryGray)
+                color: root.field.fieldState !== InputField.Normal ? root.stateColor
+                     : root.field.editing ? AppPalette.fieldFocus : AppPalette.secondaryText
             }
         }
     }

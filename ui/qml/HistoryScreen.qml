@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Egd.Ui 1.0
 
 // The stored calculations, newest first. Tap to reopen, swipe left (or Delete) to remove; in
@@ -8,6 +9,7 @@ FocusScope {
     id: screen
     objectName: "historyScreen"
     required property HistoryListModel controller
+    Material.theme: AppPalette.dark ? Material.Dark : Material.Light
 
     Component.onCompleted: {
         controller.prepareToolbar()
@@ -99,7 +101,7 @@ FocusScope {
         wrapMode: Text.Wrap
         //: Shown on the history page while it holds no calculation
         text: qsTrId("historyEmptyHint")
-        color: AppPalette.secondaryGray
+        color: AppPalette.secondaryText
         font.family: "Lato"
         font.pixelSize: 16
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Egd.Ui 1.0
 
 // The manual as a sheet over the app: heading, close button and the zoomable picture.
@@ -17,6 +18,7 @@ Popup {
     focus: true
     padding: 0
     closePolicy: Popup.CloseOnEscape
+    Material.theme: AppPalette.dark ? Material.Dark : Material.Light
     // Made for being shown: open as soon as built.
     Component.onCompleted: open()
     onClosed: destroy()

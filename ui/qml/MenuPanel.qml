@@ -17,7 +17,7 @@ Rectangle {
         Label {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 14; leftMargin: 8; rightMargin: 8 }
             text: panel.toolbar ? panel.toolbar.title : ""
-            color: AppPalette.darkText
+            color: AppPalette.onAccentDarkText
             font.weight: Font.Black
             font.pixelSize: 20
             fontSizeMode: Text.HorizontalFit
@@ -29,6 +29,11 @@ Rectangle {
     SideMenu {
         objectName: "menuRows"
         navigator: panel.navigator
-        anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
+        anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: appearance.top }
+    }
+
+    AppearancePicker {
+        id: appearance
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
     }
 }

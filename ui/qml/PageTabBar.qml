@@ -30,7 +30,7 @@ Rectangle {
                     minimumPixelSize: 10
                     elide: Text.ElideRight
                     text: tab.text
-                    color: tab.enabled ? AppPalette.darkText : AppPalette.secondaryGray
+                    color: tab.enabled ? AppPalette.onBrandText : AppPalette.onBrandTextDisabled
                     font.family: "Lato"
                     font.weight: Font.Medium
                     font.pixelSize: 14

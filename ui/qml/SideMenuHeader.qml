@@ -17,7 +17,7 @@ Rectangle {
         height: header.height
         verticalAlignment: Text.AlignVCenter
         text: header.title
-        color: AppPalette.darkText
+        color: AppPalette.onBrandText
         font.family: "Lato"
         font.weight: Font.Medium
         font.pixelSize: 16

@@ -18,7 +18,7 @@ ItemDelegate {
     }
     contentItem: Label {
         text: row.title
-        color: AppPalette.darkText
+        color: AppPalette.onBrandText
         font.family: "Lato"
         font.weight: Font.Medium
         font.pixelSize: 17

@@ -2,19 +2,25 @@ import QtQuick
 import Egd.Ui 1.0
 import Egd.Charts 1.0
 
-// The chart of one chart step, width / frame ratio high. Its display step runs half a second
-// after the row first appears.
+// The chart of one chart step, width / frame ratio high; on a pane too low for that, as high as
+// the pane and narrower, centred, so that the whole chart is in view. Its display step runs half a
+// second after the row first appears.
 ChartItem {
     id: cell
     objectName: "chartRow"
-    width: parent ? parent.width : 0
+    // The height of the visible pane.
+    property real paneHeight: 0
+    readonly property real paneWidth: parent ? parent.width : 0
+    readonly property real fitWidth: paneHeight > 0 ? Math.min(paneWidth, Math.floor(paneHeight * frameRatio)) : paneWidth
+    x: Math.round((paneWidth - width) / 2)
+    width: fitWidth
     height: rowHeight
-    referenceWidth: width
+    referenceWidth: fitWidth
     dark: AppPalette.dark
     grayColor: ViewStyle.hexString(AppPalette.secondaryGray)
     backgroundColor: ViewStyle.hexString(AppPalette.background)
     labelColor: ViewStyle.hexString(AppPalette.label)
-    seriesColor: ViewStyle.hexString(AppPalette.pink)
+    seriesColor: ViewStyle.hexString(AppPalette.chartSeries)
 
     Timer {
         interval: 500

@@ -4,13 +4,14 @@ import QtQuick.Controls.Material
 import Qt.labs.platform as Platform
 import Egd.Ui 1.0
 
-// Page 1: the last solution as a table (numbered steps, the chart rows, the video row), with the share
-// and manual buttons floating over its lower right corner.
+// Page 1: the last solution as a table (numbered steps, the chart rows, the video row), with the
+// share and manual buttons in a strip of their own on its right, so that they never cover a row.
 Item {
     id: screen
     property SolutionController controller
     property bool wideHeader: false
     property string headerTitle: ""
+    Material.theme: AppPalette.dark ? Material.Dark : Material.Light
 
     // The controller arrives once the page is built.
     onVisibleChanged: if (visible && controller) controller.pageShown()
@@ -33,7 +34,7 @@ Item {
         Label {
             anchors.centerIn: parent
             text: screen.headerTitle
-            color: AppPalette.darkText
+            color: AppPalette.onBrandText
             font.weight: Font.Medium
             font.pixelSize: 14
         }
@@ -44,10 +45,16 @@ Item {
         color: AppPalette.background
     }
 
+    // The buttons' strip: the list ends left of it, its scroll bar runs in it.
+    readonly property real buttonStripWidth: buttons.visibleChildren.length > 0 ? 50 + 2 * 12 : 12
+
     ListView {
         id: list
         objectName: "solutionList"
-        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
+        anchors {
+            left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom
+            rightMargin: screen.buttonStripWidth
+        }
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: screen.controller ? screen.controller.tableModel : null
@@ -70,7 +77,11 @@ Item {
                 onClicked: screen.controller.copyAllSteps()
             }
         }
-        ScrollBar.vertical: ScrollBar {}
+        // Beside the rows, not over them.
+        ScrollBar.vertical: ScrollBar {
+            parent: screen
+            anchors { left: list.right; top: list.top; bottom: list.bottom }
+        }
 
         delegate: Loader {
             id: rowLoader
@@ -91,7 +102,10 @@ Item {
                         estimatedHeight: model.rowHeight
                     })
                 } else if (model.kind === SolutionListModel.Chart) {
-                    setSource("SolutionChartRow.qml", {chartData: model.chartData})
+                    setSource("SolutionChartRow.qml", {
+                        chartData: model.chartData,
+                        paneHeight: Qt.binding(() => list.height)
+                    })
                 } else if (model.kind === SolutionListModel.Video) {
                     setSource("VideoRow.qml", {videoUrls: Qt.binding(() => rowLoader.model.videoUrls)})
                 }
@@ -121,11 +135,12 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         text: qsTrId("noSolutionYet")
-        color: AppPalette.secondaryGray
+        color: AppPalette.secondaryText
     }
 
     Column {
-        anchors { right: parent.right; bottom: parent.bottom; margins: 16 }
+        id: buttons
+        anchors { right: parent.right; bottom: parent.bottom; margins: 12 }
         spacing: 12
 
         RoundButton {
@@ -140,7 +155,7 @@ Item {
             height: 50
             focusPolicy: Qt.TabFocus
             icon.source: "qrc:/images/manual_button.svg"
-            icon.color: AppPalette.darkText
+            icon.color: AppPalette.onBrandText
             background: Rectangle {
                 radius: width / 2
                 color: AppPalette.accentLight
@@ -182,6 +197,7 @@ Item {
         focus: true
         // Escape answers it as OK does.
         closePolicy: Popup.CloseOnEscape
+        Material.theme: AppPalette.dark ? Material.Dark : Material.Light
         standardButtons: Dialog.Ok
         property alias message: alertMessage.text
         // Drawn here rather than by the style, whose elevated card does not show on every platform.

@@ -35,7 +35,7 @@ Item {
            ? row.topSpace
            : formula.y + (formula.height - mathLabel.bottomInset - height) / 2
         text: row.stepNumber + "."
-        color: AppPalette.secondaryGray
+        color: AppPalette.secondaryText
         font.family: "Lato"
         font.weight: Font.Medium
         font.pixelSize: 16

@@ -16,9 +16,12 @@ Item {
         Rectangle {
             id: toast
             property alias text: label.text
+            // Room between the text and the rounded edges.
+            readonly property real padding: 14
             readonly property rect frame: OverlayController.toastRect(toastLayer.width, toastLayer.height, measure.contentHeight)
             x: frame.x
-            y: frame.y
+            // Above whatever must stay in view (the keypad's bottom row), else where the rule puts it.
+            y: Math.max(0, Math.min(frame.y, toastLayer.height - OverlayController.toastClearance - 8 - height))
             width: frame.width
             height: frame.height
             radius: 10
@@ -28,7 +31,7 @@ Item {
             Text {
                 id: measure
                 visible: false
-                width: toast.width
+                width: toast.width - 2 * toast.padding
                 text: label.text
                 font: label.font
                 wrapMode: Text.Wrap
@@ -36,6 +39,8 @@ Item {
             Text {
                 id: label
                 anchors.fill: parent
+                anchors.leftMargin: toast.padding
+                anchors.rightMargin: toast.padding
                 objectName: "toastLabel"
                 color: AppPalette.groupedBackground
                 font.family: "Lato"

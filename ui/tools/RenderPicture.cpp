@@ -4,8 +4,10 @@
 // are taken from the table first, each shrunk where it would run past the picture's right edge
 // (or past the width its data-text-room attribute gives);
 // an output name ending in .svg writes the translated picture instead of drawing it.
-//   egd_render_picture <in.svg> <out.png|out.svg> <scale> [<egd_xx.ts>]
+// A last argument "dark" draws the picture in the dark appearance (see darkPictureSvg).
+//   egd_render_picture <in.svg> <out.png|out.svg> <scale> [<egd_xx.ts>] [light|dark]
 //   egd_render_picture <in.svg> <out.png> <N>px     (an N × N picture, as icon themes want)
+#include "PictureColors.h"
 #include "ScriptFaces.h"
 #include "text/LanguageCodes.h"
 #include "text/TranslationTable.h"
@@ -85,6 +87,12 @@ QString translated(const QString& svg, const egd::TranslationTable& table) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The appearance comes last, when given.
+    bool dark = false;
+    if (argc >= 5 && (QByteArray(argv[argc - 1]) == "dark" || QByteArray(argv[argc - 1]) == "light")) {
+        dark = QByteArray(argv[argc - 1]) == "dark";
+        --argc;
+    }
     if (argc != 4 && argc != 5) {
         std::fprintf(stderr,
                      "usage: egd_render_picture <in.svg> <out.png|out.svg> <scale | Npx> [<table.ts>]\n");
@@ -112,6 +120,8 @@ int main(int argc, char* argv[]) {
             QFont::insertSubstitutions(QString::fromLatin1(family), egd::scriptFaces(language));
         svg = translated(QString::fromUtf8(svg), *table).toUtf8();
     }
+    if (dark)
+        svg = egd::darkPictureSvg(svg);
     const QString outPath = QString::fromLocal8Bit(argv[2]);
     if (outPath.endsWith(QLatin1String(".svg"))) {
         QFile out(outPath);
