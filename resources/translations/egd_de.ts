@@ -108,6 +108,31 @@
         <extracomment>Recommended video if unclear</extracomment>
         <translation>Empfohlenes Video, falls etwas unklar ist</translation>
     </message>
+    <message id="touchTounlock">
+        <source>touchTounlock</source>
+        <extracomment>Touch to unlock</extracomment>
+        <translation>Zum Entsperren der Videos tippen</translation>
+    </message>
+    <message id="dsgvoYoutubeTitle">
+        <source>dsgvoYoutubeTitle</source>
+        <extracomment>Youtube Privacy Policy</extracomment>
+        <translation>Videos von YouTube</translation>
+    </message>
+    <message id="dsgvoYoutubeText">
+        <source>dsgvoYoutubeText</source>
+        <extracomment>Youtube Dsgvo Text</extracomment>
+        <translation>Die Erklärvideos werden von YouTube abgespielt. Wenn du zustimmst, lädt die App sie von YouTube; YouTube erhält dann deine IP-Adresse und Daten über dein Gerät und kann Cookies setzen. Vor deiner Zustimmung wird nichts von YouTube geladen. Du kannst deine Zustimmung jederzeit mit dem Schloss-Knopf über den Videos widerrufen.</translation>
+    </message>
+    <message id="dsgvoAccept">
+        <source>dsgvoAccept</source>
+        <extracomment>Accept</extracomment>
+        <translation>Zustimmen</translation>
+    </message>
+    <message id="dsgvoDecline">
+        <source>dsgvoDecline</source>
+        <extracomment>Decline</extracomment>
+        <translation>Ablehnen</translation>
+    </message>
     <message id="Cancel">
         <source>Cancel</source>
         <extracomment>Cancel</extracomment>
@@ -277,6 +302,115 @@
         <source>OK</source>
         <extracomment>OK</extracomment>
         <translation>OK</translation>
+    </message>
+    <message id="appearanceTitle">
+        <source>appearanceTitle</source>
+        <extracomment>Side menu: heading of the light/dark appearance choice</extracomment>
+        <translation>Darstellung</translation>
+    </message>
+    <message id="appearanceSystem">
+        <source>appearanceSystem</source>
+        <extracomment>Appearance choice in the side menu: follow the desktop&apos;s light or dark appearance</extracomment>
+        <translation>System</translation>
+    </message>
+    <message id="appearanceLight">
+        <source>appearanceLight</source>
+        <extracomment>Appearance choice in the side menu: always light</extracomment>
+        <translation>Hell</translation>
+    </message>
+    <message id="appearanceDark">
+        <source>appearanceDark</source>
+        <extracomment>Appearance choice in the side menu: always dark</extracomment>
+        <translation>Dunkel</translation>
+    </message>
+    <message id="historyNotSaved">
+        <source>historyNotSaved</source>
+        <extracomment>Toast when a calculation or a history change could not be written to disk (another copy of the app holds the settings, or the disk is full). It is kept and saved again later.</extracomment>
+        <translation>Dein Verlauf konnte gerade nicht gespeichert werden. Er bleibt erhalten und wird bei deiner nächsten Änderung erneut gespeichert.</translation>
+    </message>
+    <message id="settingsUnreadableTitle">
+        <source>settingsUnreadableTitle</source>
+        <extracomment>Alert at start when the stored settings and history could not be read. The app starts empty; %1 is where the unreadable file was kept.</extracomment>
+        <translation>Gespeicherte Daten nicht lesbar</translation>
+    </message>
+    <message id="settingsUnreadableMessage">
+        <source>settingsUnreadableMessage</source>
+        <extracomment>Alert at start when the stored settings and history could not be read. The app starts empty; %1 is where the unreadable file was kept.</extracomment>
+        <translation>Deine Einstellungen und dein Verlauf konnten nicht gelesen werden, daher startet die App ohne sie. Die alte Datei wurde aufbewahrt als %1</translation>
+    </message>
+    <message id="next">
+        <source>next</source>
+        <extracomment>Next</extracomment>
+        <translation>Weiter</translation>
+    </message>
+    <message id="letsStart">
+        <source>letsStart</source>
+        <extracomment>Let&apos;s start</extracomment>
+        <translation>Los geht’s</translation>
+    </message>
+    <message id="onboardingA">
+        <source>onboardingA</source>
+        <extracomment>onboardingA</extracomment>
+        <translation>Willkommen bei §appname! Gib drei der vier Werte von N(t) = N₀ · aᵗ mit dem Tastenfeld ein, lass das vierte Feld leer, und der Rechner findet es.</translation>
+    </message>
+    <message id="onboardingB">
+        <source>onboardingB</source>
+        <extracomment>onboardingB</extracomment>
+        <translation>Wähle, wie das Wachstum angegeben ist: als Faktor a, als Rate r (a = 1 + r) oder als Prozentsatz p (a = 1 + p/100). Brüche wie 3/4, Klammern, π und e sind in jedem Feld erlaubt.</translation>
+    </message>
+    <message id="onboardingC">
+        <source>onboardingC</source>
+        <extracomment>onboardingC</extracomment>
+        <translation>Tippe auf Berechnen: Du bekommst den fehlenden Wert mit jedem Schritt des Rechenwegs, als Formeln geschrieben und wo möglich als exakte Brüche.</translation>
+    </message>
+    <message id="onboardingD">
+        <source>onboardingD</source>
+        <extracomment>onboardingD</extracomment>
+        <translation>Unter den Schritten zeichnet das Diagramm die Wachstums- oder Zerfallskurve. Berühre sie oder zeige darauf, um den Wert zu jeder Zeit abzulesen.</translation>
+    </message>
+    <message id="onboardingE">
+        <source>onboardingE</source>
+        <extracomment>onboardingE</extracomment>
+        <translation>Jede Rechnung wird im Verlauf des Seitenmenüs aufbewahrt. Wähle eine aus, um ihre Werte zurück in den Rechner zu holen – und los geht’s!</translation>
+    </message>
+    <message id="onboardingYoutube1">
+        <source>onboardingYoutube1</source>
+        <extracomment>onboardingYoutube1</extracomment>
+        <translation>Unter einer Lösung empfiehlt §appname kurze Erklärvideos. Zuerst sind sie verdeckt: Beim Abspielen wird eine Verbindung zum Videodienst aufgebaut.</translation>
+    </message>
+    <message id="onboardingYoutube2">
+        <source>onboardingYoutube2</source>
+        <extracomment>onboardingYoutube2</extracomment>
+        <translation>Tippe auf „Zum Entsperren tippen“ und stimme den Datenschutzbedingungen des Videodienstes zu, um die Videos anzuzeigen.</translation>
+    </message>
+    <message id="onboardingYoutube3">
+        <source>onboardingYoutube3</source>
+        <extracomment>onboardingYoutube3</extracomment>
+        <translation>Der Schloss-Knopf neben den Videos öffnet diese Bedingungen erneut. Lehnst du dort ab, werden die Videos wieder verdeckt.</translation>
+    </message>
+    <message id="onboardingYoutube4">
+        <source>onboardingYoutube4</source>
+        <extracomment>onboardingYoutube4</extracomment>
+        <translation>Tippe auf ein Video, um es direkt dort unter deiner Lösung abzuspielen.</translation>
+    </message>
+    <message id="onboardingYoutube5">
+        <source>onboardingYoutube5</source>
+        <extracomment>onboardingYoutube5</extracomment>
+        <translation>Mit dem Anleitungs-Knopf kommst du jederzeit zu dieser Einführung zurück.</translation>
+    </message>
+    <message id="dsgvoTitlePro">
+        <source>dsgvoTitlePro</source>
+        <extracomment>Privacy Policy</extracomment>
+        <translation>Datenschutz</translation>
+    </message>
+    <message id="dsgvoTextPro">
+        <source>dsgvoTextPro</source>
+        <extracomment>dsgvoTextPro</extracomment>
+        <translation>Deine Rechnungen, dein Verlauf und deine Einstellungen werden nur auf diesem Gerät gespeichert.
+
+Die App führt auf diesem Gerät ein Protokoll über Nutzungsereignisse (zum Beispiel, welcher Bildschirm geöffnet wurde). Es wird nur gesendet, wenn eine Analyseadresse eingerichtet und die Analyse eingeschaltet ist (analyticsEnabled).
+
+Erklärvideos verbinden sich erst mit dem Videodienst, nachdem du seinen Datenschutzbedingungen zugestimmt hast.</translation>
     </message>
     <message id="languageSetting">
         <source>languageSetting</source>
@@ -448,25 +582,115 @@
         <extracomment>Manual picture: how to zoom the picture</extracomment>
         <translation>Zum Zoomen Finger spreizen oder Strg halten und scrollen.</translation>
     </message>
-    <message id="appearanceTitle">
-        <source>appearanceTitle</source>
-        <extracomment>Side menu: heading of the light/dark appearance choice</extracomment>
-        <translation>Darstellung</translation>
+    <message id="pasteLeftOutCharacters">
+        <source>pasteLeftOutCharacters</source>
+        <extracomment>Toast after pasting into a field: %0 lists the characters that no key types</extracomment>
+        <translation>Ausgelassen, weil keine Taste es tippt: %0</translation>
     </message>
-    <message id="appearanceSystem">
-        <source>appearanceSystem</source>
-        <extracomment>Appearance choice in the side menu: follow the desktop&apos;s light or dark appearance</extracomment>
-        <translation>System</translation>
+    <message id="copiedToClipboard">
+        <source>copiedToClipboard</source>
+        <extracomment>Toast after the result or steps were put on the clipboard</extracomment>
+        <translation>In die Zwischenablage kopiert</translation>
     </message>
-    <message id="appearanceLight">
-        <source>appearanceLight</source>
-        <extracomment>Appearance choice in the side menu: always light</extracomment>
-        <translation>Hell</translation>
+    <message id="copyStep">
+        <source>copyStep</source>
+        <extracomment>Solution page: button beside a step that copies its LaTeX</extracomment>
+        <translation>Kopieren</translation>
     </message>
-    <message id="appearanceDark">
-        <source>appearanceDark</source>
-        <extracomment>Appearance choice in the side menu: always dark</extracomment>
-        <translation>Dunkel</translation>
+    <message id="copyStepTip">
+        <source>copyStepTip</source>
+        <extracomment>Tip of the Copy button beside a step</extracomment>
+        <translation>Diesen Schritt als LaTeX kopieren</translation>
+    </message>
+    <message id="copyAllSteps">
+        <source>copyAllSteps</source>
+        <extracomment>Solution page: button that copies every step as one LaTeX align* block</extracomment>
+        <translation>Alle Schritte als LaTeX kopieren</translation>
+    </message>
+    <message id="menuButtonName">
+        <source>menuButtonName</source>
+        <extracomment>Name and tip of the toolbar button that opens the side menu</extracomment>
+        <translation>Menü</translation>
+    </message>
+    <message id="calculateButtonName">
+        <source>calculateButtonName</source>
+        <extracomment>Name and tip of the keypad key that calculates</extracomment>
+        <translation>Berechnen</translation>
+    </message>
+    <message id="editHistory">
+        <source>editHistory</source>
+        <extracomment>Name and tip of the history&apos;s edit button (delete and reorder rows)</extracomment>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message id="historyEmptyHint">
+        <source>historyEmptyHint</source>
+        <extracomment>Shown on the history page while it holds no calculation</extracomment>
+        <translation>Noch keine Rechnungen. Jede Rechnung, die du machst, wird hier aufbewahrt.</translation>
+    </message>
+    <message id="historyRowDeleted">
+        <source>historyRowDeleted</source>
+        <extracomment>History: the bar shown after a row was deleted, with the Undo button</extracomment>
+        <translation>Rechnung gelöscht</translation>
+    </message>
+    <message id="undoDelete">
+        <source>undoDelete</source>
+        <extracomment>History: button that puts the deleted row back</extracomment>
+        <translation>Rückgängig</translation>
+    </message>
+    <message id="shortcutsHeading">
+        <source>shortcutsHeading</source>
+        <extracomment>Heading of the list of keyboard shortcuts in the manual</extracomment>
+        <translation>Tastatur</translation>
+    </message>
+    <message id="shortcutCalculate">
+        <source>shortcutCalculate</source>
+        <extracomment>Manual, keyboard shortcut: Enter calculates</extracomment>
+        <translation>Berechnen</translation>
+    </message>
+    <message id="shortcutBack">
+        <source>shortcutBack</source>
+        <extracomment>Manual, keyboard shortcut: Esc goes back from the result or history to the input, closes sheets, menus and alerts</extracomment>
+        <translation>Zurück zur Eingabe; Blatt, Menü oder Hinweis schließen</translation>
+    </message>
+    <message id="shortcutCaret">
+        <source>shortcutCaret</source>
+        <extracomment>Manual, keyboard shortcut: caret keys in the fields (Shift selects, Ctrl jumps a number)</extracomment>
+        <translation>Cursor bewegen; mit Umschalt markieren, mit Strg eine ganze Zahl springen</translation>
+    </message>
+    <message id="shortcutClipboard">
+        <source>shortcutClipboard</source>
+        <extracomment>Manual, keyboard shortcut: copy, cut and paste in the fields; on the result page Ctrl+C copies the result</extracomment>
+        <translation>In einem Feld kopieren, ausschneiden und einfügen; auf der Ergebnisseite kopiert Strg+C das Ergebnis</translation>
+    </message>
+    <message id="shortcutUndo">
+        <source>shortcutUndo</source>
+        <extracomment>Manual, keyboard shortcut: undo and redo in the fields</extracomment>
+        <translation>In den Feldern rückgängig machen und wiederholen</translation>
+    </message>
+    <message id="shortcutSave">
+        <source>shortcutSave</source>
+        <extracomment>Manual, keyboard shortcut: save the share image</extracomment>
+        <translation>Teilbild speichern</translation>
+    </message>
+    <message id="shortcutHistory">
+        <source>shortcutHistory</source>
+        <extracomment>Manual, keyboard shortcut: open the history</extracomment>
+        <translation>Verlauf</translation>
+    </message>
+    <message id="shortcutNew">
+        <source>shortcutNew</source>
+        <extracomment>Manual, keyboard shortcut: new calculation (Clear)</extracomment>
+        <translation>Neue Rechnung</translation>
+    </message>
+    <message id="shortcutManual">
+        <source>shortcutManual</source>
+        <extracomment>Manual, keyboard shortcut: this manual</extracomment>
+        <translation>Diese Anleitung</translation>
+    </message>
+    <message id="shortcutQuit">
+        <source>shortcutQuit</source>
+        <extracomment>Manual, keyboard shortcut: quit the app</extracomment>
+        <translation>Beenden</translation>
     </message>
     <message id="manualFocus">
         <source>manualFocus</source>

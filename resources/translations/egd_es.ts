@@ -108,6 +108,31 @@
         <extracomment>Recommended video if unclear</extracomment>
         <translation>Vídeo recomendado si algo no queda claro</translation>
     </message>
+    <message id="touchTounlock">
+        <source>touchTounlock</source>
+        <extracomment>Touch to unlock</extracomment>
+        <translation>Toca para desbloquear los vídeos</translation>
+    </message>
+    <message id="dsgvoYoutubeTitle">
+        <source>dsgvoYoutubeTitle</source>
+        <extracomment>Youtube Privacy Policy</extracomment>
+        <translation>Vídeos de YouTube</translation>
+    </message>
+    <message id="dsgvoYoutubeText">
+        <source>dsgvoYoutubeText</source>
+        <extracomment>Youtube Dsgvo Text</extracomment>
+        <translation>Los vídeos tutoriales los reproduce YouTube. Si aceptas, la app los carga desde YouTube, que recibe entonces tu dirección IP y datos de tu dispositivo y puede guardar cookies. No se carga nada de YouTube antes de que aceptes. Puedes retirar tu consentimiento en cualquier momento con el botón del candado sobre los vídeos.</translation>
+    </message>
+    <message id="dsgvoAccept">
+        <source>dsgvoAccept</source>
+        <extracomment>Accept</extracomment>
+        <translation>Aceptar</translation>
+    </message>
+    <message id="dsgvoDecline">
+        <source>dsgvoDecline</source>
+        <extracomment>Decline</extracomment>
+        <translation>Rechazar</translation>
+    </message>
     <message id="Cancel">
         <source>Cancel</source>
         <extracomment>Cancel</extracomment>
@@ -277,6 +302,115 @@
         <source>OK</source>
         <extracomment>OK</extracomment>
         <translation>Aceptar</translation>
+    </message>
+    <message id="appearanceTitle">
+        <source>appearanceTitle</source>
+        <extracomment>Side menu: heading of the light/dark appearance choice</extracomment>
+        <translation>Apariencia</translation>
+    </message>
+    <message id="appearanceSystem">
+        <source>appearanceSystem</source>
+        <extracomment>Appearance choice in the side menu: follow the desktop&apos;s light or dark appearance</extracomment>
+        <translation>Sistema</translation>
+    </message>
+    <message id="appearanceLight">
+        <source>appearanceLight</source>
+        <extracomment>Appearance choice in the side menu: always light</extracomment>
+        <translation>Claro</translation>
+    </message>
+    <message id="appearanceDark">
+        <source>appearanceDark</source>
+        <extracomment>Appearance choice in the side menu: always dark</extracomment>
+        <translation>Oscuro</translation>
+    </message>
+    <message id="historyNotSaved">
+        <source>historyNotSaved</source>
+        <extracomment>Toast when a calculation or a history change could not be written to disk (another copy of the app holds the settings, or the disk is full). It is kept and saved again later.</extracomment>
+        <translation>No se pudo guardar tu historial en este momento. Se conserva y se guardará de nuevo con tu próximo cambio.</translation>
+    </message>
+    <message id="settingsUnreadableTitle">
+        <source>settingsUnreadableTitle</source>
+        <extracomment>Alert at start when the stored settings and history could not be read. The app starts empty; %1 is where the unreadable file was kept.</extracomment>
+        <translation>No se pudieron leer los datos guardados</translation>
+    </message>
+    <message id="settingsUnreadableMessage">
+        <source>settingsUnreadableMessage</source>
+        <extracomment>Alert at start when the stored settings and history could not be read. The app starts empty; %1 is where the unreadable file was kept.</extracomment>
+        <translation>No se pudieron leer tus ajustes ni tu historial, así que la app se inicia sin ellos. El archivo antiguo se guardó como %1</translation>
+    </message>
+    <message id="next">
+        <source>next</source>
+        <extracomment>Next</extracomment>
+        <translation>Siguiente</translation>
+    </message>
+    <message id="letsStart">
+        <source>letsStart</source>
+        <extracomment>Let&apos;s start</extracomment>
+        <translation>¡Empecemos!</translation>
+    </message>
+    <message id="onboardingA">
+        <source>onboardingA</source>
+        <extracomment>onboardingA</extracomment>
+        <translation>¡Bienvenido a §appname! Escribe con el teclado tres de los cuatro valores de N(t) = N₀ · aᵗ, deja vacío el cuarto campo y la calculadora lo hallará.</translation>
+    </message>
+    <message id="onboardingB">
+        <source>onboardingB</source>
+        <extracomment>onboardingB</extracomment>
+        <translation>Elige cómo se da el crecimiento: como factor a, como tasa r (a = 1 + r) o como porcentaje p (a = 1 + p/100). En cada campo puedes usar fracciones como 3/4, paréntesis, π y e.</translation>
+    </message>
+    <message id="onboardingC">
+        <source>onboardingC</source>
+        <extracomment>onboardingC</extracomment>
+        <translation>Pulsa Calcular: obtienes el valor que falta junto con cada paso del camino, escrito en fórmulas y con fracciones exactas siempre que se pueda.</translation>
+    </message>
+    <message id="onboardingD">
+        <source>onboardingD</source>
+        <extracomment>onboardingD</extracomment>
+        <translation>Debajo de los pasos, el gráfico dibuja la curva de crecimiento o decrecimiento. Tócala o señálala para leer el valor en cualquier momento.</translation>
+    </message>
+    <message id="onboardingE">
+        <source>onboardingE</source>
+        <extracomment>onboardingE</extracomment>
+        <translation>Cada cálculo se guarda en el historial del menú lateral. Elige uno para devolver sus valores a la calculadora, ¡y a empezar!</translation>
+    </message>
+    <message id="onboardingYoutube1">
+        <source>onboardingYoutube1</source>
+        <extracomment>onboardingYoutube1</extracomment>
+        <translation>Debajo de una solución, §appname recomienda vídeos tutoriales cortos. Al principio están cubiertos: al reproducirlos se conecta con el servicio de vídeo.</translation>
+    </message>
+    <message id="onboardingYoutube2">
+        <source>onboardingYoutube2</source>
+        <extracomment>onboardingYoutube2</extracomment>
+        <translation>Toca «Toca para desbloquear» y acepta las condiciones de privacidad del servicio de vídeo para ver los vídeos.</translation>
+    </message>
+    <message id="onboardingYoutube3">
+        <source>onboardingYoutube3</source>
+        <extracomment>onboardingYoutube3</extracomment>
+        <translation>El botón del candado junto a los vídeos vuelve a abrir esas condiciones. Si las rechazas allí, los vídeos se cubren de nuevo.</translation>
+    </message>
+    <message id="onboardingYoutube4">
+        <source>onboardingYoutube4</source>
+        <extracomment>onboardingYoutube4</extracomment>
+        <translation>Toca un vídeo para reproducirlo ahí mismo, debajo de tu solución.</translation>
+    </message>
+    <message id="onboardingYoutube5">
+        <source>onboardingYoutube5</source>
+        <extracomment>onboardingYoutube5</extracomment>
+        <translation>El botón de ayuda te trae de vuelta a esta guía siempre que la necesites.</translation>
+    </message>
+    <message id="dsgvoTitlePro">
+        <source>dsgvoTitlePro</source>
+        <extracomment>Privacy Policy</extracomment>
+        <translation>Privacidad</translation>
+    </message>
+    <message id="dsgvoTextPro">
+        <source>dsgvoTextPro</source>
+        <extracomment>dsgvoTextPro</extracomment>
+        <translation>Tus cálculos, tu historial y tus ajustes se guardan solo en este dispositivo.
+
+La app guarda en este dispositivo un registro de eventos de uso (por ejemplo, qué pantalla se abrió). Solo se envía si hay una dirección de análisis configurada y el análisis está activado (analyticsEnabled).
+
+Los vídeos tutoriales solo se conectan con el servicio de vídeo después de que aceptes sus condiciones de privacidad.</translation>
     </message>
     <message id="languageSetting">
         <source>languageSetting</source>
@@ -448,25 +582,115 @@
         <extracomment>Manual picture: how to zoom the picture</extracomment>
         <translation>Pellizca o mantén Ctrl y desplaza para hacer zoom.</translation>
     </message>
-    <message id="appearanceTitle">
-        <source>appearanceTitle</source>
-        <extracomment>Side menu: heading of the light/dark appearance choice</extracomment>
-        <translation>Apariencia</translation>
+    <message id="pasteLeftOutCharacters">
+        <source>pasteLeftOutCharacters</source>
+        <extracomment>Toast after pasting into a field: %0 lists the characters that no key types</extracomment>
+        <translation>Se omitió lo que ninguna tecla escribe: %0</translation>
     </message>
-    <message id="appearanceSystem">
-        <source>appearanceSystem</source>
-        <extracomment>Appearance choice in the side menu: follow the desktop&apos;s light or dark appearance</extracomment>
-        <translation>Sistema</translation>
+    <message id="copiedToClipboard">
+        <source>copiedToClipboard</source>
+        <extracomment>Toast after the result or steps were put on the clipboard</extracomment>
+        <translation>Copiado al portapapeles</translation>
     </message>
-    <message id="appearanceLight">
-        <source>appearanceLight</source>
-        <extracomment>Appearance choice in the side menu: always light</extracomment>
-        <translation>Claro</translation>
+    <message id="copyStep">
+        <source>copyStep</source>
+        <extracomment>Solution page: button beside a step that copies its LaTeX</extracomment>
+        <translation>Copiar</translation>
     </message>
-    <message id="appearanceDark">
-        <source>appearanceDark</source>
-        <extracomment>Appearance choice in the side menu: always dark</extracomment>
-        <translation>Oscuro</translation>
+    <message id="copyStepTip">
+        <source>copyStepTip</source>
+        <extracomment>Tip of the Copy button beside a step</extracomment>
+        <translation>Copiar este paso como LaTeX</translation>
+    </message>
+    <message id="copyAllSteps">
+        <source>copyAllSteps</source>
+        <extracomment>Solution page: button that copies every step as one LaTeX align* block</extracomment>
+        <translation>Copiar todos los pasos como LaTeX</translation>
+    </message>
+    <message id="menuButtonName">
+        <source>menuButtonName</source>
+        <extracomment>Name and tip of the toolbar button that opens the side menu</extracomment>
+        <translation>Menú</translation>
+    </message>
+    <message id="calculateButtonName">
+        <source>calculateButtonName</source>
+        <extracomment>Name and tip of the keypad key that calculates</extracomment>
+        <translation>Calcular</translation>
+    </message>
+    <message id="editHistory">
+        <source>editHistory</source>
+        <extracomment>Name and tip of the history&apos;s edit button (delete and reorder rows)</extracomment>
+        <translation>Editar</translation>
+    </message>
+    <message id="historyEmptyHint">
+        <source>historyEmptyHint</source>
+        <extracomment>Shown on the history page while it holds no calculation</extracomment>
+        <translation>Aún no hay cálculos. Cada cálculo que hagas se guarda aquí.</translation>
+    </message>
+    <message id="historyRowDeleted">
+        <source>historyRowDeleted</source>
+        <extracomment>History: the bar shown after a row was deleted, with the Undo button</extracomment>
+        <translation>Cálculo eliminado</translation>
+    </message>
+    <message id="undoDelete">
+        <source>undoDelete</source>
+        <extracomment>History: button that puts the deleted row back</extracomment>
+        <translation>Deshacer</translation>
+    </message>
+    <message id="shortcutsHeading">
+        <source>shortcutsHeading</source>
+        <extracomment>Heading of the list of keyboard shortcuts in the manual</extracomment>
+        <translation>Teclado</translation>
+    </message>
+    <message id="shortcutCalculate">
+        <source>shortcutCalculate</source>
+        <extracomment>Manual, keyboard shortcut: Enter calculates</extracomment>
+        <translation>Calcular</translation>
+    </message>
+    <message id="shortcutBack">
+        <source>shortcutBack</source>
+        <extracomment>Manual, keyboard shortcut: Esc goes back from the result or history to the input, closes sheets, menus and alerts</extracomment>
+        <translation>Volver a los datos; cerrar una hoja, un menú o un aviso</translation>
+    </message>
+    <message id="shortcutCaret">
+        <source>shortcutCaret</source>
+        <extracomment>Manual, keyboard shortcut: caret keys in the fields (Shift selects, Ctrl jumps a number)</extracomment>
+        <translation>Mover el cursor; con Mayús seleccionar, con Ctrl saltar un número entero</translation>
+    </message>
+    <message id="shortcutClipboard">
+        <source>shortcutClipboard</source>
+        <extracomment>Manual, keyboard shortcut: copy, cut and paste in the fields; on the result page Ctrl+C copies the result</extracomment>
+        <translation>Copiar, cortar y pegar en un campo; en la página de resultado, Ctrl+C copia el resultado</translation>
+    </message>
+    <message id="shortcutUndo">
+        <source>shortcutUndo</source>
+        <extracomment>Manual, keyboard shortcut: undo and redo in the fields</extracomment>
+        <translation>Deshacer y rehacer en los campos</translation>
+    </message>
+    <message id="shortcutSave">
+        <source>shortcutSave</source>
+        <extracomment>Manual, keyboard shortcut: save the share image</extracomment>
+        <translation>Guardar la imagen para compartir</translation>
+    </message>
+    <message id="shortcutHistory">
+        <source>shortcutHistory</source>
+        <extracomment>Manual, keyboard shortcut: open the history</extracomment>
+        <translation>Historial</translation>
+    </message>
+    <message id="shortcutNew">
+        <source>shortcutNew</source>
+        <extracomment>Manual, keyboard shortcut: new calculation (Clear)</extracomment>
+        <translation>Nuevo cálculo</translation>
+    </message>
+    <message id="shortcutManual">
+        <source>shortcutManual</source>
+        <extracomment>Manual, keyboard shortcut: this manual</extracomment>
+        <translation>Esta guía</translation>
+    </message>
+    <message id="shortcutQuit">
+        <source>shortcutQuit</source>
+        <extracomment>Manual, keyboard shortcut: quit the app</extracomment>
+        <translation>Salir</translation>
     </message>
     <message id="manualFocus">
         <source>manualFocus</source>

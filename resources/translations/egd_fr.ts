@@ -108,6 +108,31 @@
         <extracomment>Recommended video if unclear</extracomment>
         <translation>Vidéo conseillée si quelque chose n’est pas clair</translation>
     </message>
+    <message id="touchTounlock">
+        <source>touchTounlock</source>
+        <extracomment>Touch to unlock</extracomment>
+        <translation>Touchez pour déverrouiller les vidéos</translation>
+    </message>
+    <message id="dsgvoYoutubeTitle">
+        <source>dsgvoYoutubeTitle</source>
+        <extracomment>Youtube Privacy Policy</extracomment>
+        <translation>Vidéos YouTube</translation>
+    </message>
+    <message id="dsgvoYoutubeText">
+        <source>dsgvoYoutubeText</source>
+        <extracomment>Youtube Dsgvo Text</extracomment>
+        <translation>Les vidéos explicatives sont lues par YouTube. Si vous acceptez, l’appli les charge depuis YouTube, qui reçoit alors votre adresse IP et des données sur votre appareil et peut déposer des cookies. Rien n’est chargé depuis YouTube avant votre accord. Vous pouvez retirer votre consentement à tout moment avec le bouton cadenas au-dessus des vidéos.</translation>
+    </message>
+    <message id="dsgvoAccept">
+        <source>dsgvoAccept</source>
+        <extracomment>Accept</extracomment>
+        <translation>Accepter</translation>
+    </message>
+    <message id="dsgvoDecline">
+        <source>dsgvoDecline</source>
+        <extracomment>Decline</extracomment>
+        <translation>Refuser</translation>
+    </message>
     <message id="Cancel">
         <source>Cancel</source>
         <extracomment>Cancel</extracomment>
@@ -277,6 +302,115 @@
         <source>OK</source>
         <extracomment>OK</extracomment>
         <translation>OK</translation>
+    </message>
+    <message id="appearanceTitle">
+        <source>appearanceTitle</source>
+        <extracomment>Side menu: heading of the light/dark appearance choice</extracomment>
+        <translation>Apparence</translation>
+    </message>
+    <message id="appearanceSystem">
+        <source>appearanceSystem</source>
+        <extracomment>Appearance choice in the side menu: follow the desktop&apos;s light or dark appearance</extracomment>
+        <translation>Système</translation>
+    </message>
+    <message id="appearanceLight">
+        <source>appearanceLight</source>
+        <extracomment>Appearance choice in the side menu: always light</extracomment>
+        <translation>Clair</translation>
+    </message>
+    <message id="appearanceDark">
+        <source>appearanceDark</source>
+        <extracomment>Appearance choice in the side menu: always dark</extracomment>
+        <translation>Sombre</translation>
+    </message>
+    <message id="historyNotSaved">
+        <source>historyNotSaved</source>
+        <extracomment>Toast when a calculation or a history change could not be written to disk (another copy of the app holds the settings, or the disk is full). It is kept and saved again later.</extracomment>
+        <translation>Votre historique n’a pas pu être enregistré pour l’instant. Il est conservé et sera enregistré à votre prochaine modification.</translation>
+    </message>
+    <message id="settingsUnreadableTitle">
+        <source>settingsUnreadableTitle</source>
+        <extracomment>Alert at start when the stored settings and history could not be read. The app starts empty; %1 is where the unreadable file was kept.</extracomment>
+        <translation>Impossible de lire les données enregistrées</translation>
+    </message>
+    <message id="settingsUnreadableMessage">
+        <source>settingsUnreadableMessage</source>
+        <extracomment>Alert at start when the stored settings and history could not be read. The app starts empty; %1 is where the unreadable file was kept.</extracomment>
+        <translation>Vos réglages et votre historique n’ont pas pu être lus : l’appli démarre donc sans eux. L’ancien fichier a été conservé sous %1</translation>
+    </message>
+    <message id="next">
+        <source>next</source>
+        <extracomment>Next</extracomment>
+        <translation>Suivant</translation>
+    </message>
+    <message id="letsStart">
+        <source>letsStart</source>
+        <extracomment>Let&apos;s start</extracomment>
+        <translation>C’est parti</translation>
+    </message>
+    <message id="onboardingA">
+        <source>onboardingA</source>
+        <extracomment>onboardingA</extracomment>
+        <translation>Bienvenue dans §appname ! Tapez sur le pavé trois des quatre valeurs de N(t) = N₀ · aᵗ, laissez le quatrième champ vide, et la calculatrice le trouve.</translation>
+    </message>
+    <message id="onboardingB">
+        <source>onboardingB</source>
+        <extracomment>onboardingB</extracomment>
+        <translation>Choisissez comment la croissance est donnée : par le facteur a, le taux r (a = 1 + r) ou le pourcentage p (a = 1 + p/100). Fractions comme 3/4, parenthèses, π et e sont acceptés dans chaque champ.</translation>
+    </message>
+    <message id="onboardingC">
+        <source>onboardingC</source>
+        <extracomment>onboardingC</extracomment>
+        <translation>Touchez Calculer : vous obtenez la valeur manquante avec chaque étape du calcul, écrite en formules et en fractions exactes dès que possible.</translation>
+    </message>
+    <message id="onboardingD">
+        <source>onboardingD</source>
+        <extracomment>onboardingD</extracomment>
+        <translation>Sous les étapes, le graphique trace la courbe de croissance ou de décroissance. Touchez-la ou pointez-la pour lire la valeur à tout instant.</translation>
+    </message>
+    <message id="onboardingE">
+        <source>onboardingE</source>
+        <extracomment>onboardingE</extracomment>
+        <translation>Chaque calcul est conservé dans l’historique du menu latéral. Choisissez-en un pour remettre ses valeurs dans la calculatrice, et c’est parti !</translation>
+    </message>
+    <message id="onboardingYoutube1">
+        <source>onboardingYoutube1</source>
+        <extracomment>onboardingYoutube1</extracomment>
+        <translation>Sous une solution, §appname recommande de courtes vidéos explicatives. Au début, elles sont masquées : les lire établit une connexion au service vidéo.</translation>
+    </message>
+    <message id="onboardingYoutube2">
+        <source>onboardingYoutube2</source>
+        <extracomment>onboardingYoutube2</extracomment>
+        <translation>Touchez « Touchez pour déverrouiller » et acceptez les conditions de confidentialité du service vidéo pour afficher les vidéos.</translation>
+    </message>
+    <message id="onboardingYoutube3">
+        <source>onboardingYoutube3</source>
+        <extracomment>onboardingYoutube3</extracomment>
+        <translation>Le bouton cadenas à côté des vidéos rouvre ces conditions. Refusez-les là, et les vidéos sont de nouveau masquées.</translation>
+    </message>
+    <message id="onboardingYoutube4">
+        <source>onboardingYoutube4</source>
+        <extracomment>onboardingYoutube4</extracomment>
+        <translation>Touchez une vidéo pour la lire directement sous votre solution.</translation>
+    </message>
+    <message id="onboardingYoutube5">
+        <source>onboardingYoutube5</source>
+        <extracomment>onboardingYoutube5</extracomment>
+        <translation>Le bouton d’aide vous ramène à ce guide chaque fois que vous en avez besoin.</translation>
+    </message>
+    <message id="dsgvoTitlePro">
+        <source>dsgvoTitlePro</source>
+        <extracomment>Privacy Policy</extracomment>
+        <translation>Confidentialité</translation>
+    </message>
+    <message id="dsgvoTextPro">
+        <source>dsgvoTextPro</source>
+        <extracomment>dsgvoTextPro</extracomment>
+        <translation>Vos calculs, votre historique et vos réglages sont enregistrés uniquement sur cet appareil.
+
+L’appli tient sur cet appareil un journal des événements d’utilisation (par exemple quel écran a été ouvert). Il n’est envoyé que si une adresse d’analyse est configurée et que l’analyse est activée (analyticsEnabled).
+
+Les vidéos explicatives ne contactent le service vidéo qu’après que vous avez accepté ses conditions de confidentialité.</translation>
     </message>
     <message id="languageSetting">
         <source>languageSetting</source>
@@ -448,25 +582,115 @@
         <extracomment>Manual picture: how to zoom the picture</extracomment>
         <translation>Pincez ou maintenez Ctrl et faites défiler pour zoomer.</translation>
     </message>
-    <message id="appearanceTitle">
-        <source>appearanceTitle</source>
-        <extracomment>Side menu: heading of the light/dark appearance choice</extracomment>
-        <translation>Apparence</translation>
+    <message id="pasteLeftOutCharacters">
+        <source>pasteLeftOutCharacters</source>
+        <extracomment>Toast after pasting into a field: %0 lists the characters that no key types</extracomment>
+        <translation>Omis, car aucune touche ne le tape : %0</translation>
     </message>
-    <message id="appearanceSystem">
-        <source>appearanceSystem</source>
-        <extracomment>Appearance choice in the side menu: follow the desktop&apos;s light or dark appearance</extracomment>
-        <translation>Système</translation>
+    <message id="copiedToClipboard">
+        <source>copiedToClipboard</source>
+        <extracomment>Toast after the result or steps were put on the clipboard</extracomment>
+        <translation>Copié dans le presse-papiers</translation>
     </message>
-    <message id="appearanceLight">
-        <source>appearanceLight</source>
-        <extracomment>Appearance choice in the side menu: always light</extracomment>
-        <translation>Clair</translation>
+    <message id="copyStep">
+        <source>copyStep</source>
+        <extracomment>Solution page: button beside a step that copies its LaTeX</extracomment>
+        <translation>Copier</translation>
     </message>
-    <message id="appearanceDark">
-        <source>appearanceDark</source>
-        <extracomment>Appearance choice in the side menu: always dark</extracomment>
-        <translation>Sombre</translation>
+    <message id="copyStepTip">
+        <source>copyStepTip</source>
+        <extracomment>Tip of the Copy button beside a step</extracomment>
+        <translation>Copier cette étape en LaTeX</translation>
+    </message>
+    <message id="copyAllSteps">
+        <source>copyAllSteps</source>
+        <extracomment>Solution page: button that copies every step as one LaTeX align* block</extracomment>
+        <translation>Copier toutes les étapes en LaTeX</translation>
+    </message>
+    <message id="menuButtonName">
+        <source>menuButtonName</source>
+        <extracomment>Name and tip of the toolbar button that opens the side menu</extracomment>
+        <translation>Menu</translation>
+    </message>
+    <message id="calculateButtonName">
+        <source>calculateButtonName</source>
+        <extracomment>Name and tip of the keypad key that calculates</extracomment>
+        <translation>Calculer</translation>
+    </message>
+    <message id="editHistory">
+        <source>editHistory</source>
+        <extracomment>Name and tip of the history&apos;s edit button (delete and reorder rows)</extracomment>
+        <translation>Modifier</translation>
+    </message>
+    <message id="historyEmptyHint">
+        <source>historyEmptyHint</source>
+        <extracomment>Shown on the history page while it holds no calculation</extracomment>
+        <translation>Aucun calcul pour l’instant. Chaque calcul que vous faites est conservé ici.</translation>
+    </message>
+    <message id="historyRowDeleted">
+        <source>historyRowDeleted</source>
+        <extracomment>History: the bar shown after a row was deleted, with the Undo button</extracomment>
+        <translation>Calcul supprimé</translation>
+    </message>
+    <message id="undoDelete">
+        <source>undoDelete</source>
+        <extracomment>History: button that puts the deleted row back</extracomment>
+        <translation>Annuler</translation>
+    </message>
+    <message id="shortcutsHeading">
+        <source>shortcutsHeading</source>
+        <extracomment>Heading of the list of keyboard shortcuts in the manual</extracomment>
+        <translation>Clavier</translation>
+    </message>
+    <message id="shortcutCalculate">
+        <source>shortcutCalculate</source>
+        <extracomment>Manual, keyboard shortcut: Enter calculates</extracomment>
+        <translation>Calculer</translation>
+    </message>
+    <message id="shortcutBack">
+        <source>shortcutBack</source>
+        <extracomment>Manual, keyboard shortcut: Esc goes back from the result or history to the input, closes sheets, menus and alerts</extracomment>
+        <translation>Revenir à la saisie ; fermer une feuille, un menu ou une alerte</translation>
+    </message>
+    <message id="shortcutCaret">
+        <source>shortcutCaret</source>
+        <extracomment>Manual, keyboard shortcut: caret keys in the fields (Shift selects, Ctrl jumps a number)</extracomment>
+        <translation>Déplacer le curseur ; avec Maj sélectionner, avec Ctrl sauter un nombre entier</translation>
+    </message>
+    <message id="shortcutClipboard">
+        <source>shortcutClipboard</source>
+        <extracomment>Manual, keyboard shortcut: copy, cut and paste in the fields; on the result page Ctrl+C copies the result</extracomment>
+        <translation>Copier, couper et coller dans un champ ; sur la page Résultat, Ctrl+C copie le résultat</translation>
+    </message>
+    <message id="shortcutUndo">
+        <source>shortcutUndo</source>
+        <extracomment>Manual, keyboard shortcut: undo and redo in the fields</extracomment>
+        <translation>Annuler et rétablir dans les champs</translation>
+    </message>
+    <message id="shortcutSave">
+        <source>shortcutSave</source>
+        <extracomment>Manual, keyboard shortcut: save the share image</extracomment>
+        <translation>Enregistrer l’image à partager</translation>
+    </message>
+    <message id="shortcutHistory">
+        <source>shortcutHistory</source>
+        <extracomment>Manual, keyboard shortcut: open the history</extracomment>
+        <translation>Historique</translation>
+    </message>
+    <message id="shortcutNew">
+        <source>shortcutNew</source>
+        <extracomment>Manual, keyboard shortcut: new calculation (Clear)</extracomment>
+        <translation>Nouveau calcul</translation>
+    </message>
+    <message id="shortcutManual">
+        <source>shortcutManual</source>
+        <extracomment>Manual, keyboard shortcut: this manual</extracomment>
+        <translation>Ce mode d’emploi</translation>
+    </message>
+    <message id="shortcutQuit">
+        <source>shortcutQuit</source>
+        <extracomment>Manual, keyboard shortcut: quit the app</extracomment>
+        <translation>Quitter</translation>
     </message>
     <message id="manualFocus">
         <source>manualFocus</source>

@@ -108,6 +108,31 @@
         <extracomment>Recommended video if unclear</extracomment>
         <translation>कुछ समझ न आए तो यह वीडियो देखें</translation>
     </message>
+    <message id="touchTounlock">
+        <source>touchTounlock</source>
+        <extracomment>Touch to unlock</extracomment>
+        <translation>वीडियो खोलने के लिए टैप करें</translation>
+    </message>
+    <message id="dsgvoYoutubeTitle">
+        <source>dsgvoYoutubeTitle</source>
+        <extracomment>Youtube Privacy Policy</extracomment>
+        <translation>YouTube के वीडियो</translation>
+    </message>
+    <message id="dsgvoYoutubeText">
+        <source>dsgvoYoutubeText</source>
+        <extracomment>Youtube Dsgvo Text</extracomment>
+        <translation>ट्यूटोरियल वीडियो YouTube चलाता है। स्वीकार करने पर ऐप उन्हें YouTube से लोड करता है, जिससे YouTube को आपका IP पता और डिवाइस की जानकारी मिलती है और वह कुकी सेट कर सकता है। आपकी सहमति से पहले YouTube से कुछ भी लोड नहीं होता। वीडियो के ऊपर ताले वाले बटन से आप कभी भी सहमति वापस ले सकते हैं।</translation>
+    </message>
+    <message id="dsgvoAccept">
+        <source>dsgvoAccept</source>
+        <extracomment>Accept</extracomment>
+        <translation>स्वीकार करें</translation>
+    </message>
+    <message id="dsgvoDecline">
+        <source>dsgvoDecline</source>
+        <extracomment>Decline</extracomment>
+        <translation>अस्वीकार करें</translation>
+    </message>
     <message id="Cancel">
         <source>Cancel</source>
         <extracomment>Cancel</extracomment>
@@ -277,6 +302,115 @@
         <source>OK</source>
         <extracomment>OK</extracomment>
         <translation>ठीक है</translation>
+    </message>
+    <message id="appearanceTitle">
+        <source>appearanceTitle</source>
+        <extracomment>Side menu: heading of the light/dark appearance choice</extracomment>
+        <translation>रूप</translation>
+    </message>
+    <message id="appearanceSystem">
+        <source>appearanceSystem</source>
+        <extracomment>Appearance choice in the side menu: follow the desktop&apos;s light or dark appearance</extracomment>
+        <translation>सिस्टम</translation>
+    </message>
+    <message id="appearanceLight">
+        <source>appearanceLight</source>
+        <extracomment>Appearance choice in the side menu: always light</extracomment>
+        <translation>हल्का</translation>
+    </message>
+    <message id="appearanceDark">
+        <source>appearanceDark</source>
+        <extracomment>Appearance choice in the side menu: always dark</extracomment>
+        <translation>गहरा</translation>
+    </message>
+    <message id="historyNotSaved">
+        <source>historyNotSaved</source>
+        <extracomment>Toast when a calculation or a history change could not be written to disk (another copy of the app holds the settings, or the disk is full). It is kept and saved again later.</extracomment>
+        <translation>आपका इतिहास अभी सहेजा नहीं जा सका। यह बना रहेगा और आपके अगले बदलाव पर फिर से सहेजा जाएगा।</translation>
+    </message>
+    <message id="settingsUnreadableTitle">
+        <source>settingsUnreadableTitle</source>
+        <extracomment>Alert at start when the stored settings and history could not be read. The app starts empty; %1 is where the unreadable file was kept.</extracomment>
+        <translation>सहेजा गया डेटा पढ़ा नहीं जा सका</translation>
+    </message>
+    <message id="settingsUnreadableMessage">
+        <source>settingsUnreadableMessage</source>
+        <extracomment>Alert at start when the stored settings and history could not be read. The app starts empty; %1 is where the unreadable file was kept.</extracomment>
+        <translation>आपकी सेटिंग और इतिहास पढ़े नहीं जा सके, इसलिए ऐप उनके बिना शुरू हो रहा है। पुरानी फ़ाइल यहाँ रखी गई है: %1</translation>
+    </message>
+    <message id="next">
+        <source>next</source>
+        <extracomment>Next</extracomment>
+        <translation>आगे</translation>
+    </message>
+    <message id="letsStart">
+        <source>letsStart</source>
+        <extracomment>Let&apos;s start</extracomment>
+        <translation>शुरू करें</translation>
+    </message>
+    <message id="onboardingA">
+        <source>onboardingA</source>
+        <extracomment>onboardingA</extracomment>
+        <translation>§appname में आपका स्वागत है! कीपैड से N(t) = N₀ · aᵗ के चार में से तीन मान लिखें, चौथा खाना खाली छोड़ें, और कैलकुलेटर उसे निकाल देगा।</translation>
+    </message>
+    <message id="onboardingB">
+        <source>onboardingB</source>
+        <extracomment>onboardingB</extracomment>
+        <translation>चुनें कि वृद्धि कैसे दी गई है: गुणक a, दर r (a = 1 + r) या प्रतिशत p (a = 1 + p/100) के रूप में। हर खाने में 3/4 जैसी भिन्न, कोष्ठक, π और e लिख सकते हैं।</translation>
+    </message>
+    <message id="onboardingC">
+        <source>onboardingC</source>
+        <extracomment>onboardingC</extracomment>
+        <translation>गणना करें पर टैप करें: आपको छूटा हुआ मान हर चरण के साथ मिलेगा, सूत्रों में लिखा हुआ और जहाँ संभव हो सटीक भिन्नों में।</translation>
+    </message>
+    <message id="onboardingD">
+        <source>onboardingD</source>
+        <extracomment>onboardingD</extracomment>
+        <translation>चरणों के नीचे ग्राफ़ वृद्धि या क्षय का वक्र बनाता है। किसी भी समय का मान पढ़ने के लिए उसे छुएँ या उस पर पॉइंटर रखें।</translation>
+    </message>
+    <message id="onboardingE">
+        <source>onboardingE</source>
+        <extracomment>onboardingE</extracomment>
+        <translation>हर गणना साइड मेन्यू के इतिहास में रखी जाती है। किसी एक को चुनें और उसके मान कैलकुलेटर में वापस आ जाएँगे, तो शुरू करें!</translation>
+    </message>
+    <message id="onboardingYoutube1">
+        <source>onboardingYoutube1</source>
+        <extracomment>onboardingYoutube1</extracomment>
+        <translation>हल के नीचे §appname छोटे ट्यूटोरियल वीडियो सुझाता है। शुरू में वे ढके रहते हैं: चलाने पर वीडियो सेवा से जुड़ाव होता है।</translation>
+    </message>
+    <message id="onboardingYoutube2">
+        <source>onboardingYoutube2</source>
+        <extracomment>onboardingYoutube2</extracomment>
+        <translation>वीडियो दिखाने के लिए “खोलने के लिए टैप करें” पर टैप करें और वीडियो सेवा की गोपनीयता शर्तें स्वीकार करें।</translation>
+    </message>
+    <message id="onboardingYoutube3">
+        <source>onboardingYoutube3</source>
+        <extracomment>onboardingYoutube3</extracomment>
+        <translation>वीडियो के पास ताले वाला बटन इन शर्तों को फिर खोलता है। वहाँ अस्वीकार करें, तो वीडियो फिर ढक जाएँगे।</translation>
+    </message>
+    <message id="onboardingYoutube4">
+        <source>onboardingYoutube4</source>
+        <extracomment>onboardingYoutube4</extracomment>
+        <translation>किसी वीडियो पर टैप करें और वह वहीं आपके हल के नीचे चलेगा।</translation>
+    </message>
+    <message id="onboardingYoutube5">
+        <source>onboardingYoutube5</source>
+        <extracomment>onboardingYoutube5</extracomment>
+        <translation>मदद बटन से आप जब चाहें इस गाइड पर लौट सकते हैं।</translation>
+    </message>
+    <message id="dsgvoTitlePro">
+        <source>dsgvoTitlePro</source>
+        <extracomment>Privacy Policy</extracomment>
+        <translation>गोपनीयता</translation>
+    </message>
+    <message id="dsgvoTextPro">
+        <source>dsgvoTextPro</source>
+        <extracomment>dsgvoTextPro</extracomment>
+        <translation>आपकी गणनाएँ, इतिहास और सेटिंग केवल इसी डिवाइस पर सहेजी जाती हैं।
+
+ऐप इस डिवाइस पर उपयोग की घटनाओं (जैसे कौन-सी स्क्रीन खोली गई) का लॉग रखता है। यह तभी भेजा जाता है जब कोई एनालिटिक्स पता सेट हो और एनालिटिक्स चालू हो (analyticsEnabled)।
+
+ट्यूटोरियल वीडियो आपकी सहमति के बाद ही वीडियो सेवा से जुड़ते हैं, जब आप उसकी गोपनीयता शर्तें स्वीकार कर लेते हैं।</translation>
     </message>
     <message id="languageSetting">
         <source>languageSetting</source>
@@ -448,30 +582,120 @@
         <extracomment>Manual picture: how to zoom the picture</extracomment>
         <translation>ज़ूम के लिए पिंच करें या Ctrl दबाकर स्क्रॉल करें।</translation>
     </message>
-    <message id="appearanceTitle">
-        <source>appearanceTitle</source>
-        <extracomment>Side menu: heading of the light/dark appearance choice</extracomment>
-        <translation>रूप</translation>
+    <message id="pasteLeftOutCharacters">
+        <source>pasteLeftOutCharacters</source>
+        <extracomment>Toast after pasting into a field: %0 lists the characters that no key types</extracomment>
+        <translation>जो कोई कुंजी नहीं लिखती, वह छोड़ दिया: %0</translation>
     </message>
-    <message id="appearanceSystem">
-        <source>appearanceSystem</source>
-        <extracomment>Appearance choice in the side menu: follow the desktop&apos;s light or dark appearance</extracomment>
-        <translation>सिस्टम</translation>
+    <message id="copiedToClipboard">
+        <source>copiedToClipboard</source>
+        <extracomment>Toast after the result or steps were put on the clipboard</extracomment>
+        <translation>क्लिपबोर्ड पर कॉपी हुआ</translation>
     </message>
-    <message id="appearanceLight">
-        <source>appearanceLight</source>
-        <extracomment>Appearance choice in the side menu: always light</extracomment>
-        <translation>हल्का</translation>
+    <message id="copyStep">
+        <source>copyStep</source>
+        <extracomment>Solution page: button beside a step that copies its LaTeX</extracomment>
+        <translation>कॉपी</translation>
     </message>
-    <message id="appearanceDark">
-        <source>appearanceDark</source>
-        <extracomment>Appearance choice in the side menu: always dark</extracomment>
-        <translation>गहरा</translation>
+    <message id="copyStepTip">
+        <source>copyStepTip</source>
+        <extracomment>Tip of the Copy button beside a step</extracomment>
+        <translation>इस चरण को LaTeX के रूप में कॉपी करें</translation>
+    </message>
+    <message id="copyAllSteps">
+        <source>copyAllSteps</source>
+        <extracomment>Solution page: button that copies every step as one LaTeX align* block</extracomment>
+        <translation>सभी चरण LaTeX के रूप में कॉपी करें</translation>
+    </message>
+    <message id="menuButtonName">
+        <source>menuButtonName</source>
+        <extracomment>Name and tip of the toolbar button that opens the side menu</extracomment>
+        <translation>मेन्यू</translation>
+    </message>
+    <message id="calculateButtonName">
+        <source>calculateButtonName</source>
+        <extracomment>Name and tip of the keypad key that calculates</extracomment>
+        <translation>गणना करें</translation>
+    </message>
+    <message id="editHistory">
+        <source>editHistory</source>
+        <extracomment>Name and tip of the history&apos;s edit button (delete and reorder rows)</extracomment>
+        <translation>संपादित करें</translation>
+    </message>
+    <message id="historyEmptyHint">
+        <source>historyEmptyHint</source>
+        <extracomment>Shown on the history page while it holds no calculation</extracomment>
+        <translation>अभी कोई गणना नहीं है। आपकी हर गणना यहाँ रखी जाती है।</translation>
+    </message>
+    <message id="historyRowDeleted">
+        <source>historyRowDeleted</source>
+        <extracomment>History: the bar shown after a row was deleted, with the Undo button</extracomment>
+        <translation>गणना मिटाई गई</translation>
+    </message>
+    <message id="undoDelete">
+        <source>undoDelete</source>
+        <extracomment>History: button that puts the deleted row back</extracomment>
+        <translation>वापस लाएँ</translation>
+    </message>
+    <message id="shortcutsHeading">
+        <source>shortcutsHeading</source>
+        <extracomment>Heading of the list of keyboard shortcuts in the manual</extracomment>
+        <translation>कीबोर्ड</translation>
+    </message>
+    <message id="shortcutCalculate">
+        <source>shortcutCalculate</source>
+        <extracomment>Manual, keyboard shortcut: Enter calculates</extracomment>
+        <translation>गणना करें</translation>
+    </message>
+    <message id="shortcutBack">
+        <source>shortcutBack</source>
+        <extracomment>Manual, keyboard shortcut: Esc goes back from the result or history to the input, closes sheets, menus and alerts</extracomment>
+        <translation>इनपुट पर लौटें; शीट, मेन्यू या सूचना बंद करें</translation>
+    </message>
+    <message id="shortcutCaret">
+        <source>shortcutCaret</source>
+        <extracomment>Manual, keyboard shortcut: caret keys in the fields (Shift selects, Ctrl jumps a number)</extracomment>
+        <translation>कर्सर खिसकाएँ; Shift से चुनें, Ctrl से पूरी संख्या लाँघें</translation>
+    </message>
+    <message id="shortcutClipboard">
+        <source>shortcutClipboard</source>
+        <extracomment>Manual, keyboard shortcut: copy, cut and paste in the fields; on the result page Ctrl+C copies the result</extracomment>
+        <translation>खाने में कॉपी, कट और पेस्ट करें; परिणाम पृष्ठ पर Ctrl+C परिणाम कॉपी करता है</translation>
+    </message>
+    <message id="shortcutUndo">
+        <source>shortcutUndo</source>
+        <extracomment>Manual, keyboard shortcut: undo and redo in the fields</extracomment>
+        <translation>खानों में पूर्ववत करें और फिर से करें</translation>
+    </message>
+    <message id="shortcutSave">
+        <source>shortcutSave</source>
+        <extracomment>Manual, keyboard shortcut: save the share image</extracomment>
+        <translation>साझा करने वाला चित्र सहेजें</translation>
+    </message>
+    <message id="shortcutHistory">
+        <source>shortcutHistory</source>
+        <extracomment>Manual, keyboard shortcut: open the history</extracomment>
+        <translation>इतिहास</translation>
+    </message>
+    <message id="shortcutNew">
+        <source>shortcutNew</source>
+        <extracomment>Manual, keyboard shortcut: new calculation (Clear)</extracomment>
+        <translation>नई गणना</translation>
+    </message>
+    <message id="shortcutManual">
+        <source>shortcutManual</source>
+        <extracomment>Manual, keyboard shortcut: this manual</extracomment>
+        <translation>यह मार्गदर्शिका</translation>
+    </message>
+    <message id="shortcutQuit">
+        <source>shortcutQuit</source>
+        <extracomment>Manual, keyboard shortcut: quit the app</extracomment>
+        <translation>बंद करें</translation>
     </message>
     <message id="manualFocus">
         <source>manualFocus</source>
         <extracomment>Manual picture: legend of the blue border of the field being edited</extracomment>
-        <translation>नीला: वह फ़ील्ड जिसमें आप लिख रहे हैं</translation>
+        <translation>नीला: वह खाना जिसमें आप लिख रहे हैं</translation>
     </message>
     <message id="speechEquals">
         <source>speechEquals</source>

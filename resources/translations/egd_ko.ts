@@ -108,6 +108,31 @@
         <extracomment>Recommended video if unclear</extracomment>
         <translation>이해가 안 될 때 추천 영상</translation>
     </message>
+    <message id="touchTounlock">
+        <source>touchTounlock</source>
+        <extracomment>Touch to unlock</extracomment>
+        <translation>눌러서 영상 잠금 해제</translation>
+    </message>
+    <message id="dsgvoYoutubeTitle">
+        <source>dsgvoYoutubeTitle</source>
+        <extracomment>Youtube Privacy Policy</extracomment>
+        <translation>YouTube 영상</translation>
+    </message>
+    <message id="dsgvoYoutubeText">
+        <source>dsgvoYoutubeText</source>
+        <extracomment>Youtube Dsgvo Text</extracomment>
+        <translation>강의 영상은 YouTube에서 재생됩니다. 동의하면 앱이 YouTube에서 영상을 불러오며, YouTube는 IP 주소와 기기 정보를 받고 쿠키를 저장할 수 있습니다. 동의하기 전에는 YouTube에서 아무것도 불러오지 않습니다. 영상 위의 자물쇠 버튼으로 언제든 동의를 철회할 수 있습니다.</translation>
+    </message>
+    <message id="dsgvoAccept">
+        <source>dsgvoAccept</source>
+        <extracomment>Accept</extracomment>
+        <translation>동의</translation>
+    </message>
+    <message id="dsgvoDecline">
+        <source>dsgvoDecline</source>
+        <extracomment>Decline</extracomment>
+        <translation>거부</translation>
+    </message>
     <message id="Cancel">
         <source>Cancel</source>
         <extracomment>Cancel</extracomment>
@@ -277,6 +302,115 @@
         <source>OK</source>
         <extracomment>OK</extracomment>
         <translation>확인</translation>
+    </message>
+    <message id="appearanceTitle">
+        <source>appearanceTitle</source>
+        <extracomment>Side menu: heading of the light/dark appearance choice</extracomment>
+        <translation>화면 모드</translation>
+    </message>
+    <message id="appearanceSystem">
+        <source>appearanceSystem</source>
+        <extracomment>Appearance choice in the side menu: follow the desktop&apos;s light or dark appearance</extracomment>
+        <translation>시스템</translation>
+    </message>
+    <message id="appearanceLight">
+        <source>appearanceLight</source>
+        <extracomment>Appearance choice in the side menu: always light</extracomment>
+        <translation>라이트</translation>
+    </message>
+    <message id="appearanceDark">
+        <source>appearanceDark</source>
+        <extracomment>Appearance choice in the side menu: always dark</extracomment>
+        <translation>다크</translation>
+    </message>
+    <message id="historyNotSaved">
+        <source>historyNotSaved</source>
+        <extracomment>Toast when a calculation or a history change could not be written to disk (another copy of the app holds the settings, or the disk is full). It is kept and saved again later.</extracomment>
+        <translation>지금은 기록을 저장하지 못했습니다. 기록은 유지되며 다음에 바꿀 때 다시 저장됩니다.</translation>
+    </message>
+    <message id="settingsUnreadableTitle">
+        <source>settingsUnreadableTitle</source>
+        <extracomment>Alert at start when the stored settings and history could not be read. The app starts empty; %1 is where the unreadable file was kept.</extracomment>
+        <translation>저장된 데이터를 읽을 수 없습니다</translation>
+    </message>
+    <message id="settingsUnreadableMessage">
+        <source>settingsUnreadableMessage</source>
+        <extracomment>Alert at start when the stored settings and history could not be read. The app starts empty; %1 is where the unreadable file was kept.</extracomment>
+        <translation>설정과 기록을 읽을 수 없어 앱이 이 데이터 없이 시작됩니다. 이전 파일은 다음 이름으로 보관했습니다: %1</translation>
+    </message>
+    <message id="next">
+        <source>next</source>
+        <extracomment>Next</extracomment>
+        <translation>다음</translation>
+    </message>
+    <message id="letsStart">
+        <source>letsStart</source>
+        <extracomment>Let&apos;s start</extracomment>
+        <translation>시작하기</translation>
+    </message>
+    <message id="onboardingA">
+        <source>onboardingA</source>
+        <extracomment>onboardingA</extracomment>
+        <translation>§appname에 오신 것을 환영합니다! N(t) = N₀ · aᵗ의 네 값 중 세 개를 키패드로 입력하고 네 번째 칸을 비워 두면 계산기가 그 값을 구합니다.</translation>
+    </message>
+    <message id="onboardingB">
+        <source>onboardingB</source>
+        <extracomment>onboardingB</extracomment>
+        <translation>증가를 나타내는 방식을 고르세요: 배율 a, 증가율 r(a = 1 + r), 백분율 p(a = 1 + p/100). 모든 칸에서 3/4 같은 분수, 괄호, π, e를 쓸 수 있습니다.</translation>
+    </message>
+    <message id="onboardingC">
+        <source>onboardingC</source>
+        <extracomment>onboardingC</extracomment>
+        <translation>계산을 누르면 빠진 값과 함께 모든 풀이 단계가 수식으로 나오며, 가능한 한 정확한 분수로 계산됩니다.</translation>
+    </message>
+    <message id="onboardingD">
+        <source>onboardingD</source>
+        <extracomment>onboardingD</extracomment>
+        <translation>단계 아래의 그래프는 증가 또는 감소 곡선을 그립니다. 곡선을 터치하거나 가리키면 어느 시점의 값이든 읽을 수 있습니다.</translation>
+    </message>
+    <message id="onboardingE">
+        <source>onboardingE</source>
+        <extracomment>onboardingE</extracomment>
+        <translation>모든 계산은 사이드 메뉴의 기록에 남습니다. 하나를 고르면 그 값이 계산기로 돌아옵니다. 이제 시작해 보세요!</translation>
+    </message>
+    <message id="onboardingYoutube1">
+        <source>onboardingYoutube1</source>
+        <extracomment>onboardingYoutube1</extracomment>
+        <translation>풀이 아래에서 §appname이 짧은 강의 영상을 추천합니다. 처음에는 가려져 있으며, 재생하면 동영상 서비스에 연결됩니다.</translation>
+    </message>
+    <message id="onboardingYoutube2">
+        <source>onboardingYoutube2</source>
+        <extracomment>onboardingYoutube2</extracomment>
+        <translation>“눌러서 잠금 해제”를 누르고 동영상 서비스의 개인정보 조건에 동의하면 영상이 표시됩니다.</translation>
+    </message>
+    <message id="onboardingYoutube3">
+        <source>onboardingYoutube3</source>
+        <extracomment>onboardingYoutube3</extracomment>
+        <translation>영상 옆의 자물쇠 버튼을 누르면 이 조건이 다시 열립니다. 거기서 거부하면 영상이 다시 가려집니다.</translation>
+    </message>
+    <message id="onboardingYoutube4">
+        <source>onboardingYoutube4</source>
+        <extracomment>onboardingYoutube4</extracomment>
+        <translation>영상을 누르면 풀이 아래에서 바로 재생됩니다.</translation>
+    </message>
+    <message id="onboardingYoutube5">
+        <source>onboardingYoutube5</source>
+        <extracomment>onboardingYoutube5</extracomment>
+        <translation>사용 방법 버튼을 누르면 언제든 이 안내로 돌아올 수 있습니다.</translation>
+    </message>
+    <message id="dsgvoTitlePro">
+        <source>dsgvoTitlePro</source>
+        <extracomment>Privacy Policy</extracomment>
+        <translation>개인정보</translation>
+    </message>
+    <message id="dsgvoTextPro">
+        <source>dsgvoTextPro</source>
+        <extracomment>dsgvoTextPro</extracomment>
+        <translation>계산, 기록, 설정은 이 기기에만 저장됩니다.
+
+앱은 사용 이벤트(예: 어떤 화면을 열었는지)를 이 기기에 기록합니다. 분석 주소가 설정되어 있고 분석이 켜져 있을 때(analyticsEnabled)만 전송됩니다.
+
+강의 영상은 동영상 서비스의 개인정보 조건에 동의한 뒤에만 그 서비스에 연결됩니다.</translation>
     </message>
     <message id="languageSetting">
         <source>languageSetting</source>
@@ -448,25 +582,115 @@
         <extracomment>Manual picture: how to zoom the picture</extracomment>
         <translation>두 손가락으로 벌리거나 Ctrl을 누른 채 스크롤해 확대하세요.</translation>
     </message>
-    <message id="appearanceTitle">
-        <source>appearanceTitle</source>
-        <extracomment>Side menu: heading of the light/dark appearance choice</extracomment>
-        <translation>화면 모드</translation>
+    <message id="pasteLeftOutCharacters">
+        <source>pasteLeftOutCharacters</source>
+        <extracomment>Toast after pasting into a field: %0 lists the characters that no key types</extracomment>
+        <translation>키로 입력할 수 없는 문자를 뺐습니다: %0</translation>
     </message>
-    <message id="appearanceSystem">
-        <source>appearanceSystem</source>
-        <extracomment>Appearance choice in the side menu: follow the desktop&apos;s light or dark appearance</extracomment>
-        <translation>시스템</translation>
+    <message id="copiedToClipboard">
+        <source>copiedToClipboard</source>
+        <extracomment>Toast after the result or steps were put on the clipboard</extracomment>
+        <translation>클립보드에 복사했습니다</translation>
     </message>
-    <message id="appearanceLight">
-        <source>appearanceLight</source>
-        <extracomment>Appearance choice in the side menu: always light</extracomment>
-        <translation>라이트</translation>
+    <message id="copyStep">
+        <source>copyStep</source>
+        <extracomment>Solution page: button beside a step that copies its LaTeX</extracomment>
+        <translation>복사</translation>
     </message>
-    <message id="appearanceDark">
-        <source>appearanceDark</source>
-        <extracomment>Appearance choice in the side menu: always dark</extracomment>
-        <translation>다크</translation>
+    <message id="copyStepTip">
+        <source>copyStepTip</source>
+        <extracomment>Tip of the Copy button beside a step</extracomment>
+        <translation>이 단계를 LaTeX로 복사</translation>
+    </message>
+    <message id="copyAllSteps">
+        <source>copyAllSteps</source>
+        <extracomment>Solution page: button that copies every step as one LaTeX align* block</extracomment>
+        <translation>모든 단계를 LaTeX로 복사</translation>
+    </message>
+    <message id="menuButtonName">
+        <source>menuButtonName</source>
+        <extracomment>Name and tip of the toolbar button that opens the side menu</extracomment>
+        <translation>메뉴</translation>
+    </message>
+    <message id="calculateButtonName">
+        <source>calculateButtonName</source>
+        <extracomment>Name and tip of the keypad key that calculates</extracomment>
+        <translation>계산</translation>
+    </message>
+    <message id="editHistory">
+        <source>editHistory</source>
+        <extracomment>Name and tip of the history&apos;s edit button (delete and reorder rows)</extracomment>
+        <translation>편집</translation>
+    </message>
+    <message id="historyEmptyHint">
+        <source>historyEmptyHint</source>
+        <extracomment>Shown on the history page while it holds no calculation</extracomment>
+        <translation>아직 계산이 없습니다. 계산할 때마다 여기에 남습니다.</translation>
+    </message>
+    <message id="historyRowDeleted">
+        <source>historyRowDeleted</source>
+        <extracomment>History: the bar shown after a row was deleted, with the Undo button</extracomment>
+        <translation>계산을 삭제했습니다</translation>
+    </message>
+    <message id="undoDelete">
+        <source>undoDelete</source>
+        <extracomment>History: button that puts the deleted row back</extracomment>
+        <translation>실행 취소</translation>
+    </message>
+    <message id="shortcutsHeading">
+        <source>shortcutsHeading</source>
+        <extracomment>Heading of the list of keyboard shortcuts in the manual</extracomment>
+        <translation>키보드</translation>
+    </message>
+    <message id="shortcutCalculate">
+        <source>shortcutCalculate</source>
+        <extracomment>Manual, keyboard shortcut: Enter calculates</extracomment>
+        <translation>계산</translation>
+    </message>
+    <message id="shortcutBack">
+        <source>shortcutBack</source>
+        <extracomment>Manual, keyboard shortcut: Esc goes back from the result or history to the input, closes sheets, menus and alerts</extracomment>
+        <translation>입력으로 돌아가기, 시트·메뉴·알림 닫기</translation>
+    </message>
+    <message id="shortcutCaret">
+        <source>shortcutCaret</source>
+        <extracomment>Manual, keyboard shortcut: caret keys in the fields (Shift selects, Ctrl jumps a number)</extracomment>
+        <translation>커서 이동, Shift로 선택, Ctrl로 수 단위 이동</translation>
+    </message>
+    <message id="shortcutClipboard">
+        <source>shortcutClipboard</source>
+        <extracomment>Manual, keyboard shortcut: copy, cut and paste in the fields; on the result page Ctrl+C copies the result</extracomment>
+        <translation>칸에서 복사·잘라내기·붙여넣기, 결과 화면에서는 Ctrl+C로 결과 복사</translation>
+    </message>
+    <message id="shortcutUndo">
+        <source>shortcutUndo</source>
+        <extracomment>Manual, keyboard shortcut: undo and redo in the fields</extracomment>
+        <translation>칸에서 실행 취소와 다시 실행</translation>
+    </message>
+    <message id="shortcutSave">
+        <source>shortcutSave</source>
+        <extracomment>Manual, keyboard shortcut: save the share image</extracomment>
+        <translation>공유 이미지 저장</translation>
+    </message>
+    <message id="shortcutHistory">
+        <source>shortcutHistory</source>
+        <extracomment>Manual, keyboard shortcut: open the history</extracomment>
+        <translation>기록</translation>
+    </message>
+    <message id="shortcutNew">
+        <source>shortcutNew</source>
+        <extracomment>Manual, keyboard shortcut: new calculation (Clear)</extracomment>
+        <translation>새 계산</translation>
+    </message>
+    <message id="shortcutManual">
+        <source>shortcutManual</source>
+        <extracomment>Manual, keyboard shortcut: this manual</extracomment>
+        <translation>이 사용 방법</translation>
+    </message>
+    <message id="shortcutQuit">
+        <source>shortcutQuit</source>
+        <extracomment>Manual, keyboard shortcut: quit the app</extracomment>
+        <translation>종료</translation>
     </message>
     <message id="manualFocus">
         <source>manualFocus</source>

@@ -108,6 +108,31 @@
         <extracomment>Recommended video if unclear</extracomment>
         <translation>Рекомендуемое видео, если что-то непонятно</translation>
     </message>
+    <message id="touchTounlock">
+        <source>touchTounlock</source>
+        <extracomment>Touch to unlock</extracomment>
+        <translation>Нажмите, чтобы открыть видео</translation>
+    </message>
+    <message id="dsgvoYoutubeTitle">
+        <source>dsgvoYoutubeTitle</source>
+        <extracomment>Youtube Privacy Policy</extracomment>
+        <translation>Видео с YouTube</translation>
+    </message>
+    <message id="dsgvoYoutubeText">
+        <source>dsgvoYoutubeText</source>
+        <extracomment>Youtube Dsgvo Text</extracomment>
+        <translation>Обучающие видео воспроизводит YouTube. Если вы согласитесь, приложение загрузит их с YouTube, и YouTube получит ваш IP-адрес и данные об устройстве, а также сможет сохранить файлы cookie. До вашего согласия с YouTube ничего не загружается. Отозвать согласие можно в любой момент кнопкой с замком над видео.</translation>
+    </message>
+    <message id="dsgvoAccept">
+        <source>dsgvoAccept</source>
+        <extracomment>Accept</extracomment>
+        <translation>Принять</translation>
+    </message>
+    <message id="dsgvoDecline">
+        <source>dsgvoDecline</source>
+        <extracomment>Decline</extracomment>
+        <translation>Отклонить</translation>
+    </message>
     <message id="Cancel">
         <source>Cancel</source>
         <extracomment>Cancel</extracomment>
@@ -277,6 +302,115 @@
         <source>OK</source>
         <extracomment>OK</extracomment>
         <translation>ОК</translation>
+    </message>
+    <message id="appearanceTitle">
+        <source>appearanceTitle</source>
+        <extracomment>Side menu: heading of the light/dark appearance choice</extracomment>
+        <translation>Оформление</translation>
+    </message>
+    <message id="appearanceSystem">
+        <source>appearanceSystem</source>
+        <extracomment>Appearance choice in the side menu: follow the desktop&apos;s light or dark appearance</extracomment>
+        <translation>Системное</translation>
+    </message>
+    <message id="appearanceLight">
+        <source>appearanceLight</source>
+        <extracomment>Appearance choice in the side menu: always light</extracomment>
+        <translation>Светлое</translation>
+    </message>
+    <message id="appearanceDark">
+        <source>appearanceDark</source>
+        <extracomment>Appearance choice in the side menu: always dark</extracomment>
+        <translation>Тёмное</translation>
+    </message>
+    <message id="historyNotSaved">
+        <source>historyNotSaved</source>
+        <extracomment>Toast when a calculation or a history change could not be written to disk (another copy of the app holds the settings, or the disk is full). It is kept and saved again later.</extracomment>
+        <translation>Сейчас не удалось сохранить историю. Она не потеряна и будет сохранена при следующем изменении.</translation>
+    </message>
+    <message id="settingsUnreadableTitle">
+        <source>settingsUnreadableTitle</source>
+        <extracomment>Alert at start when the stored settings and history could not be read. The app starts empty; %1 is where the unreadable file was kept.</extracomment>
+        <translation>Не удалось прочитать сохранённые данные</translation>
+    </message>
+    <message id="settingsUnreadableMessage">
+        <source>settingsUnreadableMessage</source>
+        <extracomment>Alert at start when the stored settings and history could not be read. The app starts empty; %1 is where the unreadable file was kept.</extracomment>
+        <translation>Не удалось прочитать настройки и историю, поэтому приложение запускается без них. Старый файл сохранён как %1</translation>
+    </message>
+    <message id="next">
+        <source>next</source>
+        <extracomment>Next</extracomment>
+        <translation>Далее</translation>
+    </message>
+    <message id="letsStart">
+        <source>letsStart</source>
+        <extracomment>Let&apos;s start</extracomment>
+        <translation>Начнём</translation>
+    </message>
+    <message id="onboardingA">
+        <source>onboardingA</source>
+        <extracomment>onboardingA</extracomment>
+        <translation>Добро пожаловать в §appname! Введите на клавиатуре три из четырёх значений N(t) = N₀ · aᵗ, оставьте четвёртое поле пустым — и калькулятор найдёт его.</translation>
+    </message>
+    <message id="onboardingB">
+        <source>onboardingB</source>
+        <extracomment>onboardingB</extracomment>
+        <translation>Выберите, как задан рост: множителем a, темпом r (a = 1 + r) или процентом p (a = 1 + p/100). В любом поле можно писать дроби вроде 3/4, скобки, π и e.</translation>
+    </message>
+    <message id="onboardingC">
+        <source>onboardingC</source>
+        <extracomment>onboardingC</extracomment>
+        <translation>Нажмите «Вычислить»: вы получите недостающее значение и все шаги решения в виде формул, по возможности с точными дробями.</translation>
+    </message>
+    <message id="onboardingD">
+        <source>onboardingD</source>
+        <extracomment>onboardingD</extracomment>
+        <translation>Под шагами график рисует кривую роста или убывания. Коснитесь её или наведите указатель, чтобы узнать значение в любой момент.</translation>
+    </message>
+    <message id="onboardingE">
+        <source>onboardingE</source>
+        <extracomment>onboardingE</extracomment>
+        <translation>Каждое вычисление сохраняется в истории бокового меню. Выберите любое, чтобы вернуть его значения в калькулятор, — и вперёд!</translation>
+    </message>
+    <message id="onboardingYoutube1">
+        <source>onboardingYoutube1</source>
+        <extracomment>onboardingYoutube1</extracomment>
+        <translation>Под решением §appname советует короткие обучающие видео. Сначала они закрыты: при воспроизведении устанавливается связь с видеосервисом.</translation>
+    </message>
+    <message id="onboardingYoutube2">
+        <source>onboardingYoutube2</source>
+        <extracomment>onboardingYoutube2</extracomment>
+        <translation>Нажмите «Нажмите, чтобы открыть» и примите условия конфиденциальности видеосервиса, чтобы увидеть видео.</translation>
+    </message>
+    <message id="onboardingYoutube3">
+        <source>onboardingYoutube3</source>
+        <extracomment>onboardingYoutube3</extracomment>
+        <translation>Кнопка с замком рядом с видео снова открывает эти условия. Откажитесь там — и видео снова закроются.</translation>
+    </message>
+    <message id="onboardingYoutube4">
+        <source>onboardingYoutube4</source>
+        <extracomment>onboardingYoutube4</extracomment>
+        <translation>Нажмите на видео, чтобы воспроизвести его прямо под решением.</translation>
+    </message>
+    <message id="onboardingYoutube5">
+        <source>onboardingYoutube5</source>
+        <extracomment>onboardingYoutube5</extracomment>
+        <translation>Кнопка справки в любой момент вернёт вас к этому руководству.</translation>
+    </message>
+    <message id="dsgvoTitlePro">
+        <source>dsgvoTitlePro</source>
+        <extracomment>Privacy Policy</extracomment>
+        <translation>Конфиденциальность</translation>
+    </message>
+    <message id="dsgvoTextPro">
+        <source>dsgvoTextPro</source>
+        <extracomment>dsgvoTextPro</extracomment>
+        <translation>Ваши вычисления, история и настройки хранятся только на этом устройстве.
+
+Приложение ведёт на этом устройстве журнал событий использования (например, какой экран был открыт). Он отправляется, только если задан адрес аналитики и аналитика включена (analyticsEnabled).
+
+Обучающие видео подключаются к видеосервису только после того, как вы примете его условия конфиденциальности.</translation>
     </message>
     <message id="languageSetting">
         <source>languageSetting</source>
@@ -448,25 +582,115 @@
         <extracomment>Manual picture: how to zoom the picture</extracomment>
         <translation>Для масштаба сведите пальцы или прокрутите с Ctrl.</translation>
     </message>
-    <message id="appearanceTitle">
-        <source>appearanceTitle</source>
-        <extracomment>Side menu: heading of the light/dark appearance choice</extracomment>
-        <translation>Оформление</translation>
+    <message id="pasteLeftOutCharacters">
+        <source>pasteLeftOutCharacters</source>
+        <extracomment>Toast after pasting into a field: %0 lists the characters that no key types</extracomment>
+        <translation>Пропущено то, чего нет на клавишах: %0</translation>
     </message>
-    <message id="appearanceSystem">
-        <source>appearanceSystem</source>
-        <extracomment>Appearance choice in the side menu: follow the desktop&apos;s light or dark appearance</extracomment>
-        <translation>Системное</translation>
+    <message id="copiedToClipboard">
+        <source>copiedToClipboard</source>
+        <extracomment>Toast after the result or steps were put on the clipboard</extracomment>
+        <translation>Скопировано в буфер обмена</translation>
     </message>
-    <message id="appearanceLight">
-        <source>appearanceLight</source>
-        <extracomment>Appearance choice in the side menu: always light</extracomment>
-        <translation>Светлое</translation>
+    <message id="copyStep">
+        <source>copyStep</source>
+        <extracomment>Solution page: button beside a step that copies its LaTeX</extracomment>
+        <translation>Копировать</translation>
     </message>
-    <message id="appearanceDark">
-        <source>appearanceDark</source>
-        <extracomment>Appearance choice in the side menu: always dark</extracomment>
-        <translation>Тёмное</translation>
+    <message id="copyStepTip">
+        <source>copyStepTip</source>
+        <extracomment>Tip of the Copy button beside a step</extracomment>
+        <translation>Скопировать этот шаг в LaTeX</translation>
+    </message>
+    <message id="copyAllSteps">
+        <source>copyAllSteps</source>
+        <extracomment>Solution page: button that copies every step as one LaTeX align* block</extracomment>
+        <translation>Скопировать все шаги в LaTeX</translation>
+    </message>
+    <message id="menuButtonName">
+        <source>menuButtonName</source>
+        <extracomment>Name and tip of the toolbar button that opens the side menu</extracomment>
+        <translation>Меню</translation>
+    </message>
+    <message id="calculateButtonName">
+        <source>calculateButtonName</source>
+        <extracomment>Name and tip of the keypad key that calculates</extracomment>
+        <translation>Вычислить</translation>
+    </message>
+    <message id="editHistory">
+        <source>editHistory</source>
+        <extracomment>Name and tip of the history&apos;s edit button (delete and reorder rows)</extracomment>
+        <translation>Изменить</translation>
+    </message>
+    <message id="historyEmptyHint">
+        <source>historyEmptyHint</source>
+        <extracomment>Shown on the history page while it holds no calculation</extracomment>
+        <translation>Вычислений пока нет. Каждое ваше вычисление сохраняется здесь.</translation>
+    </message>
+    <message id="historyRowDeleted">
+        <source>historyRowDeleted</source>
+        <extracomment>History: the bar shown after a row was deleted, with the Undo button</extracomment>
+        <translation>Вычисление удалено</translation>
+    </message>
+    <message id="undoDelete">
+        <source>undoDelete</source>
+        <extracomment>History: button that puts the deleted row back</extracomment>
+        <translation>Отменить</translation>
+    </message>
+    <message id="shortcutsHeading">
+        <source>shortcutsHeading</source>
+        <extracomment>Heading of the list of keyboard shortcuts in the manual</extracomment>
+        <translation>Клавиатура</translation>
+    </message>
+    <message id="shortcutCalculate">
+        <source>shortcutCalculate</source>
+        <extracomment>Manual, keyboard shortcut: Enter calculates</extracomment>
+        <translation>Вычислить</translation>
+    </message>
+    <message id="shortcutBack">
+        <source>shortcutBack</source>
+        <extracomment>Manual, keyboard shortcut: Esc goes back from the result or history to the input, closes sheets, menus and alerts</extracomment>
+        <translation>Назад к вводу; закрыть панель, меню или сообщение</translation>
+    </message>
+    <message id="shortcutCaret">
+        <source>shortcutCaret</source>
+        <extracomment>Manual, keyboard shortcut: caret keys in the fields (Shift selects, Ctrl jumps a number)</extracomment>
+        <translation>Перемещать курсор; с Shift — выделять, с Ctrl — через целое число</translation>
+    </message>
+    <message id="shortcutClipboard">
+        <source>shortcutClipboard</source>
+        <extracomment>Manual, keyboard shortcut: copy, cut and paste in the fields; on the result page Ctrl+C copies the result</extracomment>
+        <translation>Копировать, вырезать и вставлять в поле; на странице результата Ctrl+C копирует ответ</translation>
+    </message>
+    <message id="shortcutUndo">
+        <source>shortcutUndo</source>
+        <extracomment>Manual, keyboard shortcut: undo and redo in the fields</extracomment>
+        <translation>Отменить и повторить в полях</translation>
+    </message>
+    <message id="shortcutSave">
+        <source>shortcutSave</source>
+        <extracomment>Manual, keyboard shortcut: save the share image</extracomment>
+        <translation>Сохранить изображение для отправки</translation>
+    </message>
+    <message id="shortcutHistory">
+        <source>shortcutHistory</source>
+        <extracomment>Manual, keyboard shortcut: open the history</extracomment>
+        <translation>История</translation>
+    </message>
+    <message id="shortcutNew">
+        <source>shortcutNew</source>
+        <extracomment>Manual, keyboard shortcut: new calculation (Clear)</extracomment>
+        <translation>Новое вычисление</translation>
+    </message>
+    <message id="shortcutManual">
+        <source>shortcutManual</source>
+        <extracomment>Manual, keyboard shortcut: this manual</extracomment>
+        <translation>Это руководство</translation>
+    </message>
+    <message id="shortcutQuit">
+        <source>shortcutQuit</source>
+        <extracomment>Manual, keyboard shortcut: quit the app</extracomment>
+        <translation>Выйти</translation>
     </message>
     <message id="manualFocus">
         <source>manualFocus</source>

@@ -16,6 +16,8 @@
 
 #include <QDir>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -154,6 +156,43 @@ private slots:
     void initTestCase() {
         KeyValueStore::shared().setValue(QStringLiteral("isOnboardingFinished"), true);
         KeyValueStore::shared().setValue(QStringLiteral("isDsgvoAccepted"), true);
+    }
+
+    // The check itself, on texts whose fault is known.
+    void checkFindsCutAndOverflowingTexts() {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQuick
+            Item {
+                width: 300; height: 200
+                Item { width: 60; height: 20
+                    Text { objectName: "overflows"; text: "Wachstumsgeschwindigkeit" } }
+                Item { y: 30; width: 60; height: 20
+                    Text { objectName: "elided"; width: 60; elide: Text.ElideRight; text: "Wachstumsgeschwindigkeit" } }
+                Item { y: 60; width: 60; height: 40; clip: true
+                    Text { objectName: "clipped"; width: 60; text: "Wachstum und Zerfall" } }
+                Item { y: 110; width: 60; height: 60
+                    Text { objectName: "wrapped"; width: 60; wrapMode: Text.Wrap; text: "Wachstum und" } }
+                Item { y: 180; width: 60; height: 12
+                    Text { objectName: "tooTall"; font.pixelSize: 20; text: "हिन्दी" } }
+            })",
+                          QUrl());
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        QQuickWindow window; // laid out and polished as on screen
+        qobject_cast<QQuickItem*>(root.get())->setParentItem(window.contentItem());
+        window.resize(300, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QStringList found;
+        collectProblems(qobject_cast<QQuickItem*>(root.get()), found);
+        const QString all = found.join('\n');
+        QVERIFY2(all.contains(QLatin1String("overflows")), qPrintable(all));
+        QVERIFY2(all.contains(QLatin1String("clipped")), qPrintable(all));
+        QVERIFY2(all.contains(QLatin1String("tooTall")), qPrintable(all));
+        QVERIFY2(!all.contains(QLatin1String("elided")), qPrintable(all));
+        QVERIFY2(!all.contains(QLatin1String("wrapped")), qPrintable(all));
     }
 
     void everyScreen_data() {
