@@ -587,76 +587,6 @@ Erklärvideos verbinden sich erst mit dem Videodienst, nachdem du seinen Datensc
         <extracomment>Toast after pasting into a field: %0 lists the characters that no key types</extracomment>
         <translation>Ausgelassen, weil keine Taste es tippt: %0</translation>
     </message>
-    <message id="copiedToClipboard">
-        <source>copiedToClipboard</source>
-        <extracomment>Toast after the result or steps were put on the clipboard</extracomment>
-        <translation>In die Zwischenablage kopiert</translation>
-    </message>
-    <message id="copyStep">
-        <source>copyStep</source>
-        <extracomment>Solution page: button beside a step that copies its LaTeX</extracomment>
-        <translation>Kopieren</translation>
-    </message>
-    <message id="copyStepTip">
-        <source>copyStepTip</source>
-        <extracomment>Tip of the Copy button beside a step</extracomment>
-        <translation>Diesen Schritt als LaTeX kopieren</translation>
-    </message>
-    <message id="copyAllSteps">
-        <source>copyAllSteps</source>
-        <extracomment>Solution page: button that copies every step as one LaTeX align* block</extracomment>
-        <translation>Alle Schritte als LaTeX kopieren</translation>
-    </message>
-    <message id="menuButtonName">
-        <source>menuButtonName</source>
-        <extracomment>Name and tip of the toolbar button that opens the side menu</extracomment>
-        <translation>Menü</translation>
-    </message>
-    <message id="calculateButtonName">
-        <source>calculateButtonName</source>
-        <extracomment>Name and tip of the keypad key that calculates</extracomment>
-        <translation>Berechnen</translation>
-    </message>
-    <message id="editHistory">
-        <source>editHistory</source>
-        <extracomment>Name and tip of the history&apos;s edit button (delete and reorder rows)</extracomment>
-        <translation>Bearbeiten</translation>
-    </message>
-    <message id="historyEmptyHint">
-        <source>historyEmptyHint</source>
-        <extracomment>Shown on the history page while it holds no calculation</extracomment>
-        <translation>Noch keine Rechnungen. Jede Rechnung, die du machst, wird hier aufbewahrt.</translation>
-    </message>
-    <message id="historyRowDeleted">
-        <source>historyRowDeleted</source>
-        <extracomment>History: the bar shown after a row was deleted, with the Undo button</extracomment>
-        <translation>Rechnung gelöscht</translation>
-    </message>
-    <message id="undoDelete">
-        <source>undoDelete</source>
-        <extracomment>History: button that puts the deleted row back</extracomment>
-        <translation>Rückgängig</translation>
-    </message>
-    <message id="shortcutsHeading">
-        <source>shortcutsHeading</source>
-        <extracomment>Heading of the list of keyboard shortcuts in the manual</extracomment>
-        <translation>Tastatur</translation>
-    </message>
-    <message id="shortcutCalculate">
-        <source>shortcutCalculate</source>
-        <extracomment>Manual, keyboard shortcut: Enter calculates</extracomment>
-        <translation>Berechnen</translation>
-    </message>
-    <message id="shortcutBack">
-        <source>shortcutBack</source>
-        <extracomment>Manual, keyboard shortcut: Esc goes back from the result or history to the input, closes sheets, menus and alerts</extracomment>
-        <translation>Zurück zur Eingabe; Blatt, Menü oder Hinweis schließen</translation>
-    </message>
-    <message id="shortcutCaret">
-        <source>shortcutCaret</source>
-        <extracomment>Manual, keyboard shortcut: caret keys in the fields (Shift selects, Ctrl jumps a number)</extracomment>
-        <translation>Cursor bewegen; mit Umschalt markieren, mit Strg eine ganze Zahl springen</translation>
-    </message>
     <message id="shortcutClipboard">
         <source>shortcutClipboard</source>
         <extracomment>Manual, keyboard shortcut: copy, cut and paste in the fields; on the result page Ctrl+C copies the result</extracomment>
@@ -671,26 +601,6 @@ Erklärvideos verbinden sich erst mit dem Videodienst, nachdem du seinen Datensc
         <source>shortcutSave</source>
         <extracomment>Manual, keyboard shortcut: save the share image</extracomment>
         <translation>Teilbild speichern</translation>
-    </message>
-    <message id="shortcutHistory">
-        <source>shortcutHistory</source>
-        <extracomment>Manual, keyboard shortcut: open the history</extracomment>
-        <translation>Verlauf</translation>
-    </message>
-    <message id="shortcutNew">
-        <source>shortcutNew</source>
-        <extracomment>Manual, keyboard shortcut: new calculation (Clear)</extracomment>
-        <translation>Neue Rechnung</translation>
-    </message>
-    <message id="shortcutManual">
-        <source>shortcutManual</source>
-        <extracomment>Manual, keyboard shortcut: this manual</extracomment>
-        <translation>Diese Anleitung</translation>
-    </message>
-    <message id="shortcutQuit">
-        <source>shortcutQuit</source>
-        <extracomment>Manual, keyboard shortcut: quit the app</extracomment>
-        <translation>Beenden</translation>
     </message>
     <message id="manualFocus">
         <source>manualFocus</source>
@@ -802,11 +712,6 @@ Erklärvideos verbinden sich erst mit dem Videodienst, nachdem du seinen Datensc
         <extracomment>Spoken formula: a closing bracket</extracomment>
         <translation>Klammer zu</translation>
     </message>
-    <message id="pasteLeftOutCharacters">
-        <source>pasteLeftOutCharacters</source>
-        <extracomment>Toast after pasting into a field: %0 lists the characters that no key types</extracomment>
-        <translation>Ausgelassen, was keine Taste tippt: %0</translation>
-    </message>
     <message id="copiedToClipboard">
         <source>copiedToClipboard</source>
         <extracomment>Toast after the result or steps were put on the clipboard</extracomment>
@@ -876,21 +781,6 @@ Erklärvideos verbinden sich erst mit dem Videodienst, nachdem du seinen Datensc
         <source>shortcutCaret</source>
         <extracomment>Manual, keyboard shortcut: caret keys in the fields (Shift selects, Ctrl jumps a number)</extracomment>
         <translation>Cursor bewegen; mit Umschalt markieren, mit Strg eine ganze Zahl springen</translation>
-    </message>
-    <message id="shortcutClipboard">
-        <source>shortcutClipboard</source>
-        <extracomment>Manual, keyboard shortcut: copy, cut and paste in the fields; on the result page Ctrl+C copies the result</extracomment>
-        <translation>Kopieren, Ausschneiden und Einfügen in einem Feld; auf der Ergebnisseite kopiert Strg+C das Ergebnis</translation>
-    </message>
-    <message id="shortcutUndo">
-        <source>shortcutUndo</source>
-        <extracomment>Manual, keyboard shortcut: undo and redo in the fields</extracomment>
-        <translation>Rückgängig und Wiederholen in den Feldern</translation>
-    </message>
-    <message id="shortcutSave">
-        <source>shortcutSave</source>
-        <extracomment>Manual, keyboard shortcut: save the share image</extracomment>
-        <translation>Das Bild zum Teilen speichern</translation>
     </message>
     <message id="shortcutHistory">
         <source>shortcutHistory</source>

@@ -582,115 +582,20 @@ Los vídeos tutoriales solo se conectan con el servicio de vídeo después de qu
         <extracomment>Manual picture: how to zoom the picture</extracomment>
         <translation>Pellizca o mantén Ctrl y desplaza para hacer zoom.</translation>
     </message>
-    <message id="pasteLeftOutCharacters">
-        <source>pasteLeftOutCharacters</source>
-        <extracomment>Toast after pasting into a field: %0 lists the characters that no key types</extracomment>
-        <translation>Se omitió lo que ninguna tecla escribe: %0</translation>
-    </message>
-    <message id="copiedToClipboard">
-        <source>copiedToClipboard</source>
-        <extracomment>Toast after the result or steps were put on the clipboard</extracomment>
-        <translation>Copiado al portapapeles</translation>
-    </message>
-    <message id="copyStep">
-        <source>copyStep</source>
-        <extracomment>Solution page: button beside a step that copies its LaTeX</extracomment>
-        <translation>Copiar</translation>
-    </message>
-    <message id="copyStepTip">
-        <source>copyStepTip</source>
-        <extracomment>Tip of the Copy button beside a step</extracomment>
-        <translation>Copiar este paso como LaTeX</translation>
-    </message>
-    <message id="copyAllSteps">
-        <source>copyAllSteps</source>
-        <extracomment>Solution page: button that copies every step as one LaTeX align* block</extracomment>
-        <translation>Copiar todos los pasos como LaTeX</translation>
-    </message>
-    <message id="menuButtonName">
-        <source>menuButtonName</source>
-        <extracomment>Name and tip of the toolbar button that opens the side menu</extracomment>
-        <translation>Menú</translation>
-    </message>
-    <message id="calculateButtonName">
-        <source>calculateButtonName</source>
-        <extracomment>Name and tip of the keypad key that calculates</extracomment>
-        <translation>Calcular</translation>
-    </message>
-    <message id="editHistory">
-        <source>editHistory</source>
-        <extracomment>Name and tip of the history&apos;s edit button (delete and reorder rows)</extracomment>
-        <translation>Editar</translation>
-    </message>
-    <message id="historyEmptyHint">
-        <source>historyEmptyHint</source>
-        <extracomment>Shown on the history page while it holds no calculation</extracomment>
-        <translation>Aún no hay cálculos. Cada cálculo que hagas se guarda aquí.</translation>
-    </message>
-    <message id="historyRowDeleted">
-        <source>historyRowDeleted</source>
-        <extracomment>History: the bar shown after a row was deleted, with the Undo button</extracomment>
-        <translation>Cálculo eliminado</translation>
-    </message>
-    <message id="undoDelete">
-        <source>undoDelete</source>
-        <extracomment>History: button that puts the deleted row back</extracomment>
-        <translation>Deshacer</translation>
-    </message>
-    <message id="shortcutsHeading">
-        <source>shortcutsHeading</source>
-        <extracomment>Heading of the list of keyboard shortcuts in the manual</extracomment>
-        <translation>Teclado</translation>
-    </message>
-    <message id="shortcutCalculate">
-        <source>shortcutCalculate</source>
-        <extracomment>Manual, keyboard shortcut: Enter calculates</extracomment>
-        <translation>Calcular</translation>
-    </message>
     <message id="shortcutBack">
         <source>shortcutBack</source>
         <extracomment>Manual, keyboard shortcut: Esc goes back from the result or history to the input, closes sheets, menus and alerts</extracomment>
         <translation>Volver a los datos; cerrar una hoja, un menú o un aviso</translation>
-    </message>
-    <message id="shortcutCaret">
-        <source>shortcutCaret</source>
-        <extracomment>Manual, keyboard shortcut: caret keys in the fields (Shift selects, Ctrl jumps a number)</extracomment>
-        <translation>Mover el cursor; con Mayús seleccionar, con Ctrl saltar un número entero</translation>
     </message>
     <message id="shortcutClipboard">
         <source>shortcutClipboard</source>
         <extracomment>Manual, keyboard shortcut: copy, cut and paste in the fields; on the result page Ctrl+C copies the result</extracomment>
         <translation>Copiar, cortar y pegar en un campo; en la página de resultado, Ctrl+C copia el resultado</translation>
     </message>
-    <message id="shortcutUndo">
-        <source>shortcutUndo</source>
-        <extracomment>Manual, keyboard shortcut: undo and redo in the fields</extracomment>
-        <translation>Deshacer y rehacer en los campos</translation>
-    </message>
-    <message id="shortcutSave">
-        <source>shortcutSave</source>
-        <extracomment>Manual, keyboard shortcut: save the share image</extracomment>
-        <translation>Guardar la imagen para compartir</translation>
-    </message>
-    <message id="shortcutHistory">
-        <source>shortcutHistory</source>
-        <extracomment>Manual, keyboard shortcut: open the history</extracomment>
-        <translation>Historial</translation>
-    </message>
-    <message id="shortcutNew">
-        <source>shortcutNew</source>
-        <extracomment>Manual, keyboard shortcut: new calculation (Clear)</extracomment>
-        <translation>Nuevo cálculo</translation>
-    </message>
     <message id="shortcutManual">
         <source>shortcutManual</source>
         <extracomment>Manual, keyboard shortcut: this manual</extracomment>
         <translation>Esta guía</translation>
-    </message>
-    <message id="shortcutQuit">
-        <source>shortcutQuit</source>
-        <extracomment>Manual, keyboard shortcut: quit the app</extracomment>
-        <translation>Salir</translation>
     </message>
     <message id="manualFocus">
         <source>manualFocus</source>
@@ -867,20 +772,10 @@ Los vídeos tutoriales solo se conectan con el servicio de vídeo después de qu
         <extracomment>Manual, keyboard shortcut: Enter calculates</extracomment>
         <translation>Calcular</translation>
     </message>
-    <message id="shortcutBack">
-        <source>shortcutBack</source>
-        <extracomment>Manual, keyboard shortcut: Esc goes back from the result or history to the input, closes sheets, menus and alerts</extracomment>
-        <translation>Volver a la entrada; cerrar una hoja, un menú o un aviso</translation>
-    </message>
     <message id="shortcutCaret">
         <source>shortcutCaret</source>
         <extracomment>Manual, keyboard shortcut: caret keys in the fields (Shift selects, Ctrl jumps a number)</extracomment>
         <translation>Mover el cursor; con Mayús seleccionar, con Ctrl saltar un número entero</translation>
-    </message>
-    <message id="shortcutClipboard">
-        <source>shortcutClipboard</source>
-        <extracomment>Manual, keyboard shortcut: copy, cut and paste in the fields; on the result page Ctrl+C copies the result</extracomment>
-        <translation>Copiar, cortar y pegar en un campo; en la página de resultado Ctrl+C copia el resultado</translation>
     </message>
     <message id="shortcutUndo">
         <source>shortcutUndo</source>
@@ -901,11 +796,6 @@ Los vídeos tutoriales solo se conectan con el servicio de vídeo después de qu
         <source>shortcutNew</source>
         <extracomment>Manual, keyboard shortcut: new calculation (Clear)</extracomment>
         <translation>Nuevo cálculo</translation>
-    </message>
-    <message id="shortcutManual">
-        <source>shortcutManual</source>
-        <extracomment>Manual, keyboard shortcut: this manual</extracomment>
-        <translation>Este manual</translation>
     </message>
     <message id="shortcutQuit">
         <source>shortcutQuit</source>

@@ -587,65 +587,10 @@ Les vidéos explicatives ne contactent le service vidéo qu’après que vous av
         <extracomment>Toast after pasting into a field: %0 lists the characters that no key types</extracomment>
         <translation>Omis, car aucune touche ne le tape : %0</translation>
     </message>
-    <message id="copiedToClipboard">
-        <source>copiedToClipboard</source>
-        <extracomment>Toast after the result or steps were put on the clipboard</extracomment>
-        <translation>Copié dans le presse-papiers</translation>
-    </message>
-    <message id="copyStep">
-        <source>copyStep</source>
-        <extracomment>Solution page: button beside a step that copies its LaTeX</extracomment>
-        <translation>Copier</translation>
-    </message>
-    <message id="copyStepTip">
-        <source>copyStepTip</source>
-        <extracomment>Tip of the Copy button beside a step</extracomment>
-        <translation>Copier cette étape en LaTeX</translation>
-    </message>
-    <message id="copyAllSteps">
-        <source>copyAllSteps</source>
-        <extracomment>Solution page: button that copies every step as one LaTeX align* block</extracomment>
-        <translation>Copier toutes les étapes en LaTeX</translation>
-    </message>
-    <message id="menuButtonName">
-        <source>menuButtonName</source>
-        <extracomment>Name and tip of the toolbar button that opens the side menu</extracomment>
-        <translation>Menu</translation>
-    </message>
-    <message id="calculateButtonName">
-        <source>calculateButtonName</source>
-        <extracomment>Name and tip of the keypad key that calculates</extracomment>
-        <translation>Calculer</translation>
-    </message>
-    <message id="editHistory">
-        <source>editHistory</source>
-        <extracomment>Name and tip of the history&apos;s edit button (delete and reorder rows)</extracomment>
-        <translation>Modifier</translation>
-    </message>
     <message id="historyEmptyHint">
         <source>historyEmptyHint</source>
         <extracomment>Shown on the history page while it holds no calculation</extracomment>
         <translation>Aucun calcul pour l’instant. Chaque calcul que vous faites est conservé ici.</translation>
-    </message>
-    <message id="historyRowDeleted">
-        <source>historyRowDeleted</source>
-        <extracomment>History: the bar shown after a row was deleted, with the Undo button</extracomment>
-        <translation>Calcul supprimé</translation>
-    </message>
-    <message id="undoDelete">
-        <source>undoDelete</source>
-        <extracomment>History: button that puts the deleted row back</extracomment>
-        <translation>Annuler</translation>
-    </message>
-    <message id="shortcutsHeading">
-        <source>shortcutsHeading</source>
-        <extracomment>Heading of the list of keyboard shortcuts in the manual</extracomment>
-        <translation>Clavier</translation>
-    </message>
-    <message id="shortcutCalculate">
-        <source>shortcutCalculate</source>
-        <extracomment>Manual, keyboard shortcut: Enter calculates</extracomment>
-        <translation>Calculer</translation>
     </message>
     <message id="shortcutBack">
         <source>shortcutBack</source>
@@ -661,36 +606,6 @@ Les vidéos explicatives ne contactent le service vidéo qu’après que vous av
         <source>shortcutClipboard</source>
         <extracomment>Manual, keyboard shortcut: copy, cut and paste in the fields; on the result page Ctrl+C copies the result</extracomment>
         <translation>Copier, couper et coller dans un champ ; sur la page Résultat, Ctrl+C copie le résultat</translation>
-    </message>
-    <message id="shortcutUndo">
-        <source>shortcutUndo</source>
-        <extracomment>Manual, keyboard shortcut: undo and redo in the fields</extracomment>
-        <translation>Annuler et rétablir dans les champs</translation>
-    </message>
-    <message id="shortcutSave">
-        <source>shortcutSave</source>
-        <extracomment>Manual, keyboard shortcut: save the share image</extracomment>
-        <translation>Enregistrer l’image à partager</translation>
-    </message>
-    <message id="shortcutHistory">
-        <source>shortcutHistory</source>
-        <extracomment>Manual, keyboard shortcut: open the history</extracomment>
-        <translation>Historique</translation>
-    </message>
-    <message id="shortcutNew">
-        <source>shortcutNew</source>
-        <extracomment>Manual, keyboard shortcut: new calculation (Clear)</extracomment>
-        <translation>Nouveau calcul</translation>
-    </message>
-    <message id="shortcutManual">
-        <source>shortcutManual</source>
-        <extracomment>Manual, keyboard shortcut: this manual</extracomment>
-        <translation>Ce mode d’emploi</translation>
-    </message>
-    <message id="shortcutQuit">
-        <source>shortcutQuit</source>
-        <extracomment>Manual, keyboard shortcut: quit the app</extracomment>
-        <translation>Quitter</translation>
     </message>
     <message id="manualFocus">
         <source>manualFocus</source>
@@ -802,11 +717,6 @@ Les vidéos explicatives ne contactent le service vidéo qu’après que vous av
         <extracomment>Spoken formula: a closing bracket</extracomment>
         <translation>fermer la parenthèse</translation>
     </message>
-    <message id="pasteLeftOutCharacters">
-        <source>pasteLeftOutCharacters</source>
-        <extracomment>Toast after pasting into a field: %0 lists the characters that no key types</extracomment>
-        <translation>Omis ce qu’aucune touche ne tape : %0</translation>
-    </message>
     <message id="copiedToClipboard">
         <source>copiedToClipboard</source>
         <extracomment>Toast after the result or steps were put on the clipboard</extracomment>
@@ -842,11 +752,6 @@ Les vidéos explicatives ne contactent le service vidéo qu’après que vous av
         <extracomment>Name and tip of the history&apos;s edit button (delete and reorder rows)</extracomment>
         <translation>Modifier</translation>
     </message>
-    <message id="historyEmptyHint">
-        <source>historyEmptyHint</source>
-        <extracomment>Shown on the history page while it holds no calculation</extracomment>
-        <translation>Aucun calcul pour l’instant. Chaque calcul que tu fais est conservé ici.</translation>
-    </message>
     <message id="historyRowDeleted">
         <source>historyRowDeleted</source>
         <extracomment>History: the bar shown after a row was deleted, with the Undo button</extracomment>
@@ -866,21 +771,6 @@ Les vidéos explicatives ne contactent le service vidéo qu’après que vous av
         <source>shortcutCalculate</source>
         <extracomment>Manual, keyboard shortcut: Enter calculates</extracomment>
         <translation>Calculer</translation>
-    </message>
-    <message id="shortcutBack">
-        <source>shortcutBack</source>
-        <extracomment>Manual, keyboard shortcut: Esc goes back from the result or history to the input, closes sheets, menus and alerts</extracomment>
-        <translation>Retour à la saisie ; fermer une feuille, un menu ou une alerte</translation>
-    </message>
-    <message id="shortcutCaret">
-        <source>shortcutCaret</source>
-        <extracomment>Manual, keyboard shortcut: caret keys in the fields (Shift selects, Ctrl jumps a number)</extracomment>
-        <translation>Déplacer le curseur ; avec Maj sélectionner, avec Ctrl sauter un nombre entier</translation>
-    </message>
-    <message id="shortcutClipboard">
-        <source>shortcutClipboard</source>
-        <extracomment>Manual, keyboard shortcut: copy, cut and paste in the fields; on the result page Ctrl+C copies the result</extracomment>
-        <translation>Copier, couper et coller dans un champ ; sur la page du résultat, Ctrl+C copie le résultat</translation>
     </message>
     <message id="shortcutUndo">
         <source>shortcutUndo</source>

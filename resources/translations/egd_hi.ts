@@ -597,31 +597,6 @@
         <extracomment>Solution page: button beside a step that copies its LaTeX</extracomment>
         <translation>कॉपी</translation>
     </message>
-    <message id="copyStepTip">
-        <source>copyStepTip</source>
-        <extracomment>Tip of the Copy button beside a step</extracomment>
-        <translation>इस चरण को LaTeX के रूप में कॉपी करें</translation>
-    </message>
-    <message id="copyAllSteps">
-        <source>copyAllSteps</source>
-        <extracomment>Solution page: button that copies every step as one LaTeX align* block</extracomment>
-        <translation>सभी चरण LaTeX के रूप में कॉपी करें</translation>
-    </message>
-    <message id="menuButtonName">
-        <source>menuButtonName</source>
-        <extracomment>Name and tip of the toolbar button that opens the side menu</extracomment>
-        <translation>मेन्यू</translation>
-    </message>
-    <message id="calculateButtonName">
-        <source>calculateButtonName</source>
-        <extracomment>Name and tip of the keypad key that calculates</extracomment>
-        <translation>गणना करें</translation>
-    </message>
-    <message id="editHistory">
-        <source>editHistory</source>
-        <extracomment>Name and tip of the history&apos;s edit button (delete and reorder rows)</extracomment>
-        <translation>संपादित करें</translation>
-    </message>
     <message id="historyEmptyHint">
         <source>historyEmptyHint</source>
         <extracomment>Shown on the history page while it holds no calculation</extracomment>
@@ -636,16 +611,6 @@
         <source>undoDelete</source>
         <extracomment>History: button that puts the deleted row back</extracomment>
         <translation>वापस लाएँ</translation>
-    </message>
-    <message id="shortcutsHeading">
-        <source>shortcutsHeading</source>
-        <extracomment>Heading of the list of keyboard shortcuts in the manual</extracomment>
-        <translation>कीबोर्ड</translation>
-    </message>
-    <message id="shortcutCalculate">
-        <source>shortcutCalculate</source>
-        <extracomment>Manual, keyboard shortcut: Enter calculates</extracomment>
-        <translation>गणना करें</translation>
     </message>
     <message id="shortcutBack">
         <source>shortcutBack</source>
@@ -671,26 +636,6 @@
         <source>shortcutSave</source>
         <extracomment>Manual, keyboard shortcut: save the share image</extracomment>
         <translation>साझा करने वाला चित्र सहेजें</translation>
-    </message>
-    <message id="shortcutHistory">
-        <source>shortcutHistory</source>
-        <extracomment>Manual, keyboard shortcut: open the history</extracomment>
-        <translation>इतिहास</translation>
-    </message>
-    <message id="shortcutNew">
-        <source>shortcutNew</source>
-        <extracomment>Manual, keyboard shortcut: new calculation (Clear)</extracomment>
-        <translation>नई गणना</translation>
-    </message>
-    <message id="shortcutManual">
-        <source>shortcutManual</source>
-        <extracomment>Manual, keyboard shortcut: this manual</extracomment>
-        <translation>यह मार्गदर्शिका</translation>
-    </message>
-    <message id="shortcutQuit">
-        <source>shortcutQuit</source>
-        <extracomment>Manual, keyboard shortcut: quit the app</extracomment>
-        <translation>बंद करें</translation>
     </message>
     <message id="manualFocus">
         <source>manualFocus</source>
@@ -802,21 +747,6 @@
         <extracomment>Spoken formula: a closing bracket</extracomment>
         <translation>कोष्ठक बंद करें</translation>
     </message>
-    <message id="pasteLeftOutCharacters">
-        <source>pasteLeftOutCharacters</source>
-        <extracomment>Toast after pasting into a field: %0 lists the characters that no key types</extracomment>
-        <translation>जिन्हें कोई कुंजी नहीं लिखती, वे छोड़ दिए गए: %0</translation>
-    </message>
-    <message id="copiedToClipboard">
-        <source>copiedToClipboard</source>
-        <extracomment>Toast after the result or steps were put on the clipboard</extracomment>
-        <translation>क्लिपबोर्ड पर कॉपी किया गया</translation>
-    </message>
-    <message id="copyStep">
-        <source>copyStep</source>
-        <extracomment>Solution page: button beside a step that copies its LaTeX</extracomment>
-        <translation>कॉपी करें</translation>
-    </message>
     <message id="copyStepTip">
         <source>copyStepTip</source>
         <extracomment>Tip of the Copy button beside a step</extracomment>
@@ -842,21 +772,6 @@
         <extracomment>Name and tip of the history&apos;s edit button (delete and reorder rows)</extracomment>
         <translation>संपादित करें</translation>
     </message>
-    <message id="historyEmptyHint">
-        <source>historyEmptyHint</source>
-        <extracomment>Shown on the history page while it holds no calculation</extracomment>
-        <translation>अभी कोई गणना नहीं। आपकी हर गणना यहाँ रखी जाती है।</translation>
-    </message>
-    <message id="historyRowDeleted">
-        <source>historyRowDeleted</source>
-        <extracomment>History: the bar shown after a row was deleted, with the Undo button</extracomment>
-        <translation>गणना हटाई गई</translation>
-    </message>
-    <message id="undoDelete">
-        <source>undoDelete</source>
-        <extracomment>History: button that puts the deleted row back</extracomment>
-        <translation>पूर्ववत करें</translation>
-    </message>
     <message id="shortcutsHeading">
         <source>shortcutsHeading</source>
         <extracomment>Heading of the list of keyboard shortcuts in the manual</extracomment>
@@ -866,31 +781,6 @@
         <source>shortcutCalculate</source>
         <extracomment>Manual, keyboard shortcut: Enter calculates</extracomment>
         <translation>गणना करें</translation>
-    </message>
-    <message id="shortcutBack">
-        <source>shortcutBack</source>
-        <extracomment>Manual, keyboard shortcut: Esc goes back from the result or history to the input, closes sheets, menus and alerts</extracomment>
-        <translation>इनपुट पर वापस; शीट, मेन्यू या सूचना बंद करें</translation>
-    </message>
-    <message id="shortcutCaret">
-        <source>shortcutCaret</source>
-        <extracomment>Manual, keyboard shortcut: caret keys in the fields (Shift selects, Ctrl jumps a number)</extracomment>
-        <translation>कर्सर हिलाएँ; Shift के साथ चुनें, Ctrl के साथ पूरी संख्या लाँघें</translation>
-    </message>
-    <message id="shortcutClipboard">
-        <source>shortcutClipboard</source>
-        <extracomment>Manual, keyboard shortcut: copy, cut and paste in the fields; on the result page Ctrl+C copies the result</extracomment>
-        <translation>किसी फ़ील्ड में कॉपी, कट और पेस्ट; परिणाम पेज पर Ctrl+C परिणाम कॉपी करता है</translation>
-    </message>
-    <message id="shortcutUndo">
-        <source>shortcutUndo</source>
-        <extracomment>Manual, keyboard shortcut: undo and redo in the fields</extracomment>
-        <translation>फ़ील्ड में पूर्ववत और फिर से करें</translation>
-    </message>
-    <message id="shortcutSave">
-        <source>shortcutSave</source>
-        <extracomment>Manual, keyboard shortcut: save the share image</extracomment>
-        <translation>साझा करने की तस्वीर सहेजें</translation>
     </message>
     <message id="shortcutHistory">
         <source>shortcutHistory</source>

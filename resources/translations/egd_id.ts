@@ -587,36 +587,6 @@ Video tutorial baru terhubung ke layanan video setelah kamu menyetujui ketentuan
         <extracomment>Toast after pasting into a field: %0 lists the characters that no key types</extracomment>
         <translation>Dilewati karena tidak ada tombolnya: %0</translation>
     </message>
-    <message id="copiedToClipboard">
-        <source>copiedToClipboard</source>
-        <extracomment>Toast after the result or steps were put on the clipboard</extracomment>
-        <translation>Disalin ke papan klip</translation>
-    </message>
-    <message id="copyStep">
-        <source>copyStep</source>
-        <extracomment>Solution page: button beside a step that copies its LaTeX</extracomment>
-        <translation>Salin</translation>
-    </message>
-    <message id="copyStepTip">
-        <source>copyStepTip</source>
-        <extracomment>Tip of the Copy button beside a step</extracomment>
-        <translation>Salin langkah ini sebagai LaTeX</translation>
-    </message>
-    <message id="copyAllSteps">
-        <source>copyAllSteps</source>
-        <extracomment>Solution page: button that copies every step as one LaTeX align* block</extracomment>
-        <translation>Salin semua langkah sebagai LaTeX</translation>
-    </message>
-    <message id="menuButtonName">
-        <source>menuButtonName</source>
-        <extracomment>Name and tip of the toolbar button that opens the side menu</extracomment>
-        <translation>Menu</translation>
-    </message>
-    <message id="calculateButtonName">
-        <source>calculateButtonName</source>
-        <extracomment>Name and tip of the keypad key that calculates</extracomment>
-        <translation>Hitung</translation>
-    </message>
     <message id="editHistory">
         <source>editHistory</source>
         <extracomment>Name and tip of the history&apos;s edit button (delete and reorder rows)</extracomment>
@@ -627,70 +597,15 @@ Video tutorial baru terhubung ke layanan video setelah kamu menyetujui ketentuan
         <extracomment>Shown on the history page while it holds no calculation</extracomment>
         <translation>Belum ada perhitungan. Setiap perhitunganmu disimpan di sini.</translation>
     </message>
-    <message id="historyRowDeleted">
-        <source>historyRowDeleted</source>
-        <extracomment>History: the bar shown after a row was deleted, with the Undo button</extracomment>
-        <translation>Perhitungan dihapus</translation>
-    </message>
-    <message id="undoDelete">
-        <source>undoDelete</source>
-        <extracomment>History: button that puts the deleted row back</extracomment>
-        <translation>Urungkan</translation>
-    </message>
-    <message id="shortcutsHeading">
-        <source>shortcutsHeading</source>
-        <extracomment>Heading of the list of keyboard shortcuts in the manual</extracomment>
-        <translation>Papan ketik</translation>
-    </message>
-    <message id="shortcutCalculate">
-        <source>shortcutCalculate</source>
-        <extracomment>Manual, keyboard shortcut: Enter calculates</extracomment>
-        <translation>Hitung</translation>
-    </message>
     <message id="shortcutBack">
         <source>shortcutBack</source>
         <extracomment>Manual, keyboard shortcut: Esc goes back from the result or history to the input, closes sheets, menus and alerts</extracomment>
         <translation>Kembali ke masukan; tutup lembar, menu, atau peringatan</translation>
     </message>
-    <message id="shortcutCaret">
-        <source>shortcutCaret</source>
-        <extracomment>Manual, keyboard shortcut: caret keys in the fields (Shift selects, Ctrl jumps a number)</extracomment>
-        <translation>Gerakkan kursor; dengan Shift memilih, dengan Ctrl melompati satu bilangan</translation>
-    </message>
     <message id="shortcutClipboard">
         <source>shortcutClipboard</source>
         <extracomment>Manual, keyboard shortcut: copy, cut and paste in the fields; on the result page Ctrl+C copies the result</extracomment>
         <translation>Salin, potong, dan tempel di kolom; di halaman hasil, Ctrl+C menyalin hasilnya</translation>
-    </message>
-    <message id="shortcutUndo">
-        <source>shortcutUndo</source>
-        <extracomment>Manual, keyboard shortcut: undo and redo in the fields</extracomment>
-        <translation>Urungkan dan ulangi di kolom</translation>
-    </message>
-    <message id="shortcutSave">
-        <source>shortcutSave</source>
-        <extracomment>Manual, keyboard shortcut: save the share image</extracomment>
-        <translation>Simpan gambar untuk dibagikan</translation>
-    </message>
-    <message id="shortcutHistory">
-        <source>shortcutHistory</source>
-        <extracomment>Manual, keyboard shortcut: open the history</extracomment>
-        <translation>Riwayat</translation>
-    </message>
-    <message id="shortcutNew">
-        <source>shortcutNew</source>
-        <extracomment>Manual, keyboard shortcut: new calculation (Clear)</extracomment>
-        <translation>Perhitungan baru</translation>
-    </message>
-    <message id="shortcutManual">
-        <source>shortcutManual</source>
-        <extracomment>Manual, keyboard shortcut: this manual</extracomment>
-        <translation>Panduan ini</translation>
-    </message>
-    <message id="shortcutQuit">
-        <source>shortcutQuit</source>
-        <extracomment>Manual, keyboard shortcut: quit the app</extracomment>
-        <translation>Keluar</translation>
     </message>
     <message id="manualFocus">
         <source>manualFocus</source>
@@ -802,11 +717,6 @@ Video tutorial baru terhubung ke layanan video setelah kamu menyetujui ketentuan
         <extracomment>Spoken formula: a closing bracket</extracomment>
         <translation>kurung tutup</translation>
     </message>
-    <message id="pasteLeftOutCharacters">
-        <source>pasteLeftOutCharacters</source>
-        <extracomment>Toast after pasting into a field: %0 lists the characters that no key types</extracomment>
-        <translation>Dilewati yang tidak diketik oleh tombol mana pun: %0</translation>
-    </message>
     <message id="copiedToClipboard">
         <source>copiedToClipboard</source>
         <extracomment>Toast after the result or steps were put on the clipboard</extracomment>
@@ -837,16 +747,6 @@ Video tutorial baru terhubung ke layanan video setelah kamu menyetujui ketentuan
         <extracomment>Name and tip of the keypad key that calculates</extracomment>
         <translation>Hitung</translation>
     </message>
-    <message id="editHistory">
-        <source>editHistory</source>
-        <extracomment>Name and tip of the history&apos;s edit button (delete and reorder rows)</extracomment>
-        <translation>Ubah</translation>
-    </message>
-    <message id="historyEmptyHint">
-        <source>historyEmptyHint</source>
-        <extracomment>Shown on the history page while it holds no calculation</extracomment>
-        <translation>Belum ada perhitungan. Setiap perhitungan yang kamu buat disimpan di sini.</translation>
-    </message>
     <message id="historyRowDeleted">
         <source>historyRowDeleted</source>
         <extracomment>History: the bar shown after a row was deleted, with the Undo button</extracomment>
@@ -867,20 +767,10 @@ Video tutorial baru terhubung ke layanan video setelah kamu menyetujui ketentuan
         <extracomment>Manual, keyboard shortcut: Enter calculates</extracomment>
         <translation>Hitung</translation>
     </message>
-    <message id="shortcutBack">
-        <source>shortcutBack</source>
-        <extracomment>Manual, keyboard shortcut: Esc goes back from the result or history to the input, closes sheets, menus and alerts</extracomment>
-        <translation>Kembali ke input; tutup lembar, menu, atau peringatan</translation>
-    </message>
     <message id="shortcutCaret">
         <source>shortcutCaret</source>
         <extracomment>Manual, keyboard shortcut: caret keys in the fields (Shift selects, Ctrl jumps a number)</extracomment>
         <translation>Gerakkan kursor; dengan Shift memilih, dengan Ctrl melompati satu bilangan</translation>
-    </message>
-    <message id="shortcutClipboard">
-        <source>shortcutClipboard</source>
-        <extracomment>Manual, keyboard shortcut: copy, cut and paste in the fields; on the result page Ctrl+C copies the result</extracomment>
-        <translation>Salin, potong, dan tempel di kolom; di halaman hasil Ctrl+C menyalin hasilnya</translation>
     </message>
     <message id="shortcutUndo">
         <source>shortcutUndo</source>

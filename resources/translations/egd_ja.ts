@@ -587,16 +587,6 @@
         <extracomment>Toast after pasting into a field: %0 lists the characters that no key types</extracomment>
         <translation>キーで入力できない文字を省きました：%0</translation>
     </message>
-    <message id="copiedToClipboard">
-        <source>copiedToClipboard</source>
-        <extracomment>Toast after the result or steps were put on the clipboard</extracomment>
-        <translation>クリップボードにコピーしました</translation>
-    </message>
-    <message id="copyStep">
-        <source>copyStep</source>
-        <extracomment>Solution page: button beside a step that copies its LaTeX</extracomment>
-        <translation>コピー</translation>
-    </message>
     <message id="copyStepTip">
         <source>copyStepTip</source>
         <extracomment>Tip of the Copy button beside a step</extracomment>
@@ -607,50 +597,15 @@
         <extracomment>Solution page: button that copies every step as one LaTeX align* block</extracomment>
         <translation>すべてのステップを LaTeX でコピー</translation>
     </message>
-    <message id="menuButtonName">
-        <source>menuButtonName</source>
-        <extracomment>Name and tip of the toolbar button that opens the side menu</extracomment>
-        <translation>メニュー</translation>
-    </message>
-    <message id="calculateButtonName">
-        <source>calculateButtonName</source>
-        <extracomment>Name and tip of the keypad key that calculates</extracomment>
-        <translation>計算</translation>
-    </message>
-    <message id="editHistory">
-        <source>editHistory</source>
-        <extracomment>Name and tip of the history&apos;s edit button (delete and reorder rows)</extracomment>
-        <translation>編集</translation>
-    </message>
     <message id="historyEmptyHint">
         <source>historyEmptyHint</source>
         <extracomment>Shown on the history page while it holds no calculation</extracomment>
         <translation>まだ計算はありません。計算するたびにここに残ります。</translation>
     </message>
-    <message id="historyRowDeleted">
-        <source>historyRowDeleted</source>
-        <extracomment>History: the bar shown after a row was deleted, with the Undo button</extracomment>
-        <translation>計算を削除しました</translation>
-    </message>
-    <message id="undoDelete">
-        <source>undoDelete</source>
-        <extracomment>History: button that puts the deleted row back</extracomment>
-        <translation>元に戻す</translation>
-    </message>
-    <message id="shortcutsHeading">
-        <source>shortcutsHeading</source>
-        <extracomment>Heading of the list of keyboard shortcuts in the manual</extracomment>
-        <translation>キーボード</translation>
-    </message>
     <message id="shortcutCalculate">
         <source>shortcutCalculate</source>
         <extracomment>Manual, keyboard shortcut: Enter calculates</extracomment>
         <translation>計算</translation>
-    </message>
-    <message id="shortcutBack">
-        <source>shortcutBack</source>
-        <extracomment>Manual, keyboard shortcut: Esc goes back from the result or history to the input, closes sheets, menus and alerts</extracomment>
-        <translation>入力に戻る。シート、メニュー、通知を閉じる</translation>
     </message>
     <message id="shortcutCaret">
         <source>shortcutCaret</source>
@@ -667,30 +622,10 @@
         <extracomment>Manual, keyboard shortcut: undo and redo in the fields</extracomment>
         <translation>欄の中で元に戻す・やり直す</translation>
     </message>
-    <message id="shortcutSave">
-        <source>shortcutSave</source>
-        <extracomment>Manual, keyboard shortcut: save the share image</extracomment>
-        <translation>共有用の画像を保存</translation>
-    </message>
-    <message id="shortcutHistory">
-        <source>shortcutHistory</source>
-        <extracomment>Manual, keyboard shortcut: open the history</extracomment>
-        <translation>履歴</translation>
-    </message>
-    <message id="shortcutNew">
-        <source>shortcutNew</source>
-        <extracomment>Manual, keyboard shortcut: new calculation (Clear)</extracomment>
-        <translation>新しい計算</translation>
-    </message>
     <message id="shortcutManual">
         <source>shortcutManual</source>
         <extracomment>Manual, keyboard shortcut: this manual</extracomment>
         <translation>この使い方</translation>
-    </message>
-    <message id="shortcutQuit">
-        <source>shortcutQuit</source>
-        <extracomment>Manual, keyboard shortcut: quit the app</extracomment>
-        <translation>終了</translation>
     </message>
     <message id="manualFocus">
         <source>manualFocus</source>
@@ -802,11 +737,6 @@
         <extracomment>Spoken formula: a closing bracket</extracomment>
         <translation>カッコ閉じる</translation>
     </message>
-    <message id="pasteLeftOutCharacters">
-        <source>pasteLeftOutCharacters</source>
-        <extracomment>Toast after pasting into a field: %0 lists the characters that no key types</extracomment>
-        <translation>どのキーでも入力できない文字を省きました: %0</translation>
-    </message>
     <message id="copiedToClipboard">
         <source>copiedToClipboard</source>
         <extracomment>Toast after the result or steps were put on the clipboard</extracomment>
@@ -816,16 +746,6 @@
         <source>copyStep</source>
         <extracomment>Solution page: button beside a step that copies its LaTeX</extracomment>
         <translation>コピー</translation>
-    </message>
-    <message id="copyStepTip">
-        <source>copyStepTip</source>
-        <extracomment>Tip of the Copy button beside a step</extracomment>
-        <translation>このステップをLaTeXでコピー</translation>
-    </message>
-    <message id="copyAllSteps">
-        <source>copyAllSteps</source>
-        <extracomment>Solution page: button that copies every step as one LaTeX align* block</extracomment>
-        <translation>すべてのステップをLaTeXでコピー</translation>
     </message>
     <message id="menuButtonName">
         <source>menuButtonName</source>
@@ -842,11 +762,6 @@
         <extracomment>Name and tip of the history&apos;s edit button (delete and reorder rows)</extracomment>
         <translation>編集</translation>
     </message>
-    <message id="historyEmptyHint">
-        <source>historyEmptyHint</source>
-        <extracomment>Shown on the history page while it holds no calculation</extracomment>
-        <translation>まだ計算はありません。計算するたびにここに保存されます。</translation>
-    </message>
     <message id="historyRowDeleted">
         <source>historyRowDeleted</source>
         <extracomment>History: the bar shown after a row was deleted, with the Undo button</extracomment>
@@ -862,30 +777,10 @@
         <extracomment>Heading of the list of keyboard shortcuts in the manual</extracomment>
         <translation>キーボード</translation>
     </message>
-    <message id="shortcutCalculate">
-        <source>shortcutCalculate</source>
-        <extracomment>Manual, keyboard shortcut: Enter calculates</extracomment>
-        <translation>計算する</translation>
-    </message>
     <message id="shortcutBack">
         <source>shortcutBack</source>
         <extracomment>Manual, keyboard shortcut: Esc goes back from the result or history to the input, closes sheets, menus and alerts</extracomment>
         <translation>入力に戻る。シート、メニュー、通知を閉じる</translation>
-    </message>
-    <message id="shortcutCaret">
-        <source>shortcutCaret</source>
-        <extracomment>Manual, keyboard shortcut: caret keys in the fields (Shift selects, Ctrl jumps a number)</extracomment>
-        <translation>カーソルを移動。Shiftで選択、Ctrlで数ごとに移動</translation>
-    </message>
-    <message id="shortcutClipboard">
-        <source>shortcutClipboard</source>
-        <extracomment>Manual, keyboard shortcut: copy, cut and paste in the fields; on the result page Ctrl+C copies the result</extracomment>
-        <translation>フィールドでコピー、切り取り、貼り付け。結果ページではCtrl+Cで結果をコピー</translation>
-    </message>
-    <message id="shortcutUndo">
-        <source>shortcutUndo</source>
-        <extracomment>Manual, keyboard shortcut: undo and redo in the fields</extracomment>
-        <translation>フィールドで元に戻す・やり直す</translation>
     </message>
     <message id="shortcutSave">
         <source>shortcutSave</source>
@@ -901,11 +796,6 @@
         <source>shortcutNew</source>
         <extracomment>Manual, keyboard shortcut: new calculation (Clear)</extracomment>
         <translation>新しい計算</translation>
-    </message>
-    <message id="shortcutManual">
-        <source>shortcutManual</source>
-        <extracomment>Manual, keyboard shortcut: this manual</extracomment>
-        <translation>この説明</translation>
     </message>
     <message id="shortcutQuit">
         <source>shortcutQuit</source>

@@ -587,60 +587,10 @@
         <extracomment>Toast after pasting into a field: %0 lists the characters that no key types</extracomment>
         <translation>키로 입력할 수 없는 문자를 뺐습니다: %0</translation>
     </message>
-    <message id="copiedToClipboard">
-        <source>copiedToClipboard</source>
-        <extracomment>Toast after the result or steps were put on the clipboard</extracomment>
-        <translation>클립보드에 복사했습니다</translation>
-    </message>
-    <message id="copyStep">
-        <source>copyStep</source>
-        <extracomment>Solution page: button beside a step that copies its LaTeX</extracomment>
-        <translation>복사</translation>
-    </message>
-    <message id="copyStepTip">
-        <source>copyStepTip</source>
-        <extracomment>Tip of the Copy button beside a step</extracomment>
-        <translation>이 단계를 LaTeX로 복사</translation>
-    </message>
-    <message id="copyAllSteps">
-        <source>copyAllSteps</source>
-        <extracomment>Solution page: button that copies every step as one LaTeX align* block</extracomment>
-        <translation>모든 단계를 LaTeX로 복사</translation>
-    </message>
-    <message id="menuButtonName">
-        <source>menuButtonName</source>
-        <extracomment>Name and tip of the toolbar button that opens the side menu</extracomment>
-        <translation>메뉴</translation>
-    </message>
-    <message id="calculateButtonName">
-        <source>calculateButtonName</source>
-        <extracomment>Name and tip of the keypad key that calculates</extracomment>
-        <translation>계산</translation>
-    </message>
-    <message id="editHistory">
-        <source>editHistory</source>
-        <extracomment>Name and tip of the history&apos;s edit button (delete and reorder rows)</extracomment>
-        <translation>편집</translation>
-    </message>
     <message id="historyEmptyHint">
         <source>historyEmptyHint</source>
         <extracomment>Shown on the history page while it holds no calculation</extracomment>
         <translation>아직 계산이 없습니다. 계산할 때마다 여기에 남습니다.</translation>
-    </message>
-    <message id="historyRowDeleted">
-        <source>historyRowDeleted</source>
-        <extracomment>History: the bar shown after a row was deleted, with the Undo button</extracomment>
-        <translation>계산을 삭제했습니다</translation>
-    </message>
-    <message id="undoDelete">
-        <source>undoDelete</source>
-        <extracomment>History: button that puts the deleted row back</extracomment>
-        <translation>실행 취소</translation>
-    </message>
-    <message id="shortcutsHeading">
-        <source>shortcutsHeading</source>
-        <extracomment>Heading of the list of keyboard shortcuts in the manual</extracomment>
-        <translation>키보드</translation>
     </message>
     <message id="shortcutCalculate">
         <source>shortcutCalculate</source>
@@ -667,30 +617,10 @@
         <extracomment>Manual, keyboard shortcut: undo and redo in the fields</extracomment>
         <translation>칸에서 실행 취소와 다시 실행</translation>
     </message>
-    <message id="shortcutSave">
-        <source>shortcutSave</source>
-        <extracomment>Manual, keyboard shortcut: save the share image</extracomment>
-        <translation>공유 이미지 저장</translation>
-    </message>
-    <message id="shortcutHistory">
-        <source>shortcutHistory</source>
-        <extracomment>Manual, keyboard shortcut: open the history</extracomment>
-        <translation>기록</translation>
-    </message>
-    <message id="shortcutNew">
-        <source>shortcutNew</source>
-        <extracomment>Manual, keyboard shortcut: new calculation (Clear)</extracomment>
-        <translation>새 계산</translation>
-    </message>
     <message id="shortcutManual">
         <source>shortcutManual</source>
         <extracomment>Manual, keyboard shortcut: this manual</extracomment>
         <translation>이 사용 방법</translation>
-    </message>
-    <message id="shortcutQuit">
-        <source>shortcutQuit</source>
-        <extracomment>Manual, keyboard shortcut: quit the app</extracomment>
-        <translation>종료</translation>
     </message>
     <message id="manualFocus">
         <source>manualFocus</source>
@@ -802,11 +732,6 @@
         <extracomment>Spoken formula: a closing bracket</extracomment>
         <translation>괄호 닫고</translation>
     </message>
-    <message id="pasteLeftOutCharacters">
-        <source>pasteLeftOutCharacters</source>
-        <extracomment>Toast after pasting into a field: %0 lists the characters that no key types</extracomment>
-        <translation>어떤 키로도 입력할 수 없는 문자는 뺐습니다: %0</translation>
-    </message>
     <message id="copiedToClipboard">
         <source>copiedToClipboard</source>
         <extracomment>Toast after the result or steps were put on the clipboard</extracomment>
@@ -842,11 +767,6 @@
         <extracomment>Name and tip of the history&apos;s edit button (delete and reorder rows)</extracomment>
         <translation>편집</translation>
     </message>
-    <message id="historyEmptyHint">
-        <source>historyEmptyHint</source>
-        <extracomment>Shown on the history page while it holds no calculation</extracomment>
-        <translation>아직 계산이 없습니다. 계산할 때마다 여기에 저장됩니다.</translation>
-    </message>
     <message id="historyRowDeleted">
         <source>historyRowDeleted</source>
         <extracomment>History: the bar shown after a row was deleted, with the Undo button</extracomment>
@@ -862,31 +782,6 @@
         <extracomment>Heading of the list of keyboard shortcuts in the manual</extracomment>
         <translation>키보드</translation>
     </message>
-    <message id="shortcutCalculate">
-        <source>shortcutCalculate</source>
-        <extracomment>Manual, keyboard shortcut: Enter calculates</extracomment>
-        <translation>계산하기</translation>
-    </message>
-    <message id="shortcutBack">
-        <source>shortcutBack</source>
-        <extracomment>Manual, keyboard shortcut: Esc goes back from the result or history to the input, closes sheets, menus and alerts</extracomment>
-        <translation>입력으로 돌아가기; 시트, 메뉴, 알림 닫기</translation>
-    </message>
-    <message id="shortcutCaret">
-        <source>shortcutCaret</source>
-        <extracomment>Manual, keyboard shortcut: caret keys in the fields (Shift selects, Ctrl jumps a number)</extracomment>
-        <translation>커서 이동; Shift로 선택, Ctrl로 수 단위 이동</translation>
-    </message>
-    <message id="shortcutClipboard">
-        <source>shortcutClipboard</source>
-        <extracomment>Manual, keyboard shortcut: copy, cut and paste in the fields; on the result page Ctrl+C copies the result</extracomment>
-        <translation>필드에서 복사, 잘라내기, 붙여넣기; 결과 페이지에서는 Ctrl+C로 결과 복사</translation>
-    </message>
-    <message id="shortcutUndo">
-        <source>shortcutUndo</source>
-        <extracomment>Manual, keyboard shortcut: undo and redo in the fields</extracomment>
-        <translation>필드에서 실행 취소와 다시 실행</translation>
-    </message>
     <message id="shortcutSave">
         <source>shortcutSave</source>
         <extracomment>Manual, keyboard shortcut: save the share image</extracomment>
@@ -901,11 +796,6 @@
         <source>shortcutNew</source>
         <extracomment>Manual, keyboard shortcut: new calculation (Clear)</extracomment>
         <translation>새 계산</translation>
-    </message>
-    <message id="shortcutManual">
-        <source>shortcutManual</source>
-        <extracomment>Manual, keyboard shortcut: this manual</extracomment>
-        <translation>이 설명서</translation>
     </message>
     <message id="shortcutQuit">
         <source>shortcutQuit</source>

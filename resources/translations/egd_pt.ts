@@ -587,110 +587,30 @@ Os vídeos de explicação só se conectam ao serviço de vídeo depois que voc�
         <extracomment>Toast after pasting into a field: %0 lists the characters that no key types</extracomment>
         <translation>Deixado de fora o que nenhuma tecla digita: %0</translation>
     </message>
-    <message id="copiedToClipboard">
-        <source>copiedToClipboard</source>
-        <extracomment>Toast after the result or steps were put on the clipboard</extracomment>
-        <translation>Copiado para a área de transferência</translation>
-    </message>
-    <message id="copyStep">
-        <source>copyStep</source>
-        <extracomment>Solution page: button beside a step that copies its LaTeX</extracomment>
-        <translation>Copiar</translation>
-    </message>
-    <message id="copyStepTip">
-        <source>copyStepTip</source>
-        <extracomment>Tip of the Copy button beside a step</extracomment>
-        <translation>Copiar este passo como LaTeX</translation>
-    </message>
-    <message id="copyAllSteps">
-        <source>copyAllSteps</source>
-        <extracomment>Solution page: button that copies every step as one LaTeX align* block</extracomment>
-        <translation>Copiar todos os passos como LaTeX</translation>
-    </message>
-    <message id="menuButtonName">
-        <source>menuButtonName</source>
-        <extracomment>Name and tip of the toolbar button that opens the side menu</extracomment>
-        <translation>Menu</translation>
-    </message>
-    <message id="calculateButtonName">
-        <source>calculateButtonName</source>
-        <extracomment>Name and tip of the keypad key that calculates</extracomment>
-        <translation>Calcular</translation>
-    </message>
-    <message id="editHistory">
-        <source>editHistory</source>
-        <extracomment>Name and tip of the history&apos;s edit button (delete and reorder rows)</extracomment>
-        <translation>Editar</translation>
-    </message>
-    <message id="historyEmptyHint">
-        <source>historyEmptyHint</source>
-        <extracomment>Shown on the history page while it holds no calculation</extracomment>
-        <translation>Ainda não há cálculos. Cada cálculo que você fizer fica guardado aqui.</translation>
-    </message>
     <message id="historyRowDeleted">
         <source>historyRowDeleted</source>
         <extracomment>History: the bar shown after a row was deleted, with the Undo button</extracomment>
         <translation>Cálculo apagado</translation>
-    </message>
-    <message id="undoDelete">
-        <source>undoDelete</source>
-        <extracomment>History: button that puts the deleted row back</extracomment>
-        <translation>Desfazer</translation>
-    </message>
-    <message id="shortcutsHeading">
-        <source>shortcutsHeading</source>
-        <extracomment>Heading of the list of keyboard shortcuts in the manual</extracomment>
-        <translation>Teclado</translation>
-    </message>
-    <message id="shortcutCalculate">
-        <source>shortcutCalculate</source>
-        <extracomment>Manual, keyboard shortcut: Enter calculates</extracomment>
-        <translation>Calcular</translation>
     </message>
     <message id="shortcutBack">
         <source>shortcutBack</source>
         <extracomment>Manual, keyboard shortcut: Esc goes back from the result or history to the input, closes sheets, menus and alerts</extracomment>
         <translation>Voltar aos dados; fechar uma folha, um menu ou um aviso</translation>
     </message>
-    <message id="shortcutCaret">
-        <source>shortcutCaret</source>
-        <extracomment>Manual, keyboard shortcut: caret keys in the fields (Shift selects, Ctrl jumps a number)</extracomment>
-        <translation>Mover o cursor; com Shift selecionar, com Ctrl pular um número inteiro</translation>
-    </message>
     <message id="shortcutClipboard">
         <source>shortcutClipboard</source>
         <extracomment>Manual, keyboard shortcut: copy, cut and paste in the fields; on the result page Ctrl+C copies the result</extracomment>
         <translation>Copiar, recortar e colar em um campo; na página de resultado, Ctrl+C copia o resultado</translation>
-    </message>
-    <message id="shortcutUndo">
-        <source>shortcutUndo</source>
-        <extracomment>Manual, keyboard shortcut: undo and redo in the fields</extracomment>
-        <translation>Desfazer e refazer nos campos</translation>
     </message>
     <message id="shortcutSave">
         <source>shortcutSave</source>
         <extracomment>Manual, keyboard shortcut: save the share image</extracomment>
         <translation>Salvar a imagem de compartilhamento</translation>
     </message>
-    <message id="shortcutHistory">
-        <source>shortcutHistory</source>
-        <extracomment>Manual, keyboard shortcut: open the history</extracomment>
-        <translation>Histórico</translation>
-    </message>
-    <message id="shortcutNew">
-        <source>shortcutNew</source>
-        <extracomment>Manual, keyboard shortcut: new calculation (Clear)</extracomment>
-        <translation>Novo cálculo</translation>
-    </message>
     <message id="shortcutManual">
         <source>shortcutManual</source>
         <extracomment>Manual, keyboard shortcut: this manual</extracomment>
         <translation>Este guia</translation>
-    </message>
-    <message id="shortcutQuit">
-        <source>shortcutQuit</source>
-        <extracomment>Manual, keyboard shortcut: quit the app</extracomment>
-        <translation>Sair</translation>
     </message>
     <message id="manualFocus">
         <source>manualFocus</source>
@@ -802,11 +722,6 @@ Os vídeos de explicação só se conectam ao serviço de vídeo depois que voc�
         <extracomment>Spoken formula: a closing bracket</extracomment>
         <translation>fecha parênteses</translation>
     </message>
-    <message id="pasteLeftOutCharacters">
-        <source>pasteLeftOutCharacters</source>
-        <extracomment>Toast after pasting into a field: %0 lists the characters that no key types</extracomment>
-        <translation>Omitido o que nenhuma tecla digita: %0</translation>
-    </message>
     <message id="copiedToClipboard">
         <source>copiedToClipboard</source>
         <extracomment>Toast after the result or steps were put on the clipboard</extracomment>
@@ -847,11 +762,6 @@ Os vídeos de explicação só se conectam ao serviço de vídeo depois que voc�
         <extracomment>Shown on the history page while it holds no calculation</extracomment>
         <translation>Ainda não há cálculos. Cada cálculo que você fizer fica guardado aqui.</translation>
     </message>
-    <message id="historyRowDeleted">
-        <source>historyRowDeleted</source>
-        <extracomment>History: the bar shown after a row was deleted, with the Undo button</extracomment>
-        <translation>Cálculo excluído</translation>
-    </message>
     <message id="undoDelete">
         <source>undoDelete</source>
         <extracomment>History: button that puts the deleted row back</extracomment>
@@ -867,30 +777,15 @@ Os vídeos de explicação só se conectam ao serviço de vídeo depois que voc�
         <extracomment>Manual, keyboard shortcut: Enter calculates</extracomment>
         <translation>Calcular</translation>
     </message>
-    <message id="shortcutBack">
-        <source>shortcutBack</source>
-        <extracomment>Manual, keyboard shortcut: Esc goes back from the result or history to the input, closes sheets, menus and alerts</extracomment>
-        <translation>Voltar à entrada; fechar uma folha, menu ou aviso</translation>
-    </message>
     <message id="shortcutCaret">
         <source>shortcutCaret</source>
         <extracomment>Manual, keyboard shortcut: caret keys in the fields (Shift selects, Ctrl jumps a number)</extracomment>
         <translation>Mover o cursor; com Shift selecionar, com Ctrl pular um número inteiro</translation>
     </message>
-    <message id="shortcutClipboard">
-        <source>shortcutClipboard</source>
-        <extracomment>Manual, keyboard shortcut: copy, cut and paste in the fields; on the result page Ctrl+C copies the result</extracomment>
-        <translation>Copiar, recortar e colar em um campo; na página do resultado Ctrl+C copia o resultado</translation>
-    </message>
     <message id="shortcutUndo">
         <source>shortcutUndo</source>
         <extracomment>Manual, keyboard shortcut: undo and redo in the fields</extracomment>
         <translation>Desfazer e refazer nos campos</translation>
-    </message>
-    <message id="shortcutSave">
-        <source>shortcutSave</source>
-        <extracomment>Manual, keyboard shortcut: save the share image</extracomment>
-        <translation>Salvar a imagem para compartilhar</translation>
     </message>
     <message id="shortcutHistory">
         <source>shortcutHistory</source>
@@ -901,11 +796,6 @@ Os vídeos de explicação só se conectam ao serviço de vídeo depois que voc�
         <source>shortcutNew</source>
         <extracomment>Manual, keyboard shortcut: new calculation (Clear)</extracomment>
         <translation>Novo cálculo</translation>
-    </message>
-    <message id="shortcutManual">
-        <source>shortcutManual</source>
-        <extracomment>Manual, keyboard shortcut: this manual</extracomment>
-        <translation>Este manual</translation>
     </message>
     <message id="shortcutQuit">
         <source>shortcutQuit</source>

@@ -587,16 +587,6 @@
         <extracomment>Toast after pasting into a field: %0 lists the characters that no key types</extracomment>
         <translation>Пропущено то, чего нет на клавишах: %0</translation>
     </message>
-    <message id="copiedToClipboard">
-        <source>copiedToClipboard</source>
-        <extracomment>Toast after the result or steps were put on the clipboard</extracomment>
-        <translation>Скопировано в буфер обмена</translation>
-    </message>
-    <message id="copyStep">
-        <source>copyStep</source>
-        <extracomment>Solution page: button beside a step that copies its LaTeX</extracomment>
-        <translation>Копировать</translation>
-    </message>
     <message id="copyStepTip">
         <source>copyStepTip</source>
         <extracomment>Tip of the Copy button beside a step</extracomment>
@@ -606,46 +596,6 @@
         <source>copyAllSteps</source>
         <extracomment>Solution page: button that copies every step as one LaTeX align* block</extracomment>
         <translation>Скопировать все шаги в LaTeX</translation>
-    </message>
-    <message id="menuButtonName">
-        <source>menuButtonName</source>
-        <extracomment>Name and tip of the toolbar button that opens the side menu</extracomment>
-        <translation>Меню</translation>
-    </message>
-    <message id="calculateButtonName">
-        <source>calculateButtonName</source>
-        <extracomment>Name and tip of the keypad key that calculates</extracomment>
-        <translation>Вычислить</translation>
-    </message>
-    <message id="editHistory">
-        <source>editHistory</source>
-        <extracomment>Name and tip of the history&apos;s edit button (delete and reorder rows)</extracomment>
-        <translation>Изменить</translation>
-    </message>
-    <message id="historyEmptyHint">
-        <source>historyEmptyHint</source>
-        <extracomment>Shown on the history page while it holds no calculation</extracomment>
-        <translation>Вычислений пока нет. Каждое ваше вычисление сохраняется здесь.</translation>
-    </message>
-    <message id="historyRowDeleted">
-        <source>historyRowDeleted</source>
-        <extracomment>History: the bar shown after a row was deleted, with the Undo button</extracomment>
-        <translation>Вычисление удалено</translation>
-    </message>
-    <message id="undoDelete">
-        <source>undoDelete</source>
-        <extracomment>History: button that puts the deleted row back</extracomment>
-        <translation>Отменить</translation>
-    </message>
-    <message id="shortcutsHeading">
-        <source>shortcutsHeading</source>
-        <extracomment>Heading of the list of keyboard shortcuts in the manual</extracomment>
-        <translation>Клавиатура</translation>
-    </message>
-    <message id="shortcutCalculate">
-        <source>shortcutCalculate</source>
-        <extracomment>Manual, keyboard shortcut: Enter calculates</extracomment>
-        <translation>Вычислить</translation>
     </message>
     <message id="shortcutBack">
         <source>shortcutBack</source>
@@ -666,31 +616,6 @@
         <source>shortcutUndo</source>
         <extracomment>Manual, keyboard shortcut: undo and redo in the fields</extracomment>
         <translation>Отменить и повторить в полях</translation>
-    </message>
-    <message id="shortcutSave">
-        <source>shortcutSave</source>
-        <extracomment>Manual, keyboard shortcut: save the share image</extracomment>
-        <translation>Сохранить изображение для отправки</translation>
-    </message>
-    <message id="shortcutHistory">
-        <source>shortcutHistory</source>
-        <extracomment>Manual, keyboard shortcut: open the history</extracomment>
-        <translation>История</translation>
-    </message>
-    <message id="shortcutNew">
-        <source>shortcutNew</source>
-        <extracomment>Manual, keyboard shortcut: new calculation (Clear)</extracomment>
-        <translation>Новое вычисление</translation>
-    </message>
-    <message id="shortcutManual">
-        <source>shortcutManual</source>
-        <extracomment>Manual, keyboard shortcut: this manual</extracomment>
-        <translation>Это руководство</translation>
-    </message>
-    <message id="shortcutQuit">
-        <source>shortcutQuit</source>
-        <extracomment>Manual, keyboard shortcut: quit the app</extracomment>
-        <translation>Выйти</translation>
     </message>
     <message id="manualFocus">
         <source>manualFocus</source>
@@ -802,11 +727,6 @@
         <extracomment>Spoken formula: a closing bracket</extracomment>
         <translation>закрывающая скобка</translation>
     </message>
-    <message id="pasteLeftOutCharacters">
-        <source>pasteLeftOutCharacters</source>
-        <extracomment>Toast after pasting into a field: %0 lists the characters that no key types</extracomment>
-        <translation>Пропущено то, что не набирает ни одна клавиша: %0</translation>
-    </message>
     <message id="copiedToClipboard">
         <source>copiedToClipboard</source>
         <extracomment>Toast after the result or steps were put on the clipboard</extracomment>
@@ -816,16 +736,6 @@
         <source>copyStep</source>
         <extracomment>Solution page: button beside a step that copies its LaTeX</extracomment>
         <translation>Копировать</translation>
-    </message>
-    <message id="copyStepTip">
-        <source>copyStepTip</source>
-        <extracomment>Tip of the Copy button beside a step</extracomment>
-        <translation>Копировать этот шаг как LaTeX</translation>
-    </message>
-    <message id="copyAllSteps">
-        <source>copyAllSteps</source>
-        <extracomment>Solution page: button that copies every step as one LaTeX align* block</extracomment>
-        <translation>Копировать все шаги как LaTeX</translation>
     </message>
     <message id="menuButtonName">
         <source>menuButtonName</source>
@@ -866,26 +776,6 @@
         <source>shortcutCalculate</source>
         <extracomment>Manual, keyboard shortcut: Enter calculates</extracomment>
         <translation>Вычислить</translation>
-    </message>
-    <message id="shortcutBack">
-        <source>shortcutBack</source>
-        <extracomment>Manual, keyboard shortcut: Esc goes back from the result or history to the input, closes sheets, menus and alerts</extracomment>
-        <translation>Назад к вводу; закрыть лист, меню или сообщение</translation>
-    </message>
-    <message id="shortcutCaret">
-        <source>shortcutCaret</source>
-        <extracomment>Manual, keyboard shortcut: caret keys in the fields (Shift selects, Ctrl jumps a number)</extracomment>
-        <translation>Двигать курсор; с Shift выделять, с Ctrl переходить через целое число</translation>
-    </message>
-    <message id="shortcutClipboard">
-        <source>shortcutClipboard</source>
-        <extracomment>Manual, keyboard shortcut: copy, cut and paste in the fields; on the result page Ctrl+C copies the result</extracomment>
-        <translation>Копировать, вырезать и вставлять в поле; на странице результата Ctrl+C копирует результат</translation>
-    </message>
-    <message id="shortcutUndo">
-        <source>shortcutUndo</source>
-        <extracomment>Manual, keyboard shortcut: undo and redo in the fields</extracomment>
-        <translation>Отмена и повтор в полях</translation>
     </message>
     <message id="shortcutSave">
         <source>shortcutSave</source>
