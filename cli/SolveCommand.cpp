@@ -4,6 +4,7 @@
 #include "SolveImage.h"
 #include "SolveOutput.h"
 #include "solver/Solve.h"
+#include "speech/SpokenMath.h"
 #include "text/LanguageCodes.h"
 #include "text/StringTables.h"
 
@@ -261,7 +262,8 @@ int run(int argc, char** argv) {
             std::string text = texts->localized(std::string(key), {});
             return text.empty() || text == key ? std::nullopt : std::optional<std::string>(std::move(text));
         });
-        appendText(out, outcome, *texts, speech ? &words : nullptr);
+        const auto speak = [&words](const std::string& latex) { return math::spokenLatex(latex, words); };
+        appendText(out, outcome, *texts, speech ? std::function<std::string(const std::string&)>(speak) : nullptr);
         break;
     }
     case Format::latex:

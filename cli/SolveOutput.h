@@ -5,9 +5,9 @@
 #include "chart/ChartData.h"
 #include "output/LatexWriter.h"
 #include "solver/CalculationOutcome.h"
-#include "speech/SpokenMath.h"
 #include "text/TextCatalogue.h"
 
+#include <functional>
 #include <string>
 
 namespace egd::cli {
@@ -68,9 +68,9 @@ inline void appendErrorLines(std::string& out, const CalculationOutcome& outcome
 
 // "1. Title" then the step's LaTeX indented, one pair per step, then the result line; words in
 // the catalogue's language.
-// With `speech`, each step's spoken form follows its LaTeX.
+// With `speak`, each step's spoken form (what it returns for the step's LaTeX) follows its LaTeX.
 inline void appendText(std::string& out, const CalculationOutcome& outcome, const TextCatalogue& texts,
-                       const math::SpeechWords* speech = nullptr) {
+                       const std::function<std::string(const std::string& latex)>& speak = {}) {
     if (!outcome.succeeded()) {
         appendErrorLines(out, outcome, &texts);
         return;
@@ -81,8 +81,8 @@ inline void appendText(std::string& out, const CalculationOutcome& outcome, cons
         if (!step.title.empty())
             out += " " + step.title;
         out += "\n   " + step.latexString + "\n";
-        if (speech)
-            out += "   " + math::spokenLatex(step.latexString, *speech) + "\n";
+        if (speak)
+            out += "   " + speak(step.latexString) + "\n";
     }
     if (outcome.solved)
         out += texts.result() + ": " + outcome.solved->symbol + " = " + resultDisplay(*outcome.solved) + "\n";
