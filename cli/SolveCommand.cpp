@@ -263,7 +263,8 @@ int run(int argc, char** argv) {
             return text.empty() || text == key ? std::nullopt : std::optional<std::string>(std::move(text));
         });
         const auto speak = [&words](const std::string& latex) { return math::spokenLatex(latex, words); };
-        appendText(out, outcome, *texts, speech ? std::function<std::string(const std::string&)>(speak) : nullptr);
+        appendText(out, outcome, *texts,
+                   speech ? std::function<std::string(const std::string&)>(speak) : nullptr);
         break;
     }
     case Format::latex:

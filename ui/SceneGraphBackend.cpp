@@ -139,7 +139,7 @@ bool SceneGraphBackend::softwareBeforeApplication(int argc, char* argv[]) {
     }
     if (facts.platform.isEmpty())
         facts.platform = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? QStringLiteral("xcb")
-                                                                         : QStringLiteral("wayland");
+                                                                        : QStringLiteral("wayland");
     facts.platform = facts.platform.section(QLatin1Char(':'), 0, 0);
     facts.userBackend =
         !qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") || !qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND");

@@ -7,6 +7,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QLegend>
+#include <QLocale>
 #include <QSplineSeries>
 #include <QTest>
 #include <QValueAxis>
@@ -61,6 +62,9 @@ class SplineChartTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The labels in the language-neutral form; the localised forms are the format test's.
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
     void growthCurveOptions() {
         const auto view = growthView();
         const SplineChartOptions& o = *view->options();
