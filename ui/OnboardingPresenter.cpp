@@ -2,17 +2,12 @@
 
 #include "KeyValueStore.h"
 #include "OnboardingController.h"
-#include "VideoManual.h"
 
 namespace egd {
 
 OnboardingPresenter& OnboardingPresenter::shared() {
+    // The video row asks for its manual through VideoManual, which hands it to this presenter.
     static OnboardingPresenter presenter;
-    // The video row asks for its manual through VideoManual; the app's presenter shows it.
-    static const QMetaObject::Connection videoManual =
-        connect(&VideoManual::shared(), &VideoManual::videoManualRequested, &presenter,
-                [] { presenter.showVideoManual(); });
-    Q_UNUSED(videoManual);
     return presenter;
 }
 
