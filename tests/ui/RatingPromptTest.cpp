@@ -148,7 +148,8 @@ private slots:
         QFETCH(int, counter);
         QFETCH(int, reviewPages);
 
-        probeAddress = online ? server.url().toString() : QString();
+        // Offline: the probe address refuses every connection.
+        probeAddress = online ? server.url().toString() : QStringLiteral("http://127.0.0.1:1/");
         bringUpPrompt();
         if (!alert.isEmpty())
             egd::testing::expectAlerts();

@@ -57,9 +57,10 @@ Item {
             input.forceActiveFocus()
         root.wasEditing = root.field.editing
     }
-    // Gives the keys to the field when it is the one being edited.
+    // Gives the keys to the field when it is the one being edited, unless an introduction on
+    // screen holds them.
     function takeFocusIfEditing() {
-        if (root.field.editing && !input.activeFocus)
+        if (root.field.editing && !input.activeFocus && !OnboardingPresenter.showing)
             input.forceActiveFocus()
     }
     Component.onCompleted: {
