@@ -1,6 +1,7 @@
 #include "speech/SpokenMath.h"
 
 #include "parse/LatexParser.h"
+#include "parse/Utf8.h"
 
 #include <optional>
 #include <vector>
@@ -8,31 +9,6 @@
 namespace egd::math {
 
 namespace {
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
-
-std::string utf8(std::u32string_view text) {
-    std::string out;
-    for (char32_t c : text)
-        appendUtf8(out, c);
-    return out;
-}
 
 // The plain letter behind a letter of the math alphabets (italic, bold, bold italic …).
 std::optional<char> plainLetter(char32_t c) {
@@ -166,7 +142,7 @@ private:
                            : scripts(next, core(next), bracketsNeeded(next));
             ++used;
         }
-        const std::string name = last->kind == AtomKind::Text ? utf8(last->text) : std::string("log");
+        const std::string name = last->kind == AtomKind::Text ? encodeUtf8(last->text) : std::string("log");
         if (last->hasSub)
             piece = m_words.format("speechLogBase", list(last->sub), argument);
         else if (name == "log")
@@ -269,7 +245,7 @@ private:
             return symbol(atom.codePoint);
         case AtomKind::Text:
         case AtomKind::Error: {
-            std::string text = utf8(atom.text);
+            std::string text = encodeUtf8(atom.text);
             const auto first = text.find_first_not_of(' ');
             const auto last = text.find_last_not_of(' ');
             return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
