@@ -211,6 +211,10 @@ Item {
             id: alertMessage
             wrapMode: Text.Wrap
             color: AppPalette.label
+            // Holds the keyboard while the alert is open: Enter answers it as OK does.
+            focus: true
+            Keys.onReturnPressed: qualityAlert.accept()
+            Keys.onEnterPressed: qualityAlert.accept()
         }
         // OK (or Escape) closes it; the controller waits for that before offering the image.
         onClosed: if (screen.controller) screen.controller.shareAlertDismissed()
