@@ -242,6 +242,8 @@ Item {
             saveDialog.folder = folder
             saveDialog.currentFile = suggestedFile
             saveDialog.open()
+            // The widget dialog (where the platform has none) takes the name only once shown.
+            saveDialog.currentFile = suggestedFile
         }
     }
 }
