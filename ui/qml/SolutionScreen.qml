@@ -114,10 +114,9 @@ Item {
 
         Connections {
             target: screen.controller
-            function onSolutionChanged() {
-                if (!screen.controller.hasSolution)
-                    list.positionViewAtBeginning()
-            }
+            // A new solution is shown from its top, "Copy all steps" included: once the header
+            // has grown, as the view would otherwise keep the first step where it was.
+            function onSolutionChanged() { Qt.callLater(list.positionViewAtBeginning) }
         }
     }
 
