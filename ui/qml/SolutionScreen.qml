@@ -12,6 +12,9 @@ Item {
     property bool wideHeader: false
     property string headerTitle: ""
     Material.theme: AppPalette.dark ? Material.Dark : Material.Light
+    // The colours chosen at start-up are set for the whole process: follow a later change.
+    Material.foreground: AppPalette.label
+    Material.background: AppPalette.background
 
     // The controller arrives once the page is built.
     onVisibleChanged: if (visible && controller) controller.pageShown()
