@@ -119,7 +119,12 @@ Item {
             target: screen.controller
             // A new solution is shown from its top, "Copy all steps" included: once the header
             // has grown, as the view would otherwise keep the first step where it was.
-            function onSolutionChanged() { Qt.callLater(list.positionViewAtBeginning) }
+            function onSolutionChanged() { toTop.restart() }
+        }
+        Timer {
+            id: toTop
+            interval: 0
+            onTriggered: list.positionViewAtBeginning()
         }
     }
 
