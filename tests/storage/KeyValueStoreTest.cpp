@@ -18,8 +18,13 @@ using egd::KeyValueStore;
 
 namespace {
 
-// What a new process would find on disk: the file read from scratch.
+// What a new process would find on disk: the file and its journal read from scratch.
 QVariantMap onDisk(const QString& folder) {
+    return KeyValueStore(folder).values();
+}
+
+// The property list alone, as a version of the app that knows no journal reads it.
+QVariantMap propertyListOnDisk(const QString& folder) {
     QFile file(QDir(folder).filePath(QString::fromLatin1(KeyValueStore::defaultFileName)));
     if (!file.open(QIODevice::ReadOnly))
         return {};
