@@ -1,6 +1,5 @@
 #include "KeyValueStore.h"
 #include "HeldStoreLock.h"
-#include "PropertyListReader.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,14 +20,6 @@ namespace {
 // What a new process would find on disk: the file and its journal read from scratch.
 QVariantMap onDisk(const QString& folder) {
     return KeyValueStore(folder).values();
-}
-
-// The property list alone, as a version of the app that knows no journal reads it.
-QVariantMap propertyListOnDisk(const QString& folder) {
-    QFile file(QDir(folder).filePath(QString::fromLatin1(KeyValueStore::defaultFileName)));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return egd::PropertyListReader::read(file.readAll()).value_or(QVariant()).toMap();
 }
 
 } // namespace
