@@ -100,14 +100,22 @@ void removeAbandonedLock(const QString& lockPath, const QDeadlineTimer& deadline
 qint64 replay(const StoreJournal::Contents& journal, const QString& path, QVariantMap& values) {
     qint64 end = journal.start;
     for (const StoreJournal::Entry& entry : journal.entries) {
-        QVariantMap next = values;
-        if (!std::all_of(entry.changes.cbegin(), entry.changes.cend(),
-                         [&](const StoreChange& change) { return change.applyTo(next); })) {
+        // A single change that does not fit leaves the values as they were, so it is applied in
+        // place: a copy would copy the whole list for every record.
+        const bool fits = entry.changes.size() == 1 ? entry.changes.constFirst().applyTo(values) : [&] {
+            QVariantMap next = values;
+            for (const StoreChange& change : entry.changes) {
+                if (!change.applyTo(next))
+                    return false;
+            }
+            values = std::move(next);
+            return true;
+        }();
+        if (!fits) {
             qWarning().noquote() << "Key-value store: a record of" << path
                                  << "does not fit the stored values; the journal ends before it";
             return end;
         }
-        values = std::move(next);
         end = entry.end;
     }
     return end;
@@ -223,7 +231,9 @@ bool KeyValueStore::remove(const QString& key) {
 KeyValueStore::Outcome KeyValueStore::apply(const QList<StoreChange>& changes) {
     for (const StoreChange& change : changes) {
         QString reason;
-        if (change.value.isValid() && !PropertyListWriter::isRepresentable(change.value, &reason)) {
+        const bool carriesValue =
+            change.kind == StoreChange::Kind::Set || change.kind == StoreChange::Kind::InsertItem;
+        if (carriesValue && !PropertyListWriter::isRepresentable(change.value, &reason)) {
             qWarning().noquote() << "Key-value store: not storing" << change.key << "-" << reason;
             return Outcome::Refused;
         }
