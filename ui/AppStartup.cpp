@@ -20,6 +20,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include <utility>
 
@@ -113,9 +114,14 @@ bool AppStartup::start(QQmlApplicationEngine& engine, const QUrl& mainQml) {
             [this] {
                 m_firstFrameShown = true;
                 emit firstFrameShownChanged();
+                presentEngagementOnce();
             },
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
         window->installEventFilter(this);
+        // A window that is not drawn (minimised, on another workspace) gets them all the same.
+        QTimer::singleShot(firstFrameWaitMs, this, &AppStartup::presentEngagementOnce);
+    } else {
+        presentEngagementOnce();
     }
 
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -128,8 +134,14 @@ bool AppStartup::start(QQmlApplicationEngine& engine, const QUrl& mainQml) {
     }
 
     reportStorageProblems();
-    checkOnboardingAndConsent();
     return true;
+}
+
+void AppStartup::presentEngagementOnce() {
+    // The introduction and the notice come over the calculator as it is first drawn, as sheets
+    // do: the window's first frame does not wait for them.
+    if (!std::exchange(m_engagementPresented, true))
+        checkOnboardingAndConsent();
 }
 
 void AppStartup::reportUnsavedHistory() {

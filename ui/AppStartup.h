@@ -52,7 +52,7 @@ public:
     void startReading();
     static void startCompiling(QQmlEngine& engine);
     // The whole start-up: prepareLaunch, the window from mainQml, then onboarding and consent
-    // when due. False when the window could not be created.
+    // when due, over the window's first frame. False when the window could not be created.
     bool start(QQmlApplicationEngine& engine, const QUrl& mainQml = uiQmlUrl(QStringLiteral("Main.qml")));
     // Start-up up to the window: first start date, remote configuration, history, screen stack.
     void prepareLaunch();
@@ -74,8 +74,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // How long the introduction waits for the window's first frame at most.
+    static constexpr int firstFrameWaitMs = 400;
     // Waits for the readers started by startReading.
     void finishReading();
+    // checkOnboardingAndConsent, once: after the first frame, or when none came in time.
+    void presentEngagementOnce();
     void fetchRemoteConfig();
     // A toast: a history change is kept in memory only for now.
     void reportUnsavedHistory();
@@ -90,6 +94,7 @@ private:
     bool m_firstFrameShown = false;
     bool m_userActive = false;
     bool m_settled = false;
+    bool m_engagementPresented = false;
 };
 
 } // namespace egd

@@ -33,6 +33,8 @@ Item {
             source: page.imageName.length > 0 ? "image://onboarding/" + page.imageName : ""
             fillMode: Image.PreserveAspectFit
             cache: false
+            // Drawn on a loader thread: the page's words are on screen without waiting for it.
+            asynchronous: true
         }
         Text {
             width: parent.width
