@@ -176,11 +176,7 @@ KeyValueStore::KeyValueStore(const QString& folder, const QString& fileName)
     write({}, true, compactionLockWaitMs);
 }
 
-KeyValueStore::~KeyValueStore() {
-    // Leaves the property list complete for the next start and for versions without the journal.
-    if (m_journalEnd > 0)
-        write({}, true, compactionLockWaitMs);
-}
+KeyValueStore::~KeyValueStore() = default;
 
 QVariantMap KeyValueStore::values() const {
     QMutexLocker lock(&m_mutex);

@@ -18,9 +18,9 @@ namespace egd {
 // loses an acknowledged write and never leaves a half-written store: a small write is one
 // flushed record appended to the journal beside the file ("<file>.journal", see StoreJournal);
 // a large one, and the journal once it has grown (past half the file, at least 64 KiB), when the
-// store opens and when it is destroyed, is written whole (to a temporary file, flushed and renamed
-// over the old one) and the journal removed. So the property list on disk stays complete
-// whenever the app has quit normally, and a version of the app that knows no journal reads it.
+// store opens and by compact(), is written whole (to a temporary file, flushed and renamed over
+// the old one) and the journal removed. The app compacts when it quits, so the property list on
+// disk is complete after a normal quit, and a version of the app that knows no journal reads it.
 // Writers of several processes take "<file>.lock" in turn;
 // a write waits for that lock a bounded time (lockWaitMs) and otherwise fails, so a process
 // that holds the lock for good cannot freeze this one (a lock older than 30 s counts as stale, as

@@ -130,13 +130,15 @@ void StoreJournalTest::replayEqualsWholeFileWrites() {
         QVERIFY(!QFile::exists(QDir(whole.path()).filePath(journalName)));
         QCOMPARE(propertyList(whole.path()), expected);
         copyFiles(journaled.path(), killed.path());
+        // Folded into the file, as at quit.
+        QVERIFY(appending.compact());
+        QCOMPARE(propertyList(journaled.path()), expected);
+        QVERIFY(!QFile::exists(QDir(journaled.path()).filePath(journalName)));
     }
-    // Replayed by the next process after a kill, and folded into the file at a normal end.
+    // Replayed by the next process after a kill, and folded into the file as it opens.
     QCOMPARE(KeyValueStore(killed.path()).values(), expected);
     QCOMPARE(propertyList(killed.path()), expected);
     QVERIFY(!QFile::exists(QDir(killed.path()).filePath(journalName)));
-    QCOMPARE(propertyList(journaled.path()), expected);
-    QVERIFY(!QFile::exists(QDir(journaled.path()).filePath(journalName)));
 }
 
 void StoreJournalTest::damagedTailIsIgnoredAndCutOffByTheNextWrite_data() {
