@@ -24,6 +24,10 @@
 
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "Analytics.h"
 #include "CalculationHistory.h"
 #include "KeyValueStore.h"
@@ -101,6 +105,7 @@ bool AppStartup::start(QQmlApplicationEngine& engine, const QUrl& mainQml) {
     properties.insert(QStringLiteral("navigator"), QVariant::fromValue(&m_navigator));
     properties.insert(QStringLiteral("startup"), QVariant::fromValue(this));
     engine.setInitialProperties(properties);
+    m_engine = &engine;
     engine.load(mainQml);
     if (engine.rootObjects().isEmpty()) {
         qCWarning(lcApp) << "the main window could not be created from" << mainQml;
@@ -198,10 +203,24 @@ void AppStartup::checkOnboardingAndConsent(OnboardingPresenter& onboarding, Aler
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (!std::exchange(m_settled, true))
+            if (!std::exchange(m_settled, true)) {
                 emit settledChanged();
+                QTimer::singleShot(releaseDelayMs, this, &AppStartup::releaseStartupMemory);
+            }
         },
         Qt::QueuedConnection);
+}
+
+void AppStartup::releaseStartupMemory() {
+    // What start-up built and no longer needs (compilation data, the readers' buffers, the
+    // first frame's scratch images) goes back to the system instead of idling in the heap.
+    if (m_engine) {
+        m_engine->collectGarbage();
+        m_engine->trimComponentCache();
+    }
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 void AppStartup::fetchRemoteConfig() {

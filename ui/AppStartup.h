@@ -3,6 +3,7 @@
 #include "registerUiTypes.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
@@ -80,6 +81,9 @@ private:
     void finishReading();
     // checkOnboardingAndConsent, once: after the first frame, or when none came in time.
     void presentEngagementOnce();
+    // How long after start-up has settled its leftovers are handed back.
+    static constexpr int releaseDelayMs = 1000;
+    void releaseStartupMemory();
     void fetchRemoteConfig();
     // A toast: a history change is kept in memory only for now.
     void reportUnsavedHistory();
@@ -88,6 +92,7 @@ private:
     static KeyValueStore& settings();
 
     Navigator& m_navigator;
+    QPointer<QQmlEngine> m_engine;
     WindowPlacement m_placement;
     std::thread m_fontReader;
     std::thread m_storeReader;
