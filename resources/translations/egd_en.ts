@@ -381,7 +381,7 @@
     <message id="onboardingYoutube2">
         <source>onboardingYoutube2</source>
         <extracomment>onboardingYoutube2</extracomment>
-        <translation>Tap “Touch to unlock” and accept the video service&apos;s privacy terms to show the videos.</translation>
+        <translation>To show the videos, tap the button on their cover and accept the video service&apos;s privacy terms.</translation>
     </message>
     <message id="onboardingYoutube3">
         <source>onboardingYoutube3</source>

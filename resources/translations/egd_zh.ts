@@ -381,7 +381,7 @@
     <message id="onboardingYoutube2">
         <source>onboardingYoutube2</source>
         <extracomment>onboardingYoutube2</extracomment>
-        <translation>点击“点击解锁”并接受视频服务的隐私条款，即可显示视频。</translation>
+        <translation>要显示视频，请点击遮罩上的按钮，并接受视频服务的隐私条款。</translation>
     </message>
     <message id="onboardingYoutube3">
         <source>onboardingYoutube3</source>
@@ -680,7 +680,7 @@
     <message id="shortcutNew">
         <source>shortcutNew</source>
         <extracomment>Manual, keyboard shortcut: new calculation (Clear)</extracomment>
-        <translation>新的计算</translation>
+        <translation>新建计算</translation>
     </message>
     <message id="shortcutManual">
         <source>shortcutManual</source>

@@ -5,8 +5,16 @@ import Egd.Ui 1.0
 // needed, not at start-up.
 Item {
     id: host
+    objectName: "engagementHost"
     property Component sheetComponent: null
     property Component ratingComponent: null
+
+    // The rating card over the window, for the prompt that is due.
+    function showRatingPrompt() {
+        if (!host.ratingComponent)
+            host.ratingComponent = Qt.createComponent("RatingPromptCard.qml")
+        host.ratingComponent.createObject(host)
+    }
 
     Connections {
         target: OnboardingPresenter
@@ -19,11 +27,8 @@ Item {
     Connections {
         target: RatingPrompt
         function onVisibleChanged() {
-            if (!RatingPrompt.visible)
-                return
-            if (!host.ratingComponent)
-                host.ratingComponent = Qt.createComponent("RatingPromptCard.qml")
-            host.ratingComponent.createObject(host)
+            if (RatingPrompt.visible)
+                host.showRatingPrompt()
         }
     }
 }
