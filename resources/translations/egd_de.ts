@@ -802,5 +802,20 @@ Erklärvideos verbinden sich erst mit dem Videodienst, nachdem du seinen Datensc
         <extracomment>Manual, keyboard shortcut: quit the app</extracomment>
         <translation>Beenden</translation>
     </message>
+    <message id="pictureGrowthFactor">
+        <source>pictureGrowthFactor</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter a (short)</extracomment>
+        <translation>Wachstumsfaktor</translation>
+    </message>
+    <message id="pictureRate">
+        <source>pictureRate</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter r (short)</extracomment>
+        <translation>Rate</translation>
+    </message>
+    <message id="picturePercentage">
+        <source>picturePercentage</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter p (short)</extracomment>
+        <translation>Prozentsatz</translation>
+    </message>
 </context>
 </TS>

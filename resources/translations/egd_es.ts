@@ -802,5 +802,20 @@ Los vídeos tutoriales solo se conectan con el servicio de vídeo después de qu
         <extracomment>Manual, keyboard shortcut: quit the app</extracomment>
         <translation>Salir</translation>
     </message>
+    <message id="pictureGrowthFactor">
+        <source>pictureGrowthFactor</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter a (short)</extracomment>
+        <translation>factor de crecimiento</translation>
+    </message>
+    <message id="pictureRate">
+        <source>pictureRate</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter r (short)</extracomment>
+        <translation>tasa</translation>
+    </message>
+    <message id="picturePercentage">
+        <source>picturePercentage</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter p (short)</extracomment>
+        <translation>porcentaje</translation>
+    </message>
 </context>
 </TS>

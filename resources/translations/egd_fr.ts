@@ -802,5 +802,20 @@ Les vidéos explicatives ne contactent le service vidéo qu’après que vous av
         <extracomment>Manual, keyboard shortcut: quit the app</extracomment>
         <translation>Quitter</translation>
     </message>
+    <message id="pictureGrowthFactor">
+        <source>pictureGrowthFactor</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter a (short)</extracomment>
+        <translation>facteur de croissance</translation>
+    </message>
+    <message id="pictureRate">
+        <source>pictureRate</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter r (short)</extracomment>
+        <translation>taux</translation>
+    </message>
+    <message id="picturePercentage">
+        <source>picturePercentage</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter p (short)</extracomment>
+        <translation>pourcentage</translation>
+    </message>
 </context>
 </TS>

@@ -802,5 +802,20 @@
         <extracomment>Manual, keyboard shortcut: quit the app</extracomment>
         <translation>ऐप बंद करें</translation>
     </message>
+    <message id="pictureGrowthFactor">
+        <source>pictureGrowthFactor</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter a (short)</extracomment>
+        <translation>वृद्धि गुणक</translation>
+    </message>
+    <message id="pictureRate">
+        <source>pictureRate</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter r (short)</extracomment>
+        <translation>दर</translation>
+    </message>
+    <message id="picturePercentage">
+        <source>picturePercentage</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter p (short)</extracomment>
+        <translation>प्रतिशत</translation>
+    </message>
 </context>
 </TS>

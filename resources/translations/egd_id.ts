@@ -802,5 +802,20 @@ Video tutorial baru terhubung ke layanan video setelah kamu menyetujui ketentuan
         <extracomment>Manual, keyboard shortcut: quit the app</extracomment>
         <translation>Keluar</translation>
     </message>
+    <message id="pictureGrowthFactor">
+        <source>pictureGrowthFactor</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter a (short)</extracomment>
+        <translation>faktor pertumbuhan</translation>
+    </message>
+    <message id="pictureRate">
+        <source>pictureRate</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter r (short)</extracomment>
+        <translation>laju</translation>
+    </message>
+    <message id="picturePercentage">
+        <source>picturePercentage</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter p (short)</extracomment>
+        <translation>persen</translation>
+    </message>
 </context>
 </TS>

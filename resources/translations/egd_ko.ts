@@ -802,5 +802,20 @@
         <extracomment>Manual, keyboard shortcut: quit the app</extracomment>
         <translation>종료</translation>
     </message>
+    <message id="pictureGrowthFactor">
+        <source>pictureGrowthFactor</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter a (short)</extracomment>
+        <translation>배율</translation>
+    </message>
+    <message id="pictureRate">
+        <source>pictureRate</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter r (short)</extracomment>
+        <translation>증가율</translation>
+    </message>
+    <message id="picturePercentage">
+        <source>picturePercentage</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter p (short)</extracomment>
+        <translation>백분율</translation>
+    </message>
 </context>
 </TS>

@@ -802,5 +802,20 @@ Os vídeos de explicação só se conectam ao serviço de vídeo depois que voc�
         <extracomment>Manual, keyboard shortcut: quit the app</extracomment>
         <translation>Sair</translation>
     </message>
+    <message id="pictureGrowthFactor">
+        <source>pictureGrowthFactor</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter a (short)</extracomment>
+        <translation>fator de crescimento</translation>
+    </message>
+    <message id="pictureRate">
+        <source>pictureRate</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter r (short)</extracomment>
+        <translation>taxa</translation>
+    </message>
+    <message id="picturePercentage">
+        <source>picturePercentage</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter p (short)</extracomment>
+        <translation>porcentagem</translation>
+    </message>
 </context>
 </TS>

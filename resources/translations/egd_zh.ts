@@ -802,5 +802,20 @@
         <extracomment>Spoken formula: a closing bracket</extracomment>
         <translation>右括号</translation>
     </message>
+    <message id="pictureGrowthFactor">
+        <source>pictureGrowthFactor</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter a (short)</extracomment>
+        <translation>增长因子</translation>
+    </message>
+    <message id="pictureRate">
+        <source>pictureRate</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter r (short)</extracomment>
+        <translation>增长率</translation>
+    </message>
+    <message id="picturePercentage">
+        <source>picturePercentage</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter p (short)</extracomment>
+        <translation>百分比</translation>
+    </message>
 </context>
 </TS>
