@@ -313,7 +313,7 @@ private slots:
         }
         QTRY_VERIFY(rating.isVisible());
         if (!popup(QStringLiteral("ratingPrompt")))
-            QMetaObject::invokeMethod(item(QStringLiteral("engagementHost")), "showRatingPrompt");
+            QMetaObject::invokeMethod(item(QStringLiteral("engagementHost")), "showRating");
         QTRY_VERIFY(popup(QStringLiteral("ratingPrompt")));
         check(QStringLiteral("rating"));
         QObject* card = popup(QStringLiteral("ratingPrompt"));

@@ -9,13 +9,6 @@ Item {
     property Component sheetComponent: null
     property Component ratingComponent: null
 
-    // The rating card over the window, for the prompt that is due.
-    function showRatingPrompt() {
-        if (!host.ratingComponent)
-            host.ratingComponent = Qt.createComponent("RatingPromptCard.qml")
-        host.ratingComponent.createObject(host)
-    }
-
     Connections {
         target: OnboardingPresenter
         function onOnboardingPresented(controller) {
@@ -24,11 +17,21 @@ Item {
             host.sheetComponent.createObject(host, {controller: controller})
         }
     }
+    // False until the window has been drawn once: a card due at start comes over the first
+    // frame instead of holding it up.
+    property bool ready: true
+    onReadyChanged: if (ready && RatingPrompt.visible) showRating()
+    // The rating card over the window, for the prompt that is due.
+    function showRating() {
+        if (!host.ratingComponent)
+            host.ratingComponent = Qt.createComponent("RatingPromptCard.qml")
+        host.ratingComponent.createObject(host)
+    }
     Connections {
         target: RatingPrompt
         function onVisibleChanged() {
-            if (RatingPrompt.visible)
-                host.showRatingPrompt()
+            if (RatingPrompt.visible && host.ready)
+                host.showRating()
         }
     }
 }
