@@ -565,7 +565,7 @@ Os vídeos de explicação só se conectam ao serviço de vídeo depois que voc�
     <message id="manualOrange">
         <source>manualOrange</source>
         <extracomment>Manual picture: meaning of an orange field</extracomment>
-        <translation>laranja: este campo ainda falta</translation>
+        <translation>laranja: falta preencher este campo</translation>
     </message>
     <message id="manualRed">
         <source>manualRed</source>
