@@ -44,9 +44,9 @@ constexpr const char* kUsage =
     "  --format json   one JSON object\n"
     "  --image FILE    also draws the solution as one tall PNG image, as the app shares it\n"
     "  --appearance A  light (default) or dark colours for --image\n"
-    "  --lang CODE     language of the step titles and messages: de, zh, ja, en, es, ko,\n"
-    "                  pt, ru, fr, id or hi (default: from LANGUAGE, LC_ALL, LC_MESSAGES,\n"
-    "                  LANG; English otherwise); numbers keep the decimal point\n"
+    "  --lang CODE     language of the step titles, messages and image texts: de, zh, ja,\n"
+    "                  en, es, ko, pt, ru, fr, id or hi (default: from LANGUAGE, LC_ALL,\n"
+    "                  LC_MESSAGES, LANG; English otherwise); numbers keep the decimal point\n"
     "  --batch FILE    JSON Lines in ({\"mode\", \"growth\", \"n0\", \"nt\", \"t\"}), JSON Lines out;\n"
     "                  '-' reads standard input\n"
     "\n"
@@ -280,7 +280,7 @@ int run(int argc, char** argv) {
         return kExitInputError;
     if (imagePath) {
         std::fflush(stdout);
-        return solveImageWriter()(outcome, *imagePath, appearanceText && *appearanceText == "dark");
+        return solveImageWriter()(outcome, *imagePath, appearanceText && *appearanceText == "dark", *texts);
     }
     return kExitOk;
 }

@@ -20,7 +20,8 @@ bool hasDisplay() {
     return (display && *display) || (wayland && *wayland);
 }
 
-int writeSolveImage(const CalculationOutcome& outcome, const std::string& path, bool dark) {
+int writeSolveImage(const CalculationOutcome& outcome, const std::string& path, bool dark,
+                    const TextCatalogue& texts) {
     if (!outcome.succeeded() || !outcome.solutionSteps || outcome.solutionSteps->empty())
         return kExitInputError;
 
@@ -33,8 +34,11 @@ int writeSolveImage(const CalculationOutcome& outcome, const std::string& path, 
     QApplication app(appArgc, appArgv);
 
     const ShareImageRenderer renderer(ShareImageStyle::standard(dark));
-    const QImage image =
-        renderer.render(*outcome.solutionSteps, outcome.chartSteps.value_or(std::vector<ChartStep>{}));
+    const ShareImageTexts words = ShareImageTexts::from(texts);
+    QImage image =
+        renderer.render(*outcome.solutionSteps, outcome.chartSteps.value_or(std::vector<ChartStep>{}), words);
+    // The header doubles as the picture's title for viewers that show one.
+    image.setText(QStringLiteral("Title"), words.header);
     const QString file = QString::fromStdString(path);
     QImageWriter writer(file, "png");
     if (image.isNull() || !writer.write(image)) {

@@ -3,6 +3,8 @@
 
 namespace egd {
 
+class TextCatalogue;
+
 // The words of the share image around the solution.
 struct ShareImageTexts {
     QString header;
@@ -10,6 +12,8 @@ struct ShareImageTexts {
 
     // The app's translations where they are loaded, else English.
     static ShareImageTexts standard();
+    // The texts of a string table (the command line's --lang), English where it has none.
+    static ShareImageTexts from(const TextCatalogue& texts);
 };
 
 } // namespace egd

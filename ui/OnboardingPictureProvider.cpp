@@ -1,5 +1,7 @@
 #include "OnboardingPictureProvider.h"
 
+#include "PictureProvider.h"
+
 #include <QFile>
 #include <QPainter>
 #include <QRegularExpression>
@@ -44,7 +46,8 @@ OnboardingPictureProvider::OnboardingPictureProvider(Appearance appearance)
 QByteArray OnboardingPictureProvider::svgText(const QString& name, Appearance appearance) {
     if (!isPictureName(name))
         return {};
-    QFile file(QStringLiteral(":/images/%1.svg").arg(name));
+    // The picture with its words in the app's language, where it has words.
+    QFile file(PictureProvider::localizedPath(name + QStringLiteral(".svg")));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QByteArray text = file.readAll();

@@ -336,7 +336,7 @@
     <message id="settingsUnreadableMessage">
         <source>settingsUnreadableMessage</source>
         <extracomment>Alert at start when the stored settings and history could not be read. The app starts empty; %1 is where the unreadable file was kept.</extracomment>
-        <translation>Deine Einstellungen und dein Verlauf konnten nicht gelesen werden, daher startet die App ohne sie. Die alte Datei wurde aufbewahrt als %1</translation>
+        <translation>Deine Einstellungen und dein Verlauf konnten nicht gelesen werden, daher startet die App ohne sie. Die alte Datei liegt weiterhin unter: %1</translation>
     </message>
     <message id="next">
         <source>next</source>
@@ -366,7 +366,7 @@
     <message id="onboardingD">
         <source>onboardingD</source>
         <extracomment>onboardingD</extracomment>
-        <translation>Unter den Schritten zeichnet das Diagramm die Wachstums- oder Zerfallskurve. Berühre sie oder zeige darauf, um den Wert zu jeder Zeit abzulesen.</translation>
+        <translation>Unter den Schritten zeichnet das Diagramm die Wachstums- oder Zerfallskurve. Tippe sie an oder fahre mit dem Mauszeiger darüber, um den Wert zu jedem Zeitpunkt abzulesen.</translation>
     </message>
     <message id="onboardingE">
         <source>onboardingE</source>
@@ -381,7 +381,7 @@
     <message id="onboardingYoutube2">
         <source>onboardingYoutube2</source>
         <extracomment>onboardingYoutube2</extracomment>
-        <translation>Tippe auf „Zum Entsperren tippen“ und stimme den Datenschutzbedingungen des Videodienstes zu, um die Videos anzuzeigen.</translation>
+        <translation>Um die Videos anzuzeigen, tippe auf den Knopf auf ihrer Abdeckung und stimme den Datenschutzbedingungen des Videodienstes zu.</translation>
     </message>
     <message id="onboardingYoutube3">
         <source>onboardingYoutube3</source>
@@ -500,7 +500,7 @@ Erklärvideos verbinden sich erst mit dem Videodienst, nachdem du seinen Datensc
     <message id="manualDecay">
         <source>manualDecay</source>
         <extracomment>Manual picture: how decay is entered</extracomment>
-        <translation>Abnahme: a unter 1 (a = 0.95) oder r, p unter 0.</translation>
+        <translation>Zerfall: a unter 1 (a = 0.95) oder r, p unter 0.</translation>
     </message>
     <message id="manualStep2">
         <source>manualStep2</source>
@@ -585,7 +585,7 @@ Erklärvideos verbinden sich erst mit dem Videodienst, nachdem du seinen Datensc
     <message id="pasteLeftOutCharacters">
         <source>pasteLeftOutCharacters</source>
         <extracomment>Toast after pasting into a field: %0 lists the characters that no key types</extracomment>
-        <translation>Ausgelassen, weil keine Taste es tippt: %0</translation>
+        <translation>Weggelassen, da es dafür keine Taste gibt: %0</translation>
     </message>
     <message id="shortcutClipboard">
         <source>shortcutClipboard</source>
@@ -600,7 +600,7 @@ Erklärvideos verbinden sich erst mit dem Videodienst, nachdem du seinen Datensc
     <message id="shortcutSave">
         <source>shortcutSave</source>
         <extracomment>Manual, keyboard shortcut: save the share image</extracomment>
-        <translation>Teilbild speichern</translation>
+        <translation>Bild zum Teilen speichern</translation>
     </message>
     <message id="manualFocus">
         <source>manualFocus</source>
@@ -755,7 +755,7 @@ Erklärvideos verbinden sich erst mit dem Videodienst, nachdem du seinen Datensc
     <message id="historyEmptyHint">
         <source>historyEmptyHint</source>
         <extracomment>Shown on the history page while it holds no calculation</extracomment>
-        <translation>Noch keine Rechnungen. Jede Rechnung, die du machst, wird hier aufbewahrt.</translation>
+        <translation>Noch keine Rechnungen. Alles, was du rechnest, wird hier aufbewahrt.</translation>
     </message>
     <message id="historyRowDeleted">
         <source>historyRowDeleted</source>
@@ -806,6 +806,21 @@ Erklärvideos verbinden sich erst mit dem Videodienst, nachdem du seinen Datensc
         <source>shortcutQuit</source>
         <extracomment>Manual, keyboard shortcut: quit the app</extracomment>
         <translation>Beenden</translation>
+    </message>
+    <message id="pictureGrowthFactor">
+        <source>pictureGrowthFactor</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter a (short)</extracomment>
+        <translation>Wachstumsfaktor</translation>
+    </message>
+    <message id="pictureRate">
+        <source>pictureRate</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter r (short)</extracomment>
+        <translation>Rate</translation>
+    </message>
+    <message id="picturePercentage">
+        <source>picturePercentage</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter p (short)</extracomment>
+        <translation>Prozentsatz</translation>
     </message>
 </context>
 </TS>

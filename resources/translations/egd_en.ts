@@ -381,7 +381,7 @@
     <message id="onboardingYoutube2">
         <source>onboardingYoutube2</source>
         <extracomment>onboardingYoutube2</extracomment>
-        <translation>Tap “Touch to unlock” and accept the video service&apos;s privacy terms to show the videos.</translation>
+        <translation>To show the videos, tap the button on their cover and accept the video service&apos;s privacy terms.</translation>
     </message>
     <message id="onboardingYoutube3">
         <source>onboardingYoutube3</source>
@@ -806,6 +806,21 @@ Tutorial videos contact the video service only after you have agreed to its priv
         <source>speechCloseBracket</source>
         <extracomment>Spoken formula: a closing bracket</extracomment>
         <translation>close bracket</translation>
+    </message>
+    <message id="pictureGrowthFactor">
+        <source>pictureGrowthFactor</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter a (short)</extracomment>
+        <translation>growth factor</translation>
+    </message>
+    <message id="pictureRate">
+        <source>pictureRate</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter r (short)</extracomment>
+        <translation>rate</translation>
+    </message>
+    <message id="picturePercentage">
+        <source>picturePercentage</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter p (short)</extracomment>
+        <translation>percentage</translation>
     </message>
 </context>
 </TS>

@@ -361,7 +361,7 @@
     <message id="onboardingC">
         <source>onboardingC</source>
         <extracomment>onboardingC</extracomment>
-        <translation>Pulsa Calcular: obtienes el valor que falta junto con cada paso del camino, escrito en fórmulas y con fracciones exactas siempre que se pueda.</translation>
+        <translation>Toca Calcular: obtienes el valor que falta junto con todos los pasos de la resolución, escritos como fórmulas y con fracciones exactas siempre que se pueda.</translation>
     </message>
     <message id="onboardingD">
         <source>onboardingD</source>
@@ -381,7 +381,7 @@
     <message id="onboardingYoutube2">
         <source>onboardingYoutube2</source>
         <extracomment>onboardingYoutube2</extracomment>
-        <translation>Toca «Toca para desbloquear» y acepta las condiciones de privacidad del servicio de vídeo para ver los vídeos.</translation>
+        <translation>Para ver los vídeos, toca el botón que los cubre y acepta las condiciones de privacidad del servicio de vídeo.</translation>
     </message>
     <message id="onboardingYoutube3">
         <source>onboardingYoutube3</source>
@@ -710,7 +710,7 @@ Los vídeos tutoriales solo se conectan con el servicio de vídeo después de qu
     <message id="pasteLeftOutCharacters">
         <source>pasteLeftOutCharacters</source>
         <extracomment>Toast after pasting into a field: %0 lists the characters that no key types</extracomment>
-        <translation>Se omitió lo que ninguna tecla escribe: %0</translation>
+        <translation>Se omitió lo que no tiene tecla: %0</translation>
     </message>
     <message id="copiedToClipboard">
         <source>copiedToClipboard</source>
@@ -806,6 +806,21 @@ Los vídeos tutoriales solo se conectan con el servicio de vídeo después de qu
         <source>shortcutQuit</source>
         <extracomment>Manual, keyboard shortcut: quit the app</extracomment>
         <translation>Salir</translation>
+    </message>
+    <message id="pictureGrowthFactor">
+        <source>pictureGrowthFactor</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter a (short)</extracomment>
+        <translation>factor de crecimiento</translation>
+    </message>
+    <message id="pictureRate">
+        <source>pictureRate</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter r (short)</extracomment>
+        <translation>tasa</translation>
+    </message>
+    <message id="picturePercentage">
+        <source>picturePercentage</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter p (short)</extracomment>
+        <translation>porcentaje</translation>
     </message>
 </context>
 </TS>

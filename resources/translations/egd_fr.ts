@@ -356,7 +356,7 @@
     <message id="onboardingB">
         <source>onboardingB</source>
         <extracomment>onboardingB</extracomment>
-        <translation>Choisissez comment la croissance est donnée : par le facteur a, le taux r (a = 1 + r) ou le pourcentage p (a = 1 + p/100). Fractions comme 3/4, parenthèses, π et e sont acceptés dans chaque champ.</translation>
+        <translation>Choisissez comment la croissance est donnée : par le facteur a, le taux r (a = 1 + r) ou le pourcentage p (a = 1 + p/100). Les fractions comme 3/4, les parenthèses, π et e sont acceptés dans chaque champ.</translation>
     </message>
     <message id="onboardingC">
         <source>onboardingC</source>
@@ -366,7 +366,7 @@
     <message id="onboardingD">
         <source>onboardingD</source>
         <extracomment>onboardingD</extracomment>
-        <translation>Sous les étapes, le graphique trace la courbe de croissance ou de décroissance. Touchez-la ou pointez-la pour lire la valeur à tout instant.</translation>
+        <translation>Sous les étapes, le graphique trace la courbe de croissance ou de décroissance. Touchez-la ou survolez-la avec le pointeur pour lire la valeur à tout instant.</translation>
     </message>
     <message id="onboardingE">
         <source>onboardingE</source>
@@ -381,7 +381,7 @@
     <message id="onboardingYoutube2">
         <source>onboardingYoutube2</source>
         <extracomment>onboardingYoutube2</extracomment>
-        <translation>Touchez « Touchez pour déverrouiller » et acceptez les conditions de confidentialité du service vidéo pour afficher les vidéos.</translation>
+        <translation>Pour afficher les vidéos, touchez le bouton qui les masque et acceptez les conditions de confidentialité du service vidéo.</translation>
     </message>
     <message id="onboardingYoutube3">
         <source>onboardingYoutube3</source>
@@ -585,7 +585,7 @@ Les vidéos explicatives ne contactent le service vidéo qu’après que vous av
     <message id="pasteLeftOutCharacters">
         <source>pasteLeftOutCharacters</source>
         <extracomment>Toast after pasting into a field: %0 lists the characters that no key types</extracomment>
-        <translation>Omis, car aucune touche ne le tape : %0</translation>
+        <translation>Omis, faute de touche correspondante : %0</translation>
     </message>
     <message id="historyEmptyHint">
         <source>historyEmptyHint</source>
@@ -710,12 +710,12 @@ Les vidéos explicatives ne contactent le service vidéo qu’après que vous av
     <message id="speechOpenBracket">
         <source>speechOpenBracket</source>
         <extracomment>Spoken formula: an opening bracket</extracomment>
-        <translation>ouvrir la parenthèse</translation>
+        <translation>parenthèse ouvrante</translation>
     </message>
     <message id="speechCloseBracket">
         <source>speechCloseBracket</source>
         <extracomment>Spoken formula: a closing bracket</extracomment>
-        <translation>fermer la parenthèse</translation>
+        <translation>parenthèse fermante</translation>
     </message>
     <message id="copiedToClipboard">
         <source>copiedToClipboard</source>
@@ -806,6 +806,21 @@ Les vidéos explicatives ne contactent le service vidéo qu’après que vous av
         <source>shortcutQuit</source>
         <extracomment>Manual, keyboard shortcut: quit the app</extracomment>
         <translation>Quitter</translation>
+    </message>
+    <message id="pictureGrowthFactor">
+        <source>pictureGrowthFactor</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter a (short)</extracomment>
+        <translation>facteur de croissance</translation>
+    </message>
+    <message id="pictureRate">
+        <source>pictureRate</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter r (short)</extracomment>
+        <translation>taux</translation>
+    </message>
+    <message id="picturePercentage">
+        <source>picturePercentage</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter p (short)</extracomment>
+        <translation>pourcentage</translation>
     </message>
 </context>
 </TS>

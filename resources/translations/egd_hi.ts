@@ -381,7 +381,7 @@
     <message id="onboardingYoutube2">
         <source>onboardingYoutube2</source>
         <extracomment>onboardingYoutube2</extracomment>
-        <translation>वीडियो दिखाने के लिए “खोलने के लिए टैप करें” पर टैप करें और वीडियो सेवा की गोपनीयता शर्तें स्वीकार करें।</translation>
+        <translation>वीडियो देखने के लिए उन्हें ढकने वाले परदे पर बना बटन टैप करें और वीडियो सेवा की गोपनीयता शर्तें स्वीकार करें।</translation>
     </message>
     <message id="onboardingYoutube3">
         <source>onboardingYoutube3</source>
@@ -410,7 +410,7 @@
 
 ऐप इस डिवाइस पर उपयोग की घटनाओं (जैसे कौन-सी स्क्रीन खोली गई) का लॉग रखता है। यह तभी भेजा जाता है जब कोई एनालिटिक्स पता सेट हो और एनालिटिक्स चालू हो (analyticsEnabled)।
 
-ट्यूटोरियल वीडियो आपकी सहमति के बाद ही वीडियो सेवा से जुड़ते हैं, जब आप उसकी गोपनीयता शर्तें स्वीकार कर लेते हैं।</translation>
+ट्यूटोरियल वीडियो, वीडियो सेवा से तभी जुड़ते हैं जब आप उसकी गोपनीयता शर्तें स्वीकार कर लेते हैं।</translation>
     </message>
     <message id="languageSetting">
         <source>languageSetting</source>
@@ -585,7 +585,7 @@
     <message id="pasteLeftOutCharacters">
         <source>pasteLeftOutCharacters</source>
         <extracomment>Toast after pasting into a field: %0 lists the characters that no key types</extracomment>
-        <translation>जो कोई कुंजी नहीं लिखती, वह छोड़ दिया: %0</translation>
+        <translation>जिनके लिए कोई कुंजी नहीं है, वे छोड़ दिए गए: %0</translation>
     </message>
     <message id="copiedToClipboard">
         <source>copiedToClipboard</source>
@@ -720,7 +720,7 @@
     <message id="speechFunctionOf">
         <source>speechFunctionOf</source>
         <extracomment>Spoken formula: a function %1 applied to %2 (N of t)</extracomment>
-        <translation>%1 का %2</translation>
+        <translation>%2 का %1</translation>
     </message>
     <message id="speechSubscript">
         <source>speechSubscript</source>
@@ -740,12 +740,12 @@
     <message id="speechOpenBracket">
         <source>speechOpenBracket</source>
         <extracomment>Spoken formula: an opening bracket</extracomment>
-        <translation>कोष्ठक खोलें</translation>
+        <translation>कोष्ठक खुला</translation>
     </message>
     <message id="speechCloseBracket">
         <source>speechCloseBracket</source>
         <extracomment>Spoken formula: a closing bracket</extracomment>
-        <translation>कोष्ठक बंद करें</translation>
+        <translation>कोष्ठक बंद</translation>
     </message>
     <message id="copyStepTip">
         <source>copyStepTip</source>
@@ -805,7 +805,22 @@
     <message id="shortcutQuit">
         <source>shortcutQuit</source>
         <extracomment>Manual, keyboard shortcut: quit the app</extracomment>
-        <translation>बंद करें</translation>
+        <translation>ऐप बंद करें</translation>
+    </message>
+    <message id="pictureGrowthFactor">
+        <source>pictureGrowthFactor</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter a (short)</extracomment>
+        <translation>वृद्धि गुणक</translation>
+    </message>
+    <message id="pictureRate">
+        <source>pictureRate</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter r (short)</extracomment>
+        <translation>दर</translation>
+    </message>
+    <message id="picturePercentage">
+        <source>picturePercentage</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter p (short)</extracomment>
+        <translation>प्रतिशत</translation>
     </message>
 </context>
 </TS>

@@ -381,7 +381,7 @@
     <message id="onboardingYoutube2">
         <source>onboardingYoutube2</source>
         <extracomment>onboardingYoutube2</extracomment>
-        <translation>Ketuk “Ketuk untuk membuka” dan setujui ketentuan privasi layanan video untuk menampilkan videonya.</translation>
+        <translation>Untuk menampilkan video, ketuk tombol pada penutupnya dan setujui ketentuan privasi layanan video.</translation>
     </message>
     <message id="onboardingYoutube3">
         <source>onboardingYoutube3</source>
@@ -590,7 +590,7 @@ Video tutorial baru terhubung ke layanan video setelah kamu menyetujui ketentuan
     <message id="editHistory">
         <source>editHistory</source>
         <extracomment>Name and tip of the history&apos;s edit button (delete and reorder rows)</extracomment>
-        <translation>Edit</translation>
+        <translation>Ubah</translation>
     </message>
     <message id="historyEmptyHint">
         <source>historyEmptyHint</source>
@@ -806,6 +806,21 @@ Video tutorial baru terhubung ke layanan video setelah kamu menyetujui ketentuan
         <source>shortcutQuit</source>
         <extracomment>Manual, keyboard shortcut: quit the app</extracomment>
         <translation>Keluar</translation>
+    </message>
+    <message id="pictureGrowthFactor">
+        <source>pictureGrowthFactor</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter a (short)</extracomment>
+        <translation>faktor pertumbuhan</translation>
+    </message>
+    <message id="pictureRate">
+        <source>pictureRate</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter r (short)</extracomment>
+        <translation>laju</translation>
+    </message>
+    <message id="picturePercentage">
+        <source>picturePercentage</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter p (short)</extracomment>
+        <translation>persen</translation>
     </message>
 </context>
 </TS>

@@ -346,7 +346,7 @@
     <message id="letsStart">
         <source>letsStart</source>
         <extracomment>Let&apos;s start</extracomment>
-        <translation>始めよう</translation>
+        <translation>はじめる</translation>
     </message>
     <message id="onboardingA">
         <source>onboardingA</source>
@@ -381,7 +381,7 @@
     <message id="onboardingYoutube2">
         <source>onboardingYoutube2</source>
         <extracomment>onboardingYoutube2</extracomment>
-        <translation>「タップして解除」をタップし、動画サービスのプライバシー条件に同意すると動画が表示されます。</translation>
+        <translation>動画を表示するには、動画を覆っているカバーのボタンをタップし、動画サービスのプライバシー条件に同意してください。</translation>
     </message>
     <message id="onboardingYoutube3">
         <source>onboardingYoutube3</source>
@@ -625,7 +625,7 @@
     <message id="shortcutManual">
         <source>shortcutManual</source>
         <extracomment>Manual, keyboard shortcut: this manual</extracomment>
-        <translation>この使い方</translation>
+        <translation>この使い方ガイド</translation>
     </message>
     <message id="manualFocus">
         <source>manualFocus</source>
@@ -806,6 +806,21 @@
         <source>shortcutQuit</source>
         <extracomment>Manual, keyboard shortcut: quit the app</extracomment>
         <translation>終了</translation>
+    </message>
+    <message id="pictureGrowthFactor">
+        <source>pictureGrowthFactor</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter a (short)</extracomment>
+        <translation>倍率</translation>
+    </message>
+    <message id="pictureRate">
+        <source>pictureRate</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter r (short)</extracomment>
+        <translation>増加率</translation>
+    </message>
+    <message id="picturePercentage">
+        <source>picturePercentage</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter p (short)</extracomment>
+        <translation>パーセント</translation>
     </message>
 </context>
 </TS>

@@ -381,7 +381,7 @@
     <message id="onboardingYoutube2">
         <source>onboardingYoutube2</source>
         <extracomment>onboardingYoutube2</extracomment>
-        <translation>“눌러서 잠금 해제”를 누르고 동영상 서비스의 개인정보 조건에 동의하면 영상이 표시됩니다.</translation>
+        <translation>영상을 보려면 영상을 가린 덮개의 버튼을 누르고 동영상 서비스의 개인정보 조건에 동의하세요.</translation>
     </message>
     <message id="onboardingYoutube3">
         <source>onboardingYoutube3</source>
@@ -620,7 +620,7 @@
     <message id="shortcutManual">
         <source>shortcutManual</source>
         <extracomment>Manual, keyboard shortcut: this manual</extracomment>
-        <translation>이 사용 방법</translation>
+        <translation>이 사용 안내</translation>
     </message>
     <message id="manualFocus">
         <source>manualFocus</source>
@@ -806,6 +806,21 @@
         <source>shortcutQuit</source>
         <extracomment>Manual, keyboard shortcut: quit the app</extracomment>
         <translation>종료</translation>
+    </message>
+    <message id="pictureGrowthFactor">
+        <source>pictureGrowthFactor</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter a (short)</extracomment>
+        <translation>배율</translation>
+    </message>
+    <message id="pictureRate">
+        <source>pictureRate</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter r (short)</extracomment>
+        <translation>증가율</translation>
+    </message>
+    <message id="picturePercentage">
+        <source>picturePercentage</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter p (short)</extracomment>
+        <translation>백분율</translation>
     </message>
 </context>
 </TS>

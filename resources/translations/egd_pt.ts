@@ -361,7 +361,7 @@
     <message id="onboardingC">
         <source>onboardingC</source>
         <extracomment>onboardingC</extracomment>
-        <translation>Toque em Calcular: você recebe o valor que falta junto com cada passo do caminho, escrito em fórmulas e com frações exatas sempre que possível.</translation>
+        <translation>Toque em Calcular: você recebe o valor que falta junto com todos os passos da resolução, escritos como fórmulas e com frações exatas sempre que possível.</translation>
     </message>
     <message id="onboardingD">
         <source>onboardingD</source>
@@ -381,12 +381,12 @@
     <message id="onboardingYoutube2">
         <source>onboardingYoutube2</source>
         <extracomment>onboardingYoutube2</extracomment>
-        <translation>Toque em “Toque para desbloquear” e aceite os termos de privacidade do serviço de vídeo para mostrar os vídeos.</translation>
+        <translation>Para ver os vídeos, toque no botão que os cobre e aceite os termos de privacidade do serviço de vídeo.</translation>
     </message>
     <message id="onboardingYoutube3">
         <source>onboardingYoutube3</source>
         <extracomment>onboardingYoutube3</extracomment>
-        <translation>O botão de cadeado ao lado dos vídeos abre esses termos de novo. Recuse ali, e os vídeos ficam cobertos outra vez.</translation>
+        <translation>O botão de cadeado ao lado dos vídeos abre esses termos de novo. Se você recusar ali, os vídeos ficam cobertos outra vez.</translation>
     </message>
     <message id="onboardingYoutube4">
         <source>onboardingYoutube4</source>
@@ -565,7 +565,7 @@ Os vídeos de explicação só se conectam ao serviço de vídeo depois que voc�
     <message id="manualOrange">
         <source>manualOrange</source>
         <extracomment>Manual picture: meaning of an orange field</extracomment>
-        <translation>laranja: este campo ainda falta</translation>
+        <translation>laranja: falta preencher este campo</translation>
     </message>
     <message id="manualRed">
         <source>manualRed</source>
@@ -585,7 +585,7 @@ Os vídeos de explicação só se conectam ao serviço de vídeo depois que voc�
     <message id="pasteLeftOutCharacters">
         <source>pasteLeftOutCharacters</source>
         <extracomment>Toast after pasting into a field: %0 lists the characters that no key types</extracomment>
-        <translation>Deixado de fora o que nenhuma tecla digita: %0</translation>
+        <translation>Omitido o que não tem tecla: %0</translation>
     </message>
     <message id="historyRowDeleted">
         <source>historyRowDeleted</source>
@@ -806,6 +806,21 @@ Os vídeos de explicação só se conectam ao serviço de vídeo depois que voc�
         <source>shortcutQuit</source>
         <extracomment>Manual, keyboard shortcut: quit the app</extracomment>
         <translation>Sair</translation>
+    </message>
+    <message id="pictureGrowthFactor">
+        <source>pictureGrowthFactor</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter a (short)</extracomment>
+        <translation>fator de crescimento</translation>
+    </message>
+    <message id="pictureRate">
+        <source>pictureRate</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter r (short)</extracomment>
+        <translation>taxa</translation>
+    </message>
+    <message id="picturePercentage">
+        <source>picturePercentage</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter p (short)</extracomment>
+        <translation>porcentagem</translation>
     </message>
 </context>
 </TS>

@@ -381,7 +381,7 @@
     <message id="onboardingYoutube2">
         <source>onboardingYoutube2</source>
         <extracomment>onboardingYoutube2</extracomment>
-        <translation>Нажмите «Нажмите, чтобы открыть» и примите условия конфиденциальности видеосервиса, чтобы увидеть видео.</translation>
+        <translation>Чтобы увидеть видео, нажмите кнопку на закрывающей их панели и примите условия конфиденциальности видеосервиса.</translation>
     </message>
     <message id="onboardingYoutube3">
         <source>onboardingYoutube3</source>
@@ -605,7 +605,7 @@
     <message id="shortcutCaret">
         <source>shortcutCaret</source>
         <extracomment>Manual, keyboard shortcut: caret keys in the fields (Shift selects, Ctrl jumps a number)</extracomment>
-        <translation>Перемещать курсор; с Shift — выделять, с Ctrl — через целое число</translation>
+        <translation>Перемещать курсор; с Shift — выделять, с Ctrl — перескакивать через целое число</translation>
     </message>
     <message id="shortcutClipboard">
         <source>shortcutClipboard</source>
@@ -670,7 +670,7 @@
     <message id="speechFraction">
         <source>speechFraction</source>
         <extracomment>Spoken formula: a fraction; %1 numerator, %2 denominator</extracomment>
-        <translation>дробь %1 на %2</translation>
+        <translation>дробь: числитель %1, знаменатель %2</translation>
     </message>
     <message id="speechPower">
         <source>speechPower</source>
@@ -806,6 +806,21 @@
         <source>shortcutQuit</source>
         <extracomment>Manual, keyboard shortcut: quit the app</extracomment>
         <translation>Выйти</translation>
+    </message>
+    <message id="pictureGrowthFactor">
+        <source>pictureGrowthFactor</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter a (short)</extracomment>
+        <translation>множитель роста</translation>
+    </message>
+    <message id="pictureRate">
+        <source>pictureRate</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter r (short)</extracomment>
+        <translation>темп роста</translation>
+    </message>
+    <message id="picturePercentage">
+        <source>picturePercentage</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter p (short)</extracomment>
+        <translation>процент</translation>
     </message>
 </context>
 </TS>

@@ -381,7 +381,7 @@
     <message id="onboardingYoutube2">
         <source>onboardingYoutube2</source>
         <extracomment>onboardingYoutube2</extracomment>
-        <translation>点击“点击解锁”并接受视频服务的隐私条款，即可显示视频。</translation>
+        <translation>要显示视频，请点击遮罩上的按钮，并接受视频服务的隐私条款。</translation>
     </message>
     <message id="onboardingYoutube3">
         <source>onboardingYoutube3</source>
@@ -685,7 +685,7 @@
     <message id="shortcutNew">
         <source>shortcutNew</source>
         <extracomment>Manual, keyboard shortcut: new calculation (Clear)</extracomment>
-        <translation>新的计算</translation>
+        <translation>新建计算</translation>
     </message>
     <message id="shortcutManual">
         <source>shortcutManual</source>
@@ -806,6 +806,21 @@
         <source>speechCloseBracket</source>
         <extracomment>Spoken formula: a closing bracket</extracomment>
         <translation>右括号</translation>
+    </message>
+    <message id="pictureGrowthFactor">
+        <source>pictureGrowthFactor</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter a (short)</extracomment>
+        <translation>增长因子</translation>
+    </message>
+    <message id="pictureRate">
+        <source>pictureRate</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter r (short)</extracomment>
+        <translation>增长率</translation>
+    </message>
+    <message id="picturePercentage">
+        <source>picturePercentage</source>
+        <extracomment>Onboarding picture of the growth modes: the word beside the letter p (short)</extracomment>
+        <translation>百分比</translation>
     </message>
 </context>
 </TS>

@@ -8,10 +8,15 @@
 #include "CalculateController.h"
 #include "KeyValueStore.h"
 #include "Navigator.h"
+#include "OnboardingController.h"
+#include "OnboardingPresenter.h"
 #include "OverlayController.h"
 #include "PageContainer.h"
+#include "RatingPrompt.h"
 #include "ScreenStack.h"
+#include "VideoRowController.h"
 #include "registerUiTypes.h"
+#include "showPrivacyNotice.h"
 #include "text/LanguageCodes.h"
 
 #include <QDir>
@@ -146,6 +151,29 @@ class LayoutTest : public QObject {
             m_navigator->screenStack()->pageContainer()->calculateController());
     }
 
+    // Checks each page of an onboarding sequence on its sheet, then closes it unfinished.
+    void checkPages(OnboardingController* sequence, const QString& screen) {
+        QVERIFY(sequence);
+        QTRY_VERIFY(popup(QStringLiteral("onboardingSheet")));
+        for (int page = 0; page < sequence->count(); ++page) {
+            sequence->setCurrentIndex(page);
+            check(screen + QString::number(page + 1));
+        }
+        sequence->close();
+        QTRY_VERIFY(!popup(QStringLiteral("onboardingSheet")));
+    }
+
+    // Checks the alert on screen, then dismisses it.
+    void checkAlert(const QString& screen) {
+        QTRY_VERIFY(popup(QStringLiteral("alertDialog")));
+        check(screen);
+        auto* alert =
+            qvariant_cast<AlertController*>(popup(QStringLiteral("alertDialog"))->property("alert"));
+        QVERIFY(alert);
+        alert->dismiss();
+        QTRY_VERIFY(!popup(QStringLiteral("alertDialog")));
+    }
+
     void type(InputField* field, const QString& keys) {
         calculator()->focusField(field);
         for (const QChar key : keys)
@@ -156,6 +184,8 @@ private slots:
     void initTestCase() {
         KeyValueStore::shared().setValue(QStringLiteral("isOnboardingFinished"), true);
         KeyValueStore::shared().setValue(QStringLiteral("isDsgvoAccepted"), true);
+        // The rating prompt comes when the walk asks for it, not after a few starts of the app.
+        KeyValueStore::shared().setValue(QString::fromLatin1(RatingPrompt::counterKey), 1000000);
     }
 
     // The check itself, on texts whose fault is known.
@@ -238,6 +268,14 @@ private slots:
         QTRY_VERIFY(item(QStringLiteral("solutionPage")));
         check(QStringLiteral("solution"));
 
+        // The video consent, as the cover of a video row asks for it.
+        {
+            VideoRowController videos;
+            testing::expectAlerts();
+            videos.requestUnlock();
+            checkAlert(QStringLiteral("video-consent"));
+        }
+
         // The manual over the page, and a toast.
         calculator()->showManual();
         QTRY_VERIFY(item(QStringLiteral("manualHeading")));
@@ -257,13 +295,30 @@ private slots:
             qvariant_cast<QObject*>(item(QStringLiteral("historyScreen"))->property("controller"));
         QVERIFY(history);
         QMetaObject::invokeMethod(history, "confirmClearAll");
-        QTRY_VERIFY(popup(QStringLiteral("alertDialog")));
-        check(QStringLiteral("alert"));
-        auto* alert =
-            qvariant_cast<AlertController*>(popup(QStringLiteral("alertDialog"))->property("alert"));
-        QVERIFY(alert);
-        alert->dismiss();
-        QTRY_VERIFY(!popup(QStringLiteral("alertDialog")));
+        checkAlert(QStringLiteral("alert"));
+
+        // Every page of the introduction and of the video manual, and the privacy notice.
+        checkPages(OnboardingPresenter::shared().showMainPages(false), QStringLiteral("onboarding"));
+        checkPages(OnboardingPresenter::shared().showVideoManual(), QStringLiteral("video-manual"));
+        testing::expectAlerts();
+        showPrivacyNotice(m_window);
+        checkAlert(QStringLiteral("privacy"));
+
+        // The rating card. The prompt comes once per process: it is brought up in the first
+        // language and stays due, and each later window's host shows its card again.
+        RatingPrompt& rating = RatingPrompt::shared();
+        if (!rating.isShownInSession()) {
+            KeyValueStore::shared().setValue(QString::fromLatin1(RatingPrompt::counterKey), 1);
+            rating.countDownAndPresent(calculator());
+        }
+        QTRY_VERIFY(rating.isVisible());
+        if (!popup(QStringLiteral("ratingPrompt")))
+            QMetaObject::invokeMethod(item(QStringLiteral("engagementHost")), "showRating");
+        QTRY_VERIFY(popup(QStringLiteral("ratingPrompt")));
+        check(QStringLiteral("rating"));
+        QObject* card = popup(QStringLiteral("ratingPrompt"));
+        QMetaObject::invokeMethod(card, "close");
+        QTRY_VERIFY(!popup(QStringLiteral("ratingPrompt")));
 
         // Side menu, and the language setting.
         m_navigator->setDrawerOpen(true);

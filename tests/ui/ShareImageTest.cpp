@@ -6,6 +6,7 @@
 #include "StepRowMetrics.h"
 #include "qt/MathRenderer.h"
 #include "solver/Solve.h"
+#include "text/StringTables.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -142,6 +143,70 @@ private slots:
         QVERIFY(!image.isNull());
         QVERIFY(image.height() <= ShareImageRenderer::maxImageSide);
         QVERIFY(image.height() > ShareImageRenderer::maxImageSide / 2);
+    }
+
+    // The header and footer in the language of a string table; English where a table has none.
+    void imageTextsFollowTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("en") << "en"
+                            << "Growth & Decay";
+        QTest::newRow("de") << "de"
+                            << "Wachstum & Zerfall";
+        QTest::newRow("ja") << "ja"
+                            << "増加と減衰";
+        QTest::newRow("hi") << "hi"
+                            << "वृद्धि और क्षय";
+        QTest::newRow("no table") << ""
+                                  << "Growth & Decay";
+    }
+
+    void imageTextsFollowTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        const ShareImageTexts texts =
+            language.isEmpty() ? ShareImageTexts::from(TextCatalogue())
+                               : ShareImageTexts::from(*StringTables::catalogue(language.toStdString()));
+        QCOMPARE(texts.header, title);
+        QCOMPARE(texts.footer, title);
+    }
+
+    // `egd solve --image` picks its texts by --lang, else by the environment's language; the
+    // header is also the picture's title.
+    void commandLineLanguage_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("environmentLanguage");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("--lang de") << QStringList{"--lang", "de"} << ""
+                                   << "Wachstum & Zerfall";
+        QTest::newRow("--lang hi") << QStringList{"--lang", "hi"} << ""
+                                   << "वृद्धि और क्षय";
+        QTest::newRow("LANGUAGE=ja") << QStringList{} << "ja"
+                                     << "増加と減衰";
+        QTest::newRow("--lang en over LANGUAGE=ru") << QStringList{"--lang", "en"} << "ru"
+                                                    << "Growth & Decay";
+    }
+
+    void commandLineLanguage() {
+        QFETCH(QStringList, options);
+        QFETCH(QString, environmentLanguage);
+        QFETCH(QString, title);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("solution.png"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            environment.remove(QString::fromLatin1(name));
+        if (!environmentLanguage.isEmpty())
+            environment.insert(QStringLiteral("LANGUAGE"), environmentLanguage);
+        QProcess egd;
+        egd.setProcessEnvironment(environment);
+        egd.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        egd.start(QStringLiteral(EGD_CLI_PATH), QStringList{"solve", "--mode", "factor", "--growth", "2",
+                                                            "--n0", "1", "--t", "3", "--image", path} +
+                                                    options);
+        QVERIFY(egd.waitForFinished(60000));
+        QCOMPARE(egd.exitCode(), 0);
+        QCOMPARE(QImage(path).text(QStringLiteral("Title")), title);
     }
 
     void commandLine_data() {

@@ -5,6 +5,7 @@ import Egd.Ui 1.0
 // needed, not at start-up.
 Item {
     id: host
+    objectName: "engagementHost"
     property Component sheetComponent: null
     property Component ratingComponent: null
 
@@ -20,6 +21,7 @@ Item {
     // frame instead of holding it up.
     property bool ready: true
     onReadyChanged: if (ready && RatingPrompt.visible) showRating()
+    // The rating card over the window, for the prompt that is due.
     function showRating() {
         if (!host.ratingComponent)
             host.ratingComponent = Qt.createComponent("RatingPromptCard.qml")
