@@ -1,37 +1,19 @@
 // The writer behind `egd solve --image`: the same share image as the app's, without a window.
 #include "Command.h"
+#include "HeadlessApp.h"
 #include "SolveImage.h"
 
 #include "ShareImageRenderer.h"
 
-#include <QApplication>
 #include <QImageWriter>
 #include <QString>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace egd::cli {
 namespace {
 
-bool hasDisplay() {
-    const char* display = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (display && *display) || (wayland && *wayland);
-}
-
-int writeSolveImage(const CalculationOutcome& outcome, const std::string& path, bool dark) {
-    if (!outcome.succeeded() || !outcome.solutionSteps || outcome.solutionSteps->empty())
-        return kExitInputError;
-
-    // The chart draws through the widget layer; without a display the offscreen platform serves.
-    if (!hasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int appArgc = 1;
-    char appName[] = "egd";
-    char* appArgv[] = {appName, nullptr};
-    QApplication app(appArgc, appArgv);
-
+int drawSolveImage(const CalculationOutcome& outcome, const std::string& path, bool dark) {
     const ShareImageRenderer renderer(ShareImageStyle::standard(dark));
     const QImage image =
         renderer.render(*outcome.solutionSteps, outcome.chartSteps.value_or(std::vector<ChartStep>{}));
@@ -44,6 +26,12 @@ int writeSolveImage(const CalculationOutcome& outcome, const std::string& path, 
         return kExitInputError;
     }
     return kExitOk;
+}
+
+int writeSolveImage(const CalculationOutcome& outcome, const std::string& path, bool dark) {
+    if (!outcome.succeeded() || !outcome.solutionSteps || outcome.solutionSteps->empty())
+        return kExitInputError;
+    return runWithQtApplication([&] { return drawSolveImage(outcome, path, dark); });
 }
 
 struct WriterRegistration {
