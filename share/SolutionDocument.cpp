@@ -24,7 +24,7 @@ namespace {
 constexpr qreal footerHeight = 28;
 constexpr qreal headingGap = 14;
 constexpr qreal resultGap = 16;
-constexpr qreal maxChartWidth = 560;
+constexpr qreal maxChartWidth = 440;
 constexpr qreal resultTextSize = 20;
 
 QFont latoFont(qreal pixelSize, QFont::Weight weight) {
