@@ -4,13 +4,14 @@
 #include "SolutionDocument.h"
 #include "AppTestSupport.h"
 #include "SolutionClipboard.h"
+#include "SolvedProblem.h"
 #include "StepRowMetrics.h"
 #include "StepRowPainter.h"
 #include "qt/MathRenderer.h"
-#include "solver/Solve.h"
 #include "text/StringTables.h"
 
 #include <QPageLayout>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -23,15 +24,7 @@ namespace {
 
 CalculationOutcome solved(const char* growth, const char* n0, const char* nt, const char* t, int mode,
                           const std::string& language = "en") {
-    const auto text = [](const char* value) {
-        return value ? std::optional<std::string>(value) : std::nullopt;
-    };
-    return solve(CalculationRequest{static_cast<GrowthMode>(mode),
-                                    {{{text(growth), "arpTextField"},
-                                      {text(n0), "n0TextField"},
-                                      {text(nt), "nTTextField"},
-                                      {text(t), "tTextField"}}},
-                                    StringTables::catalogue(language)});
+    return testing::solvedProblem(growth, n0, nt, t, mode, StringTables::catalogue(language));
 }
 
 SolutionDocument documentOf(const CalculationOutcome& outcome) {
@@ -151,6 +144,21 @@ private slots:
             info.contains(QRegularExpression(QStringLiteral("Pages: +%1\\b").arg(blocks.back().page + 1))),
             qPrintable(info));
         QVERIFY(pdfText(path).contains(QStringLiteral("A very wide formula")));
+    }
+
+    // The printer takes the document in its own page layout (here Letter, as a user may pick it).
+    void printerGetsTheWholeDocument() {
+        const CalculationOutcome outcome = solved("1.05", "200", nullptr, "10", 0);
+        const SolutionDocument document = documentOf(outcome);
+        QTemporaryDir folder;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath(QStringLiteral("printed.pdf")));
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        QVERIFY(document.print(printer));
+        verifyStepTitlesAndResultIn(pdfText(printer.outputFileName()), outcome);
+        QVERIFY(runTool(QStringLiteral("pdfinfo"), {printer.outputFileName()})
+                    .contains(QStringLiteral("(letter)")));
     }
 
     void paperByRegion_data() {
