@@ -20,8 +20,13 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include <utility>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "Analytics.h"
 #include "CalculationHistory.h"
@@ -100,6 +105,7 @@ bool AppStartup::start(QQmlApplicationEngine& engine, const QUrl& mainQml) {
     properties.insert(QStringLiteral("navigator"), QVariant::fromValue(&m_navigator));
     properties.insert(QStringLiteral("startup"), QVariant::fromValue(this));
     engine.setInitialProperties(properties);
+    m_engine = &engine;
     engine.load(mainQml);
     if (engine.rootObjects().isEmpty()) {
         qCWarning(lcApp) << "the main window could not be created from" << mainQml;
@@ -113,9 +119,14 @@ bool AppStartup::start(QQmlApplicationEngine& engine, const QUrl& mainQml) {
             [this] {
                 m_firstFrameShown = true;
                 emit firstFrameShownChanged();
+                presentEngagementOnce();
             },
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
         window->installEventFilter(this);
+        // A window that is not drawn (minimised, on another workspace) gets them all the same.
+        QTimer::singleShot(firstFrameWaitMs, this, &AppStartup::presentEngagementOnce);
+    } else {
+        presentEngagementOnce();
     }
 
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -128,8 +139,14 @@ bool AppStartup::start(QQmlApplicationEngine& engine, const QUrl& mainQml) {
     }
 
     reportStorageProblems();
-    checkOnboardingAndConsent();
     return true;
+}
+
+void AppStartup::presentEngagementOnce() {
+    // The introduction and the notice come over the calculator as it is first drawn, as sheets
+    // do: the window's first frame does not wait for them.
+    if (!std::exchange(m_engagementPresented, true))
+        checkOnboardingAndConsent();
 }
 
 void AppStartup::reportUnsavedHistory() {
@@ -186,10 +203,24 @@ void AppStartup::checkOnboardingAndConsent(OnboardingPresenter& onboarding, Aler
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (!std::exchange(m_settled, true))
+            if (!std::exchange(m_settled, true)) {
                 emit settledChanged();
+                QTimer::singleShot(releaseDelayMs, this, &AppStartup::releaseStartupMemory);
+            }
         },
         Qt::QueuedConnection);
+}
+
+void AppStartup::releaseStartupMemory() {
+    // What start-up built and no longer needs (compilation data, the readers' buffers, the
+    // first frame's scratch images) goes back to the system instead of idling in the heap.
+    if (m_engine) {
+        m_engine->collectGarbage();
+        m_engine->trimComponentCache();
+    }
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 void AppStartup::fetchRemoteConfig() {

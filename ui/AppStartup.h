@@ -3,6 +3,7 @@
 #include "registerUiTypes.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
@@ -52,7 +53,7 @@ public:
     void startReading();
     static void startCompiling(QQmlEngine& engine);
     // The whole start-up: prepareLaunch, the window from mainQml, then onboarding and consent
-    // when due. False when the window could not be created.
+    // when due, over the window's first frame. False when the window could not be created.
     bool start(QQmlApplicationEngine& engine, const QUrl& mainQml = uiQmlUrl(QStringLiteral("Main.qml")));
     // Start-up up to the window: first start date, remote configuration, history, screen stack.
     void prepareLaunch();
@@ -74,8 +75,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // How long the introduction waits for the window's first frame at most.
+    static constexpr int firstFrameWaitMs = 400;
     // Waits for the readers started by startReading.
     void finishReading();
+    // checkOnboardingAndConsent, once: after the first frame, or when none came in time.
+    void presentEngagementOnce();
+    // How long after start-up has settled its leftovers are handed back.
+    static constexpr int releaseDelayMs = 1000;
+    void releaseStartupMemory();
     void fetchRemoteConfig();
     // A toast: a history change is kept in memory only for now.
     void reportUnsavedHistory();
@@ -84,12 +92,14 @@ private:
     static KeyValueStore& settings();
 
     Navigator& m_navigator;
+    QPointer<QQmlEngine> m_engine;
     WindowPlacement m_placement;
     std::thread m_fontReader;
     std::thread m_storeReader;
     bool m_firstFrameShown = false;
     bool m_userActive = false;
     bool m_settled = false;
+    bool m_engagementPresented = false;
 };
 
 } // namespace egd

@@ -213,6 +213,29 @@ private slots:
         QCOMPARE(textOf("arpTextField"), QString());
     }
 
+    // The side menu and the manual take the keyboard while open and give it back to the field
+    // being edited when they close.
+    void menuAndManualGiveTheKeysBack() {
+        QQuickItem* n0 = item(QStringLiteral("n0TextField"));
+        QTRY_VERIFY(n0->hasActiveFocus());
+        typeKeys(QStringLiteral("4"));
+
+        m_navigator->openMenu();
+        QTRY_VERIFY(m_navigator->drawerOpen());
+        QTRY_VERIFY(!n0->hasActiveFocus());
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY(!m_navigator->drawerOpen());
+        QTRY_VERIFY(n0->hasActiveFocus());
+        typeKeys(QStringLiteral("5"));
+
+        QTest::keyClick(m_window, Qt::Key_F1);
+        QTRY_VERIFY(!n0->hasActiveFocus());
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY(n0->hasActiveFocus());
+        typeKeys(QStringLiteral("6"));
+        QCOMPARE(textOf("n0TextField"), QStringLiteral("456"));
+    }
+
     // On the smallest window the page scrolls: the last row of keys can be brought into view
     // and keeps keys of a usable size.
     void smallestWindowReachesEveryKey() {

@@ -91,8 +91,8 @@ private slots:
         QVERIFY(!solution->shareImage().isNull());
         QCOMPARE(sheet.count(), 0);
         screenshot("app-share-alert.png");
-        QVERIFY(egd::testing::click(
-            m_window, egd::testing::findButton(alert->property("footer").value<QQuickItem*>())));
+        // Enter answers it as OK does (the click is the solution screen test's).
+        QTest::keyClick(m_window, Qt::Key_Return);
         QTRY_COMPARE(sheet.count(), 1);
         QObject* save = page->findChild<QObject*>(QStringLiteral("shareSaveDialog"));
         QVERIFY(save);

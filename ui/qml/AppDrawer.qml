@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Egd.Ui 1.0
@@ -9,6 +10,7 @@ import Egd.Ui 1.0
 Item {
     id: root
     property Navigator navigator: null
+    property Item previousFocus: null
 
     Drawer {
         id: drawer
@@ -19,8 +21,17 @@ Item {
         // The controls follow the appearance while running; the dimming is dark in both.
         Material.theme: AppPalette.dark ? Material.Dark : Material.Light
         Overlay.modal: Rectangle { color: AppPalette.dialogDim }
+        onAboutToShow: root.previousFocus = root.Window.activeFocusItem
         onOpened: if (root.navigator) root.navigator.drawerOpen = true
-        onClosed: if (root.navigator) root.navigator.drawerOpen = false
+        onClosed: {
+            if (root.navigator)
+                root.navigator.drawerOpen = false
+            // The keyboard goes back to where it was (the field being edited), unless a row
+            // of the menu replaced that screen.
+            if (root.previousFocus && root.previousFocus.visible)
+                root.previousFocus.forceActiveFocus()
+            root.previousFocus = null
+        }
         MenuPanel {
             anchors.fill: parent
             toolbar: root.navigator ? root.navigator.menuToolbarController : null

@@ -16,14 +16,20 @@ Item {
             host.sheetComponent.createObject(host, {controller: controller})
         }
     }
+    // False until the window has been drawn once: a card due at start comes over the first
+    // frame instead of holding it up.
+    property bool ready: true
+    onReadyChanged: if (ready && RatingPrompt.visible) showRating()
+    function showRating() {
+        if (!host.ratingComponent)
+            host.ratingComponent = Qt.createComponent("RatingPromptCard.qml")
+        host.ratingComponent.createObject(host)
+    }
     Connections {
         target: RatingPrompt
         function onVisibleChanged() {
-            if (!RatingPrompt.visible)
-                return
-            if (!host.ratingComponent)
-                host.ratingComponent = Qt.createComponent("RatingPromptCard.qml")
-            host.ratingComponent.createObject(host)
+            if (RatingPrompt.visible && host.ready)
+                host.showRating()
         }
     }
 }

@@ -82,6 +82,7 @@ Window {
     // The onboarding sheets and the rating prompt, under the alerts that may come over them.
     EngagementHost {
         anchors.fill: parent
+        ready: window.startup.firstFrameShown
     }
     AlertHost {
         anchors.fill: parent

@@ -19,9 +19,18 @@ Popup {
     padding: 0
     closePolicy: Popup.CloseOnEscape
     Material.theme: AppPalette.dark ? Material.Dark : Material.Light
+    // Where the keyboard was (the field being edited): it goes back there on closing.
+    property Item previousFocus: null
     // Made for being shown: open as soon as built.
-    Component.onCompleted: open()
-    onClosed: destroy()
+    Component.onCompleted: {
+        previousFocus = parent ? parent.Window.activeFocusItem : null
+        open()
+    }
+    onClosed: {
+        if (previousFocus && previousFocus.visible)
+            previousFocus.forceActiveFocus()
+        destroy()
+    }
 
     ManualController {
         id: manual

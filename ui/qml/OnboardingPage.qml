@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Window
 import Egd.Ui 1.0
 
@@ -12,6 +13,11 @@ Item {
     required property string description
     // The pictures' drawing size, in points.
     readonly property size pictureSize: Qt.size(320, 240)
+    // A picture is drawn once its page is shown or next to the one shown, and then kept.
+    property bool pictureWanted: false
+    readonly property bool nearShown: !SwipeView.view || Math.abs(SwipeView.view.currentIndex - index) <= 1
+    onNearShownChanged: if (nearShown) pictureWanted = true
+    Component.onCompleted: if (nearShown) pictureWanted = true
 
     Column {
         id: column
@@ -30,9 +36,11 @@ Item {
             // Drawn at the pixels it covers, so it is sharp on any screen.
             sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
             sourceSize.height: Math.ceil(height * Screen.devicePixelRatio)
-            source: page.imageName.length > 0 ? "image://onboarding/" + page.imageName : ""
+            source: page.pictureWanted && page.imageName.length > 0 ? "image://onboarding/" + page.imageName : ""
             fillMode: Image.PreserveAspectFit
             cache: false
+            // Drawn on a loader thread: the page's words are on screen without waiting for it.
+            asynchronous: true
         }
         Text {
             width: parent.width

@@ -142,10 +142,9 @@ Item {
 
         Connections {
             target: screen.controller
-            function onSolutionChanged() {
-                if (!screen.controller.hasSolution)
-                    list.positionViewAtBeginning()
-            }
+            // A new solution is shown from its top, "Copy all steps" included: once the header
+            // has grown, as the view would otherwise keep the first step where it was.
+            function onSolutionChanged() { Qt.callLater(list.positionViewAtBeginning) }
         }
     }
 
@@ -244,6 +243,10 @@ Item {
             id: alertMessage
             wrapMode: Text.Wrap
             color: AppPalette.label
+            // Holds the keyboard while the alert is open: Enter answers it as OK does.
+            focus: true
+            Keys.onReturnPressed: qualityAlert.accept()
+            Keys.onEnterPressed: qualityAlert.accept()
         }
         // OK (or Escape) closes it; the controller waits for that before offering the image.
         onClosed: if (screen.controller) screen.controller.shareAlertDismissed()
@@ -287,6 +290,8 @@ Item {
             saveDialog.folder = folder
             saveDialog.currentFile = suggestedFile
             saveDialog.open()
+            // The widget dialog (where the platform has none) takes the name only once shown.
+            saveDialog.currentFile = suggestedFile
         }
     }
 }
