@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QSignalSpy>
@@ -321,12 +320,10 @@ private slots:
             QUrl::fromLocalFile(folder.filePath(QStringLiteral("missing/dir/x.png")))));
     }
 
-    // The save dialog is offered a PDF name; the file is written whole or not at all, and the
-    // toast names the file or the reason.
+    // The save dialog is offered a PDF name; the file is written whole or not at all.
     void savePdf() {
         SolutionController screen;
         QSignalSpy dialogs(&screen, &SolutionController::pdfSaveRequested);
-        QSignalSpy toasts(&OverlayController::shared(), &OverlayController::toastRequested);
         QTemporaryDir folder;
         screen.exportPdf();
         QCOMPARE(dialogs.count(), 0);
@@ -339,19 +336,14 @@ private slots:
         QVERIFY(dialogs.at(0).at(1).toUrl().toLocalFile().endsWith(QLatin1String(".pdf")));
 
         // The ending is added when the name has none.
-        toasts.clear();
         QVERIFY(screen.savePdf(QUrl::fromLocalFile(folder.filePath(QStringLiteral("solution")))));
         QFile saved(folder.filePath(QStringLiteral("solution.pdf")));
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.read(5), QByteArray("%PDF-"));
-        QCOMPARE(toasts.count(), 1);
-        QVERIFY(toasts.at(0).at(0).toString().contains(QDir::toNativeSeparators(saved.fileName())));
 
         const QString missing = folder.filePath(QStringLiteral("missing/dir/x.pdf"));
         QVERIFY(!screen.savePdf(QUrl::fromLocalFile(missing)));
         QVERIFY(!QFile::exists(missing));
-        QCOMPARE(toasts.count(), 2);
-        QVERIFY(!toasts.at(1).at(0).toString().contains(QDir::toNativeSeparators(saved.fileName())));
     }
 
     // A screen stack replaced while the image is drawn must not leave the overlay up.

@@ -280,6 +280,8 @@ Item {
             pdfDialog.folder = folder
             pdfDialog.currentFile = suggestedFile
             pdfDialog.open()
+            // The widget dialog (where the platform has none) takes the name only once shown.
+            pdfDialog.currentFile = suggestedFile
         }
         function onShareAlertRequested(title, message) {
             qualityAlert.title = title
