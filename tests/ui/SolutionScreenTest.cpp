@@ -3,7 +3,9 @@
 // With EGD_SCREENSHOT_DIR set, each case also leaves a screenshot there.
 #include "AppResources.h"
 #include "AppTestSupport.h"
+#include "AppearanceSettings.h"
 #include "OverlayController.h"
+#include "Palette.h"
 #include "SolutionController.h"
 #include "SolutionListModel.h"
 #include "registerUiTypes.h"
@@ -62,6 +64,7 @@ class SolutionScreenTest : public QObject {
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<SolutionController> m_controller;
     std::unique_ptr<QQuickView> m_view;
+    int m_startChoice = AppearanceSettings::System;
 
     QQuickItem* item(const char* name) const {
         return m_view->rootObject()->findChild<QQuickItem*>(QLatin1String(name));
@@ -69,11 +72,19 @@ class SolutionScreenTest : public QObject {
 
 private slots:
     void initTestCase() {
+        // The controls take the app's style and the start-up's colours, as in the app.
+        qputenv("QT_QUICK_CONTROLS_STYLE", "Material");
+        m_startChoice = AppearanceSettings::shared().choice();
+        AppearanceSettings::shared().setChoice(AppearanceSettings::Dark);
+        AppResources::installControlsStyle();
         m_engine = std::make_unique<QQmlEngine>();
         registerUiTypes(*m_engine);
     }
 
-    void cleanupTestCase() { m_engine.reset(); }
+    void cleanupTestCase() {
+        m_engine.reset();
+        AppearanceSettings::shared().setChoice(m_startChoice);
+    }
 
     void init() {
         m_controller = std::make_unique<SolutionController>();
@@ -196,6 +207,21 @@ private slots:
         while (next && next != rows.at(1) && !rows.contains(next))
             next = next->nextItemInFocusChain();
         QCOMPARE(next, rows.at(1));
+    }
+
+    // The controls draw their text in the appearance of the moment, also after a change while
+    // running (the start-up's colours are set for the whole process).
+    void buttonsFollowAnAppearanceChange() {
+        m_controller->setSolutionSteps(*solved({"2", "100", "", "3"}, 0).solutionSteps);
+        QQuickItem* copyAll = item("copyAllStepsButton");
+        QVERIFY(copyAll);
+        for (const int choice :
+             {AppearanceSettings::Dark, AppearanceSettings::Light, AppearanceSettings::Dark}) {
+            AppearanceSettings::shared().setChoice(choice);
+            QTRY_COMPARE(
+                copyAll->property("contentItem").value<QQuickItem*>()->property("color").value<QColor>(),
+                Palette::shared().label());
+        }
     }
 
     void buttonsAndShare() {

@@ -25,6 +25,9 @@ Popup {
     focus: true
     closePolicy: Popup.NoAutoClose
     Material.theme: AppPalette.dark ? Material.Dark : Material.Light
+    // The colours chosen at start-up are set for the whole process: follow a later change.
+    Material.foreground: AppPalette.label
+    Material.background: AppPalette.background
     onClosed: {
         if (box.alert && !box.alert.answered)
             box.alert.dismiss()

@@ -20,6 +20,9 @@ Item {
         interactive: true
         // The controls follow the appearance while running; the dimming is dark in both.
         Material.theme: AppPalette.dark ? Material.Dark : Material.Light
+        // The colours chosen at start-up are set for the whole process: follow a later change.
+        Material.foreground: AppPalette.label
+        Material.background: AppPalette.background
         Overlay.modal: Rectangle { color: AppPalette.dialogDim }
         onAboutToShow: root.previousFocus = root.Window.activeFocusItem
         onOpened: if (root.navigator) root.navigator.drawerOpen = true

@@ -10,6 +10,9 @@ FocusScope {
     objectName: "historyScreen"
     required property HistoryListModel controller
     Material.theme: AppPalette.dark ? Material.Dark : Material.Light
+    // The colours chosen at start-up are set for the whole process: follow a later change.
+    Material.foreground: AppPalette.label
+    Material.background: AppPalette.background
 
     Component.onCompleted: {
         controller.prepareToolbar()

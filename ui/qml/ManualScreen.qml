@@ -19,6 +19,9 @@ Popup {
     padding: 0
     closePolicy: Popup.CloseOnEscape
     Material.theme: AppPalette.dark ? Material.Dark : Material.Light
+    // The colours chosen at start-up are set for the whole process: follow a later change.
+    Material.foreground: AppPalette.label
+    Material.background: AppPalette.background
     // Where the keyboard was (the field being edited): it goes back there on closing.
     property Item previousFocus: null
     // Made for being shown: open as soon as built.

@@ -12,6 +12,9 @@ Item {
     property bool wideHeader: false
     property string headerTitle: ""
     Material.theme: AppPalette.dark ? Material.Dark : Material.Light
+    // The colours chosen at start-up are set for the whole process: follow a later change.
+    Material.foreground: AppPalette.label
+    Material.background: AppPalette.background
 
     // The controller arrives once the page is built.
     onVisibleChanged: if (visible && controller) controller.pageShown()
@@ -144,7 +147,12 @@ Item {
             target: screen.controller
             // A new solution is shown from its top, "Copy all steps" included: once the header
             // has grown, as the view would otherwise keep the first step where it was.
-            function onSolutionChanged() { Qt.callLater(list.positionViewAtBeginning) }
+            function onSolutionChanged() { toTop.restart() }
+        }
+        Timer {
+            id: toTop
+            interval: 0
+            onTriggered: list.positionViewAtBeginning()
         }
     }
 
