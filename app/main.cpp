@@ -106,5 +106,9 @@ int main(int argc, char* argv[]) {
     const int status = QApplication::exec();
     // The screens stored their input on aboutToQuit; what could not be written yet goes now.
     egd::CalculationHistory::shared().flush();
+    // Leaves the settings file complete, for the next start and for a version without the
+    // journal. Here and not in the store's destructor: static destruction comes after Qt's time
+    // zone data is gone, and a local date could no longer be written.
+    egd::KeyValueStore::shared().compact();
     return status;
 }

@@ -92,6 +92,22 @@ void CalculationHistory::persist(const char* name) {
         emit saveFailed();
 }
 
+void CalculationHistory::persistListChanges(const QList<StoreChange>& changes) {
+    if (m_unsaved.isEmpty()) {
+        switch (m_store.apply(changes)) {
+        case KeyValueStore::Outcome::Written:
+            return;
+        case KeyValueStore::Outcome::Failed:
+            m_unsaved.append(key(calculationsKey));
+            emit saveFailed();
+            return;
+        case KeyValueStore::Outcome::Refused:
+            break;
+        }
+    }
+    persist(calculationsKey);
+}
+
 bool CalculationHistory::flush() {
     // In the order of the changes; the first that fails stops the rest, which would wait for
     // the same lock or the same full disk.
@@ -147,18 +163,22 @@ void CalculationHistory::addCalculation(const Calculation& calculation, bool rep
     const auto existing =
         std::find_if(m_calculations.cbegin(), m_calculations.cend(),
                      [&](const Calculation& c) { return c._latexString == calculation._latexString; });
+    const QString name = key(calculationsKey);
+    QList<StoreChange> changes;
     if (existing != m_calculations.cend()) {
         if (!replaceExisting)
             return;
         // Removal and insertion go to disk as one write, so a crash between them cannot lose
         // the calculation.
         const qsizetype position = existing - m_calculations.cbegin();
+        changes.append(StoreChange::removeItem(name, position, m_stored.at(position)));
         m_calculations.removeAt(position);
         m_stored.removeAt(position);
     }
     m_calculations.prepend(calculation);
     m_stored.prepend(calculation.dictionaryRepresentation());
-    saveCalculations();
+    changes.append(StoreChange::insertItem(name, 0, m_stored.constFirst()));
+    persistListChanges(changes);
     emit calculationsChanged();
 }
 
@@ -169,9 +189,10 @@ void CalculationHistory::deleteCalculation(int position) {
                              << m_calculations.size();
         return;
     }
+    const StoreChange change = StoreChange::removeItem(key(calculationsKey), position, m_stored.at(position));
     m_calculations.removeAt(position);
     m_stored.removeAt(position);
-    saveCalculations();
+    persistListChanges({change});
     emit calculationsChanged();
 }
 
@@ -183,9 +204,10 @@ void CalculationHistory::moveCalculation(int from, int to) {
                              << "must lie inside the history of" << size;
         return;
     }
+    const StoreChange change = StoreChange::moveItem(key(calculationsKey), from, to, m_stored.at(from));
     m_calculations.move(from, to);
     m_stored.move(from, to);
-    saveCalculations();
+    persistListChanges({change});
     emit calculationsChanged();
 }
 

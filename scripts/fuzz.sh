@@ -12,12 +12,12 @@ build=build-fuzz
 
 # The dictionary and the longest input of each target.
 declare -A dict=([calculation]=calculation [batch_line]=json [clean_latex]=latex [latex]=latex
-  [property_list]=property_list [remote_config]=json)
+  [property_list]=property_list [store_journal]=store_journal [remote_config]=json)
 declare -A maxLen=([calculation]=256 [batch_line]=1024 [clean_latex]=1024 [latex]=512
-  [property_list]=4096 [remote_config]=4096)
+  [property_list]=4096 [store_journal]=4096 [remote_config]=4096)
 targets=("$@")
 if ((${#targets[@]} == 0)); then
-  targets=(calculation batch_line clean_latex latex property_list remote_config)
+  targets=(calculation batch_line clean_latex latex property_list store_journal remote_config)
 fi
 
 started=$SECONDS

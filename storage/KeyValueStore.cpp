@@ -2,6 +2,7 @@
 
 #include "PropertyListReader.h"
 #include "PropertyListWriter.h"
+#include "StoreJournal.h"
 
 #include <QDeadlineTimer>
 #include <QDebug>
@@ -14,6 +15,7 @@
 #include <QSysInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -25,13 +27,19 @@ namespace {
 
 enum class ReadResult { Read, Missing, Unreadable, Inaccessible };
 
-ReadResult readFile(const QString& path, QVariantMap& values) {
+// A journal beyond this size is folded into the file by the next write, unless the file is
+// larger: then half its size, so that the whole write stays a small share of all writing.
+constexpr qint64 minimumJournalLimit = 64 * 1024;
+// Opening and closing fold the journal in only when the lock is free at once or soon.
+constexpr int compactionLockWaitMs = 200;
+
+ReadResult readFile(const QString& path, QVariantMap& values, QByteArray& bytes) {
     QFile file(path);
     if (!file.exists())
         return ReadResult::Missing;
     if (!file.open(QIODevice::ReadOnly))
         return ReadResult::Inaccessible;
-    const QByteArray bytes = file.readAll();
+    bytes = file.readAll();
     if (bytes.isEmpty()) {
         values.clear();
         return ReadResult::Read;
@@ -87,6 +95,33 @@ void removeAbandonedLock(const QString& lockPath, const QDeadlineTimer& deadline
     }
 }
 
+// Applies the journal's records in order onto `values`, up to the first that does not fit them
+// (not written by this store's rules: it and what follows are cut off by the next append).
+// Returns where the applied part ends.
+qint64 replay(const StoreJournal::Contents& journal, const QString& path, QVariantMap& values) {
+    qint64 end = journal.start;
+    for (const StoreJournal::Entry& entry : journal.entries) {
+        // A single change that does not fit leaves the values as they were, so it is applied in
+        // place: a copy would copy the whole list for every record.
+        const bool fits = entry.changes.size() == 1 ? entry.changes.constFirst().applyTo(values) : [&] {
+            QVariantMap next = values;
+            for (const StoreChange& change : entry.changes) {
+                if (!change.applyTo(next))
+                    return false;
+            }
+            values = std::move(next);
+            return true;
+        }();
+        if (!fits) {
+            qWarning().noquote() << "Key-value store: a record of" << path
+                                 << "does not fit the stored values; the journal ends before it";
+            return end;
+        }
+        end = entry.end;
+    }
+    return end;
+}
+
 } // namespace
 
 KeyValueStore& KeyValueStore::shared() {
@@ -97,9 +132,12 @@ KeyValueStore& KeyValueStore::shared() {
 KeyValueStore::KeyValueStore(const QString& folder, const QString& fileName)
     : m_path(QDir(folder).filePath(fileName)) {
     QDir().mkpath(folder);
-    switch (readFile(m_path, m_values)) {
+    QByteArray bytes;
+    const ReadResult read = readFile(m_path, m_values, bytes);
+    switch (read) {
     case ReadResult::Read:
         m_stamp = fileStamp(m_path);
+        m_fileSize = bytes.size();
         break;
     case ReadResult::Missing:
         break;
@@ -120,9 +158,30 @@ KeyValueStore::KeyValueStore(const QString& folder, const QString& fileName)
         break;
     }
     }
+
+    if (!QFileInfo::exists(journalPath()))
+        return; // the usual case; the hash of the file waits for the first write
+    // The changes a process made before it was killed or before it quit without folding them in.
+    if (read == ReadResult::Read) {
+        m_base = StoreJournal::baseHash(bytes);
+        if (const std::optional<StoreJournal::Contents> journal = StoreJournal::readFile(journalPath(), 0)) {
+            if (journal->hasHeader && journal->base == m_base) {
+                m_journalEnd = replay(*journal, journalPath(), m_values);
+            } else if (!journal->entries.isEmpty()) {
+                qWarning().noquote() << "Key-value store: the journal" << journalPath()
+                                     << "belongs to an earlier state of the file; ignored";
+            }
+        }
+    }
+    write({}, true, compactionLockWaitMs);
 }
 
 KeyValueStore::~KeyValueStore() = default;
+
+QVariantMap KeyValueStore::values() const {
+    QMutexLocker lock(&m_mutex);
+    return m_values;
+}
 
 bool KeyValueStore::contains(const QString& key) const {
     QMutexLocker lock(&m_mutex);
@@ -157,25 +216,40 @@ QString KeyValueStore::stringValue(const QString& key, const QString& fallback) 
 }
 
 bool KeyValueStore::setValue(const QString& key, const QVariant& value) {
-    QString reason;
-    if (!PropertyListWriter::isRepresentable(value, &reason)) {
-        qWarning().noquote() << "Key-value store: not storing" << key << "-" << reason;
-        return false;
-    }
-    return write(key, value);
+    return apply({StoreChange::set(key, value)}) == Outcome::Written;
 }
 
 bool KeyValueStore::remove(const QString& key) {
     if (!contains(key))
         return true;
-    return write(key, std::nullopt);
+    return apply({StoreChange::remove(key)}) == Outcome::Written;
 }
 
-bool KeyValueStore::write(const QString& key, const std::optional<QVariant>& value) {
-    const QDeadlineTimer deadline(m_lockWaitMs);
+KeyValueStore::Outcome KeyValueStore::apply(const QList<StoreChange>& changes) {
+    for (const StoreChange& change : changes) {
+        QString reason;
+        const bool carriesValue =
+            change.kind == StoreChange::Kind::Set || change.kind == StoreChange::Kind::InsertItem;
+        if (carriesValue && !PropertyListWriter::isRepresentable(change.value, &reason)) {
+            qWarning().noquote() << "Key-value store: not storing" << change.key << "-" << reason;
+            return Outcome::Refused;
+        }
+    }
+    if (changes.isEmpty())
+        return Outcome::Written;
+    return write(changes, false, m_lockWaitMs);
+}
+
+bool KeyValueStore::compact() {
+    return write({}, true, m_lockWaitMs) == Outcome::Written;
+}
+
+KeyValueStore::Outcome KeyValueStore::write(const QList<StoreChange>& changes, bool whole, int lockWaitMs) {
+    const QDeadlineTimer deadline(lockWaitMs);
+    const QString what = changes.isEmpty() ? QStringLiteral("the journal") : changes.constFirst().key;
     auto fail = [&](const QString& reason) {
-        qWarning().noquote() << "Key-value store: could not write" << key << "to" << m_path << "-" << reason;
-        return false;
+        qWarning().noquote() << "Key-value store: could not write" << what << "to" << m_path << "-" << reason;
+        return Outcome::Failed;
     };
     std::unique_lock<QMutex> writer(m_writeMutex, std::chrono::milliseconds(deadline.remainingTime()));
     if (!writer.owns_lock())
@@ -190,27 +264,85 @@ bool KeyValueStore::write(const QString& key, const std::optional<QVariant>& val
                         : QStringLiteral("the lock %1 cannot be created").arg(lockPath));
     }
 
-    // Only the read and the write itself happen under the mutex that readers take.
+    // Only the reads and the write itself happen under the mutex that readers take.
     QMutexLocker lock(&m_mutex);
     QVariantMap next = m_values;
+    QByteArray stamp = m_stamp;
+    QByteArray base = m_base;
+    qint64 fileSize = m_fileSize;
+    qint64 journalEnd = m_journalEnd;
+    // Another process's changes count, with these on top: first a file it wrote whole...
     if (fileStamp(m_path) != m_stamp) {
-        // Another process wrote since: its values count, with this change on top.
         QVariantMap onDisk;
-        if (readFile(m_path, onDisk) == ReadResult::Read)
-            next = onDisk;
+        QByteArray bytes;
+        if (readFile(m_path, onDisk, bytes) == ReadResult::Read) {
+            next = std::move(onDisk);
+            stamp = fileStamp(m_path);
+            base = StoreJournal::baseHash(bytes);
+            fileSize = bytes.size();
+            journalEnd = 0;
+        } else {
+            whole = true; // nothing to append to: this store's values are written whole
+            stamp.clear();
+            base.clear();
+        }
     }
-    if (value)
-        next.insert(key, *value);
-    else
-        next.remove(key);
+    // (The hash of a file read at opening is taken when it is first needed.)
+    if (base.isEmpty() && !stamp.isEmpty()) {
+        QFile file(m_path);
+        if (file.open(QIODevice::ReadOnly))
+            base = StoreJournal::baseHash(file.readAll());
+    }
+    // ... then the records it appended to the journal since.
+    qint64 appendAt = -1; // where this write's record goes; -1: into a new journal
+    const std::optional<StoreJournal::Contents> journal =
+        base.isEmpty() ? std::nullopt : StoreJournal::readFile(journalPath(), journalEnd);
+    // Changes this store applied from the journal are gone with it: they go into the file.
+    const bool journalLost = !journal && journalEnd > 0;
+    if (!journal) {
+        whole = whole || base.isEmpty() || journalLost;
+    } else if (journalEnd > 0 || (journal->hasHeader && journal->base == base)) {
+        appendAt = replay(*journal, journalPath(), next);
+    }
+    // (A journal naming another state of the file is stale: its changes are in the file already,
+    // or a writer that knows no journal replaced the file. A new journal replaces it.)
 
-    QSaveFile file(m_path);
-    const QByteArray bytes = PropertyListWriter::document(QVariant(next));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return fail(file.errorString());
+    for (const StoreChange& change : changes) {
+        if (!change.applyTo(next))
+            return Outcome::Refused;
+    }
+
+    const QByteArray record = changes.isEmpty() ? QByteArray() : StoreJournal::record(changes);
+    const qint64 journalSize = (appendAt < 0 ? StoreJournal::headerSize() : appendAt) + record.size();
+    const qint64 limit = m_journalLimit > 0 ? m_journalLimit : std::max(minimumJournalLimit, fileSize / 2);
+    QString error;
+    if (!whole && !record.isEmpty() && journalSize <= limit) {
+        const bool appended =
+            appendAt < 0 ? StoreJournal::create(journalPath(), StoreJournal::header(base) + record, &error)
+                         : StoreJournal::append(journalPath(), appendAt, record, &error);
+        if (!appended)
+            return fail(error);
+        journalEnd = journalSize;
+    } else if (changes.isEmpty() && !journalLost && !QFileInfo::exists(journalPath())) {
+        // Nothing to fold in (another process may have done it).
+    } else {
+        QSaveFile file(m_path);
+        const QByteArray bytes = PropertyListWriter::document(QVariant(next));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            return fail(file.errorString());
+        // Left behind by a kill here, the journal names the former file and is ignored.
+        QFile::remove(journalPath());
+        stamp = fileStamp(m_path);
+        base = StoreJournal::baseHash(bytes);
+        fileSize = bytes.size();
+        journalEnd = 0;
+    }
     m_values = std::move(next);
-    m_stamp = fileStamp(m_path);
-    return true;
+    m_stamp = std::move(stamp);
+    m_base = std::move(base);
+    m_fileSize = fileSize;
+    m_journalEnd = journalEnd;
+    return Outcome::Written;
 }
 
 } // namespace egd

@@ -1,5 +1,8 @@
 #pragma once
+#include "StoreChange.h"
+
 #include <QDateTime>
+#include <QList>
 #include <QMutex>
 #include <QString>
 #include <QVariant>
@@ -11,9 +14,14 @@ namespace egd {
 
 // The app's key-value store: property-list values (QVariantList, QVariantMap, QString,
 // qint64, bool, double, QDateTime, QByteArray) under string keys, kept in an XML property list.
-// Every write is on disk (written to a temporary file, flushed and renamed over the old one)
-// before setValue or remove returns, so a killed process never loses an acknowledged write and
-// never leaves a half-written store. Writers of several processes take "<file>.lock" in turn;
+// Every write is on disk before setValue, remove or apply returns, so a killed process never
+// loses an acknowledged write and never leaves a half-written store: a small write is one
+// flushed record appended to the journal beside the file ("<file>.journal", see StoreJournal);
+// a large one, and the journal once it has grown (past half the file, at least 64 KiB), when the
+// store opens and by compact(), is written whole (to a temporary file, flushed and renamed over
+// the old one) and the journal removed. The app compacts when it quits, so the property list on
+// disk is complete after a normal quit, and a version of the app that knows no journal reads it.
+// Writers of several processes take "<file>.lock" in turn;
 // a write waits for that lock a bounded time (lockWaitMs) and otherwise fails, so a process
 // that holds the lock for good cannot freeze this one (a lock older than 30 s counts as stale, as
 // QLockFile has it: no write takes that long). Changes written by another process are
@@ -56,9 +64,34 @@ public:
     bool setValue(const QString& key, const QVariant& value);
     bool remove(const QString& key);
 
+    enum class Outcome {
+        Written,
+        // A change does not fit the stored values (see StoreChange::applyTo) or a value cannot
+        // be stored; nothing was written.
+        Refused,
+        // The lock or the disk failed (one diagnostic line); nothing was written.
+        Failed,
+    };
+    // Writes `changes` as one: all of them or none, also across a killed process. A list change
+    // costs a small record however long the list is.
+    Outcome apply(const QList<StoreChange>& changes);
+
+    // Writes the file whole and removes the journal, when there is one. False when the lock or
+    // the disk failed; the journal then still holds every change.
+    bool compact();
+    // The journal size beyond which a write rewrites the file whole; 0 for the default (half
+    // the file, at least 64 KiB).
+    void setJournalLimit(qint64 bytes) { m_journalLimit = bytes; }
+
+    // Every stored value.
+    QVariantMap values() const;
+
 private:
-    // Sets (a value) or removes (none) `key` on disk, then in memory.
-    bool write(const QString& key, const std::optional<QVariant>& value);
+    // Writes `changes` (none: only folds the journal in) on disk, then in memory; whole when
+    // `whole` or when appending is not possible.
+    Outcome write(const QList<StoreChange>& changes, bool whole, int lockWaitMs);
+
+    QString journalPath() const { return m_path + QStringLiteral(".journal"); }
 
     QString m_path;
     QString m_movedAside;
@@ -70,6 +103,12 @@ private:
     QVariantMap m_values;
     // Identity of the file as last read or written, to notice another process's write.
     QByteArray m_stamp;
+    // What a journal header names for that file (StoreJournal::baseHash), and its size.
+    QByteArray m_base;
+    qint64 m_fileSize = 0;
+    // How far the journal has been applied to m_values; 0 when no journal is applied.
+    qint64 m_journalEnd = 0;
+    qint64 m_journalLimit = 0;
 };
 
 } // namespace egd

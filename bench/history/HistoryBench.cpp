@@ -1,8 +1,10 @@
 // History store timings on a history of 10,000 records: one addCalculation, deleteCalculation
 // and moveCalculation, each written to disk before it returns (targets: at most 50 ms), and
-// creating the store from disk (at most 100 ms).
+// creating the store from disk (at most 100 ms). For information: opening a store whose process
+// was killed with a full journal beside the file (replayed, then folded into the file).
 #include "CalculationHistory.h"
 #include "KeyValueStore.h"
+#include "StoreJournal.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,5 +110,45 @@ void BM_CreateStore(benchmark::State& state) {
     state.counters["records"] = loaded;
 }
 BENCHMARK(BM_CreateStore)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_CreateStoreAfterKill(benchmark::State& state) {
+    QTemporaryDir source;
+    fillHistory(source.path());
+    const QString name = QString::fromLatin1(egd::KeyValueStore::defaultFileName);
+    const QString file = QDir(source.path()).filePath(name);
+    {
+        // The journal a killed process leaves when it is just short of being folded in (half the
+        // file): single insertions, as addCalculation writes them.
+        QFile plist(file);
+        plist.open(QIODevice::ReadOnly);
+        const QByteArray bytes = plist.readAll();
+        QByteArray journal = egd::StoreJournal::header(egd::StoreJournal::baseHash(bytes));
+        for (int i = historySize; journal.size() < bytes.size() / 2 - 2048; ++i)
+            journal += egd::StoreJournal::record({egd::StoreChange::insertItem(
+                QStringLiteral("Calculations"), 0, record(i).dictionaryRepresentation())});
+        QFile out(file + QStringLiteral(".journal"));
+        out.open(QIODevice::WriteOnly);
+        out.write(journal);
+    }
+    int loaded = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto folder = std::make_unique<QTemporaryDir>();
+        for (const QString& suffix : {QString(), QStringLiteral(".journal")})
+            QFile::copy(file + suffix, QDir(folder->path()).filePath(name + suffix));
+        state.ResumeTiming();
+        auto store = std::make_unique<egd::KeyValueStore>(folder->path());
+        auto manager = std::make_unique<egd::CalculationHistory>(*store);
+        loaded = manager->count();
+        benchmark::DoNotOptimize(loaded);
+        state.PauseTiming();
+        manager.reset();
+        store.reset();
+        folder.reset();
+        state.ResumeTiming();
+    }
+    state.counters["records"] = loaded;
+}
+BENCHMARK(BM_CreateStoreAfterKill)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

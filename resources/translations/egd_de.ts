@@ -737,6 +737,11 @@ Erklärvideos verbinden sich erst mit dem Videodienst, nachdem du seinen Datensc
         <extracomment>Name and tip of the toolbar button that opens the side menu</extracomment>
         <translation>Menü</translation>
     </message>
+    <message id="changeSignKeyName">
+        <source>changeSignKeyName</source>
+        <extracomment>Name and tip of the keypad key that turns the number in the field negative or positive</extracomment>
+        <translation>Vorzeichen wechseln</translation>
+    </message>
     <message id="calculateButtonName">
         <source>calculateButtonName</source>
         <extracomment>Name and tip of the keypad key that calculates</extracomment>

@@ -612,6 +612,11 @@ Tutorial videos contact the video service only after you have agreed to its priv
         <extracomment>Name and tip of the toolbar button that opens the side menu</extracomment>
         <translation>Menu</translation>
     </message>
+    <message id="changeSignKeyName">
+        <source>changeSignKeyName</source>
+        <extracomment>Name and tip of the keypad key that turns the number in the field negative or positive</extracomment>
+        <translation>Change sign</translation>
+    </message>
     <message id="calculateButtonName">
         <source>calculateButtonName</source>
         <extracomment>Name and tip of the keypad key that calculates</extracomment>

@@ -737,6 +737,11 @@ Los vídeos tutoriales solo se conectan con el servicio de vídeo después de qu
         <extracomment>Name and tip of the toolbar button that opens the side menu</extracomment>
         <translation>Menú</translation>
     </message>
+    <message id="changeSignKeyName">
+        <source>changeSignKeyName</source>
+        <extracomment>Name and tip of the keypad key that turns the number in the field negative or positive</extracomment>
+        <translation>Cambiar el signo</translation>
+    </message>
     <message id="calculateButtonName">
         <source>calculateButtonName</source>
         <extracomment>Name and tip of the keypad key that calculates</extracomment>

@@ -742,6 +742,11 @@ Les vidéos explicatives ne contactent le service vidéo qu’après que vous av
         <extracomment>Name and tip of the toolbar button that opens the side menu</extracomment>
         <translation>Menu</translation>
     </message>
+    <message id="changeSignKeyName">
+        <source>changeSignKeyName</source>
+        <extracomment>Name and tip of the keypad key that turns the number in the field negative or positive</extracomment>
+        <translation>Changer le signe</translation>
+    </message>
     <message id="calculateButtonName">
         <source>calculateButtonName</source>
         <extracomment>Name and tip of the keypad key that calculates</extracomment>

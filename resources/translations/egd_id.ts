@@ -742,6 +742,11 @@ Video tutorial baru terhubung ke layanan video setelah kamu menyetujui ketentuan
         <extracomment>Name and tip of the toolbar button that opens the side menu</extracomment>
         <translation>Menu</translation>
     </message>
+    <message id="changeSignKeyName">
+        <source>changeSignKeyName</source>
+        <extracomment>Name and tip of the keypad key that turns the number in the field negative or positive</extracomment>
+        <translation>Ubah tanda</translation>
+    </message>
     <message id="calculateButtonName">
         <source>calculateButtonName</source>
         <extracomment>Name and tip of the keypad key that calculates</extracomment>

@@ -747,6 +747,11 @@ Os vídeos de explicação só se conectam ao serviço de vídeo depois que voc�
         <extracomment>Name and tip of the toolbar button that opens the side menu</extracomment>
         <translation>Menu</translation>
     </message>
+    <message id="changeSignKeyName">
+        <source>changeSignKeyName</source>
+        <extracomment>Name and tip of the keypad key that turns the number in the field negative or positive</extracomment>
+        <translation>Trocar o sinal</translation>
+    </message>
     <message id="calculateButtonName">
         <source>calculateButtonName</source>
         <extracomment>Name and tip of the keypad key that calculates</extracomment>

@@ -71,6 +71,7 @@ private slots:
     void historySurvivesRestartInOrder();
     void unsavedChangesAreKeptReportedAndWrittenLater_data();
     void unsavedChangesAreKeptReportedAndWrittenLater();
+    void changesOnAListAnotherProcessChangedHitTheRightRecords();
 };
 
 void CalculationHistoryTest::firstStartHoldsOnlyTheExample() {
@@ -375,6 +376,26 @@ void CalculationHistoryTest::unsavedChangesAreKeptReportedAndWrittenLater() {
     App again(dir.path());
     QCOMPARE(again.history.calculations(), app.history.calculations());
     QCOMPARE(again.history.currentCalculation(), typed);
+}
+
+void CalculationHistoryTest::changesOnAListAnotherProcessChangedHitTheRightRecords() {
+    QTemporaryDir dir;
+    App first(dir.path());
+    first.start();
+    for (const char* s : {"z", "y", "x"})
+        first.history.addCalculation(record(QString::fromLatin1(s)), true);
+    // A second process puts a record first; this history still counts "x" as position 0.
+    App second(dir.path());
+    second.history.addCalculation(record(QStringLiteral("w")), true);
+
+    first.history.deleteCalculation(0);
+    first.history.moveCalculation(0, 1);
+    const QStringList expected{QStringLiteral("z"), QStringLiteral("y"), example};
+    QCOMPARE(summaries(first.history), expected);
+    QVERIFY(!first.history.hasUnsavedChanges());
+    App reopened(dir.path());
+    QCOMPARE(summaries(reopened.history).mid(summaries(reopened.history).size() - 3), expected);
+    QVERIFY(!summaries(reopened.history).contains(QStringLiteral("x")));
 }
 
 QTEST_GUILESS_MAIN(CalculationHistoryTest)

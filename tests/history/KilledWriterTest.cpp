@@ -8,8 +8,9 @@
 using egd::CalculationHistory;
 using egd::KeyValueStore;
 
-// A writer process killed with SIGKILL in the middle of a stream of history writes: the store
-// must still load, holding every write the writer had acknowledged.
+// A writer process killed with SIGKILL in the middle of a stream of history writes (appends to
+// the store's journal, and whole writes of the file): the store must still load, holding every
+// write the writer had acknowledged, each once.
 class KilledWriterTest : public QObject {
     Q_OBJECT
 private slots:
@@ -19,11 +20,16 @@ private slots:
 
 void KilledWriterTest::acknowledgedWritesSurviveSigkill_data() {
     QTest::addColumn<QList<int>>("killAfter"); // acknowledgements seen before each kill
-    QTest::newRow("three kills in a row") << QList<int>{3, 17, 40};
+    QTest::addColumn<QString>("journalLimit"); // empty: the store's own
+    QTest::newRow("three kills in a row") << QList<int>{3, 17, 40} << QString();
+    // The journal folded into the file every few writes: kills land in those whole writes too.
+    QTest::newRow("kills while the journal is folded in")
+        << QList<int>{5, 23, 61, 90} << QStringLiteral("3000");
 }
 
 void KilledWriterTest::acknowledgedWritesSurviveSigkill() {
     QFETCH(QList<int>, killAfter);
+    QFETCH(QString, journalLimit);
     QTemporaryDir dir;
     {
         // A few hundred records make each write long enough to be caught in the middle.
@@ -40,7 +46,10 @@ void KilledWriterTest::acknowledgedWritesSurviveSigkill() {
     for (qsizetype round = 0; round < killAfter.size(); ++round) {
         const QString prefix = QStringLiteral("round%1").arg(round);
         QProcess writer;
-        writer.start(QStringLiteral(HISTORY_WRITER), {dir.path(), prefix});
+        QStringList arguments{dir.path(), prefix};
+        if (!journalLimit.isEmpty())
+            arguments << journalLimit;
+        writer.start(QStringLiteral(HISTORY_WRITER), arguments);
         QVERIFY2(writer.waitForStarted(10000), qPrintable(writer.errorString()));
         QByteArray output;
         while (output.count('\n') < killAfter.at(round)) {

@@ -1,6 +1,5 @@
 #include "KeyValueStore.h"
 #include "HeldStoreLock.h"
-#include "PropertyListReader.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,12 +17,9 @@ using egd::KeyValueStore;
 
 namespace {
 
-// What a new process would find on disk: the file read from scratch.
+// What a new process would find on disk: the file and its journal read from scratch.
 QVariantMap onDisk(const QString& folder) {
-    QFile file(QDir(folder).filePath(QString::fromLatin1(KeyValueStore::defaultFileName)));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return egd::PropertyListReader::read(file.readAll()).value_or(QVariant()).toMap();
+    return KeyValueStore(folder).values();
 }
 
 } // namespace

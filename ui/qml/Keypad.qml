@@ -45,11 +45,17 @@ Item {
             readonly property string actionName: kind === KeypadKey.Delete ? "delete"
                                                : kind === KeypadKey.Calculate ? "calculate" : ""
             objectName: kind === KeypadKey.Insert ? "key_" + modelData.title : actionName + "Button"
-            Accessible.name: kind === KeypadKey.Insert ? modelData.title
+            // The sign key toggles the sign: named for that, not for the character it types.
+            readonly property bool signKey: kind === KeypadKey.Insert && modelData.title === "-"
+            //: Name and tip of the keypad key that turns the number in the field negative or positive
+            readonly property string signName: qsTrId("changeSignKeyName")
+            Accessible.name: signKey ? signName
+                           : kind === KeypadKey.Insert ? modelData.title
                            //: Name and tip of the keypad key that calculates
                            : kind === KeypadKey.Delete ? qsTrId("Delete") : qsTrId("calculateButtonName")
             toolTip: kind === KeypadKey.Delete ? qsTrId("Delete") + " (Backspace)"
-                   : kind === KeypadKey.Calculate ? qsTrId("calculateButtonName") + " (Enter)" : ""
+                   : kind === KeypadKey.Calculate ? qsTrId("calculateButtonName") + " (Enter)"
+                   : signKey ? signName : ""
             x: modelData.column * (keypad.cellWidth + keypad.spacing)
             y: modelData.row * (keypad.cellHeight + keypad.spacing)
             width: modelData.columnSpan * keypad.cellWidth + (modelData.columnSpan - 1) * keypad.spacing
