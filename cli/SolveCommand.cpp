@@ -30,7 +30,8 @@ constexpr std::size_t kMaxLineBytes = 1 << 20;
 constexpr const char* kUsage =
     "usage: egd solve --mode factor|rate|percentage|0|1|2 [--growth TEXT] [--n0 TEXT]\n"
     "                 [--nt TEXT] [--t TEXT] [--format text|latex|json]\n"
-    "                 [--image FILE.png [--appearance light|dark]] [--lang CODE] [--speech]\n"
+    "                 [--image FILE.png [--appearance light|dark]] [--pdf FILE.pdf]\n"
+    "                 [--lang CODE] [--speech]\n"
     "       egd solve --batch FILE|- [--format json] [--lang CODE]\n"
     "\n"
     "Solves N(t) = N0 * a^t for the one quantity left out. --growth is the factor a, the rate r\n"
@@ -44,9 +45,13 @@ constexpr const char* kUsage =
     "  --format json   one JSON object\n"
     "  --image FILE    also draws the solution as one tall PNG image, as the app shares it\n"
     "  --appearance A  light (default) or dark colours for --image\n"
-    "  --lang CODE     language of the step titles, messages and image texts: de, zh, ja,\n"
-    "                  en, es, ko, pt, ru, fr, id or hi (default: from LANGUAGE, LC_ALL,\n"
-    "                  LC_MESSAGES, LANG; English otherwise); numbers keep the decimal point\n"
+    "  --pdf FILE      also writes the whole solution as a PDF document: every step, the\n"
+    "                  chart, the result; A4, or Letter where LC_PAPER or LANG names a region\n"
+    "                  that uses it\n"
+    "  --lang CODE     language of the step titles, messages, image texts and the words of\n"
+    "                  --pdf: de, zh, ja, en, es, ko, pt, ru, fr, id or hi (default: from\n"
+    "                  LANGUAGE, LC_ALL, LC_MESSAGES, LANG; English otherwise); numbers keep\n"
+    "                  the decimal point\n"
     "  --batch FILE    JSON Lines in ({\"mode\", \"growth\", \"n0\", \"nt\", \"t\"}), JSON Lines out;\n"
     "                  '-' reads standard input\n"
     "\n"
@@ -149,7 +154,8 @@ int runBatch(const std::string& path, const std::shared_ptr<const TextCatalogue>
 }
 
 int run(int argc, char** argv) {
-    std::optional<std::string> modeText, batchPath, formatText, imagePath, appearanceText, languageText;
+    std::optional<std::string> modeText, batchPath, formatText, imagePath, pdfPath, appearanceText,
+        languageText;
     CalculationRequest request = emptyRequest();
     bool anyField = false;
     bool speech = false;
@@ -176,7 +182,7 @@ int run(int argc, char** argv) {
         }
         static constexpr std::array<const char*, 4> kFieldOptions = {"--growth", "--n0", "--nt", "--t"};
         const bool known = name == "--mode" || name == "--format" || name == "--batch" || name == "--image" ||
-                           name == "--appearance" || name == "--lang" ||
+                           name == "--pdf" || name == "--appearance" || name == "--lang" ||
                            std::find(kFieldOptions.begin(), kFieldOptions.end(), name) != kFieldOptions.end();
         if (!known)
             return usageError("unknown option '" + printable(arg) + "'");
@@ -193,6 +199,8 @@ int run(int argc, char** argv) {
             batchPath = std::string(value);
         else if (name == "--image")
             imagePath = std::string(value);
+        else if (name == "--pdf")
+            pdfPath = std::string(value);
         else if (name == "--appearance")
             appearanceText = std::string(value);
         else if (name == "--lang")
@@ -234,10 +242,16 @@ int run(int argc, char** argv) {
         return usageError("--image needs a file name");
     if (imagePath && !solveImageWriter())
         return usageError("--image is not available in this build");
+    if (pdfPath && pdfPath->empty())
+        return usageError("--pdf needs a file name");
+    if (pdfPath && !solvePdfWriter())
+        return usageError("--pdf is not available in this build");
 
     if (batchPath) {
         if (imagePath)
             return usageError("--image draws one solution, not a batch");
+        if (pdfPath)
+            return usageError("--pdf writes one solution, not a batch");
         if (modeText || anyField)
             return usageError("--batch takes the problems from its lines, not from options");
         if (formatText && format != Format::json)
@@ -278,10 +292,14 @@ int run(int argc, char** argv) {
     writeAll(stdout, out);
     if (!outcome.succeeded())
         return kExitInputError;
+    std::fflush(stdout);
     if (imagePath) {
-        std::fflush(stdout);
-        return solveImageWriter()(outcome, *imagePath, appearanceText && *appearanceText == "dark", *texts);
+        if (const int code = solveImageWriter()(outcome, *imagePath,
+                                                appearanceText && *appearanceText == "dark", *texts))
+            return code;
     }
+    if (pdfPath)
+        return solvePdfWriter()(outcome, *pdfPath, language);
     return kExitOk;
 }
 

@@ -1,38 +1,21 @@
 // The writer behind `egd solve --image`: the same share image as the app's, without a window.
 #include "Command.h"
+#include "HeadlessApp.h"
 #include "SolveImage.h"
 
 #include "ShareImageRenderer.h"
+#include "ShareImageTexts.h"
 
-#include <QApplication>
 #include <QImageWriter>
 #include <QString>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace egd::cli {
 namespace {
 
-bool hasDisplay() {
-    const char* display = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (display && *display) || (wayland && *wayland);
-}
-
-int writeSolveImage(const CalculationOutcome& outcome, const std::string& path, bool dark,
-                    const TextCatalogue& texts) {
-    if (!outcome.succeeded() || !outcome.solutionSteps || outcome.solutionSteps->empty())
-        return kExitInputError;
-
-    // The chart draws through the widget layer; without a display the offscreen platform serves.
-    if (!hasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int appArgc = 1;
-    char appName[] = "egd";
-    char* appArgv[] = {appName, nullptr};
-    QApplication app(appArgc, appArgv);
-
+int drawSolveImage(const CalculationOutcome& outcome, const std::string& path, bool dark,
+                   const TextCatalogue& texts) {
     const ShareImageRenderer renderer(ShareImageStyle::standard(dark));
     const ShareImageTexts words = ShareImageTexts::from(texts);
     QImage image =
@@ -48,6 +31,13 @@ int writeSolveImage(const CalculationOutcome& outcome, const std::string& path, 
         return kExitInputError;
     }
     return kExitOk;
+}
+
+int writeSolveImage(const CalculationOutcome& outcome, const std::string& path, bool dark,
+                    const TextCatalogue& texts) {
+    if (!outcome.succeeded() || !outcome.solutionSteps || outcome.solutionSteps->empty())
+        return kExitInputError;
+    return runWithQtApplication([&] { return drawSolveImage(outcome, path, dark, texts); });
 }
 
 struct WriterRegistration {

@@ -27,7 +27,7 @@ namespace {
 #if defined(EGD_HAVE_QT_TOOL) && !defined(EGD_QT_TOOL)
 // Commands served by sibling tools, so that `egd` stays free of fonts and Qt and a one-shot solve
 // starts fast: render by the Qt-free egd-render (which hands PDF on to egd-qt), the solve image
-// by egd-qt, which links Qt.
+// and the solution PDF by egd-qt, which links Qt.
 const egd::cli::Command kForwarded[] = {
     {"render", "typeset a LaTeX formula into PNG, SVG or PDF", nullptr},
 };
@@ -41,7 +41,7 @@ const char* siblingFor(int argc, char** argv) {
         return nullptr;
     for (int i = 2; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--image" || arg.starts_with("--image="))
+        if (arg == "--image" || arg.starts_with("--image=") || arg == "--pdf" || arg.starts_with("--pdf="))
             return "egd-qt";
     }
     return nullptr;

@@ -16,7 +16,7 @@ packages=(
   qt6-webengine-dev qml6-module-qtwebengine
   libharfbuzz-dev libpng-dev fonts-lmodern fonts-lato
   fonts-noto-cjk fonts-noto-core
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev poppler-utils
   python3 xdg-utils clang-format dbus-daemon
   desktop-file-utils appstream file dpkg-dev man-db
   ccache clang-14 libclang-rt-14-dev llvm-14

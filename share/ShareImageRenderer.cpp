@@ -1,13 +1,11 @@
 #include "ShareImageRenderer.h"
 
-#include "StepRowMetrics.h"
+#include "StepRowPainter.h"
 
 #include "ChartImage.h"
 #include "ChartManager.h"
-#include "qt/MathRenderer.h"
 
 #include <QFont>
-#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -17,29 +15,8 @@ namespace egd {
 
 namespace {
 
-// Glyph ink may reach a little past the formula's boxes.
-constexpr qreal formulaInkPadding = 4;
 // Keeps a formula of absurd width from making an image of absurd width.
 constexpr qreal maxContentWidth = 8192;
-constexpr qreal numberGutterX = 14;
-
-QFont titleFont(bool bold) {
-    QFont font(QStringLiteral("Lato"));
-    font.setPixelSize(int(StepRowMetrics::titleFontSize));
-    font.setWeight(bold ? QFont::ExtraBold : QFont::Normal);
-    return font;
-}
-
-QFont numberFont() {
-    QFont font(QStringLiteral("Lato"));
-    font.setPixelSize(int(StepRowMetrics::titleFontSize));
-    font.setWeight(QFont::Medium);
-    return font;
-}
-
-qreal titleWrapWidth(qreal width) {
-    return std::max<qreal>(40, width - StepRowMetrics::formulaLeftInset - 16);
-}
 
 } // namespace
 
@@ -51,28 +28,8 @@ ShareImageRenderer::ShareImageRenderer(ShareImageStyle style, qreal width, qreal
     m_style.chartTheme.background = m_style.background.name();
 }
 
-qreal ShareImageRenderer::titleHeight(const QString& title) const {
-    if (title.isEmpty())
-        return 0;
-    const StepRowMetrics::Title shown = StepRowMetrics::showTitle(title);
-    const QFontMetricsF metrics(titleFont(shown.bold));
-    return metrics.boundingRect(QRectF(0, 0, titleWrapWidth(m_width), 1e6), Qt::TextWordWrap, shown.text)
-        .height();
-}
-
 qreal ShareImageRenderer::stepRowHeight(const SolutionStep& step) const {
-    const qreal estimated = StepRowMetrics::stepRowHeight(step);
-    const QString title = QString::fromStdString(step.title);
-    const qreal top =
-        title.isEmpty() ? StepRowMetrics::titleTopWithoutTitle : StepRowMetrics::titleTopWithTitle;
-    const QString latex = StepRowMetrics::displayLatex(step);
-    const qreal formula =
-        latex.isEmpty() ? 0
-                        : MathRenderer::shared().measure(latex, StepRowMetrics::formulaFontSize).height() +
-                              2 * formulaInkPadding;
-    const qreal needed = top + titleHeight(title) + StepRowMetrics::formulaTopInset + formula +
-                         StepRowMetrics::formulaBottomInset;
-    return std::ceil(std::max(estimated, needed));
+    return StepRowPainter(m_style, m_width).rowHeight(step);
 }
 
 qreal ShareImageRenderer::chartRowHeight(const ChartStep& chart) const {
@@ -81,14 +38,8 @@ qreal ShareImageRenderer::chartRowHeight(const ChartStep& chart) const {
 
 qreal ShareImageRenderer::contentWidth(const std::vector<SolutionStep>& steps) const {
     qreal width = m_width;
-    for (const SolutionStep& step : steps) {
-        const QString latex = StepRowMetrics::displayLatex(step);
-        if (latex.isEmpty())
-            continue;
-        const qreal formula = MathRenderer::shared().measure(latex, StepRowMetrics::formulaFontSize).width();
-        width =
-            std::max(width, StepRowMetrics::formulaLeftInset + formula + StepRowMetrics::formulaRightInset);
-    }
+    for (const SolutionStep& step : steps)
+        width = std::max(width, StepRowPainter::naturalWidth(step));
     return std::ceil(std::min(width, maxContentWidth));
 }
 
@@ -100,42 +51,6 @@ qreal ShareImageRenderer::contentHeight(const std::vector<SolutionStep>& steps,
     for (const ChartStep& chart : charts)
         height += chartRowHeight(chart);
     return height;
-}
-
-void ShareImageRenderer::paintStepRow(QPainter& painter, qreal top, qreal rowHeight, int number,
-                                      const SolutionStep& step) const {
-    const QString title = QString::fromStdString(step.title);
-    const StepRowMetrics::Title shown = StepRowMetrics::showTitle(title);
-    const qreal titleTop =
-        top + (title.isEmpty() ? StepRowMetrics::titleTopWithoutTitle : StepRowMetrics::titleTopWithTitle);
-    const qreal titleH = titleHeight(title);
-    const qreal formulaTop = titleTop + titleH + StepRowMetrics::formulaTopInset;
-    const qreal formulaAreaHeight = top + rowHeight - StepRowMetrics::formulaBottomInset - formulaTop;
-
-    const QString latex = StepRowMetrics::displayLatex(step);
-    const QSizeF formula =
-        latex.isEmpty() ? QSizeF() : MathRenderer::shared().measure(latex, StepRowMetrics::formulaFontSize);
-    const qreal formulaY = formulaTop + std::max<qreal>(0, (formulaAreaHeight - formula.height()) / 2);
-
-    // The number sits beside the title, or beside the formula when the step has no title.
-    painter.setFont(numberFont());
-    painter.setPen(m_style.secondaryText);
-    const QFontMetricsF numberMetrics(painter.font());
-    const qreal numberY =
-        title.isEmpty() ? formulaY + (formula.height() - numberMetrics.height()) / 2 : titleTop;
-    painter.drawText(QRectF(numberGutterX, numberY, StepRowMetrics::formulaLeftInset - numberGutterX - 6,
-                            numberMetrics.height()),
-                     Qt::AlignLeft | Qt::AlignTop, QString::number(number) + QLatin1Char('.'));
-
-    if (!title.isEmpty()) {
-        painter.setFont(titleFont(shown.bold));
-        painter.setPen(m_style.text);
-        painter.drawText(QRectF(StepRowMetrics::formulaLeftInset, titleTop, titleWrapWidth(m_width), titleH),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, shown.text);
-    }
-    if (!latex.isEmpty())
-        MathRenderer::shared().paint(&painter, QPointF(StepRowMetrics::formulaLeftInset, formulaY), latex,
-                                     StepRowMetrics::formulaFontSize, m_style.text);
 }
 
 QImage ShareImageRenderer::render(const std::vector<SolutionStep>& steps,
@@ -170,9 +85,10 @@ QImage ShareImageRenderer::render(const std::vector<SolutionStep>& steps,
     painter.setPen(m_style.headerText);
     painter.drawText(QRectF(16, 0, width - 32, headerHeight), Qt::AlignCenter, texts.header);
 
+    const StepRowPainter rows(m_style, m_width);
     qreal y = headerHeight;
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        paintStepRow(painter, y, stepHeights[i], int(i) + 1, steps[i]);
+        rows.paint(painter, y, stepHeights[i], int(i) + 1, steps[i]);
         y += stepHeights[i];
     }
     for (const ChartStep& chart : charts) {

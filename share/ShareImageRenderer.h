@@ -14,8 +14,6 @@
 
 #include <vector>
 
-class QPainter;
-
 namespace egd {
 
 class ShareImageRenderer {
@@ -47,10 +45,6 @@ public:
                   const ShareImageTexts& texts = ShareImageTexts::standard()) const;
 
 private:
-    qreal titleHeight(const QString& title) const;
-    void paintStepRow(QPainter& painter, qreal top, qreal rowHeight, int number,
-                      const SolutionStep& step) const;
-
     ShareImageStyle m_style;
     qreal m_width;
     qreal m_scale;

@@ -96,6 +96,8 @@ QVariantList ManualController::shortcuts() {
         {"Ctrl+Z  Ctrl+Shift+Z", qtTrId("shortcutUndo")},
         //: Manual, keyboard shortcut: save the share image
         {"Ctrl+S", qtTrId("shortcutSave")},
+        //: Manual, keyboard shortcut: print the solution
+        {"Ctrl+P", qtTrId("shortcutPrint")},
         //: Manual, keyboard shortcut: open the history
         {"Ctrl+H", qtTrId("shortcutHistory")},
         //: Manual, keyboard shortcut: new calculation (Clear)

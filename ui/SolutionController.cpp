@@ -4,6 +4,7 @@
 #include "PageContainer.h"
 #include "Palette.h"
 #include "SolutionClipboard.h"
+#include "SolutionPrinting.h"
 #include "StepRowMetrics.h"
 #include "ViewStyle.h"
 
@@ -278,6 +279,25 @@ bool SolutionController::saveShareImage(const QUrl& file) {
     //: Toast after the share image was saved; it is on the clipboard too
     OverlayController::shared().showToast(qtTrId("shareImageSaved"));
     return true;
+}
+
+SolutionDocument SolutionController::document() const {
+    return SolutionDocument(m_solutionSteps, m_chartSteps, m_resultText);
+}
+
+void SolutionController::exportPdf() {
+    if (!hasSolution())
+        return;
+    const QUrl file = SolutionPrinting::suggestedPdfFile();
+    emit pdfSaveRequested(file.adjusted(QUrl::RemoveFilename), file);
+}
+
+bool SolutionController::savePdf(const QUrl& file) {
+    return SolutionPrinting::savePdf(document(), file);
+}
+
+bool SolutionController::printSolution() {
+    return hasSolution() && SolutionPrinting::printWithDialog(document());
 }
 
 } // namespace egd

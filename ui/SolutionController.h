@@ -1,4 +1,5 @@
 #pragma once
+#include "SolutionDocument.h"
 #include "SolutionListModel.h"
 #include "chart/ChartData.h"
 #include "output/SolutionStep.h"
@@ -100,6 +101,14 @@ public:
     // The share image of the current solution in the current palette, drawn at once.
     QImage renderShareImage() const;
 
+    // The whole solution as pages, for the PDF and the printer (light colours, for paper).
+    SolutionDocument document() const;
+    // Asks the page for a file (pdfSaveRequested); savePdf writes it, with a toast either way.
+    Q_INVOKABLE void exportPdf();
+    Q_INVOKABLE bool savePdf(const QUrl& file);
+    // The system's print dialog, then the printer.
+    Q_INVOKABLE bool printSolution();
+
 signals:
     void solutionChanged();
     void referenceWidthChanged();
@@ -107,6 +116,7 @@ signals:
     void shareAlertRequested(const QString& title, const QString& message);
     // The image is on the clipboard and ready to be saved; the file offered first.
     void shareSheetRequested(const QUrl& folder, const QUrl& suggestedFile);
+    void pdfSaveRequested(const QUrl& folder, const QUrl& suggestedFile);
 
 private:
     void updateTable();

@@ -822,5 +822,50 @@
         <extracomment>Onboarding picture of the growth modes: the word beside the letter p (short)</extracomment>
         <translation>प्रतिशत</translation>
     </message>
+    <message id="exportPdf">
+        <source>exportPdf</source>
+        <extracomment>Solution page: button that saves the whole solution as a PDF document</extracomment>
+        <translation>PDF के रूप में निर्यात करें</translation>
+    </message>
+    <message id="printSolution">
+        <source>printSolution</source>
+        <extracomment>Solution page: button that prints the whole solution; also the print dialog&apos;s title</extracomment>
+        <translation>प्रिंट करें</translation>
+    </message>
+    <message id="pdfSaveTitle">
+        <source>pdfSaveTitle</source>
+        <extracomment>Title of the dialog that saves the solution as a PDF document</extracomment>
+        <translation>हल को PDF के रूप में सहेजें</translation>
+    </message>
+    <message id="pdfSaved">
+        <source>pdfSaved</source>
+        <extracomment>Toast after the solution was saved as PDF; %1 the file</extracomment>
+        <translation>PDF सहेजा गया: %1</translation>
+    </message>
+    <message id="pdfNotSaved">
+        <source>pdfNotSaved</source>
+        <extracomment>Toast when the solution could not be saved as PDF; %1 the reason</extracomment>
+        <translation>PDF सहेजा नहीं जा सका: %1</translation>
+    </message>
+    <message id="printFailed">
+        <source>printFailed</source>
+        <extracomment>Toast when the printer could not be used</extracomment>
+        <translation>हल प्रिंट नहीं किया जा सका</translation>
+    </message>
+    <message id="solutionDocumentTitle">
+        <source>solutionDocumentTitle</source>
+        <extracomment>Heading of the printed solution and the title of its PDF</extracomment>
+        <translation>घातांकीय वृद्धि और क्षय: हल</translation>
+    </message>
+    <message id="solutionDocumentFooter">
+        <source>solutionDocumentFooter</source>
+        <extracomment>Foot of every page of the printed solution: %1 the app&apos;s name, %2 the date</extracomment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message id="shortcutPrint">
+        <source>shortcutPrint</source>
+        <extracomment>Manual, keyboard shortcut: print the solution</extracomment>
+        <translation>हल प्रिंट करें</translation>
+    </message>
 </context>
 </TS>

@@ -822,5 +822,50 @@ Video tutorial baru terhubung ke layanan video setelah kamu menyetujui ketentuan
         <extracomment>Onboarding picture of the growth modes: the word beside the letter p (short)</extracomment>
         <translation>persen</translation>
     </message>
+    <message id="exportPdf">
+        <source>exportPdf</source>
+        <extracomment>Solution page: button that saves the whole solution as a PDF document</extracomment>
+        <translation>Ekspor sebagai PDF</translation>
+    </message>
+    <message id="printSolution">
+        <source>printSolution</source>
+        <extracomment>Solution page: button that prints the whole solution; also the print dialog&apos;s title</extracomment>
+        <translation>Cetak</translation>
+    </message>
+    <message id="pdfSaveTitle">
+        <source>pdfSaveTitle</source>
+        <extracomment>Title of the dialog that saves the solution as a PDF document</extracomment>
+        <translation>Simpan penyelesaian sebagai PDF</translation>
+    </message>
+    <message id="pdfSaved">
+        <source>pdfSaved</source>
+        <extracomment>Toast after the solution was saved as PDF; %1 the file</extracomment>
+        <translation>PDF disimpan: %1</translation>
+    </message>
+    <message id="pdfNotSaved">
+        <source>pdfNotSaved</source>
+        <extracomment>Toast when the solution could not be saved as PDF; %1 the reason</extracomment>
+        <translation>PDF tidak dapat disimpan: %1</translation>
+    </message>
+    <message id="printFailed">
+        <source>printFailed</source>
+        <extracomment>Toast when the printer could not be used</extracomment>
+        <translation>Penyelesaian tidak dapat dicetak</translation>
+    </message>
+    <message id="solutionDocumentTitle">
+        <source>solutionDocumentTitle</source>
+        <extracomment>Heading of the printed solution and the title of its PDF</extracomment>
+        <translation>Pertumbuhan dan peluruhan eksponensial: penyelesaian</translation>
+    </message>
+    <message id="solutionDocumentFooter">
+        <source>solutionDocumentFooter</source>
+        <extracomment>Foot of every page of the printed solution: %1 the app&apos;s name, %2 the date</extracomment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message id="shortcutPrint">
+        <source>shortcutPrint</source>
+        <extracomment>Manual, keyboard shortcut: print the solution</extracomment>
+        <translation>Cetak penyelesaian</translation>
+    </message>
 </context>
 </TS>

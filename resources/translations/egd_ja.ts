@@ -822,5 +822,50 @@
         <extracomment>Onboarding picture of the growth modes: the word beside the letter p (short)</extracomment>
         <translation>パーセント</translation>
     </message>
+    <message id="exportPdf">
+        <source>exportPdf</source>
+        <extracomment>Solution page: button that saves the whole solution as a PDF document</extracomment>
+        <translation>PDFとして書き出す</translation>
+    </message>
+    <message id="printSolution">
+        <source>printSolution</source>
+        <extracomment>Solution page: button that prints the whole solution; also the print dialog&apos;s title</extracomment>
+        <translation>印刷</translation>
+    </message>
+    <message id="pdfSaveTitle">
+        <source>pdfSaveTitle</source>
+        <extracomment>Title of the dialog that saves the solution as a PDF document</extracomment>
+        <translation>解答をPDFとして保存</translation>
+    </message>
+    <message id="pdfSaved">
+        <source>pdfSaved</source>
+        <extracomment>Toast after the solution was saved as PDF; %1 the file</extracomment>
+        <translation>PDFを保存しました：%1</translation>
+    </message>
+    <message id="pdfNotSaved">
+        <source>pdfNotSaved</source>
+        <extracomment>Toast when the solution could not be saved as PDF; %1 the reason</extracomment>
+        <translation>PDFを保存できませんでした：%1</translation>
+    </message>
+    <message id="printFailed">
+        <source>printFailed</source>
+        <extracomment>Toast when the printer could not be used</extracomment>
+        <translation>解答を印刷できませんでした</translation>
+    </message>
+    <message id="solutionDocumentTitle">
+        <source>solutionDocumentTitle</source>
+        <extracomment>Heading of the printed solution and the title of its PDF</extracomment>
+        <translation>指数関数的な増加と減少：解答</translation>
+    </message>
+    <message id="solutionDocumentFooter">
+        <source>solutionDocumentFooter</source>
+        <extracomment>Foot of every page of the printed solution: %1 the app&apos;s name, %2 the date</extracomment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message id="shortcutPrint">
+        <source>shortcutPrint</source>
+        <extracomment>Manual, keyboard shortcut: print the solution</extracomment>
+        <translation>解答を印刷</translation>
+    </message>
 </context>
 </TS>

@@ -822,5 +822,50 @@ Os vídeos de explicação só se conectam ao serviço de vídeo depois que voc�
         <extracomment>Onboarding picture of the growth modes: the word beside the letter p (short)</extracomment>
         <translation>porcentagem</translation>
     </message>
+    <message id="exportPdf">
+        <source>exportPdf</source>
+        <extracomment>Solution page: button that saves the whole solution as a PDF document</extracomment>
+        <translation>Exportar como PDF</translation>
+    </message>
+    <message id="printSolution">
+        <source>printSolution</source>
+        <extracomment>Solution page: button that prints the whole solution; also the print dialog&apos;s title</extracomment>
+        <translation>Imprimir</translation>
+    </message>
+    <message id="pdfSaveTitle">
+        <source>pdfSaveTitle</source>
+        <extracomment>Title of the dialog that saves the solution as a PDF document</extracomment>
+        <translation>Salvar a solução como PDF</translation>
+    </message>
+    <message id="pdfSaved">
+        <source>pdfSaved</source>
+        <extracomment>Toast after the solution was saved as PDF; %1 the file</extracomment>
+        <translation>PDF salvo: %1</translation>
+    </message>
+    <message id="pdfNotSaved">
+        <source>pdfNotSaved</source>
+        <extracomment>Toast when the solution could not be saved as PDF; %1 the reason</extracomment>
+        <translation>Não foi possível salvar o PDF: %1</translation>
+    </message>
+    <message id="printFailed">
+        <source>printFailed</source>
+        <extracomment>Toast when the printer could not be used</extracomment>
+        <translation>Não foi possível imprimir a solução</translation>
+    </message>
+    <message id="solutionDocumentTitle">
+        <source>solutionDocumentTitle</source>
+        <extracomment>Heading of the printed solution and the title of its PDF</extracomment>
+        <translation>Crescimento e decaimento exponencial: solução</translation>
+    </message>
+    <message id="solutionDocumentFooter">
+        <source>solutionDocumentFooter</source>
+        <extracomment>Foot of every page of the printed solution: %1 the app&apos;s name, %2 the date</extracomment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message id="shortcutPrint">
+        <source>shortcutPrint</source>
+        <extracomment>Manual, keyboard shortcut: print the solution</extracomment>
+        <translation>Imprimir a solução</translation>
+    </message>
 </context>
 </TS>

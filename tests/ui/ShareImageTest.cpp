@@ -3,6 +3,7 @@
 // `egd solve --image` draws the very same image.
 #include "AppTestSupport.h"
 #include "ShareImageRenderer.h"
+#include "SolvedProblem.h"
 #include "StepRowMetrics.h"
 #include "qt/MathRenderer.h"
 #include "solver/Solve.h"
@@ -16,20 +17,9 @@
 #include <cmath>
 
 using namespace egd;
+using egd::testing::solvedProblem;
 
 namespace {
-
-CalculationOutcome solved(const char* growth, const char* n0, const char* nt, const char* t, int mode) {
-    const auto text = [](const char* value) {
-        return value ? std::optional<std::string>(value) : std::nullopt;
-    };
-    return solve(CalculationRequest{static_cast<GrowthMode>(mode),
-                                    {{{text(growth), "arpTextField"},
-                                      {text(n0), "n0TextField"},
-                                      {text(nt), "nTTextField"},
-                                      {text(t), "tTextField"}}},
-                                    nullptr});
-}
 
 // Pixels of a band of rows (in points) that differ clearly from the background.
 int inkPixels(const QImage& image, qreal top, qreal height, QColor background) {
@@ -69,7 +59,7 @@ private slots:
     void rowsOfAKnownCalculation() {
         QFETCH(bool, dark);
         QFETCH(qreal, scale);
-        const CalculationOutcome outcome = solved("1.2", "1000", nullptr, "5", 0);
+        const CalculationOutcome outcome = solvedProblem("1.2", "1000", nullptr, "5", 0);
         QVERIFY(outcome.succeeded());
         const std::vector<SolutionStep>& steps = *outcome.solutionSteps;
         const std::vector<ChartStep>& charts = *outcome.chartSteps;
@@ -248,7 +238,7 @@ private slots:
             QVERIFY(file.isEmpty() || !QFile::exists(path));
             return;
         }
-        const CalculationOutcome outcome = solved("1.2", "1000", nullptr, "5", 0);
+        const CalculationOutcome outcome = solvedProblem("1.2", "1000", nullptr, "5", 0);
         const QImage expected = ShareImageRenderer(ShareImageStyle::standard(dark))
                                     .render(*outcome.solutionSteps, *outcome.chartSteps);
         const QImage written(path);

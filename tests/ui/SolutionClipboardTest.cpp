@@ -13,7 +13,7 @@ namespace {
 CalculationOutcome solved(GrowthMode mode, const char* growth, const char* n0, const char* nT,
                           const char* t) {
     return solve(CalculationRequest{
-        mode, {{{growth, "arpTextField"}, {n0, "n0TextField"}, {nT, "nTTextField"}, {t, "tTextField"}}}});
+        mode, {{{growth, "arpTextField"}, {n0, "n0TextField"}, {nT, "nTTextField"}, {t, "tTextField"}}}, {}});
 }
 
 } // namespace

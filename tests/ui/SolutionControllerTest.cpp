@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QImageReader>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -317,6 +318,32 @@ private slots:
         QCOMPARE(saved.size(), screen.shareImage().size());
         QVERIFY(!screen.saveShareImage(
             QUrl::fromLocalFile(folder.filePath(QStringLiteral("missing/dir/x.png")))));
+    }
+
+    // The save dialog is offered a PDF name; the file is written whole or not at all.
+    void savePdf() {
+        SolutionController screen;
+        QSignalSpy dialogs(&screen, &SolutionController::pdfSaveRequested);
+        QTemporaryDir folder;
+        screen.exportPdf();
+        QCOMPARE(dialogs.count(), 0);
+        QVERIFY(!screen.savePdf(QUrl::fromLocalFile(folder.filePath(QStringLiteral("none.pdf")))));
+        QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("none.pdf"))));
+
+        screen.setSolutionSteps(someSteps(2));
+        screen.exportPdf();
+        QCOMPARE(dialogs.count(), 1);
+        QVERIFY(dialogs.at(0).at(1).toUrl().toLocalFile().endsWith(QLatin1String(".pdf")));
+
+        // The ending is added when the name has none.
+        QVERIFY(screen.savePdf(QUrl::fromLocalFile(folder.filePath(QStringLiteral("solution")))));
+        QFile saved(folder.filePath(QStringLiteral("solution.pdf")));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.read(5), QByteArray("%PDF-"));
+
+        const QString missing = folder.filePath(QStringLiteral("missing/dir/x.pdf"));
+        QVERIFY(!screen.savePdf(QUrl::fromLocalFile(missing)));
+        QVERIFY(!QFile::exists(missing));
     }
 
     // A screen stack replaced while the image is drawn must not leave the overlay up.

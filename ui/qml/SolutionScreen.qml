@@ -63,21 +63,49 @@ Item {
         model: screen.controller ? screen.controller.tableModel : null
         // Lets the last row scroll clear of the floating buttons.
         footer: Item { width: list.width; height: list.height / 4 }
-        // The whole solution for a LaTeX document.
+        // The whole solution: as a LaTeX document, a PDF or on paper. The buttons wrap onto a
+        // second line where one is too narrow for them.
         header: Item {
             width: list.width
-            height: screen.controller && screen.controller.hasSolution ? 40 : 0
-            ToolButton {
-                objectName: "copyAllStepsButton"
+            height: screen.controller && screen.controller.hasSolution ? solutionActions.implicitHeight + 4 : 0
+            Flow {
+                id: solutionActions
                 visible: parent.height > 0
-                anchors { right: parent.right; rightMargin: 8; bottom: parent.bottom }
-                //: Solution page: button that copies every step as one LaTeX align* block
-                text: qsTrId("copyAllSteps")
-                Accessible.name: text
-                font.family: "Lato"
-                font.pixelSize: 14
-                font.capitalization: Font.MixedCase
-                onClicked: screen.controller.copyAllSteps()
+                anchors { left: parent.left; right: parent.right; rightMargin: 8; bottom: parent.bottom }
+                layoutDirection: Qt.RightToLeft
+                ToolButton {
+                    objectName: "copyAllStepsButton"
+                    //: Solution page: button that copies every step as one LaTeX align* block
+                    text: qsTrId("copyAllSteps")
+                    Accessible.name: text
+                    font.family: "Lato"
+                    font.pixelSize: 14
+                    font.capitalization: Font.MixedCase
+                    onClicked: screen.controller.copyAllSteps()
+                }
+                ToolButton {
+                    objectName: "exportPdfButton"
+                    //: Solution page: button that saves the whole solution as a PDF document
+                    text: qsTrId("exportPdf")
+                    Accessible.name: text
+                    font.family: "Lato"
+                    font.pixelSize: 14
+                    font.capitalization: Font.MixedCase
+                    onClicked: screen.controller.exportPdf()
+                }
+                ToolButton {
+                    objectName: "printButton"
+                    //: Solution page: button that prints the whole solution; also the print dialog's title
+                    text: qsTrId("printSolution")
+                    Accessible.name: text
+                    ToolTip.visible: hovered
+                    ToolTip.delay: 700
+                    ToolTip.text: text + " (Ctrl+P)"
+                    font.family: "Lato"
+                    font.pixelSize: 14
+                    font.capitalization: Font.MixedCase
+                    onClicked: screen.controller.printSolution()
+                }
             }
         }
         // Beside the rows, not over them.
@@ -133,6 +161,11 @@ Item {
         sequence: "Ctrl+C"
         enabled: screen.visible && screen.controller !== null && screen.controller.hasSolution
         onActivated: screen.controller.copyResult()
+    }
+    Shortcut {
+        sequence: "Ctrl+P"
+        enabled: screen.visible && screen.controller !== null && screen.controller.hasSolution
+        onActivated: screen.controller.printSolution()
     }
 
     Label {
@@ -238,8 +271,26 @@ Item {
         onAccepted: screen.controller.saveShareImage(file)
     }
 
+    Platform.FileDialog {
+        id: pdfDialog
+        objectName: "pdfSaveDialog"
+        //: Title of the dialog that saves the solution as a PDF document
+        title: qsTrId("pdfSaveTitle")
+        fileMode: Platform.FileDialog.SaveFile
+        nameFilters: ["PDF (*.pdf)"]
+        defaultSuffix: "pdf"
+        onAccepted: screen.controller.savePdf(file)
+    }
+
     Connections {
         target: screen.controller
+        function onPdfSaveRequested(folder, suggestedFile) {
+            pdfDialog.folder = folder
+            pdfDialog.currentFile = suggestedFile
+            pdfDialog.open()
+            // The widget dialog (where the platform has none) takes the name only once shown.
+            pdfDialog.currentFile = suggestedFile
+        }
         function onShareAlertRequested(title, message) {
             qualityAlert.title = title
             qualityAlert.message = message

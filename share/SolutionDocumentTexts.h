@@ -1,0 +1,26 @@
+#pragma once
+#include <QDate>
+#include <QLocale>
+#include <QString>
+
+#include <functional>
+
+namespace egd {
+
+// The words of the printed solution around its steps.
+struct SolutionDocumentTexts {
+    QString title;       // heading of the first page and the PDF's title
+    QString resultLabel; // before the result line
+    QString footer;      // app name and date, at the foot of every page
+    QString appName;     // the PDF's creator
+
+    // Looks a text up by its id; answers the id itself (or nothing) when it has no text.
+    using Lookup = std::function<QString(const char* id)>;
+    // The texts from `lookup`, English where it has none; the date in the locale's short form.
+    static SolutionDocumentTexts from(const Lookup& lookup, const QLocale& locale,
+                                      QDate date = QDate::currentDate());
+    // The app's loaded translations and the default locale.
+    static SolutionDocumentTexts standard();
+};
+
+} // namespace egd
