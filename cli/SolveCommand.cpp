@@ -294,8 +294,8 @@ int run(int argc, char** argv) {
         return kExitInputError;
     std::fflush(stdout);
     if (imagePath) {
-        if (const int code = solveImageWriter()(outcome, *imagePath,
-                                                appearanceText && *appearanceText == "dark", *texts))
+        if (const int code =
+                solveImageWriter()(outcome, *imagePath, appearanceText && *appearanceText == "dark", *texts))
             return code;
     }
     if (pdfPath)
