@@ -7,11 +7,25 @@
 #include <QApplication>
 #include <QDebug>
 
+#include <memory>
+#include <utility>
+
 namespace egd {
 
 namespace {
 
 constexpr const char* choiceNames[] = {"system", "light", "dark"};
+
+// The platform's palette now: the app's own palette is set aside for the look-up.
+QPalette currentPlatformPalette() {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return {};
+    const QPalette own = QGuiApplication::palette();
+    QGuiApplication::setPalette(QPalette());
+    const QPalette platform = QGuiApplication::palette();
+    QGuiApplication::setPalette(own);
+    return platform;
+}
 
 } // namespace
 
@@ -32,18 +46,24 @@ AppearanceSettings::AppearanceSettings(KeyValueStore& store, DesktopAppearance& 
 
 AppearanceSettings& AppearanceSettings::shared() {
     static AppearanceSettings* settings = [] {
-        // The platform's palette as it was before the app set its own.
-        const QPalette platform = QGuiApplication::palette();
+        // The platform's palette as it was before the app set its own; read again when the
+        // platform's theme changes.
+        auto platform = std::make_shared<QPalette>(QGuiApplication::palette());
         const std::optional<Appearance> forced = Palette::environmentAppearance();
         const QDBusConnection bus = forced ? QDBusConnection(QString()) : QDBusConnection::sessionBus();
-        auto* desktop = new DesktopAppearance(
-            bus, [platform, forced] { return forced.value_or(Palette::paletteAppearance(platform)); });
+        auto* desktop = new DesktopAppearance(bus, [platform, forced, first = true]() mutable {
+            if (forced)
+                return *forced;
+            if (!std::exchange(first, false))
+                *platform = currentPlatformPalette();
+            return Palette::paletteAppearance(*platform);
+        });
         auto* shared = new AppearanceSettings(KeyValueStore::shared(), *desktop);
         desktop->setParent(shared);
         // Queued: the palette may be making its first colour right now.
         const auto apply = [shared, platform] {
             if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-                QApplication::setPalette(widgetPalette(shared->appearance(), platform));
+                QApplication::setPalette(widgetPalette(shared->appearance(), *platform));
             Palette::shared().refresh();
         };
         QObject::connect(shared, &AppearanceSettings::appearanceChanged, shared, apply, Qt::QueuedConnection);

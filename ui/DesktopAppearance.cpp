@@ -1,9 +1,11 @@
 #include "DesktopAppearance.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDebug>
+#include <QEvent>
 
 namespace egd {
 
@@ -21,6 +23,10 @@ QVariant unwrapped(QVariant value) {
 DesktopAppearance::DesktopAppearance(const QDBusConnection& bus, std::function<Appearance()> fallback,
                                      QObject* parent)
     : QObject(parent), m_fallback(std::move(fallback)) {
+    if (m_fallback)
+        m_fallbackAppearance = m_fallback();
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->installEventFilter(this);
     if (!bus.isConnected())
         return;
     const QString service = QString::fromLatin1(portalService);
@@ -43,9 +49,22 @@ DesktopAppearance::DesktopAppearance(const QDBusConnection& bus, std::function<A
 }
 
 Appearance DesktopAppearance::appearance() const {
-    if (m_portal)
-        return *m_portal;
-    return m_fallback ? m_fallback() : Appearance::light;
+    return m_portal ? *m_portal : m_fallbackAppearance;
+}
+
+void DesktopAppearance::fallbackMayHaveChanged() {
+    if (!m_fallback)
+        return;
+    const Appearance before = appearance();
+    m_fallbackAppearance = m_fallback();
+    if (appearance() != before)
+        emit appearanceChanged();
+}
+
+bool DesktopAppearance::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ThemeChange)
+        fallbackMayHaveChanged();
+    return QObject::eventFilter(watched, event);
 }
 
 std::optional<Appearance> DesktopAppearance::fromColorScheme(const QVariant& value) {
@@ -74,6 +93,9 @@ void DesktopAppearance::settingChanged(const QDBusMessage& message) {
 void DesktopAppearance::setPortalAppearance(std::optional<Appearance> appearance) {
     const Appearance before = this->appearance();
     m_portal = appearance;
+    // No preference (any more): the platform's palette of now decides.
+    if (!m_portal && m_fallback)
+        m_fallbackAppearance = m_fallback();
     if (this->appearance() != before)
         emit appearanceChanged();
 }

@@ -97,10 +97,23 @@ private slots:
         QDBusConnection::disconnectFromBus(QStringLiteral("app"));
     }
 
+    // Without a portal the platform's palette decides, read again when the platform's theme
+    // changes while the app runs.
     void withoutABusTheFallbackDecides() {
+        Appearance fallback = Appearance::dark;
         DesktopAppearance desktop(QDBusConnection(QStringLiteral("no such bus")),
-                                  [] { return Appearance::dark; });
+                                  [&fallback] { return fallback; });
         QCOMPARE(desktop.appearance(), Appearance::dark);
+        QSignalSpy changed(&desktop, &DesktopAppearance::appearanceChanged);
+
+        fallback = Appearance::light;
+        QObject window; // a theme change is sent to every window
+        QEvent themeChange(QEvent::ThemeChange);
+        QCoreApplication::sendEvent(&window, &themeChange);
+        QCOMPARE(desktop.appearance(), Appearance::light);
+        QCOMPARE(changed.count(), 1);
+        QCoreApplication::sendEvent(&window, &themeChange); // no news
+        QCOMPARE(changed.count(), 1);
     }
 
     void storedChoiceOverridesTheDesktop_data() {
