@@ -6,32 +6,20 @@
 
 namespace egd {
 
-namespace {
-
-constexpr const char* headerId = "Calculate Title";
-constexpr const char* footerId = "AppName";
-constexpr const char* englishTitle = "Growth & Decay";
-
-// A table without the text answers with the id itself.
-QString textOr(const QString& text, const char* id) {
-    return text.isEmpty() || text == QLatin1String(id) ? QString::fromUtf8(englishTitle) : text;
+ShareImageTexts ShareImageTexts::from(const TextById& lookup) {
+    //: Toolbar title for calculate view
+    const QString header = textOr(lookup, QT_TRID_NOOP("Calculate Title"), "Growth & Decay");
+    //: The app's display name
+    const QString footer = textOr(lookup, QT_TRID_NOOP("AppName"), "Growth & Decay");
+    return {header, footer};
 }
 
-} // namespace
-
 ShareImageTexts ShareImageTexts::standard() {
-    //: Toolbar title for calculate view
-    const QString header = qtTrId("Calculate Title");
-    //: The app's display name
-    const QString footer = qtTrId("AppName");
-    return {textOr(header, headerId), textOr(footer, footerId)};
+    return from([](const char* id) { return qtTrId(id); });
 }
 
 ShareImageTexts ShareImageTexts::from(const TextCatalogue& texts) {
-    const auto lookup = [&texts](const char* id, const char* comment) {
-        return textOr(QString::fromStdString(texts.localized(id, comment)), id);
-    };
-    return {lookup(headerId, "Toolbar title for calculate view"), lookup(footerId, "The app's display name")};
+    return from([&texts](const char* id) { return QString::fromStdString(texts.localized(id, {})); });
 }
 
 } // namespace egd

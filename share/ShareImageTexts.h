@@ -1,4 +1,6 @@
 #pragma once
+#include "TextById.h"
+
 #include <QString>
 
 namespace egd {
@@ -14,6 +16,8 @@ struct ShareImageTexts {
     static ShareImageTexts standard();
     // The texts of a string table (the command line's --lang), English where it has none.
     static ShareImageTexts from(const TextCatalogue& texts);
+    // The texts `lookup` gives, English where it has none.
+    static ShareImageTexts from(const TextById& lookup);
 };
 
 } // namespace egd

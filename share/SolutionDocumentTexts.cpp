@@ -4,15 +4,6 @@
 
 namespace egd {
 
-namespace {
-
-QString textOr(const SolutionDocumentTexts::Lookup& lookup, const char* id, const char* english) {
-    const QString text = lookup ? lookup(id) : QString();
-    return text.isEmpty() || text == QLatin1String(id) ? QString::fromUtf8(english) : text;
-}
-
-} // namespace
-
 SolutionDocumentTexts SolutionDocumentTexts::from(const Lookup& lookup, const QLocale& locale, QDate date) {
     SolutionDocumentTexts texts;
     //: The app's display name

@@ -1,9 +1,9 @@
 #pragma once
+#include "TextById.h"
+
 #include <QDate>
 #include <QLocale>
 #include <QString>
-
-#include <functional>
 
 namespace egd {
 
@@ -14,8 +14,7 @@ struct SolutionDocumentTexts {
     QString footer;      // app name and date, at the foot of every page
     QString appName;     // the PDF's creator
 
-    // Looks a text up by its id; answers the id itself (or nothing) when it has no text.
-    using Lookup = std::function<QString(const char* id)>;
+    using Lookup = TextById;
     // The texts from `lookup`, English where it has none; the date in the locale's short form.
     static SolutionDocumentTexts from(const Lookup& lookup, const QLocale& locale,
                                       QDate date = QDate::currentDate());
