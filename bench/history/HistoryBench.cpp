@@ -84,18 +84,15 @@ void BM_MoveCalculation(benchmark::State& state) {
 }
 BENCHMARK(BM_MoveCalculation)->Unit(benchmark::kMillisecond)->Iterations(30);
 
-void BM_CreateStore(benchmark::State& state) {
-    QTemporaryDir source;
-    fillHistory(source.path());
-    const QString file =
-        QDir(source.path()).filePath(QString::fromLatin1(egd::KeyValueStore::defaultFileName));
+// Times opening the store and its history from copies of `files` (folder-relative names, copied
+// from `source`) in a fresh folder each time, so nothing read before is reused.
+void timeOpening(benchmark::State& state, const QString& source, const QStringList& files) {
     int loaded = 0;
     for (auto _ : state) {
-        // A fresh folder each time, so nothing read before is reused.
         state.PauseTiming();
         auto folder = std::make_unique<QTemporaryDir>();
-        QFile::copy(file,
-                    QDir(folder->path()).filePath(QString::fromLatin1(egd::KeyValueStore::defaultFileName)));
+        for (const QString& name : files)
+            QFile::copy(QDir(source).filePath(name), QDir(folder->path()).filePath(name));
         state.ResumeTiming();
         auto store = std::make_unique<egd::KeyValueStore>(folder->path());
         auto manager = std::make_unique<egd::CalculationHistory>(*store);
@@ -108,6 +105,12 @@ void BM_CreateStore(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["records"] = loaded;
+}
+
+void BM_CreateStore(benchmark::State& state) {
+    QTemporaryDir source;
+    fillHistory(source.path());
+    timeOpening(state, source.path(), {QString::fromLatin1(egd::KeyValueStore::defaultFileName)});
 }
 BENCHMARK(BM_CreateStore)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -130,24 +133,7 @@ void BM_CreateStoreAfterKill(benchmark::State& state) {
         out.open(QIODevice::WriteOnly);
         out.write(journal);
     }
-    int loaded = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto folder = std::make_unique<QTemporaryDir>();
-        for (const QString& suffix : {QString(), QStringLiteral(".journal")})
-            QFile::copy(file + suffix, QDir(folder->path()).filePath(name + suffix));
-        state.ResumeTiming();
-        auto store = std::make_unique<egd::KeyValueStore>(folder->path());
-        auto manager = std::make_unique<egd::CalculationHistory>(*store);
-        loaded = manager->count();
-        benchmark::DoNotOptimize(loaded);
-        state.PauseTiming();
-        manager.reset();
-        store.reset();
-        folder.reset();
-        state.ResumeTiming();
-    }
-    state.counters["records"] = loaded;
+    timeOpening(state, source.path(), {name, name + QStringLiteral(".journal")});
 }
 BENCHMARK(BM_CreateStoreAfterKill)->Unit(benchmark::kMillisecond)->Iterations(5);
 
