@@ -47,6 +47,12 @@ KeyValueStore& AppStartup::settings() {
 
 AppStartup::~AppStartup() {
     finishReading();
+    releaseOnboardingHold();
+}
+
+void AppStartup::releaseOnboardingHold() {
+    if (auto* held = std::exchange(m_heldOnboarding, nullptr))
+        held->unhold();
 }
 
 void AppStartup::prepareLaunch() {
@@ -95,6 +101,12 @@ void AppStartup::finishReading() {
 bool AppStartup::start(QQmlApplicationEngine& engine, const QUrl& mainQml) {
     prepareLaunch();
     finishReading(); // the faces must be known before the first text is laid out
+    // The introduction comes after the first frame; until then it counts as showing, so the
+    // rating prompt due at the first screen's appearance waits for it.
+    if (!settings().boolValue(QString::fromLatin1(onboardingFinishedKey))) {
+        m_heldOnboarding = &OnboardingPresenter::shared();
+        m_heldOnboarding->hold();
+    }
     // The first screen's picture decodes on the second core while the screen is built.
     if (auto* calculate = qobject_cast<CalculateController*>(
             m_navigator.screenStack()->pageContainer()->calculateController()))
@@ -199,6 +211,7 @@ void AppStartup::checkOnboardingAndConsent(OnboardingPresenter& onboarding, Aler
         QObject* presenter = pages ? static_cast<QObject*>(pages) : &m_navigator;
         showPrivacyNotice(presenter, settings(), alerts);
     }
+    releaseOnboardingHold();
     // The notice is put up on the next turn; start-up has settled right after it.
     QMetaObject::invokeMethod(
         this,

@@ -84,6 +84,8 @@ private:
     // How long after start-up has settled its leftovers are handed back.
     static constexpr int releaseDelayMs = 1000;
     void releaseStartupMemory();
+    // Ends the hold start() put on the introduction's presenter.
+    void releaseOnboardingHold();
     void fetchRemoteConfig();
     // A toast: a history change is kept in memory only for now.
     void reportUnsavedHistory();
@@ -100,6 +102,7 @@ private:
     bool m_userActive = false;
     bool m_settled = false;
     bool m_engagementPresented = false;
+    OnboardingPresenter* m_heldOnboarding = nullptr;
 };
 
 } // namespace egd

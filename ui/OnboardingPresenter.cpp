@@ -20,16 +20,17 @@ OnboardingController* OnboardingPresenter::present(const QList<OnboardingPage>& 
                                                    bool animated) {
     KeyValueStore& store = m_store ? *m_store : KeyValueStore::shared();
     auto* controller = new OnboardingController(pages, animated, store, presenter, this);
-    ++m_open;
-    if (m_open == 1)
-        emit showingChanged();
-    connect(controller, &OnboardingController::closed, this, [this] {
-        --m_open;
-        if (m_open == 0)
-            emit showingChanged();
-    });
+    changeOpen(+1);
+    connect(controller, &OnboardingController::closed, this, [this] { changeOpen(-1); });
     emit onboardingPresented(controller);
     return controller;
+}
+
+void OnboardingPresenter::changeOpen(int change) {
+    const bool wasShowing = isShowing();
+    m_open += change;
+    if (isShowing() != wasShowing)
+        emit showingChanged();
 }
 
 OnboardingController* OnboardingPresenter::showMainPages(bool animated) {

@@ -31,14 +31,20 @@ public:
     // The sheet of `controller` has left the screen.
     Q_INVOKABLE void release(egd::OnboardingController* controller);
 
-    // True while a sequence is on screen.
+    // True while a sequence is on screen, or held.
     bool isShowing() const { return m_open > 0; }
+    // Counts as showing until unhold(): start-up holds it while the introduction waits for the
+    // window's first frame, so that nothing waiting for it (the rating prompt) comes first.
+    void hold() { changeOpen(+1); }
+    void unhold() { changeOpen(-1); }
 
 signals:
     void onboardingPresented(egd::OnboardingController* controller);
     void showingChanged();
 
 private:
+    void changeOpen(int change);
+
     KeyValueStore* m_store = nullptr;
     int m_open = 0;
 };

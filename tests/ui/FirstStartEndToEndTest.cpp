@@ -54,6 +54,7 @@ private slots:
             AppStartup startup(navigator);
             QQmlApplicationEngine engine;
             registerUiTypes(engine);
+            egd::testing::failOnQmlWarnings(engine);
             egd::testing::expectAlerts(2); // the notice, then the thanks
             QVERIFY(startup.start(engine));
             window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
@@ -66,6 +67,8 @@ private slots:
             QTRY_VERIFY(visibleItem(QStringLiteral("onboardingPages")));
             QTRY_VERIFY(visibleItem(QStringLiteral("alertAction0")));
             QTRY_VERIFY(visibleItem(QStringLiteral("alertAction0"))->hasActiveFocus());
+            // The rating prompt, due as well, waits for the introduction.
+            QVERIFY(!RatingPrompt::shared().isVisible());
             screenshot(QStringLiteral("first-start"));
             // Escape does not refuse the notice; Enter accepts it.
             key(Qt::Key_Escape);
@@ -87,6 +90,7 @@ private slots:
                 QTRY_COMPARE(pages->property("currentIndex").toInt(), page);
             }
             screenshot(QStringLiteral("onboarding-last"));
+            QVERIFY(!RatingPrompt::shared().isVisible());
             QVERIFY(!store.boolValue(QStringLiteral("isOnboardingFinished")));
             key(Qt::Key_Return);
             QTRY_VERIFY(store.boolValue(QStringLiteral("isOnboardingFinished")));
@@ -124,6 +128,7 @@ private slots:
             AppStartup startup(navigator);
             QQmlApplicationEngine engine;
             registerUiTypes(engine);
+            egd::testing::failOnQmlWarnings(engine);
             QVERIFY(startup.start(engine));
             QTRY_VERIFY(startup.isSettled());
             QTest::qWait(50);
