@@ -1,69 +1,58 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Egd.Ui 1.0
 
 // One alert as a modal box over the window: title, message, then the buttons stacked in order.
 // From the keyboard: the default button has the focus, so Enter or Space chooses it; Tab moves
-// between the buttons; Escape chooses the cancel button, and does nothing without one.
-Popup {
-    id: box
+// between the buttons; Escape chooses the cancel button, and does nothing without one. The
+// privacy notice of the first start is one, so it is made of Qt Quick items alone.
+ModalLayer {
+    id: alertBox
     objectName: "alertDialog"
     property AlertController alert
     property string titleText
     property string messageText
     property var actionList: []
-    // Where the keyboard was before the alert: it goes back there when the alert closes.
-    property Item previousFocus: null
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: Math.min(parent ? parent.width - 64 : 280, 300)
-    padding: 0
-    modal: true
-    focus: true
-    closePolicy: Popup.NoAutoClose
-    Material.theme: AppPalette.dark ? Material.Dark : Material.Light
-    // The colours chosen at start-up are set for the whole process: follow a later change.
-    Material.foreground: AppPalette.label
-    Material.background: AppPalette.background
+    Accessible.name: titleText
+    box.width: Math.min(width - 64, 300)
+    box.height: column.implicitHeight
     onClosed: {
-        if (box.alert && !box.alert.answered)
-            box.alert.dismiss()
-        if (box.previousFocus)
-            box.previousFocus.forceActiveFocus()
-        box.destroy()
+        if (alertBox.alert && !alertBox.alert.answered)
+            alertBox.alert.dismiss()
     }
 
     Connections {
-        target: box.alert
-        function onDismissed() { box.close() }
+        target: alertBox.alert
+        function onDismissed() { alertBox.close() }
     }
 
-    Overlay.modal: Rectangle { color: AppPalette.dialogDim }
-    background: Rectangle {
+    Rectangle {
+        anchors.fill: parent
         radius: 14
         color: AppPalette.alertBackground
     }
 
-    contentItem: ColumnLayout {
-        spacing: 0
+    Column {
+        id: column
+        width: parent.width
         focus: true
         Keys.onEscapePressed: (event) => {
-            if (box.alert && box.alert.cancelIndex >= 0)
-                box.alert.choose(box.alert.cancelIndex)
+            if (alertBox.alert && alertBox.alert.cancelIndex >= 0)
+                alertBox.alert.choose(alertBox.alert.cancelIndex)
             event.accepted = true
         }
-        Keys.onReturnPressed: if (box.alert) box.alert.choose(box.alert.defaultIndex)
-        Keys.onEnterPressed: if (box.alert) box.alert.choose(box.alert.defaultIndex)
-        Label {
-            Layout.fillWidth: true
-            Layout.topMargin: 18
-            Layout.leftMargin: 16
-            Layout.rightMargin: 16
+        Keys.onReturnPressed: if (alertBox.alert) alertBox.alert.choose(alertBox.alert.defaultIndex)
+        Keys.onEnterPressed: if (alertBox.alert) alertBox.alert.choose(alertBox.alert.defaultIndex)
+
+        Item {
+            width: parent.width
+            height: 18
+        }
+        Text {
+            x: 16
+            width: parent.width - 32
             visible: text.length > 0
-            text: box.titleText
+            text: alertBox.titleText
             color: AppPalette.label
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
@@ -71,38 +60,49 @@ Popup {
             font.weight: Font.Bold
             font.pixelSize: 17
         }
-        Label {
-            Layout.fillWidth: true
-            Layout.topMargin: 4
-            Layout.leftMargin: 16
-            Layout.rightMargin: 16
+        Item {
+            width: parent.width
+            height: 4
+            visible: alertBox.titleText.length > 0 && alertBox.messageText.length > 0
+        }
+        Text {
+            x: 16
+            width: parent.width - 32
             visible: text.length > 0
-            text: box.messageText
+            text: alertBox.messageText
             color: AppPalette.label
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             font.family: "Lato"
             font.pixelSize: 14
         }
-        Item { Layout.preferredHeight: 16 }
+        Item {
+            width: parent.width
+            height: 16
+        }
         Repeater {
-            model: box.actionList
-            delegate: AbstractButton {
+            id: buttons
+            model: alertBox.actionList
+            delegate: PlainButton {
                 id: button
                 required property int index
                 required property var modelData
                 objectName: "alertAction" + index
-                Accessible.name: modelData.title
-                Layout.fillWidth: true
-                implicitHeight: 46
-                focusPolicy: Qt.StrongFocus
-                focus: box.alert !== null && index === box.alert.defaultIndex
-                Keys.onReturnPressed: button.clicked()
-                Keys.onEnterPressed: button.clicked()
-                onClicked: if (box.alert) box.alert.choose(index)
-                background: Rectangle {
-                    color: button.pressed ? AppPalette.pressedHighlight : AppPalette.transparent
-                    radius: button.index === box.actionList.length - 1 ? 14 : 0
+                text: modelData.title
+                width: column.width
+                height: 46
+                focus: alertBox.alert !== null && index === alertBox.alert.defaultIndex
+                // Tab and Shift+Tab go round the buttons.
+                KeyNavigation.tab: buttons.itemAt((index + 1) % buttons.count)
+                KeyNavigation.backtab: buttons.itemAt((index + buttons.count - 1) % buttons.count)
+                onClicked: if (alertBox.alert) alertBox.alert.choose(index)
+                focusRing: false
+
+                Rectangle {
+                    anchors.fill: parent
+                    z: -1
+                    color: button.down ? AppPalette.pressedHighlight : AppPalette.transparent
+                    radius: button.index === alertBox.actionList.length - 1 ? 14 : 0
                     Rectangle {
                         width: parent.width
                         height: 1
@@ -117,10 +117,11 @@ Popup {
                         color: AppPalette.transparent
                         border.width: 2
                         border.color: AppPalette.dark ? AppPalette.accentLight : AppPalette.accentDark
-                        visible: button.activeFocus && box.actionList.length > 1
+                        visible: button.activeFocus && alertBox.actionList.length > 1
                     }
                 }
-                contentItem: Label {
+                Text {
+                    anchors.fill: parent
                     text: button.modelData.title
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter

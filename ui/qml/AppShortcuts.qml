@@ -10,14 +10,23 @@ Item {
     // The manual's picture, shown by F1.
     property string manualImageName: "egd_info"
 
-    // A sheet or alert with the keyboard focus (inside the window's overlay) closes itself on
-    // Escape; the shortcut must not take the key from it.
+    // A modal layer of the window (the introduction, an alert) holds the keyboard: the
+    // shortcuts wait while it is open, as they do under the controls' modal pop-ups.
+    readonly property bool layerHasFocus: {
+        for (let item = Window.activeFocusItem; item; item = item.parent) {
+            if (item.modalLayer === true)
+                return true
+        }
+        return false
+    }
+    // A sheet with the keyboard focus (inside the window's overlay) closes itself on Escape;
+    // the shortcut must not take the key from it.
     readonly property bool popupHasFocus: {
         for (let item = Window.activeFocusItem; item; item = item.parent) {
             if (String(item).startsWith("QQuickOverlay"))
                 return true
         }
-        return false
+        return layerHasFocus
     }
     Shortcut {
         objectName: "backShortcut"
@@ -32,18 +41,22 @@ Item {
     }
     Shortcut {
         sequence: "Ctrl+S"
+        enabled: !root.layerHasFocus
         onActivated: root.navigator.shareSolution()
     }
     Shortcut {
         sequence: "Ctrl+H"
+        enabled: !root.layerHasFocus
         onActivated: root.navigator.showHistory()
     }
     Shortcut {
         sequence: "Ctrl+N"
+        enabled: !root.layerHasFocus
         onActivated: root.navigator.newCalculation()
     }
     Shortcut {
         sequence: "F1"
+        enabled: !root.layerHasFocus
         onActivated: OverlayController.showManual(root.manualImageName)
     }
     Shortcut {

@@ -79,13 +79,16 @@ Window {
         }
     }
 
-    // The onboarding sheets and the rating prompt, under the alerts that may come over them.
+    // The onboarding sheets and the rating prompt, under the alerts that may come over them;
+    // both above the controls' pop-ups (the overlay's z is 1000001).
     EngagementHost {
         anchors.fill: parent
+        z: 1000002
         ready: window.startup.firstFrameShown
     }
     AlertHost {
         anchors.fill: parent
+        z: 1000003
     }
 
     // Built while shown only.

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Window
 import Egd.Ui 1.0
 
@@ -13,9 +12,11 @@ Item {
     required property string description
     // The pictures' drawing size, in points.
     readonly property size pictureSize: Qt.size(320, 240)
+    // The page on screen.
+    property int shownIndex: index
     // A picture is drawn once its page is shown or next to the one shown, and then kept.
     property bool pictureWanted: false
-    readonly property bool nearShown: !SwipeView.view || Math.abs(SwipeView.view.currentIndex - index) <= 1
+    readonly property bool nearShown: Math.abs(shownIndex - index) <= 1
     onNearShownChanged: if (nearShown) pictureWanted = true
     Component.onCompleted: if (nearShown) pictureWanted = true
 

@@ -12,6 +12,8 @@ Item {
     // Shown after a moment under the pointer, and while the button has the keyboard focus;
     // an icon button names its action and shortcut here.
     property string toolTip
+    // False where the button draws its own focus mark.
+    property bool focusRing: true
     readonly property bool down: area.pressed
     readonly property bool hovered: area.containsMouse
     signal clicked()
@@ -42,7 +44,7 @@ Item {
         anchors.fill: parent
         anchors.margins: -2
         z: 10
-        visible: button.activeFocus
+        visible: button.activeFocus && button.focusRing
         radius: Math.min(8, Math.min(width, height) / 2)
         color: "transparent"
         border.width: 2
