@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 import Egd.Ui 1.0
 
 // Shows every alert handed to AlertPresenter as a modal box over the window: title, message,
@@ -18,8 +17,7 @@ Item {
                 alert: alert,
                 titleText: alert.title,
                 messageText: alert.message,
-                actionList: alert.actions,
-                previousFocus: host.Window.activeFocusItem
+                actionList: alert.actions
             })
             box.open()
         }

@@ -10,24 +10,23 @@ Item {
     // The manual's picture, shown by F1.
     property string manualImageName: "egd_info"
 
-    // A modal layer of the window (the introduction, an alert) holds the keyboard: the
-    // shortcuts wait while it is open, as they do under the controls' modal pop-ups.
-    readonly property bool layerHasFocus: {
+    // What holds the keyboard: "layer" for a modal layer of the window (the introduction, an
+    // alert), "popup" for a sheet inside the window's overlay, "" for the window itself.
+    readonly property string focusHolder: {
         for (let item = Window.activeFocusItem; item; item = item.parent) {
             if (item.modalLayer === true)
-                return true
-        }
-        return false
-    }
-    // A sheet with the keyboard focus (inside the window's overlay) closes itself on Escape;
-    // the shortcut must not take the key from it.
-    readonly property bool popupHasFocus: {
-        for (let item = Window.activeFocusItem; item; item = item.parent) {
+                return "layer"
             if (String(item).startsWith("QQuickOverlay"))
-                return true
+                return "popup"
         }
-        return layerHasFocus
+        return ""
     }
+    // A modal layer holds the keyboard: the shortcuts wait while it is open, as they do under
+    // the controls' modal pop-ups.
+    readonly property bool layerHasFocus: focusHolder === "layer"
+    // A sheet or alert with the keyboard focus closes itself on Escape; the shortcut must not
+    // take the key from it.
+    readonly property bool popupHasFocus: focusHolder !== ""
     Shortcut {
         objectName: "backShortcut"
         sequence: "Esc"
