@@ -2,10 +2,12 @@
 #include "AppStartup.h"
 #include "CalculationHistory.h"
 #include "DeveloperOptions.h"
+#include "FontReader.h"
 #include "KeyValueStore.h"
 #include "Navigator.h"
 #include "QuitOnSignal.h"
 #include "SceneGraphBackend.h"
+#include "SessionBusLookup.h"
 #include "SingleInstance.h"
 #include "VideoPlayerSupport.h"
 #include "registerUiTypes.h"
@@ -50,6 +52,7 @@ int main(int argc, char* argv[]) {
 #endif
     if (answerInformationOptions(argc, argv))
         return 0;
+    egd::FontReader fonts; // begins with the font configuration, before the application object
     // The video players' shared OpenGL context would load the OpenGL driver even where the
     // window draws in software; it is made only where OpenGL may draw the window.
     const bool software = egd::SceneGraphBackend::softwareBeforeApplication(argc, argv);
@@ -60,11 +63,12 @@ int main(int argc, char* argv[]) {
     const auto sceneGraph = egd::SceneGraphBackend::apply(QApplication::arguments());
     if (!software && sceneGraph.choice != egd::SceneGraphBackend::Choice::Software)
         egd::VideoPlayerSupport::prepareAfterApplication();
+    // Before the first D-Bus call (the appearance, the screen reader bridge).
+    egd::SessionBusLookup::connect();
     QApplication::setOrganizationName(QStringLiteral("egd"));
     QApplication::setApplicationName(QStringLiteral("egd-app"));
     QApplication::setApplicationVersion(QStringLiteral(EGD_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(EGD_APP_ID));
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/images/app_icon.svg")));
 
     egd::DeveloperOptions options(QApplication::arguments());
     // One window per settings file; screenshots and timing runs may run beside it.
@@ -79,7 +83,7 @@ int main(int argc, char* argv[]) {
 
     egd::Navigator navigator; // both outlive the window bound to them
     egd::AppStartup startup(navigator);
-    startup.startReading();
+    startup.startReading(fonts);
     QQmlApplicationEngine engine;
     egd::registerUiTypes(engine);
     egd::AppStartup::startCompiling(engine);
@@ -89,6 +93,12 @@ int main(int argc, char* argv[]) {
     if (!startup.start(engine))
         return 1;
 
+    // The window manager's icon is drawn from the SVG in four sizes, once the window has shown
+    // its first frame (desktops that find the app's entry take the icon from there meanwhile).
+    QObject::connect(
+        &startup, &egd::AppStartup::settledChanged, &app,
+        [] { QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/images/app_icon.svg"))); },
+        Qt::SingleShotConnection);
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
     QObject::connect(&instance, &egd::SingleInstance::activationRequested, window, [window] {
         if (window->windowStates() & Qt::WindowMinimized)

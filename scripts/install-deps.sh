@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-charts-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-  qt6-qpa-plugins libqt6svg6 libgl-dev libxkbcommon-dev libxcb1-dev
+  qt6-qpa-plugins libqt6svg6 libgl-dev libxkbcommon-dev libxcb1-dev libfontconfig-dev
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-dialogs
@@ -17,7 +17,7 @@ packages=(
   libharfbuzz-dev libpng-dev fonts-lmodern fonts-lato
   fonts-noto-cjk fonts-noto-core
   libgtest-dev libgmock-dev googletest libbenchmark-dev poppler-utils
-  python3 xdg-utils clang-format dbus-daemon
+  python3 xdg-utils clang-format dbus-daemon xvfb
   desktop-file-utils appstream file dpkg-dev man-db
   ccache clang-14 libclang-rt-14-dev llvm-14
 )

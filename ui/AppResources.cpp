@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QTranslator>
@@ -32,6 +33,19 @@ bool AppResources::installFonts() {
     for (const QString& face : faces)
         any = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + face) >= 0 || any;
     return any;
+}
+
+void AppResources::prepareFallbackFaces() {
+    // Qt looks the fallbacks up only for a face with stand-ins, as the app's face has once its
+    // language is installed; any second family makes the same request. They are kept by script
+    // (Latin counts as common): the keypad's π asks for the Greek ones.
+    QFont font;
+    font.setFamilies({fontFamily(), QStringLiteral("sans-serif")});
+    QFontMetricsF(font).horizontalAdvance(QStringLiteral(u"π"));
+    for (const QFont::Style style : {QFont::StyleNormal, QFont::StyleItalic}) {
+        font.setStyle(style);
+        QFontMetricsF(font).height();
+    }
 }
 
 void AppResources::installTextRendering() {

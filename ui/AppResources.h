@@ -14,6 +14,10 @@ public:
     // Makes the face available: the system's own when it has it, else the bundled copies;
     // false when neither is there.
     static bool installFonts();
+    // Looks up the faces that stand in for the app's face (upright and italic) where it lacks a
+    // character. Qt keeps the answer for every thread, and finding it sorts every installed
+    // face: a reader thread calls this so that the first screen does not.
+    static void prepareFallbackFaces();
     // The app's face becomes the default face, and text is drawn without hinting: the faces
     // keep their designed shapes at every size (as on high-density screens, where hinting is
     // off anyway), and laying text out needs no hinting pass over each glyph, which was a good

@@ -3,6 +3,7 @@
 #include "AlertPresenter.h"
 #include "AppResources.h"
 #include "CalculateController.h"
+#include "FontReader.h"
 #include "Navigator.h"
 #include "OnboardingController.h"
 #include "OnboardingPresenter.h"
@@ -81,21 +82,20 @@ void AppStartup::startCompiling(QQmlEngine& engine) {
                           &engine);
 }
 
-void AppStartup::startReading() {
-    // Both are safe off the UI thread: the font list is guarded by Qt, the shared store is
-    // created once (the first caller builds it, any other waits) and hands its settings
-    // object to the UI thread.
-    if (!m_fontReader.joinable())
-        m_fontReader = std::thread([] { AppResources::installFonts(); });
+void AppStartup::startReading(FontReader& fonts) {
+    // The shared store is safe off the UI thread: it is created once (the first caller builds
+    // it, any other waits) and hands its settings object to the UI thread.
+    m_fonts = &fonts;
+    fonts.readFontList();
     if (!m_storeReader.joinable())
         m_storeReader = std::thread([] { KeyValueStore::shared(); });
 }
 
 void AppStartup::finishReading() {
-    for (std::thread* reader : {&m_fontReader, &m_storeReader}) {
-        if (reader->joinable())
-            reader->join();
-    }
+    if (m_fonts)
+        std::exchange(m_fonts, nullptr)->finish();
+    if (m_storeReader.joinable())
+        m_storeReader.join();
 }
 
 bool AppStartup::start(QQmlApplicationEngine& engine, const QUrl& mainQml) {

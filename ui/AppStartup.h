@@ -15,6 +15,7 @@ class QQmlEngine;
 namespace egd {
 
 class AlertPresenter;
+class FontReader;
 class KeyValueStore;
 class Navigator;
 class OnboardingPresenter;
@@ -47,10 +48,10 @@ public:
     ~AppStartup() override;
 
     // What the first frame needs and can be prepared alongside the rest of the start-up:
-    // startReading reads the font list (with the app's faces) and the key-value store on
+    // startReading hands `fonts` on to Qt's font list and reads the key-value store on
     // threads of their own; startCompiling compiles the window and the first screen on the
     // QML loader thread. start waits for the readers before it builds the window.
-    void startReading();
+    void startReading(FontReader& fonts);
     static void startCompiling(QQmlEngine& engine);
     // The whole start-up: prepareLaunch, the window from mainQml, then onboarding and consent
     // when due, over the window's first frame. False when the window could not be created.
@@ -96,7 +97,7 @@ private:
     Navigator& m_navigator;
     QPointer<QQmlEngine> m_engine;
     WindowPlacement m_placement;
-    std::thread m_fontReader;
+    FontReader* m_fonts = nullptr;
     std::thread m_storeReader;
     bool m_firstFrameShown = false;
     bool m_userActive = false;

@@ -15,4 +15,5 @@ add_dependencies(bench_app_startup egd-app bench_app_bare_window bench_app_qml_w
 # its chart and the history of 100 records, under Xvfb when installed (else offscreen).
 add_executable(bench_app_memory MemoryBenchmark.cpp HistoryFolder.cpp HistoryFolder.h)
 target_link_libraries(bench_app_memory PRIVATE egd_history egd_storage egd_bench_main)
+target_include_directories(bench_app_memory PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
 add_dependencies(bench_app_memory egd-app)
