@@ -60,6 +60,7 @@ int main(int argc, char* argv[]) {
         egd::VideoPlayerSupport::prepareBeforeApplication();
     // Qt Charts draws through the widget layer, so the app needs a QApplication.
     QApplication app(argc, argv);
+    fonts.readFontList();
     const auto sceneGraph = egd::SceneGraphBackend::apply(QApplication::arguments());
     if (!software && sceneGraph.choice != egd::SceneGraphBackend::Choice::Software)
         egd::VideoPlayerSupport::prepareAfterApplication();
