@@ -17,6 +17,7 @@
 #include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 #include <csignal>
@@ -61,6 +62,9 @@ int main(int argc, char* argv[]) {
     // Qt Charts draws through the widget layer, so the app needs a QApplication.
     QApplication app(argc, argv);
     fonts.readFontList();
+    // Qt's font list is read on the reader's thread: done before the application object goes,
+    // however main returns (a second launch returns at once).
+    const auto fontsRead = qScopeGuard([&fonts] { fonts.finish(); });
     const auto sceneGraph = egd::SceneGraphBackend::apply(QApplication::arguments());
     if (!software && sceneGraph.choice != egd::SceneGraphBackend::Choice::Software)
         egd::VideoPlayerSupport::prepareAfterApplication();
