@@ -27,8 +27,7 @@ private:
 
     std::promise<bool> m_applicationReady;
     bool m_released = false;
-    std::future<bool> m_faceInstalled;
-    bool m_faceFound = false;
+    bool m_faceFound = false; // written by the thread, read after it is joined
     std::thread m_thread;
 };
 
