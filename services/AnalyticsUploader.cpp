@@ -13,8 +13,8 @@
 namespace egd {
 
 AnalyticsUploader::AnalyticsUploader(EndpointProvider endpoint, QObject* parent)
-    : QObject(parent), m_endpoint(std::move(endpoint)), m_network(new QNetworkAccessManager(this)),
-      m_timer(new QTimer(this)), m_deadline(new ReplyDeadline(this)) {
+    : QObject(parent), m_endpoint(std::move(endpoint)), m_network(this), m_timer(new QTimer(this)),
+      m_deadline(new ReplyDeadline(this)) {
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, &AnalyticsUploader::send);
 }

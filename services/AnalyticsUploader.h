@@ -1,4 +1,6 @@
 #pragma once
+#include "OnDemandNetwork.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -8,7 +10,6 @@
 
 #include <functional>
 
-class QNetworkAccessManager;
 class QNetworkReply;
 class QTimer;
 
@@ -47,7 +48,7 @@ private:
     void onFinished();
 
     EndpointProvider m_endpoint;
-    QNetworkAccessManager* m_network;
+    OnDemandNetwork m_network;
     QTimer* m_timer; // flush delay or retry delay
     ReplyDeadline* m_deadline;
     QPointer<QNetworkReply> m_reply;

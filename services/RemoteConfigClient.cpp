@@ -43,8 +43,8 @@ RemoteConfigClient& RemoteConfigClient::shared() {
 }
 
 RemoteConfigClient::RemoteConfigClient(KeyValueStore& settings, KeyValueStore* cache, QObject* parent)
-    : QObject(parent), m_settings(settings), m_store(cache ? *cache : settings),
-      m_network(new QNetworkAccessManager(this)), m_deadline(new ReplyDeadline(this)) {}
+    : QObject(parent), m_settings(settings), m_store(cache ? *cache : settings), m_network(this),
+      m_deadline(new ReplyDeadline(this)) {}
 
 RemoteConfigClient::~RemoteConfigClient() = default;
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "OnDemandNetwork.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QObject>
@@ -9,7 +11,6 @@
 
 #include <functional>
 
-class QNetworkAccessManager;
 class QNetworkReply;
 
 namespace egd {
@@ -72,7 +73,7 @@ private:
 
     KeyValueStore& m_settings;
     KeyValueStore& m_store;
-    QNetworkAccessManager* m_network = nullptr;
+    OnDemandNetwork m_network;
     QPointer<QNetworkReply> m_reply;
     ReplyDeadline* m_deadline = nullptr;
     bool m_tooLarge = false;

@@ -25,7 +25,7 @@ ConnectivityProbe& ConnectivityProbe::shared() {
 ConnectivityProbe::ConnectivityProbe(AddressSource probeAddress, SystemReachability systemReachability,
                                      QObject* parent)
     : QObject(parent), m_probeAddress(std::move(probeAddress)),
-      m_systemReachability(std::move(systemReachability)), m_network(new QNetworkAccessManager(this)) {}
+      m_systemReachability(std::move(systemReachability)), m_network(this) {}
 
 QUrl ConnectivityProbe::probeUrl() const {
     const QString address = m_probeAddress ? m_probeAddress().trimmed() : QString();

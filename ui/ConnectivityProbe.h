@@ -1,4 +1,6 @@
 #pragma once
+#include "OnDemandNetwork.h"
+
 #include <QNetworkInformation>
 #include <QObject>
 #include <QString>
@@ -6,8 +8,6 @@
 
 #include <functional>
 #include <optional>
-
-class QNetworkAccessManager;
 
 namespace egd {
 
@@ -52,7 +52,7 @@ public:
 private:
     AddressSource m_probeAddress;
     SystemReachability m_systemReachability;
-    QNetworkAccessManager* m_network;
+    OnDemandNetwork m_network;
     int m_timeoutMs = defaultTimeoutMs;
 };
 

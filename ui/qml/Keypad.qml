@@ -103,8 +103,11 @@ Item {
             Image {
                 anchors.centerIn: parent
                 visible: key.kind !== KeypadKey.Insert
-                source: key.kind === KeypadKey.Delete ? "qrc:/images/key_delete.svg"
-                      : key.kind === KeypadKey.Calculate ? "qrc:/images/key_calculate.svg" : ""
+                // Drawn by the app's own picture provider, as the toolbar's icons are: the first
+                // screen needs no image format plugin.
+                source: key.kind === KeypadKey.Insert ? ""
+                      : "image://tinted/" + (key.kind === KeypadKey.Delete ? "key_delete/" : "key_calculate/")
+                        + String(AppPalette.darkText).replace("#", "")
                 sourceSize.width: 28
                 sourceSize.height: 28
             }
