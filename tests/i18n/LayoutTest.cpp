@@ -1,6 +1,8 @@
 // Every screen in every language at phone width (390) and at the narrowest width (320): no text
 // may be cut without eliding on purpose, or run out of the item that holds it. With
 // EGD_SCREENSHOT_DIR set, each screen is also saved there as <language>-<width>-<screen>.png.
+// With EGD_TEST_SHARD=k/n only every n-th row from the k-th runs, so that CTest can run the rows
+// as n tests side by side.
 #include "AlertController.h"
 #include "AppResources.h"
 #include "AppStartup.h"
@@ -34,6 +36,18 @@ using namespace egd;
 namespace {
 
 constexpr qreal kTolerance = 1.5;
+
+// Whether data row `row` belongs to this run's shard (all of them without EGD_TEST_SHARD).
+bool inShard(int row) {
+    const QStringList shard = qEnvironmentVariable("EGD_TEST_SHARD").split(QLatin1Char('/'));
+    bool indexRead = false;
+    bool countRead = false;
+    const int index = shard.value(0).toInt(&indexRead);
+    const int count = shard.value(1).toInt(&countRead);
+    if (shard.size() != 2 || !indexRead || !countRead || count < 1)
+        return true;
+    return row % count == index;
+}
 
 QString describe(const QQuickItem* text) {
     const QString name = text->objectName().isEmpty() ? QString::fromLatin1(text->metaObject()->className())
@@ -228,8 +242,11 @@ private slots:
     void everyScreen_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("width");
+        int row = 0;
         for (const auto code : LanguageCodes::supported())
             for (const int width : {390, 320}) {
+                if (!inShard(row++))
+                    continue;
                 const QString language = QString::fromLatin1(code.data(), qsizetype(code.size()));
                 QTest::addRow("%s-%d", code.data(), width) << language << width;
             }
