@@ -86,7 +86,6 @@ void AppStartup::startReading(FontReader& fonts) {
     // The shared store is safe off the UI thread: it is created once (the first caller builds
     // it, any other waits) and hands its settings object to the UI thread.
     m_fonts = &fonts;
-    fonts.readFontList();
     if (!m_storeReader.joinable())
         m_storeReader = std::thread([] { KeyValueStore::shared(); });
 }

@@ -48,9 +48,9 @@ public:
     ~AppStartup() override;
 
     // What the first frame needs and can be prepared alongside the rest of the start-up:
-    // startReading hands `fonts` on to Qt's font list and reads the key-value store on
-    // threads of their own; startCompiling compiles the window and the first screen on the
-    // QML loader thread. start waits for the readers before it builds the window.
+    // startReading takes over `fonts` (already reading Qt's font list) and reads the key-value
+    // store on a thread of its own; startCompiling compiles the window and the first screen on
+    // the QML loader thread. start waits for the readers before it builds the window.
     void startReading(FontReader& fonts);
     static void startCompiling(QQmlEngine& engine);
     // The whole start-up: prepareLaunch, the window from mainQml, then onboarding and consent
