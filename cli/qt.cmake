@@ -1,12 +1,13 @@
-# `egd-qt`: the same sub-commands as `egd` plus those that need Qt. `egd` forwards to it.
+# `egd-qt`: the same sub-commands as `egd` plus those that need Qt. `egd` hands calls to it.
 # `render` typesets LaTeX into PNG, SVG or PDF; `solve --image` draws the app's share image and
 # `solve --pdf` its printed solution.
-add_executable(egd-qt main.cpp SolveCommand.cpp RenderCommand.cpp RenderJob.h RenderJob.cpp ColorText.h
-  ColorText.cpp HeadlessApp.h HeadlessApp.cpp SolveImageWriter.cpp SolvePdfWriter.cpp)
-target_compile_definitions(egd-qt PRIVATE EGD_VERSION="${PROJECT_VERSION}" EGD_QT_TOOL)
-target_include_directories(egd-qt PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(egd-qt PRIVATE egd_core egd_string_tables egd_mathlabel egd_share Qt6::Gui Qt6::Widgets)
+add_executable(egd-qt dispatch/QtToolMain.cpp ${EGD_CLI_DISPATCH} solve/SolveCommand.cpp
+  solve/SolveImage.h solve/SolveImageWriter.cpp solve/SolvePdfWriter.cpp render/RenderCommand.cpp
+  render/RenderJob.h render/RenderJob.cpp render/ColorText.h render/ColorText.cpp render/HeadlessApp.h
+  render/HeadlessApp.cpp)
+target_include_directories(egd-qt PRIVATE ${EGD_CLI_INCLUDES})
+target_link_libraries(egd-qt PRIVATE egd_core egd_string_tables egd_mathlabel egd_share egd_solve_format
+  egd_version Qt6::Gui Qt6::Widgets)
 
-target_compile_definitions(egd PRIVATE EGD_HAVE_QT_TOOL)
 add_dependencies(egd egd-qt egd-render)
 install(TARGETS egd-qt RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

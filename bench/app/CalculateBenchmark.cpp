@@ -1,19 +1,17 @@
 // Calculate pressed to solution page shown: a press of the Calculate key in the running app
 // (offscreen) until the frame that shows the solution page has been rendered.
 #include "AppResources.h"
-#include "AppStartup.h"
 #include "AppTestSupport.h"
+#include "AppWindow.h"
 #include "CalculateController.h"
 #include "KeyValueStore.h"
 #include "Navigator.h"
 #include "PageContainer.h"
-#include "registerUiTypes.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -22,18 +20,13 @@
 namespace {
 
 struct RunningApp {
-    egd::Navigator navigator; // both outlive the window bound to them
-    egd::AppStartup startup{navigator};
-    QQmlApplicationEngine engine;
+    egd::AppWindow app;
     QQuickWindow* window = nullptr;
 
     bool start() {
         egd::KeyValueStore::shared().setValue(QStringLiteral("isOnboardingFinished"), true);
         egd::KeyValueStore::shared().setValue(QStringLiteral("isDsgvoAccepted"), true);
-        egd::registerUiTypes(engine);
-        if (!startup.start(engine) || engine.rootObjects().isEmpty())
-            return false;
-        window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+        window = app.open();
         return window && QTest::qWaitForWindowExposed(window);
     }
 
@@ -41,7 +34,7 @@ struct RunningApp {
         return egd::testing::findItem(window->contentItem(), QString::fromLatin1(name));
     }
 
-    egd::PageContainer* tabs() { return navigator.screenStack()->pageContainer(); }
+    egd::PageContainer* tabs() { return app.navigator().screenStack()->pageContainer(); }
 
     // Runs the event loop until the next frame has been rendered (at most 2 s).
     bool waitForFrame() {

@@ -5,9 +5,9 @@
 #include "AppTestSupport.h"
 #include "KeyValueStore.h"
 #include "LocalHttpServer.h"
+#include "UiModule.h"
+#include "VideoConsentAlert.h"
 #include "VideoRowController.h"
-#include "registerUiTypes.h"
-#include "showYoutubeDsgvoAlert.h"
 
 #include <benchmark/benchmark.h>
 

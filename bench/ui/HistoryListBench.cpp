@@ -6,7 +6,7 @@
 #include "CalculationHistory.h"
 #include "HistoryListModel.h"
 #include "KeyValueStore.h"
-#include "registerUiTypes.h"
+#include "UiModule.h"
 
 #include <QApplication>
 #include <QMetaMethod>

@@ -1,6 +1,8 @@
 #pragma once
 // The drawing surface the box tree is painted on. Coordinates are in pixels, y pointing down;
-// colours are 0xAARRGGBB. One implementation draws with Qt (QtMathPainter).
+// colours are 0xAARRGGBB. Three implementations: QtMathPainter (qt/: the app and egd-qt), and
+// egd-render's RasterMathPainter and SvgMathPainter (cli/render/: PNG and SVG from the fonts'
+// outlines, without Qt).
 #include "font/FontFace.h"
 
 #include <cstdint>

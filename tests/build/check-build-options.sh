@@ -69,9 +69,9 @@ int main() {
     return copy.find("a") ? 0 : 1;
 }
 CPP
-  clang++ -std=c++20 -stdlib=libstdc++ -Wall -Wextra -Werror -I"$src/cli" \
+  clang++ -std=c++20 -stdlib=libstdc++ -Wall -Wextra -Werror -I"$src/cli/json" \
     -o "$scratch/json-reader" "$scratch/json-reader.cpp" &&
-    "$scratch/json-reader" || fail "cli/JsonReader.h does not build or run with clang"
+    "$scratch/json-reader" || fail "cli/json/JsonReader.h does not build or run with clang"
 else
   echo "clang++ not installed: the clang build of the JSON reader is not checked"
 fi

@@ -14,11 +14,11 @@
 #include "OnboardingPresenter.h"
 #include "OverlayController.h"
 #include "PageContainer.h"
+#include "PrivacyNotice.h"
 #include "RatingPrompt.h"
 #include "ScreenStack.h"
+#include "UiModule.h"
 #include "VideoRowController.h"
-#include "registerUiTypes.h"
-#include "showPrivacyNotice.h"
 #include "text/LanguageCodes.h"
 
 #include <QDir>

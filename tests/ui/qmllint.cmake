@@ -13,9 +13,9 @@ get_target_property(egd_qml_module_dir egd_ui QT_QML_MODULE_OUTPUT_DIRECTORY)
 cmake_path(GET egd_qml_module_dir PARENT_PATH egd_qml_import_dir)
 cmake_path(GET egd_qml_import_dir PARENT_PATH egd_qml_import_dir)
 get_property(EGD_LINTED_QML_FILES GLOBAL PROPERTY EGD_UI_QML_FILES)
-add_test(NAME egd_ui_qmllint
+add_test(NAME ui_qmllint
   COMMAND $<TARGET_FILE:Qt6::qmllint>
     --unqualified disable --deferred-property-id disable --unused-imports warning
     -I ${egd_qml_import_dir}
     ${EGD_LINTED_QML_FILES})
-set_tests_properties(egd_ui_qmllint PROPERTIES LABELS "ui;style")
+set_tests_properties(ui_qmllint PROPERTIES LABELS "ui;style")

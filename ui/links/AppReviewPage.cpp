@@ -1,9 +1,9 @@
-#include "rateCurrentApp.h"
+#include "AppReviewPage.h"
 
 #include "AnalyticsEvents.h"
+#include "InternetCheck.h"
 #include "LinkOpener.h"
 #include "RemoteConfigManager.h"
-#include "checkInternetConnection.h"
 
 namespace egd {
 

@@ -1,4 +1,4 @@
-#include "checkInternetConnection.h"
+#include "InternetCheck.h"
 
 #include "AlertPresenter.h"
 #include "ConnectivityProbe.h"

@@ -3,10 +3,10 @@
 #include "Analytics.h"
 #include "AnalyticsEvents.h"
 #include "CalculateController.h"
+#include "CalculationInProgress.h"
 #include "HistoryListModel.h"
 #include "PageContainer.h"
 #include "SolutionController.h"
-#include "isCalculating.h"
 
 namespace egd {
 

@@ -9,6 +9,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace egd {
+
 namespace {
 int wakePipe[2] = {-1, -1};
 } // namespace
@@ -47,3 +49,5 @@ void QuitOnSignal::quit() {
     qInfo() << "Quit on signal: ending the app as if its window had been closed";
     QCoreApplication::quit();
 }
+
+} // namespace egd

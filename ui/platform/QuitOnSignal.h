@@ -5,6 +5,8 @@
 
 class QSocketNotifier;
 
+namespace egd {
+
 // Turns SIGTERM and SIGHUP (a logout, `kill`) into a normal quit of the application, so that
 // everything connected to aboutToQuit (the unfinished input) and run after exec() (the history's
 // unsaved changes) still happens. The signal handler only writes one byte to a pipe; the quit
@@ -24,3 +26,5 @@ private:
 
     QSocketNotifier* m_notifier = nullptr;
 };
+
+} // namespace egd

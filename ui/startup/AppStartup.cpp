@@ -11,8 +11,8 @@
 #include "PageContainer.h"
 #include "Palette.h"
 #include "PictureProvider.h"
+#include "PrivacyNotice.h"
 #include "ScreenStack.h"
-#include "showPrivacyNotice.h"
 
 #include <QDateTime>
 #include <QEvent>

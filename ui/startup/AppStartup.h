@@ -1,6 +1,6 @@
 #pragma once
+#include "UiModule.h"
 #include "WindowPlacement.h"
-#include "registerUiTypes.h"
 
 #include <QObject>
 #include <QPointer>

@@ -13,7 +13,7 @@ namespace egd {
 
 // Qt 6.4 makes a QML_SINGLETON with its default constructor when it has one, and asks its
 // create() only when it has none; these classes have one, so QML meets them through these
-// stand-ins, whose create() hands over the shared instance (see registerUiTypes.cpp).
+// stand-ins, whose create() hands over the shared instance (see UiModule.cpp).
 struct AlertPresenterForQml {
     Q_GADGET
     QML_FOREIGN(egd::AlertPresenter)

@@ -1,4 +1,4 @@
-#include "registerUiTypes.h"
+#include "UiModule.h"
 
 #include "AppearanceSettings.h"
 #include "CalculateController.h"

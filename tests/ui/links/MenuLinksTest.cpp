@@ -1,11 +1,11 @@
 #include "AlertPresenter.h"
 #include "AppTestSupport.h"
 #include "ConnectivityProbe.h"
+#include "InternetCheck.h"
 #include "LinkOpener.h"
 #include "LocalHttpServer.h"
 #include "RemoteConfigManager.h"
 #include "SchemeHandlerCache.h"
-#include "checkInternetConnection.h"
 
 #include <QElapsedTimer>
 #include <QFile>

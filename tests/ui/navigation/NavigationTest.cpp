@@ -3,7 +3,9 @@
 #include "AppStartup.h"
 #include "AppTestSupport.h"
 #include "AppTextCatalogue.h"
+#include "AppWindow.h"
 #include "CalculationHistory.h"
+#include "CalculationInProgress.h"
 #include "KeyValueStore.h"
 #include "ManualController.h"
 #include "MenuToolbarController.h"
@@ -15,8 +17,7 @@
 #include "PictureProvider.h"
 #include "ScreenStack.h"
 #include "SolutionController.h"
-#include "isCalculating.h"
-#include "registerUiTypes.h"
+#include "UiModule.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -383,37 +384,29 @@ QQuickItem* mainAreaItem(QQmlApplicationEngine& engine) {
 
 void NavigationTest::windowShowsTheStackAndRebuildsIt() {
     markFirstStartDone();
-    Navigator navigator; // both outlive the window bound to them
-    AppStartup startup(navigator);
-    QQmlApplicationEngine engine;
-    registerUiTypes(engine);
-    QVERIFY(startup.start(engine));
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    AppWindow appWindow;
+    auto* window = appWindow.open();
     QVERIFY(window);
     // The window works with the navigator it was handed, not with one it finds.
-    QCOMPARE(window->property("navigator").value<QObject*>(), &navigator);
+    QCOMPARE(window->property("navigator").value<QObject*>(), &appWindow.navigator());
     // Phone-like, but never taller than the screen.
     QCOMPARE(window->width(), 390);
     QVERIFY(window->height() <= window->screen()->availableGeometry().height());
     QVERIFY(QTest::qWaitForWindowExposed(window));
 
-    QPointer<QQuickItem> firstStack = mainAreaItem(engine);
+    QPointer<QQuickItem> firstStack = mainAreaItem(appWindow.engine());
     QVERIFY(firstStack);
-    navigator.openCalculator();
+    appWindow.navigator().openCalculator();
     QTRY_VERIFY(firstStack.isNull());
-    QQuickItem* secondStack = mainAreaItem(engine);
+    QQuickItem* secondStack = mainAreaItem(appWindow.engine());
     QVERIFY(secondStack);
-    QCOMPARE(secondStack->property("controller").value<QObject*>(), navigator.screenStack());
+    QCOMPARE(secondStack->property("controller").value<QObject*>(), appWindow.navigator().screenStack());
 }
 
 void NavigationTest::wideWindowShowsBothPages() {
     markFirstStartDone();
-    Navigator navigator; // both outlive the window bound to them
-    AppStartup startup(navigator);
-    QQmlApplicationEngine engine;
-    registerUiTypes(engine);
-    QVERIFY(startup.start(engine));
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    AppWindow appWindow;
+    auto* window = appWindow.open();
     QVERIFY(window);
     auto* solution = window->findChild<QQuickItem*>(QStringLiteral("solutionPage"));
     auto* calculate = window->findChild<QQuickItem*>(QStringLiteral("calculatePage"));

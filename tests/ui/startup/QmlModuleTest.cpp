@@ -5,9 +5,9 @@
 #include "OverlayController.h"
 #include "Palette.h"
 #include "SolutionListModel.h"
+#include "UiModule.h"
 #include "ViewStyle.h"
 #include "WindowHelper.h"
-#include "registerUiTypes.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>

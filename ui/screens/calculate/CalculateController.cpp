@@ -3,6 +3,7 @@
 #include "Analytics.h"
 #include "AnalyticsEvents.h"
 #include "CalculationHistory.h"
+#include "CalculationInProgress.h"
 #include "CalculationRunner.h"
 #include "EditingKey.h"
 #include "FieldAvailability.h"
@@ -17,7 +18,6 @@
 #include "ScreenStack.h"
 #include "SolutionController.h"
 #include "UiText.h"
-#include "isCalculating.h"
 
 #include <QCoreApplication>
 

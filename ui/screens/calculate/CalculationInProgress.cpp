@@ -1,4 +1,4 @@
-#include "isCalculating.h"
+#include "CalculationInProgress.h"
 
 namespace egd {
 

@@ -1,10 +1,10 @@
 #include "FieldEditor.h"
 
+#include "CalculationInProgress.h"
 #include "EditingKey.h"
 #include "InputField.h"
 #include "KeypadKey.h"
 #include "OverlayController.h"
-#include "isCalculating.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

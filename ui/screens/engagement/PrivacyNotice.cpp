@@ -1,4 +1,4 @@
-#include "showPrivacyNotice.h"
+#include "PrivacyNotice.h"
 
 #include "AlertPresenter.h"
 #include "KeyValueStore.h"

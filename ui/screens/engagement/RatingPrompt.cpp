@@ -2,14 +2,14 @@
 
 #include "AlertPresenter.h"
 #include "AnalyticsEvents.h"
+#include "AppReviewPage.h"
 #include "ConnectivityProbe.h"
+#include "InternetCheck.h"
 #include "KeyValueStore.h"
 #include "LinkOpener.h"
 #include "OnboardingPresenter.h"
 #include "RemoteConfigManager.h"
 #include "UiText.h"
-#include "checkInternetConnection.h"
-#include "rateCurrentApp.h"
 
 namespace egd {
 

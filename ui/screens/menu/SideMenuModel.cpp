@@ -1,18 +1,18 @@
 #include "SideMenuModel.h"
 
 #include "AnalyticsEvents.h"
+#include "AppReviewPage.h"
 #include "ConnectivityProbe.h"
+#include "InternetCheck.h"
 #include "KeyValueStore.h"
 #include "LinkOpener.h"
 #include "Navigator.h"
 #include "NotificationCenter.h"
 #include "NotificationNames.h"
 #include "OnboardingPresenter.h"
+#include "PrivacyNotice.h"
 #include "RemoteConfigManager.h"
 #include "UiText.h"
-#include "checkInternetConnection.h"
-#include "rateCurrentApp.h"
-#include "showPrivacyNotice.h"
 
 #include <QDebug>
 #include <QGuiApplication>

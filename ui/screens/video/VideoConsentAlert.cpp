@@ -1,4 +1,4 @@
-#include "showYoutubeDsgvoAlert.h"
+#include "VideoConsentAlert.h"
 
 #include "AlertPresenter.h"
 #include "UiText.h"

@@ -2,10 +2,10 @@
 
 #include "AlertPresenter.h"
 #include "LinkOpener.h"
+#include "UiModule.h"
+#include "VideoConsentAlert.h"
 #include "VideoHostPage.h"
 #include "VideoManual.h"
-#include "registerUiTypes.h"
-#include "showYoutubeDsgvoAlert.h"
 
 #include <QDebug>
 #include <QPointer>

@@ -5,6 +5,7 @@
 #include "AppTestSupport.h"
 #include "AppTextCatalogue.h"
 #include "CalculationHistory.h"
+#include "CalculationInProgress.h"
 #include "CalculationRunner.h"
 #include "FieldAvailability.h"
 #include "FieldErrorMarker.h"
@@ -14,7 +15,6 @@
 #include "PageContainer.h"
 #include "ScreenStack.h"
 #include "SolutionController.h"
-#include "isCalculating.h"
 
 #include <QClipboard>
 #include <QFile>

@@ -8,7 +8,7 @@
 #include "Navigator.h"
 #include "OverlayController.h"
 #include "PageContainer.h"
-#include "registerUiTypes.h"
+#include "UiModule.h"
 
 #include <QApplication>
 #include <QClipboard>

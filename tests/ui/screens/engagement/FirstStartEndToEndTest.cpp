@@ -3,11 +3,12 @@
 // straight to the calculator. With EGD_SCREENSHOT_DIR set, each screen is also saved there.
 #include "AppStartup.h"
 #include "AppTestSupport.h"
+#include "AppWindow.h"
 #include "KeyValueStore.h"
 #include "Navigator.h"
 #include "OnboardingPresenter.h"
 #include "RatingPrompt.h"
-#include "registerUiTypes.h"
+#include "UiModule.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>
@@ -50,20 +51,16 @@ private slots:
         const QSize size = qEnvironmentVariableIsSet("EGD_WIDE") ? QSize(1200, 800) : QSize(390, 844);
 
         {
-            Navigator navigator; // both outlive the window bound to them
-            AppStartup startup(navigator);
-            QQmlApplicationEngine engine;
-            registerUiTypes(engine);
-            egd::testing::failOnQmlWarnings(engine);
+            AppWindow appWindow;
+            egd::testing::failOnQmlWarnings(appWindow.engine());
             egd::testing::expectAlerts(2); // the notice, then the thanks
-            QVERIFY(startup.start(engine));
-            window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+            window = appWindow.open();
             QVERIFY(window);
             window->resize(size);
             QVERIFY(QTest::qWaitForWindowExposed(window));
 
             // The introduction, not animated, and the notice over it with the keyboard on it.
-            QTRY_VERIFY(startup.isSettled());
+            QTRY_VERIFY(appWindow.startup().isSettled());
             QTRY_VERIFY(visibleItem(QStringLiteral("onboardingPages")));
             QTRY_VERIFY(visibleItem(QStringLiteral("alertAction0")));
             QTRY_VERIFY(visibleItem(QStringLiteral("alertAction0"))->hasActiveFocus());
@@ -124,13 +121,10 @@ private slots:
         // The next start: straight to the calculator.
         {
             QSignalSpy pages(&OnboardingPresenter::shared(), &OnboardingPresenter::onboardingPresented);
-            Navigator navigator;
-            AppStartup startup(navigator);
-            QQmlApplicationEngine engine;
-            registerUiTypes(engine);
-            egd::testing::failOnQmlWarnings(engine);
-            QVERIFY(startup.start(engine));
-            QTRY_VERIFY(startup.isSettled());
+            AppWindow appWindow;
+            egd::testing::failOnQmlWarnings(appWindow.engine());
+            QVERIFY(appWindow.open());
+            QTRY_VERIFY(appWindow.startup().isSettled());
             QTest::qWait(50);
             QCOMPARE(pages.count(), 0);
         }

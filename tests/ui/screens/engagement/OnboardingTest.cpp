@@ -7,9 +7,9 @@
 #include "OnboardingController.h"
 #include "OnboardingPictureProvider.h"
 #include "OnboardingPresenter.h"
+#include "PrivacyNotice.h"
 #include "SideMenuModel.h"
 #include "VideoManual.h"
-#include "showPrivacyNotice.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -3,11 +3,12 @@
 #include "AppResources.h"
 #include "AppStartup.h"
 #include "AppTestSupport.h"
+#include "AppWindow.h"
 #include "CalculationHistory.h"
 #include "KeyValueStore.h"
 #include "Navigator.h"
 #include "ScreenStack.h"
-#include "registerUiTypes.h"
+#include "UiModule.h"
 
 #include <QApplication>
 #include <QDir>
@@ -88,29 +89,25 @@ private slots:
         history.addCalculation(
             record(QStringLiteral("t = \\frac{\\ln 2}{\\ln 1.5}"), QStringLiteral("12"), 2), true);
 
-        Navigator navigator; // both outlive the window bound to them
-        AppStartup startup(navigator);
-        QQmlApplicationEngine engine;
-        registerUiTypes(engine);
-        egd::testing::failOnQmlWarnings(engine);
-        QVERIFY(startup.start(engine));
-        window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+        AppWindow appWindow;
+        egd::testing::failOnQmlWarnings(appWindow.engine());
+        window = appWindow.open();
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const int records = history.count(); // the example joined at start
         QCOMPARE(records, 4);
 
-        navigator.setDrawerOpen(true);
+        appWindow.navigator().setDrawerOpen(true);
         QTRY_VERIFY(anywhere(QStringLiteral("menuRow1")));
         screenshot(QStringLiteral("side-menu"));
         QVERIFY(tap(anywhere(QStringLiteral("menuRow1"))));
 
         QTRY_VERIFY(item(QStringLiteral("historyScreen")));
-        QTRY_VERIFY(!navigator.drawerOpen());
+        QTRY_VERIFY(!appWindow.navigator().drawerOpen());
         QQuickItem* list = item(QStringLiteral("historyList"));
         QTRY_COMPARE(list->property("count").toInt(), records);
         QTRY_VERIFY(!item(QStringLiteral("calculateScreen"))->isVisible());
-        QCOMPARE(navigator.screenStack()->title(), QStringLiteral("History"));
+        QCOMPARE(appWindow.navigator().screenStack()->title(), QStringLiteral("History"));
         screenshot(QStringLiteral("history"));
 
         // The clear confirmation, cancelled.

@@ -4,13 +4,14 @@
 #include "AppResources.h"
 #include "AppStartup.h"
 #include "AppTestSupport.h"
+#include "AppWindow.h"
 #include "KeyValueStore.h"
 #include "Navigator.h"
 #include "OverlayController.h"
 #include "PageContainer.h"
 #include "ScreenStack.h"
 #include "SolutionController.h"
-#include "registerUiTypes.h"
+#include "UiModule.h"
 #include "solver/Solve.h"
 
 #include <QApplication>
@@ -42,18 +43,14 @@ private slots:
     void shareFromTheSolutionPage() {
         KeyValueStore::shared().setValue(QStringLiteral("isOnboardingFinished"), true);
         KeyValueStore::shared().setValue(QStringLiteral("isDsgvoAccepted"), true);
-        Navigator navigator; // both outlive the window bound to them
-        AppStartup startup(navigator);
-        QQmlApplicationEngine engine;
-        registerUiTypes(engine);
-        egd::testing::failOnQmlWarnings(engine);
-        QVERIFY(startup.start(engine));
-        m_window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+        AppWindow appWindow;
+        egd::testing::failOnQmlWarnings(appWindow.engine());
+        m_window = appWindow.open();
         QVERIFY(m_window);
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
 
-        QVERIFY(navigator.screenStack());
-        PageContainer* tabs = navigator.screenStack()->pageContainer();
+        QVERIFY(appWindow.navigator().screenStack());
+        PageContainer* tabs = appWindow.navigator().screenStack()->pageContainer();
         QVERIFY(tabs);
         SolutionController* solution = tabs->solutionController();
         const CalculationOutcome outcome = solve(CalculationRequest{GrowthMode::percentage,

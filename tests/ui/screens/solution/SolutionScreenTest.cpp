@@ -8,7 +8,7 @@
 #include "Palette.h"
 #include "SolutionController.h"
 #include "SolutionListModel.h"
-#include "registerUiTypes.h"
+#include "UiModule.h"
 #include "solver/Solve.h"
 
 #include <QAccessible>

@@ -9,10 +9,10 @@
 #include "KeyValueStore.h"
 #include "LinkOpener.h"
 #include "LocalHttpServer.h"
+#include "UiModule.h"
+#include "VideoConsentAlert.h"
 #include "VideoManual.h"
 #include "VideoRowController.h"
-#include "registerUiTypes.h"
-#include "showYoutubeDsgvoAlert.h"
 
 #include <QDir>
 #include <QFile>

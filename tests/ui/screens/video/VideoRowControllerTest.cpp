@@ -6,8 +6,8 @@
 #include "AppTestSupport.h"
 #include "KeyValueStore.h"
 #include "LinkOpener.h"
+#include "VideoConsentAlert.h"
 #include "VideoManual.h"
-#include "showYoutubeDsgvoAlert.h"
 
 #include <QPointer>
 #include <QRegularExpression>
