@@ -8,15 +8,18 @@ SpeechWords::SpeechWords(Lookup translated) : m_translated(std::move(translated)
 
 const std::vector<std::pair<std::string_view, std::string_view>>& SpeechWords::english() {
     static const std::vector<std::pair<std::string_view, std::string_view>> words = {
-        {"speechEquals", "equals"},
+        {"speechEquals", "%1 equals %2"},
         {"speechPlus", "plus"},
         {"speechMinus", "minus"},
+        {"speechNegative", "minus"},
         {"speechTimes", "times"},
         {"speechDividedBy", "divided by"},
-        {"speechApproximately", "is approximately"},
-        {"speechLessThan", "is less than"},
-        {"speechGreaterThan", "is greater than"},
+        {"speechApproximately", "%1 is approximately %2"},
+        {"speechLessThan", "%1 is less than %2"},
+        {"speechGreaterThan", "%1 is greater than %2"},
         {"speechBothSides", "on both sides:"},
+        {"speechLogBothSides", "take the logarithm to base %1 of both sides"},
+        {"speechRootBothSides", "take the root of degree %1 of both sides"},
         {"speechFraction", "the fraction %1 over %2"},
         {"speechPower", "%1 to the power of %2"},
         {"speechSquareRoot", "square root of %1"},
@@ -55,6 +58,21 @@ std::string SpeechWords::format(std::string_view key, std::string_view first, st
         } else {
             out += pattern[i];
         }
+    }
+    return out;
+}
+
+std::string SpeechWords::between(std::string_view key, std::string_view left, std::string_view right) const {
+    const std::string pattern = word(key);
+    if (pattern.find("%1") != std::string::npos || pattern.find("%2") != std::string::npos)
+        return format(key, left, right);
+    std::string out(left);
+    for (std::string_view part : {std::string_view(pattern), right}) {
+        if (part.empty())
+            continue;
+        if (!out.empty())
+            out += ' ';
+        out += part;
     }
     return out;
 }

@@ -336,7 +336,7 @@
     <message id="settingsUnreadableMessage">
         <source>settingsUnreadableMessage</source>
         <extracomment>Alert at start when the stored settings and history could not be read. The app starts empty; %1 is where the unreadable file was kept.</extracomment>
-        <translation>Deine Einstellungen und dein Verlauf konnten nicht gelesen werden, daher startet die App ohne sie. Die alte Datei liegt weiterhin unter: %1</translation>
+        <translation>Deine Einstellungen und dein Verlauf konnten nicht gelesen werden, daher startet die App ohne sie. Die alte Datei wurde umbenannt und als %1 aufbewahrt.</translation>
     </message>
     <message id="next">
         <source>next</source>
@@ -351,7 +351,7 @@
     <message id="onboardingA">
         <source>onboardingA</source>
         <extracomment>onboardingA</extracomment>
-        <translation>Willkommen bei §appname! Gib drei der vier Werte von N(t) = N₀ · aᵗ mit dem Tastenfeld ein, lass das vierte Feld leer, und der Rechner findet es.</translation>
+        <translation>Willkommen bei „§appname“! Gib drei der vier Werte von N(t) = N₀ · aᵗ mit dem Tastenfeld ein, lass das vierte Feld leer, und der Rechner berechnet den fehlenden Wert.</translation>
     </message>
     <message id="onboardingB">
         <source>onboardingB</source>
@@ -376,7 +376,7 @@
     <message id="onboardingYoutube1">
         <source>onboardingYoutube1</source>
         <extracomment>onboardingYoutube1</extracomment>
-        <translation>Unter einer Lösung empfiehlt §appname kurze Erklärvideos. Zuerst sind sie verdeckt: Beim Abspielen wird eine Verbindung zum Videodienst aufgebaut.</translation>
+        <translation>Unter einer Lösung empfiehlt „§appname“ kurze Erklärvideos. Zuerst sind sie verdeckt: Beim Abspielen wird eine Verbindung zum Videodienst aufgebaut.</translation>
     </message>
     <message id="onboardingYoutube2">
         <source>onboardingYoutube2</source>
@@ -495,7 +495,7 @@ Erklärvideos verbinden sich erst mit dem Videodienst, nachdem du seinen Datensc
     <message id="manualSameGrowth">
         <source>manualSameGrowth</source>
         <extracomment>Manual picture: the three examples mean the same growth</extracomment>
-        <translation>Alle drei bedeuten +5 % pro Zeitschritt.</translation>
+        <translation>Alle drei bedeuten +5 % pro Zeiteinheit.</translation>
     </message>
     <message id="manualDecay">
         <source>manualDecay</source>
@@ -609,8 +609,8 @@ Erklärvideos verbinden sich erst mit dem Videodienst, nachdem du seinen Datensc
     </message>
     <message id="speechEquals">
         <source>speechEquals</source>
-        <extracomment>Spoken formula for screen readers: the equals sign</extracomment>
-        <translation>gleich</translation>
+        <extracomment>Spoken formula for screen readers: an equation; %1 the left side, %2 the right side</extracomment>
+        <translation>%1 gleich %2</translation>
     </message>
     <message id="speechPlus">
         <source>speechPlus</source>
@@ -619,7 +619,12 @@ Erklärvideos verbinden sich erst mit dem Videodienst, nachdem du seinen Datensc
     </message>
     <message id="speechMinus">
         <source>speechMinus</source>
-        <extracomment>Spoken formula: the minus sign</extracomment>
+        <extracomment>Spoken formula: the minus of a subtraction (5 − 2)</extracomment>
+        <translation>minus</translation>
+    </message>
+    <message id="speechNegative">
+        <source>speechNegative</source>
+        <extracomment>Spoken formula: the sign of a negative number (−0.1 in 1 + (−0.1)), not a subtraction</extracomment>
         <translation>minus</translation>
     </message>
     <message id="speechTimes">
@@ -634,23 +639,33 @@ Erklärvideos verbinden sich erst mit dem Videodienst, nachdem du seinen Datensc
     </message>
     <message id="speechApproximately">
         <source>speechApproximately</source>
-        <extracomment>Spoken formula: the approximately-equal sign</extracomment>
-        <translation>ist ungefähr</translation>
+        <extracomment>Spoken formula: the approximately-equal sign; %1 the left side, %2 the right side</extracomment>
+        <translation>%1 ist ungefähr %2</translation>
     </message>
     <message id="speechLessThan">
         <source>speechLessThan</source>
-        <extracomment>Spoken formula: &lt;</extracomment>
-        <translation>ist kleiner als</translation>
+        <extracomment>Spoken formula: %1 &lt; %2, %1 being the smaller side</extracomment>
+        <translation>%1 ist kleiner als %2</translation>
     </message>
     <message id="speechGreaterThan">
         <source>speechGreaterThan</source>
-        <extracomment>Spoken formula: &gt;</extracomment>
-        <translation>ist größer als</translation>
+        <extracomment>Spoken formula: %1 &gt; %2, %1 being the greater side</extracomment>
+        <translation>%1 ist größer als %2</translation>
     </message>
     <message id="speechBothSides">
         <source>speechBothSides</source>
         <extracomment>Spoken formula: the bar before the operation applied to both sides of an equation (| :100)</extracomment>
         <translation>auf beiden Seiten:</translation>
+    </message>
+    <message id="speechLogBothSides">
+        <source>speechLogBothSides</source>
+        <extracomment>Spoken formula: the step that takes the logarithm to the base %1 of both sides of an equation (| log₀.₉)</extracomment>
+        <translation>beide Seiten zur Basis %1 logarithmieren</translation>
+    </message>
+    <message id="speechRootBothSides">
+        <source>speechRootBothSides</source>
+        <extracomment>Spoken formula: the step that takes the root of degree %1 of both sides of an equation (| ⁵√ )</extracomment>
+        <translation>auf beiden Seiten die %1-te Wurzel ziehen</translation>
     </message>
     <message id="speechFraction">
         <source>speechFraction</source>
@@ -780,12 +795,12 @@ Erklärvideos verbinden sich erst mit dem Videodienst, nachdem du seinen Datensc
     <message id="shortcutBack">
         <source>shortcutBack</source>
         <extracomment>Manual, keyboard shortcut: Esc goes back from the result or history to the input, closes sheets, menus and alerts</extracomment>
-        <translation>Zurück zur Eingabe; Blatt, Menü oder Hinweis schließen</translation>
+        <translation>Zurück zur Eingabe; Dialog, Menü oder Hinweis schließen</translation>
     </message>
     <message id="shortcutCaret">
         <source>shortcutCaret</source>
         <extracomment>Manual, keyboard shortcut: caret keys in the fields (Shift selects, Ctrl jumps a number)</extracomment>
-        <translation>Cursor bewegen; mit Umschalt markieren, mit Strg eine ganze Zahl springen</translation>
+        <translation>Cursor bewegen; mit Umschalt markieren, mit Strg von Zahl zu Zahl springen</translation>
     </message>
     <message id="shortcutHistory">
         <source>shortcutHistory</source>
@@ -855,7 +870,7 @@ Erklärvideos verbinden sich erst mit dem Videodienst, nachdem du seinen Datensc
     <message id="solutionDocumentTitle">
         <source>solutionDocumentTitle</source>
         <extracomment>Heading of the printed solution and the title of its PDF</extracomment>
-        <translation>Exponentielles Wachstum und exponentielle Abnahme: Lösung</translation>
+        <translation>Exponentielles Wachstum und exponentieller Zerfall: Lösung</translation>
     </message>
     <message id="solutionDocumentFooter">
         <source>solutionDocumentFooter</source>

@@ -351,7 +351,7 @@
     <message id="onboardingA">
         <source>onboardingA</source>
         <extracomment>onboardingA</extracomment>
-        <translation>Welcome to §appname! Type three of the four values of N(t) = N₀ · aᵗ on the keypad, leave the fourth field empty, and the calculator finds it.</translation>
+        <translation>Welcome to “§appname”! Type three of the four values of N(t) = N₀ · aᵗ on the keypad, leave the fourth field empty, and the calculator finds it.</translation>
     </message>
     <message id="onboardingB">
         <source>onboardingB</source>
@@ -376,7 +376,7 @@
     <message id="onboardingYoutube1">
         <source>onboardingYoutube1</source>
         <extracomment>onboardingYoutube1</extracomment>
-        <translation>Below a solution, §appname recommends short tutorial videos. At first they are covered: playing them connects to the video service.</translation>
+        <translation>Below a solution, “§appname” recommends short tutorial videos. At first they are covered: playing them connects to the video service.</translation>
     </message>
     <message id="onboardingYoutube2">
         <source>onboardingYoutube2</source>
@@ -495,7 +495,7 @@ Tutorial videos contact the video service only after you have agreed to its priv
     <message id="manualSameGrowth">
         <source>manualSameGrowth</source>
         <extracomment>Manual picture: the three examples mean the same growth</extracomment>
-        <translation>All three mean +5 % per time step.</translation>
+        <translation>All three mean +5 % per unit of time.</translation>
     </message>
     <message id="manualDecay">
         <source>manualDecay</source>
@@ -704,8 +704,8 @@ Tutorial videos contact the video service only after you have agreed to its priv
     </message>
     <message id="speechEquals">
         <source>speechEquals</source>
-        <extracomment>Spoken formula for screen readers: the equals sign</extracomment>
-        <translation>equals</translation>
+        <extracomment>Spoken formula for screen readers: an equation; %1 the left side, %2 the right side</extracomment>
+        <translation>%1 equals %2</translation>
     </message>
     <message id="speechPlus">
         <source>speechPlus</source>
@@ -714,7 +714,12 @@ Tutorial videos contact the video service only after you have agreed to its priv
     </message>
     <message id="speechMinus">
         <source>speechMinus</source>
-        <extracomment>Spoken formula: the minus sign</extracomment>
+        <extracomment>Spoken formula: the minus of a subtraction (5 − 2)</extracomment>
+        <translation>minus</translation>
+    </message>
+    <message id="speechNegative">
+        <source>speechNegative</source>
+        <extracomment>Spoken formula: the sign of a negative number (−0.1 in 1 + (−0.1)), not a subtraction</extracomment>
         <translation>minus</translation>
     </message>
     <message id="speechTimes">
@@ -729,23 +734,33 @@ Tutorial videos contact the video service only after you have agreed to its priv
     </message>
     <message id="speechApproximately">
         <source>speechApproximately</source>
-        <extracomment>Spoken formula: the approximately-equal sign</extracomment>
-        <translation>is approximately</translation>
+        <extracomment>Spoken formula: the approximately-equal sign; %1 the left side, %2 the right side</extracomment>
+        <translation>%1 is approximately %2</translation>
     </message>
     <message id="speechLessThan">
         <source>speechLessThan</source>
-        <extracomment>Spoken formula: &lt;</extracomment>
-        <translation>is less than</translation>
+        <extracomment>Spoken formula: %1 &lt; %2, %1 being the smaller side</extracomment>
+        <translation>%1 is less than %2</translation>
     </message>
     <message id="speechGreaterThan">
         <source>speechGreaterThan</source>
-        <extracomment>Spoken formula: &gt;</extracomment>
-        <translation>is greater than</translation>
+        <extracomment>Spoken formula: %1 &gt; %2, %1 being the greater side</extracomment>
+        <translation>%1 is greater than %2</translation>
     </message>
     <message id="speechBothSides">
         <source>speechBothSides</source>
         <extracomment>Spoken formula: the bar before the operation applied to both sides of an equation (| :100)</extracomment>
         <translation>on both sides:</translation>
+    </message>
+    <message id="speechLogBothSides">
+        <source>speechLogBothSides</source>
+        <extracomment>Spoken formula: the step that takes the logarithm to the base %1 of both sides of an equation (| log₀.₉)</extracomment>
+        <translation>take the logarithm to base %1 of both sides</translation>
+    </message>
+    <message id="speechRootBothSides">
+        <source>speechRootBothSides</source>
+        <extracomment>Spoken formula: the step that takes the root of degree %1 of both sides of an equation (| ⁵√ )</extracomment>
+        <translation>take the root of degree %1 of both sides</translation>
     </message>
     <message id="speechFraction">
         <source>speechFraction</source>

@@ -351,7 +351,7 @@
     <message id="onboardingA">
         <source>onboardingA</source>
         <extracomment>onboardingA</extracomment>
-        <translation>¡Bienvenido a §appname! Escribe con el teclado tres de los cuatro valores de N(t) = N₀ · aᵗ, deja vacío el cuarto campo y la calculadora lo hallará.</translation>
+        <translation>¡Bienvenido a «§appname»! Escribe con el teclado tres de los cuatro valores de N(t) = N₀ · aᵗ, deja vacío el cuarto campo y la calculadora hallará el valor que falta.</translation>
     </message>
     <message id="onboardingB">
         <source>onboardingB</source>
@@ -376,7 +376,7 @@
     <message id="onboardingYoutube1">
         <source>onboardingYoutube1</source>
         <extracomment>onboardingYoutube1</extracomment>
-        <translation>Debajo de una solución, §appname recomienda vídeos tutoriales cortos. Al principio están cubiertos: al reproducirlos se conecta con el servicio de vídeo.</translation>
+        <translation>Debajo de una solución, «§appname» recomienda vídeos tutoriales cortos. Al principio están cubiertos: al reproducirlos se conecta con el servicio de vídeo.</translation>
     </message>
     <message id="onboardingYoutube2">
         <source>onboardingYoutube2</source>
@@ -495,7 +495,7 @@ Los vídeos tutoriales solo se conectan con el servicio de vídeo después de qu
     <message id="manualSameGrowth">
         <source>manualSameGrowth</source>
         <extracomment>Manual picture: the three examples mean the same growth</extracomment>
-        <translation>Los tres significan +5 % por paso de tiempo.</translation>
+        <translation>Los tres significan +5 % por unidad de tiempo.</translation>
     </message>
     <message id="manualDecay">
         <source>manualDecay</source>
@@ -580,12 +580,12 @@ Los vídeos tutoriales solo se conectan con el servicio de vídeo después de qu
     <message id="manualZoom">
         <source>manualZoom</source>
         <extracomment>Manual picture: how to zoom the picture</extracomment>
-        <translation>Pellizca o mantén Ctrl y desplaza para hacer zoom.</translation>
+        <translation>Pellizca o mantén Ctrl y desplázate para hacer zoom.</translation>
     </message>
     <message id="shortcutBack">
         <source>shortcutBack</source>
         <extracomment>Manual, keyboard shortcut: Esc goes back from the result or history to the input, closes sheets, menus and alerts</extracomment>
-        <translation>Volver a los datos; cerrar una hoja, un menú o un aviso</translation>
+        <translation>Volver a los datos; cerrar un panel, un menú o un aviso</translation>
     </message>
     <message id="shortcutClipboard">
         <source>shortcutClipboard</source>
@@ -604,8 +604,8 @@ Los vídeos tutoriales solo se conectan con el servicio de vídeo después de qu
     </message>
     <message id="speechEquals">
         <source>speechEquals</source>
-        <extracomment>Spoken formula for screen readers: the equals sign</extracomment>
-        <translation>igual a</translation>
+        <extracomment>Spoken formula for screen readers: an equation; %1 the left side, %2 the right side</extracomment>
+        <translation>%1 es igual a %2</translation>
     </message>
     <message id="speechPlus">
         <source>speechPlus</source>
@@ -614,7 +614,12 @@ Los vídeos tutoriales solo se conectan con el servicio de vídeo después de qu
     </message>
     <message id="speechMinus">
         <source>speechMinus</source>
-        <extracomment>Spoken formula: the minus sign</extracomment>
+        <extracomment>Spoken formula: the minus of a subtraction (5 − 2)</extracomment>
+        <translation>menos</translation>
+    </message>
+    <message id="speechNegative">
+        <source>speechNegative</source>
+        <extracomment>Spoken formula: the sign of a negative number (−0.1 in 1 + (−0.1)), not a subtraction</extracomment>
         <translation>menos</translation>
     </message>
     <message id="speechTimes">
@@ -629,23 +634,33 @@ Los vídeos tutoriales solo se conectan con el servicio de vídeo después de qu
     </message>
     <message id="speechApproximately">
         <source>speechApproximately</source>
-        <extracomment>Spoken formula: the approximately-equal sign</extracomment>
-        <translation>es aproximadamente</translation>
+        <extracomment>Spoken formula: the approximately-equal sign; %1 the left side, %2 the right side</extracomment>
+        <translation>%1 es aproximadamente %2</translation>
     </message>
     <message id="speechLessThan">
         <source>speechLessThan</source>
-        <extracomment>Spoken formula: &lt;</extracomment>
-        <translation>es menor que</translation>
+        <extracomment>Spoken formula: %1 &lt; %2, %1 being the smaller side</extracomment>
+        <translation>%1 es menor que %2</translation>
     </message>
     <message id="speechGreaterThan">
         <source>speechGreaterThan</source>
-        <extracomment>Spoken formula: &gt;</extracomment>
-        <translation>es mayor que</translation>
+        <extracomment>Spoken formula: %1 &gt; %2, %1 being the greater side</extracomment>
+        <translation>%1 es mayor que %2</translation>
     </message>
     <message id="speechBothSides">
         <source>speechBothSides</source>
         <extracomment>Spoken formula: the bar before the operation applied to both sides of an equation (| :100)</extracomment>
         <translation>en ambos lados:</translation>
+    </message>
+    <message id="speechLogBothSides">
+        <source>speechLogBothSides</source>
+        <extracomment>Spoken formula: the step that takes the logarithm to the base %1 of both sides of an equation (| log₀.₉)</extracomment>
+        <translation>aplicar el logaritmo en base %1 a ambos lados</translation>
+    </message>
+    <message id="speechRootBothSides">
+        <source>speechRootBothSides</source>
+        <extracomment>Spoken formula: the step that takes the root of degree %1 of both sides of an equation (| ⁵√ )</extracomment>
+        <translation>extraer la raíz de índice %1 en ambos lados</translation>
     </message>
     <message id="speechFraction">
         <source>speechFraction</source>
@@ -780,7 +795,7 @@ Los vídeos tutoriales solo se conectan con el servicio de vídeo después de qu
     <message id="shortcutCaret">
         <source>shortcutCaret</source>
         <extracomment>Manual, keyboard shortcut: caret keys in the fields (Shift selects, Ctrl jumps a number)</extracomment>
-        <translation>Mover el cursor; con Mayús seleccionar, con Ctrl saltar un número entero</translation>
+        <translation>Mover el cursor; con Mayús seleccionar, con Ctrl saltar de número en número</translation>
     </message>
     <message id="shortcutUndo">
         <source>shortcutUndo</source>

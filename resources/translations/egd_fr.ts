@@ -46,7 +46,7 @@
     <message id="sharingImageQualityText">
         <source>sharingImageQualityText</source>
         <extracomment>Message of the alert shown while the share image is made</extracomment>
-        <translation>Votre solution est dessinée en une seule image avec toutes les étapes et le graphique. Touchez OK pour l’enregistrer ; elle est aussi copiée dans le presse-papiers.</translation>
+        <translation>Votre solution est dessinée en une seule image avec toutes les étapes et le graphique. Touchez OK pour l’enregistrer ; elle est aussi copiée dans le presse-papiers.</translation>
     </message>
     <message id="shareButtonTitle">
         <source>shareButtonTitle</source>
@@ -71,7 +71,7 @@
     <message id="Fill in your given numbers:">
         <source>Fill in your given numbers:</source>
         <extracomment>Fill in your given numbers:</extracomment>
-        <translation>Saisissez trois des quatre grandeurs :</translation>
+        <translation>Saisissez trois des quatre grandeurs :</translation>
     </message>
     <message id="segmentFactor">
         <source>segmentFactor</source>
@@ -176,7 +176,7 @@
     <message id="Thanks">
         <source>Thanks</source>
         <extracomment>Thanks</extracomment>
-        <translation>Merci !</translation>
+        <translation>Merci !</translation>
     </message>
     <message id="Cancel (math)">
         <source>Cancel (math)</source>
@@ -251,7 +251,7 @@
     <message id="Are you sure to delete your whole history?">
         <source>Are you sure to delete your whole history?</source>
         <extracomment>Alert view message for clearing history</extracomment>
-        <translation>Voulez-vous vraiment supprimer tout votre historique ?</translation>
+        <translation>Voulez-vous vraiment supprimer tout votre historique ?</translation>
     </message>
     <message id="Delete">
         <source>Delete</source>
@@ -281,17 +281,17 @@
     <message id="Visit us:">
         <source>Visit us:</source>
         <extracomment>Left Menu: Section Header: Contact</extracomment>
-        <translation>Retrouvez-nous :</translation>
+        <translation>Retrouvez-nous :</translation>
     </message>
     <message id="All in one:">
         <source>All in one:</source>
         <extracomment>Left Menu: Section Header: Multi apps</extracomment>
-        <translation>Tout-en-un :</translation>
+        <translation>Tout-en-un :</translation>
     </message>
     <message id="Other apps:">
         <source>Other apps:</source>
         <extracomment>Left Menu: Section Header: Single apps</extracomment>
-        <translation>Autres applis :</translation>
+        <translation>Autres applis :</translation>
     </message>
     <message id="noInternet">
         <source>noInternet</source>
@@ -336,7 +336,7 @@
     <message id="settingsUnreadableMessage">
         <source>settingsUnreadableMessage</source>
         <extracomment>Alert at start when the stored settings and history could not be read. The app starts empty; %1 is where the unreadable file was kept.</extracomment>
-        <translation>Vos réglages et votre historique n’ont pas pu être lus : l’appli démarre donc sans eux. L’ancien fichier a été conservé sous %1</translation>
+        <translation>Vos réglages et votre historique n’ont pas pu être lus : l’appli démarre donc sans eux. L’ancien fichier a été conservé sous %1</translation>
     </message>
     <message id="next">
         <source>next</source>
@@ -351,17 +351,17 @@
     <message id="onboardingA">
         <source>onboardingA</source>
         <extracomment>onboardingA</extracomment>
-        <translation>Bienvenue dans §appname ! Tapez sur le pavé trois des quatre valeurs de N(t) = N₀ · aᵗ, laissez le quatrième champ vide, et la calculatrice le trouve.</translation>
+        <translation>Bienvenue dans « §appname » ! Tapez sur le pavé trois des quatre valeurs de N(t) = N₀ · aᵗ, laissez le quatrième champ vide, et la calculatrice trouve la valeur manquante.</translation>
     </message>
     <message id="onboardingB">
         <source>onboardingB</source>
         <extracomment>onboardingB</extracomment>
-        <translation>Choisissez comment la croissance est donnée : par le facteur a, le taux r (a = 1 + r) ou le pourcentage p (a = 1 + p/100). Les fractions comme 3/4, les parenthèses, π et e sont acceptés dans chaque champ.</translation>
+        <translation>Choisissez comment la croissance est donnée : par le facteur a, le taux r (a = 1 + r) ou le pourcentage p (a = 1 + p/100). Les fractions comme 3/4, les parenthèses, π et e sont acceptés dans chaque champ.</translation>
     </message>
     <message id="onboardingC">
         <source>onboardingC</source>
         <extracomment>onboardingC</extracomment>
-        <translation>Touchez Calculer : vous obtenez la valeur manquante avec chaque étape du calcul, écrite en formules et en fractions exactes dès que possible.</translation>
+        <translation>Touchez Calculer : vous obtenez la valeur manquante avec chaque étape du calcul, écrite en formules et en fractions exactes dès que possible.</translation>
     </message>
     <message id="onboardingD">
         <source>onboardingD</source>
@@ -371,12 +371,12 @@
     <message id="onboardingE">
         <source>onboardingE</source>
         <extracomment>onboardingE</extracomment>
-        <translation>Chaque calcul est conservé dans l’historique du menu latéral. Choisissez-en un pour remettre ses valeurs dans la calculatrice, et c’est parti !</translation>
+        <translation>Chaque calcul est conservé dans l’historique du menu latéral. Choisissez-en un pour remettre ses valeurs dans la calculatrice, et c’est parti !</translation>
     </message>
     <message id="onboardingYoutube1">
         <source>onboardingYoutube1</source>
         <extracomment>onboardingYoutube1</extracomment>
-        <translation>Sous une solution, §appname recommande de courtes vidéos explicatives. Au début, elles sont masquées : les lire établit une connexion au service vidéo.</translation>
+        <translation>Sous une solution, « §appname » recommande de courtes vidéos explicatives. Au début, elles sont masquées : les lire établit une connexion au service vidéo.</translation>
     </message>
     <message id="onboardingYoutube2">
         <source>onboardingYoutube2</source>
@@ -445,7 +445,7 @@ Les vidéos explicatives ne contactent le service vidéo qu’après que vous av
     <message id="modePictureRateNote">
         <source>modePictureRateNote</source>
         <extracomment>Mode picture: how the rate r gives the factor (keep the formulas)</extracomment>
-        <translation>a = 1 + r ;  r &lt; 0 décroît</translation>
+        <translation>a = 1 + r ;  r &lt; 0 décroît</translation>
     </message>
     <message id="modePicturePercentageTitle">
         <source>modePicturePercentageTitle</source>
@@ -455,7 +455,7 @@ Les vidéos explicatives ne contactent le service vidéo qu’après que vous av
     <message id="modePicturePercentageNote">
         <source>modePicturePercentageNote</source>
         <extracomment>Mode picture: how the percentage p gives the factor (keep the formulas)</extracomment>
-        <translation>a = 1 + p/100 ;  p &lt; 0 décroît</translation>
+        <translation>a = 1 + p/100 ;  p &lt; 0 décroît</translation>
     </message>
     <message id="manualTitle">
         <source>manualTitle</source>
@@ -465,7 +465,7 @@ Les vidéos explicatives ne contactent le service vidéo qu’après que vous av
     <message id="manualIntro1">
         <source>manualIntro1</source>
         <extracomment>Manual picture: introduction, first of two lines (about 38 characters each)</extracomment>
-        <translation>Saisissez trois des quatre grandeurs ;</translation>
+        <translation>Saisissez trois des quatre grandeurs ;</translation>
     </message>
     <message id="manualIntro2">
         <source>manualIntro2</source>
@@ -495,12 +495,12 @@ Les vidéos explicatives ne contactent le service vidéo qu’après que vous av
     <message id="manualSameGrowth">
         <source>manualSameGrowth</source>
         <extracomment>Manual picture: the three examples mean the same growth</extracomment>
-        <translation>Les trois signifient +5 % par pas de temps.</translation>
+        <translation>Les trois signifient +5 % par unité de temps.</translation>
     </message>
     <message id="manualDecay">
         <source>manualDecay</source>
         <extracomment>Manual picture: how decay is entered</extracomment>
-        <translation>Décroissance : a inférieur à 1 (a = 0.95), ou r, p négatifs.</translation>
+        <translation>Décroissance : a inférieur à 1 (a = 0.95), ou r, p négatifs.</translation>
     </message>
     <message id="manualStep2">
         <source>manualStep2</source>
@@ -510,7 +510,7 @@ Les vidéos explicatives ne contactent le service vidéo qu’après que vous av
     <message id="manualEmpty1">
         <source>manualEmpty1</source>
         <extracomment>Manual picture: the empty field, first of two lines</extracomment>
-        <translation>Le champ vide est calculé ; il devient</translation>
+        <translation>Le champ vide est calculé ; il devient</translation>
     </message>
     <message id="manualEmpty2">
         <source>manualEmpty2</source>
@@ -530,7 +530,7 @@ Les vidéos explicatives ne contactent le service vidéo qu’après que vous av
     <message id="manualFraction">
         <source>manualFraction</source>
         <extracomment>Manual picture: keypad example 3/4</extracomment>
-        <translation>fraction ; aussi (1)/(3)</translation>
+        <translation>fraction ; aussi (1)/(3)</translation>
     </message>
     <message id="manualConstant">
         <source>manualConstant</source>
@@ -560,17 +560,17 @@ Les vidéos explicatives ne contactent le service vidéo qu’après que vous av
     <message id="manualResult2">
         <source>manualResult2</source>
         <extracomment>Manual picture: what the result page shows, second line</extracomment>
-        <translation>courbe de croissance ; l’historique garde vos données.</translation>
+        <translation>courbe de croissance ; l’historique garde vos données.</translation>
     </message>
     <message id="manualOrange">
         <source>manualOrange</source>
         <extracomment>Manual picture: meaning of an orange field</extracomment>
-        <translation>orange : ce champ manque encore</translation>
+        <translation>orange : ce champ manque encore</translation>
     </message>
     <message id="manualRed">
         <source>manualRed</source>
         <extracomment>Manual picture: meaning of a red field</extracomment>
-        <translation>rouge : cette saisie est illisible</translation>
+        <translation>rouge : cette saisie est illisible</translation>
     </message>
     <message id="manualClear">
         <source>manualClear</source>
@@ -585,7 +585,7 @@ Les vidéos explicatives ne contactent le service vidéo qu’après que vous av
     <message id="pasteLeftOutCharacters">
         <source>pasteLeftOutCharacters</source>
         <extracomment>Toast after pasting into a field: %0 lists the characters that no key types</extracomment>
-        <translation>Omis, faute de touche correspondante : %0</translation>
+        <translation>Omis, faute de touche correspondante : %0</translation>
     </message>
     <message id="historyEmptyHint">
         <source>historyEmptyHint</source>
@@ -595,27 +595,27 @@ Les vidéos explicatives ne contactent le service vidéo qu’après que vous av
     <message id="shortcutBack">
         <source>shortcutBack</source>
         <extracomment>Manual, keyboard shortcut: Esc goes back from the result or history to the input, closes sheets, menus and alerts</extracomment>
-        <translation>Revenir à la saisie ; fermer une feuille, un menu ou une alerte</translation>
+        <translation>Revenir à la saisie ; fermer un panneau, un menu ou une alerte</translation>
     </message>
     <message id="shortcutCaret">
         <source>shortcutCaret</source>
         <extracomment>Manual, keyboard shortcut: caret keys in the fields (Shift selects, Ctrl jumps a number)</extracomment>
-        <translation>Déplacer le curseur ; avec Maj sélectionner, avec Ctrl sauter un nombre entier</translation>
+        <translation>Déplacer le curseur ; avec Maj sélectionner, avec Ctrl sauter de nombre en nombre</translation>
     </message>
     <message id="shortcutClipboard">
         <source>shortcutClipboard</source>
         <extracomment>Manual, keyboard shortcut: copy, cut and paste in the fields; on the result page Ctrl+C copies the result</extracomment>
-        <translation>Copier, couper et coller dans un champ ; sur la page Résultat, Ctrl+C copie le résultat</translation>
+        <translation>Copier, couper et coller dans un champ ; sur la page Résultat, Ctrl+C copie le résultat</translation>
     </message>
     <message id="manualFocus">
         <source>manualFocus</source>
         <extracomment>Manual picture: legend of the blue border of the field being edited</extracomment>
-        <translation>bleu : le champ où vous tapez</translation>
+        <translation>bleu : le champ où vous tapez</translation>
     </message>
     <message id="speechEquals">
         <source>speechEquals</source>
-        <extracomment>Spoken formula for screen readers: the equals sign</extracomment>
-        <translation>égale</translation>
+        <extracomment>Spoken formula for screen readers: an equation; %1 the left side, %2 the right side</extracomment>
+        <translation>%1 égale %2</translation>
     </message>
     <message id="speechPlus">
         <source>speechPlus</source>
@@ -624,7 +624,12 @@ Les vidéos explicatives ne contactent le service vidéo qu’après que vous av
     </message>
     <message id="speechMinus">
         <source>speechMinus</source>
-        <extracomment>Spoken formula: the minus sign</extracomment>
+        <extracomment>Spoken formula: the minus of a subtraction (5 − 2)</extracomment>
+        <translation>moins</translation>
+    </message>
+    <message id="speechNegative">
+        <source>speechNegative</source>
+        <extracomment>Spoken formula: the sign of a negative number (−0.1 in 1 + (−0.1)), not a subtraction</extracomment>
         <translation>moins</translation>
     </message>
     <message id="speechTimes">
@@ -639,23 +644,33 @@ Les vidéos explicatives ne contactent le service vidéo qu’après que vous av
     </message>
     <message id="speechApproximately">
         <source>speechApproximately</source>
-        <extracomment>Spoken formula: the approximately-equal sign</extracomment>
-        <translation>vaut environ</translation>
+        <extracomment>Spoken formula: the approximately-equal sign; %1 the left side, %2 the right side</extracomment>
+        <translation>%1 vaut environ %2</translation>
     </message>
     <message id="speechLessThan">
         <source>speechLessThan</source>
-        <extracomment>Spoken formula: &lt;</extracomment>
-        <translation>est inférieur à</translation>
+        <extracomment>Spoken formula: %1 &lt; %2, %1 being the smaller side</extracomment>
+        <translation>%1 est inférieur à %2</translation>
     </message>
     <message id="speechGreaterThan">
         <source>speechGreaterThan</source>
-        <extracomment>Spoken formula: &gt;</extracomment>
-        <translation>est supérieur à</translation>
+        <extracomment>Spoken formula: %1 &gt; %2, %1 being the greater side</extracomment>
+        <translation>%1 est supérieur à %2</translation>
     </message>
     <message id="speechBothSides">
         <source>speechBothSides</source>
         <extracomment>Spoken formula: the bar before the operation applied to both sides of an equation (| :100)</extracomment>
-        <translation>des deux côtés :</translation>
+        <translation>des deux côtés :</translation>
+    </message>
+    <message id="speechLogBothSides">
+        <source>speechLogBothSides</source>
+        <extracomment>Spoken formula: the step that takes the logarithm to the base %1 of both sides of an equation (| log₀.₉)</extracomment>
+        <translation>appliquer le logarithme de base %1 aux deux membres</translation>
+    </message>
+    <message id="speechRootBothSides">
+        <source>speechRootBothSides</source>
+        <extracomment>Spoken formula: the step that takes the root of degree %1 of both sides of an equation (| ⁵√ )</extracomment>
+        <translation>extraire la racine d’indice %1 des deux membres</translation>
     </message>
     <message id="speechFraction">
         <source>speechFraction</source>
@@ -675,7 +690,7 @@ Les vidéos explicatives ne contactent le service vidéo qu’après que vous av
     <message id="speechRoot">
         <source>speechRoot</source>
         <extracomment>Spoken formula: root of %1 with the degree %2</extracomment>
-        <translation>racine %2-ième de %1</translation>
+        <translation>racine d’indice %2 de %1</translation>
     </message>
     <message id="speechLogBase">
         <source>speechLogBase</source>
@@ -840,12 +855,12 @@ Les vidéos explicatives ne contactent le service vidéo qu’après que vous av
     <message id="pdfSaved">
         <source>pdfSaved</source>
         <extracomment>Toast after the solution was saved as PDF; %1 the file</extracomment>
-        <translation>PDF enregistré : %1</translation>
+        <translation>PDF enregistré : %1</translation>
     </message>
     <message id="pdfNotSaved">
         <source>pdfNotSaved</source>
         <extracomment>Toast when the solution could not be saved as PDF; %1 the reason</extracomment>
-        <translation>Impossible d’enregistrer le PDF : %1</translation>
+        <translation>Impossible d’enregistrer le PDF : %1</translation>
     </message>
     <message id="printFailed">
         <source>printFailed</source>
@@ -855,7 +870,7 @@ Les vidéos explicatives ne contactent le service vidéo qu’après que vous av
     <message id="solutionDocumentTitle">
         <source>solutionDocumentTitle</source>
         <extracomment>Heading of the printed solution and the title of its PDF</extracomment>
-        <translation>Croissance et décroissance exponentielles : solution</translation>
+        <translation>Croissance et décroissance exponentielles : solution</translation>
     </message>
     <message id="solutionDocumentFooter">
         <source>solutionDocumentFooter</source>

@@ -96,7 +96,7 @@
     <message id="Expand">
         <source>Expand</source>
         <extracomment>Expand</extracomment>
-        <translation>भिन्न का विस्तार</translation>
+        <translation>अंश और हर को गुणा करें</translation>
     </message>
     <message id="Modified Input">
         <source>Modified Input</source>
@@ -141,22 +141,22 @@
     <message id="Addition">
         <source>Addition</source>
         <extracomment>to add/ to sum</extracomment>
-        <translation>जोड़ना</translation>
+        <translation>जोड़ें</translation>
     </message>
     <message id="Subtraction">
         <source>Subtraction</source>
         <extracomment>to subtract</extracomment>
-        <translation>घटाना</translation>
+        <translation>घटाएँ</translation>
     </message>
     <message id="Multiplication">
         <source>Multiplication</source>
         <extracomment>to multiply</extracomment>
-        <translation>गुणा करना</translation>
+        <translation>गुणा करें</translation>
     </message>
     <message id="Division">
         <source>Division</source>
         <extracomment>to devide</extracomment>
-        <translation>भाग देना</translation>
+        <translation>भाग दें</translation>
     </message>
     <message id="Rate">
         <source>Rate</source>
@@ -351,7 +351,7 @@
     <message id="onboardingA">
         <source>onboardingA</source>
         <extracomment>onboardingA</extracomment>
-        <translation>§appname में आपका स्वागत है! कीपैड से N(t) = N₀ · aᵗ के चार में से तीन मान लिखें, चौथा खाना खाली छोड़ें, और कैलकुलेटर उसे निकाल देगा।</translation>
+        <translation>“§appname” में आपका स्वागत है! कीपैड से N(t) = N₀ · aᵗ के चार में से तीन मान लिखें, चौथा खाना खाली छोड़ें, और कैलकुलेटर छूटा हुआ मान निकाल देगा।</translation>
     </message>
     <message id="onboardingB">
         <source>onboardingB</source>
@@ -376,7 +376,7 @@
     <message id="onboardingYoutube1">
         <source>onboardingYoutube1</source>
         <extracomment>onboardingYoutube1</extracomment>
-        <translation>हल के नीचे §appname छोटे ट्यूटोरियल वीडियो सुझाता है। शुरू में वे ढके रहते हैं: चलाने पर वीडियो सेवा से जुड़ाव होता है।</translation>
+        <translation>हल के नीचे “§appname” छोटे ट्यूटोरियल वीडियो सुझाता है। शुरू में वे ढके रहते हैं: चलाने पर वीडियो सेवा से जुड़ाव होता है।</translation>
     </message>
     <message id="onboardingYoutube2">
         <source>onboardingYoutube2</source>
@@ -495,7 +495,7 @@
     <message id="manualSameGrowth">
         <source>manualSameGrowth</source>
         <extracomment>Manual picture: the three examples mean the same growth</extracomment>
-        <translation>तीनों का अर्थ है हर समय-चरण में +5 %।</translation>
+        <translation>तीनों का अर्थ है प्रति इकाई समय +5 %।</translation>
     </message>
     <message id="manualDecay">
         <source>manualDecay</source>
@@ -615,7 +615,7 @@
     <message id="shortcutBack">
         <source>shortcutBack</source>
         <extracomment>Manual, keyboard shortcut: Esc goes back from the result or history to the input, closes sheets, menus and alerts</extracomment>
-        <translation>इनपुट पर लौटें; शीट, मेन्यू या सूचना बंद करें</translation>
+        <translation>इनपुट पर लौटें; पैनल, मेन्यू या सूचना बंद करें</translation>
     </message>
     <message id="shortcutCaret">
         <source>shortcutCaret</source>
@@ -644,8 +644,8 @@
     </message>
     <message id="speechEquals">
         <source>speechEquals</source>
-        <extracomment>Spoken formula for screen readers: the equals sign</extracomment>
-        <translation>बराबर</translation>
+        <extracomment>Spoken formula for screen readers: an equation; %1 the left side, %2 the right side</extracomment>
+        <translation>%1 बराबर %2</translation>
     </message>
     <message id="speechPlus">
         <source>speechPlus</source>
@@ -654,7 +654,12 @@
     </message>
     <message id="speechMinus">
         <source>speechMinus</source>
-        <extracomment>Spoken formula: the minus sign</extracomment>
+        <extracomment>Spoken formula: the minus of a subtraction (5 − 2)</extracomment>
+        <translation>ऋण</translation>
+    </message>
+    <message id="speechNegative">
+        <source>speechNegative</source>
+        <extracomment>Spoken formula: the sign of a negative number (−0.1 in 1 + (−0.1)), not a subtraction</extracomment>
         <translation>ऋण</translation>
     </message>
     <message id="speechTimes">
@@ -669,23 +674,33 @@
     </message>
     <message id="speechApproximately">
         <source>speechApproximately</source>
-        <extracomment>Spoken formula: the approximately-equal sign</extracomment>
-        <translation>लगभग बराबर</translation>
+        <extracomment>Spoken formula: the approximately-equal sign; %1 the left side, %2 the right side</extracomment>
+        <translation>%1 लगभग बराबर %2</translation>
     </message>
     <message id="speechLessThan">
         <source>speechLessThan</source>
-        <extracomment>Spoken formula: &lt;</extracomment>
-        <translation>से कम</translation>
+        <extracomment>Spoken formula: %1 &lt; %2, %1 being the smaller side</extracomment>
+        <translation>%1, %2 से कम है</translation>
     </message>
     <message id="speechGreaterThan">
         <source>speechGreaterThan</source>
-        <extracomment>Spoken formula: &gt;</extracomment>
-        <translation>से अधिक</translation>
+        <extracomment>Spoken formula: %1 &gt; %2, %1 being the greater side</extracomment>
+        <translation>%1, %2 से अधिक है</translation>
     </message>
     <message id="speechBothSides">
         <source>speechBothSides</source>
         <extracomment>Spoken formula: the bar before the operation applied to both sides of an equation (| :100)</extracomment>
         <translation>दोनों पक्षों में:</translation>
+    </message>
+    <message id="speechLogBothSides">
+        <source>speechLogBothSides</source>
+        <extracomment>Spoken formula: the step that takes the logarithm to the base %1 of both sides of an equation (| log₀.₉)</extracomment>
+        <translation>दोनों पक्षों का आधार %1 पर लघुगणक लें</translation>
+    </message>
+    <message id="speechRootBothSides">
+        <source>speechRootBothSides</source>
+        <extracomment>Spoken formula: the step that takes the root of degree %1 of both sides of an equation (| ⁵√ )</extracomment>
+        <translation>दोनों पक्षों का %1वाँ मूल निकालें</translation>
     </message>
     <message id="speechFraction">
         <source>speechFraction</source>
@@ -750,12 +765,12 @@
     <message id="copyStepTip">
         <source>copyStepTip</source>
         <extracomment>Tip of the Copy button beside a step</extracomment>
-        <translation>इस चरण को LaTeX के रूप में कॉपी करें</translation>
+        <translation>यह चरण LaTeX में कॉपी करें</translation>
     </message>
     <message id="copyAllSteps">
         <source>copyAllSteps</source>
         <extracomment>Solution page: button that copies every step as one LaTeX align* block</extracomment>
-        <translation>सभी चरण LaTeX के रूप में कॉपी करें</translation>
+        <translation>सभी चरण LaTeX में कॉपी करें</translation>
     </message>
     <message id="menuButtonName">
         <source>menuButtonName</source>
@@ -825,7 +840,7 @@
     <message id="exportPdf">
         <source>exportPdf</source>
         <extracomment>Solution page: button that saves the whole solution as a PDF document</extracomment>
-        <translation>PDF के रूप में निर्यात करें</translation>
+        <translation>PDF निर्यात करें</translation>
     </message>
     <message id="printSolution">
         <source>printSolution</source>
@@ -855,7 +870,7 @@
     <message id="solutionDocumentTitle">
         <source>solutionDocumentTitle</source>
         <extracomment>Heading of the printed solution and the title of its PDF</extracomment>
-        <translation>घातांकीय वृद्धि और क्षय: हल</translation>
+        <translation>चरघातांकी वृद्धि और क्षय: हल</translation>
     </message>
     <message id="solutionDocumentFooter">
         <source>solutionDocumentFooter</source>

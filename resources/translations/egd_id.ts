@@ -351,7 +351,7 @@
     <message id="onboardingA">
         <source>onboardingA</source>
         <extracomment>onboardingA</extracomment>
-        <translation>Selamat datang di §appname! Ketik tiga dari empat nilai N(t) = N₀ · aᵗ dengan papan tombol, biarkan kolom keempat kosong, dan kalkulator akan mencarinya.</translation>
+        <translation>Selamat datang di “§appname”! Ketik tiga dari empat nilai N(t) = N₀ · aᵗ dengan papan tombol, biarkan kolom keempat kosong, dan kalkulator akan menghitung nilai yang dicari.</translation>
     </message>
     <message id="onboardingB">
         <source>onboardingB</source>
@@ -361,7 +361,7 @@
     <message id="onboardingC">
         <source>onboardingC</source>
         <extracomment>onboardingC</extracomment>
-        <translation>Ketuk Hitung: kamu mendapat nilai yang hilang beserta setiap langkahnya, ditulis sebagai rumus dan sebisa mungkin sebagai pecahan yang tepat.</translation>
+        <translation>Ketuk Hitung: kamu mendapat nilai yang dicari beserta setiap langkahnya, ditulis sebagai rumus dan sebisa mungkin sebagai pecahan yang tepat.</translation>
     </message>
     <message id="onboardingD">
         <source>onboardingD</source>
@@ -376,7 +376,7 @@
     <message id="onboardingYoutube1">
         <source>onboardingYoutube1</source>
         <extracomment>onboardingYoutube1</extracomment>
-        <translation>Di bawah penyelesaian, §appname menyarankan video tutorial singkat. Awalnya video tertutup: memutarnya akan terhubung ke layanan video.</translation>
+        <translation>Di bawah penyelesaian, “§appname” menyarankan video tutorial singkat. Awalnya video tertutup: memutarnya akan terhubung ke layanan video.</translation>
     </message>
     <message id="onboardingYoutube2">
         <source>onboardingYoutube2</source>
@@ -495,7 +495,7 @@ Video tutorial baru terhubung ke layanan video setelah kamu menyetujui ketentuan
     <message id="manualSameGrowth">
         <source>manualSameGrowth</source>
         <extracomment>Manual picture: the three examples mean the same growth</extracomment>
-        <translation>Ketiganya berarti +5 % per langkah waktu.</translation>
+        <translation>Ketiganya berarti +5 % per satuan waktu.</translation>
     </message>
     <message id="manualDecay">
         <source>manualDecay</source>
@@ -600,7 +600,7 @@ Video tutorial baru terhubung ke layanan video setelah kamu menyetujui ketentuan
     <message id="shortcutBack">
         <source>shortcutBack</source>
         <extracomment>Manual, keyboard shortcut: Esc goes back from the result or history to the input, closes sheets, menus and alerts</extracomment>
-        <translation>Kembali ke masukan; tutup lembar, menu, atau peringatan</translation>
+        <translation>Kembali ke masukan; tutup panel, menu, atau peringatan</translation>
     </message>
     <message id="shortcutClipboard">
         <source>shortcutClipboard</source>
@@ -614,8 +614,8 @@ Video tutorial baru terhubung ke layanan video setelah kamu menyetujui ketentuan
     </message>
     <message id="speechEquals">
         <source>speechEquals</source>
-        <extracomment>Spoken formula for screen readers: the equals sign</extracomment>
-        <translation>sama dengan</translation>
+        <extracomment>Spoken formula for screen readers: an equation; %1 the left side, %2 the right side</extracomment>
+        <translation>%1 sama dengan %2</translation>
     </message>
     <message id="speechPlus">
         <source>speechPlus</source>
@@ -624,8 +624,13 @@ Video tutorial baru terhubung ke layanan video setelah kamu menyetujui ketentuan
     </message>
     <message id="speechMinus">
         <source>speechMinus</source>
-        <extracomment>Spoken formula: the minus sign</extracomment>
+        <extracomment>Spoken formula: the minus of a subtraction (5 − 2)</extracomment>
         <translation>kurang</translation>
+    </message>
+    <message id="speechNegative">
+        <source>speechNegative</source>
+        <extracomment>Spoken formula: the sign of a negative number (−0.1 in 1 + (−0.1)), not a subtraction</extracomment>
+        <translation>min</translation>
     </message>
     <message id="speechTimes">
         <source>speechTimes</source>
@@ -639,23 +644,33 @@ Video tutorial baru terhubung ke layanan video setelah kamu menyetujui ketentuan
     </message>
     <message id="speechApproximately">
         <source>speechApproximately</source>
-        <extracomment>Spoken formula: the approximately-equal sign</extracomment>
-        <translation>kira-kira</translation>
+        <extracomment>Spoken formula: the approximately-equal sign; %1 the left side, %2 the right side</extracomment>
+        <translation>%1 kira-kira %2</translation>
     </message>
     <message id="speechLessThan">
         <source>speechLessThan</source>
-        <extracomment>Spoken formula: &lt;</extracomment>
-        <translation>kurang dari</translation>
+        <extracomment>Spoken formula: %1 &lt; %2, %1 being the smaller side</extracomment>
+        <translation>%1 kurang dari %2</translation>
     </message>
     <message id="speechGreaterThan">
         <source>speechGreaterThan</source>
-        <extracomment>Spoken formula: &gt;</extracomment>
-        <translation>lebih dari</translation>
+        <extracomment>Spoken formula: %1 &gt; %2, %1 being the greater side</extracomment>
+        <translation>%1 lebih dari %2</translation>
     </message>
     <message id="speechBothSides">
         <source>speechBothSides</source>
         <extracomment>Spoken formula: the bar before the operation applied to both sides of an equation (| :100)</extracomment>
         <translation>pada kedua ruas:</translation>
+    </message>
+    <message id="speechLogBothSides">
+        <source>speechLogBothSides</source>
+        <extracomment>Spoken formula: the step that takes the logarithm to the base %1 of both sides of an equation (| log₀.₉)</extracomment>
+        <translation>ambil logaritma basis %1 pada kedua ruas</translation>
+    </message>
+    <message id="speechRootBothSides">
+        <source>speechRootBothSides</source>
+        <extracomment>Spoken formula: the step that takes the root of degree %1 of both sides of an equation (| ⁵√ )</extracomment>
+        <translation>tarik akar pangkat %1 pada kedua ruas</translation>
     </message>
     <message id="speechFraction">
         <source>speechFraction</source>
@@ -775,7 +790,7 @@ Video tutorial baru terhubung ke layanan video setelah kamu menyetujui ketentuan
     <message id="shortcutCaret">
         <source>shortcutCaret</source>
         <extracomment>Manual, keyboard shortcut: caret keys in the fields (Shift selects, Ctrl jumps a number)</extracomment>
-        <translation>Gerakkan kursor; dengan Shift memilih, dengan Ctrl melompati satu bilangan</translation>
+        <translation>Gerakkan kursor; dengan Shift memilih, dengan Ctrl berpindah per bilangan</translation>
     </message>
     <message id="shortcutUndo">
         <source>shortcutUndo</source>

@@ -6,7 +6,7 @@
     <message id="AppName">
         <source>AppName</source>
         <extracomment>The app&apos;s display name</extracomment>
-        <translation>増加と減衰</translation>
+        <translation>増加と減少</translation>
     </message>
     <message id="Assistance">
         <source>Assistance</source>
@@ -26,7 +26,7 @@
     <message id="Calculate Title">
         <source>Calculate Title</source>
         <extracomment>Toolbar title for calculate view</extracomment>
-        <translation>増加と減衰</translation>
+        <translation>増加と減少</translation>
     </message>
     <message id="Clear">
         <source>Clear</source>
@@ -281,7 +281,7 @@
     <message id="Visit us:">
         <source>Visit us:</source>
         <extracomment>Left Menu: Section Header: Contact</extracomment>
-        <translation>フォローする：</translation>
+        <translation>お問い合わせ：</translation>
     </message>
     <message id="All in one:">
         <source>All in one:</source>
@@ -351,7 +351,7 @@
     <message id="onboardingA">
         <source>onboardingA</source>
         <extracomment>onboardingA</extracomment>
-        <translation>§appname へようこそ！N(t) = N₀ · aᵗ の4つの値のうち3つをキーパッドで入力し、4つ目の欄を空けておくと、電卓がその値を求めます。</translation>
+        <translation>「§appname」へようこそ！N(t) = N₀ · aᵗ の4つの値のうち3つをキーパッドで入力し、4つ目の欄を空けておくと、電卓がその値を求めます。</translation>
     </message>
     <message id="onboardingB">
         <source>onboardingB</source>
@@ -376,7 +376,7 @@
     <message id="onboardingYoutube1">
         <source>onboardingYoutube1</source>
         <extracomment>onboardingYoutube1</extracomment>
-        <translation>解答の下で §appname が短い解説動画をおすすめします。最初は隠れています。再生すると動画サービスに接続します。</translation>
+        <translation>解答の下で「§appname」が短い解説動画をおすすめします。最初は隠れています。再生すると動画サービスに接続します。</translation>
     </message>
     <message id="onboardingYoutube2">
         <source>onboardingYoutube2</source>
@@ -445,7 +445,7 @@
     <message id="modePictureRateNote">
         <source>modePictureRateNote</source>
         <extracomment>Mode picture: how the rate r gives the factor (keep the formulas)</extracomment>
-        <translation>a = 1 + r；r &lt; 0 で減少</translation>
+        <translation>a = 1 + r（r &lt; 0 で減少）</translation>
     </message>
     <message id="modePicturePercentageTitle">
         <source>modePicturePercentageTitle</source>
@@ -455,7 +455,7 @@
     <message id="modePicturePercentageNote">
         <source>modePicturePercentageNote</source>
         <extracomment>Mode picture: how the percentage p gives the factor (keep the formulas)</extracomment>
-        <translation>a = 1 + p/100；p &lt; 0 で減少</translation>
+        <translation>a = 1 + p/100（p &lt; 0 で減少）</translation>
     </message>
     <message id="manualTitle">
         <source>manualTitle</source>
@@ -634,8 +634,8 @@
     </message>
     <message id="speechEquals">
         <source>speechEquals</source>
-        <extracomment>Spoken formula for screen readers: the equals sign</extracomment>
-        <translation>イコール</translation>
+        <extracomment>Spoken formula for screen readers: an equation; %1 the left side, %2 the right side</extracomment>
+        <translation>%1 イコール %2</translation>
     </message>
     <message id="speechPlus">
         <source>speechPlus</source>
@@ -644,8 +644,13 @@
     </message>
     <message id="speechMinus">
         <source>speechMinus</source>
-        <extracomment>Spoken formula: the minus sign</extracomment>
+        <extracomment>Spoken formula: the minus of a subtraction (5 − 2)</extracomment>
         <translation>ひく</translation>
+    </message>
+    <message id="speechNegative">
+        <source>speechNegative</source>
+        <extracomment>Spoken formula: the sign of a negative number (−0.1 in 1 + (−0.1)), not a subtraction</extracomment>
+        <translation>マイナス</translation>
     </message>
     <message id="speechTimes">
         <source>speechTimes</source>
@@ -659,23 +664,33 @@
     </message>
     <message id="speechApproximately">
         <source>speechApproximately</source>
-        <extracomment>Spoken formula: the approximately-equal sign</extracomment>
-        <translation>はおよそ</translation>
+        <extracomment>Spoken formula: the approximately-equal sign; %1 the left side, %2 the right side</extracomment>
+        <translation>%1 はおよそ %2</translation>
     </message>
     <message id="speechLessThan">
         <source>speechLessThan</source>
-        <extracomment>Spoken formula: &lt;</extracomment>
-        <translation>より小さい</translation>
+        <extracomment>Spoken formula: %1 &lt; %2, %1 being the smaller side</extracomment>
+        <translation>%1 は %2 より小さい</translation>
     </message>
     <message id="speechGreaterThan">
         <source>speechGreaterThan</source>
-        <extracomment>Spoken formula: &gt;</extracomment>
-        <translation>より大きい</translation>
+        <extracomment>Spoken formula: %1 &gt; %2, %1 being the greater side</extracomment>
+        <translation>%1 は %2 より大きい</translation>
     </message>
     <message id="speechBothSides">
         <source>speechBothSides</source>
         <extracomment>Spoken formula: the bar before the operation applied to both sides of an equation (| :100)</extracomment>
         <translation>両辺に：</translation>
+    </message>
+    <message id="speechLogBothSides">
+        <source>speechLogBothSides</source>
+        <extracomment>Spoken formula: the step that takes the logarithm to the base %1 of both sides of an equation (| log₀.₉)</extracomment>
+        <translation>両辺の%1を底とする対数をとる</translation>
+    </message>
+    <message id="speechRootBothSides">
+        <source>speechRootBothSides</source>
+        <extracomment>Spoken formula: the step that takes the root of degree %1 of both sides of an equation (| ⁵√ )</extracomment>
+        <translation>両辺の%1乗根をとる</translation>
     </message>
     <message id="speechFraction">
         <source>speechFraction</source>
@@ -785,7 +800,7 @@
     <message id="shortcutBack">
         <source>shortcutBack</source>
         <extracomment>Manual, keyboard shortcut: Esc goes back from the result or history to the input, closes sheets, menus and alerts</extracomment>
-        <translation>入力に戻る。シート、メニュー、通知を閉じる</translation>
+        <translation>入力に戻る。パネル、メニュー、通知を閉じる</translation>
     </message>
     <message id="shortcutSave">
         <source>shortcutSave</source>

@@ -281,7 +281,7 @@
     <message id="Visit us:">
         <source>Visit us:</source>
         <extracomment>Left Menu: Section Header: Contact</extracomment>
-        <translation>방문하기:</translation>
+        <translation>문의 및 소통:</translation>
     </message>
     <message id="All in one:">
         <source>All in one:</source>
@@ -351,7 +351,7 @@
     <message id="onboardingA">
         <source>onboardingA</source>
         <extracomment>onboardingA</extracomment>
-        <translation>§appname에 오신 것을 환영합니다! N(t) = N₀ · aᵗ의 네 값 중 세 개를 키패드로 입력하고 네 번째 칸을 비워 두면 계산기가 그 값을 구합니다.</translation>
+        <translation>“§appname”에 오신 것을 환영합니다! N(t) = N₀ · aᵗ의 네 값 중 세 개를 키패드로 입력하고 네 번째 칸을 비워 두면 계산기가 그 값을 구합니다.</translation>
     </message>
     <message id="onboardingB">
         <source>onboardingB</source>
@@ -376,7 +376,7 @@
     <message id="onboardingYoutube1">
         <source>onboardingYoutube1</source>
         <extracomment>onboardingYoutube1</extracomment>
-        <translation>풀이 아래에서 §appname이 짧은 강의 영상을 추천합니다. 처음에는 가려져 있으며, 재생하면 동영상 서비스에 연결됩니다.</translation>
+        <translation>풀이 아래에는 “§appname”에서 추천하는 짧은 강의 영상이 나옵니다. 처음에는 가려져 있으며, 재생하면 동영상 서비스에 연결됩니다.</translation>
     </message>
     <message id="onboardingYoutube2">
         <source>onboardingYoutube2</source>
@@ -600,7 +600,7 @@
     <message id="shortcutBack">
         <source>shortcutBack</source>
         <extracomment>Manual, keyboard shortcut: Esc goes back from the result or history to the input, closes sheets, menus and alerts</extracomment>
-        <translation>입력으로 돌아가기, 시트·메뉴·알림 닫기</translation>
+        <translation>입력으로 돌아가기, 패널·메뉴·알림 닫기</translation>
     </message>
     <message id="shortcutCaret">
         <source>shortcutCaret</source>
@@ -629,8 +629,8 @@
     </message>
     <message id="speechEquals">
         <source>speechEquals</source>
-        <extracomment>Spoken formula for screen readers: the equals sign</extracomment>
-        <translation>같음</translation>
+        <extracomment>Spoken formula for screen readers: an equation; %1 the left side, %2 the right side</extracomment>
+        <translation>%1 같음 %2</translation>
     </message>
     <message id="speechPlus">
         <source>speechPlus</source>
@@ -639,8 +639,13 @@
     </message>
     <message id="speechMinus">
         <source>speechMinus</source>
-        <extracomment>Spoken formula: the minus sign</extracomment>
+        <extracomment>Spoken formula: the minus of a subtraction (5 − 2)</extracomment>
         <translation>빼기</translation>
+    </message>
+    <message id="speechNegative">
+        <source>speechNegative</source>
+        <extracomment>Spoken formula: the sign of a negative number (−0.1 in 1 + (−0.1)), not a subtraction</extracomment>
+        <translation>마이너스</translation>
     </message>
     <message id="speechTimes">
         <source>speechTimes</source>
@@ -654,23 +659,33 @@
     </message>
     <message id="speechApproximately">
         <source>speechApproximately</source>
-        <extracomment>Spoken formula: the approximately-equal sign</extracomment>
-        <translation>약</translation>
+        <extracomment>Spoken formula: the approximately-equal sign; %1 the left side, %2 the right side</extracomment>
+        <translation>%1 약 %2</translation>
     </message>
     <message id="speechLessThan">
         <source>speechLessThan</source>
-        <extracomment>Spoken formula: &lt;</extracomment>
-        <translation>보다 작다</translation>
+        <extracomment>Spoken formula: %1 &lt; %2, %1 being the smaller side</extracomment>
+        <translation>%1의 값은 %2보다 작다</translation>
     </message>
     <message id="speechGreaterThan">
         <source>speechGreaterThan</source>
-        <extracomment>Spoken formula: &gt;</extracomment>
-        <translation>보다 크다</translation>
+        <extracomment>Spoken formula: %1 &gt; %2, %1 being the greater side</extracomment>
+        <translation>%1의 값은 %2보다 크다</translation>
     </message>
     <message id="speechBothSides">
         <source>speechBothSides</source>
         <extracomment>Spoken formula: the bar before the operation applied to both sides of an equation (| :100)</extracomment>
         <translation>양변에:</translation>
+    </message>
+    <message id="speechLogBothSides">
+        <source>speechLogBothSides</source>
+        <extracomment>Spoken formula: the step that takes the logarithm to the base %1 of both sides of an equation (| log₀.₉)</extracomment>
+        <translation>양변에 밑이 %1인 로그를 취한다</translation>
+    </message>
+    <message id="speechRootBothSides">
+        <source>speechRootBothSides</source>
+        <extracomment>Spoken formula: the step that takes the root of degree %1 of both sides of an equation (| ⁵√ )</extracomment>
+        <translation>양변의 %1제곱근을 구한다</translation>
     </message>
     <message id="speechFraction">
         <source>speechFraction</source>

@@ -351,12 +351,12 @@
     <message id="onboardingA">
         <source>onboardingA</source>
         <extracomment>onboardingA</extracomment>
-        <translation>Boas-vindas ao §appname! Digite no teclado três dos quatro valores de N(t) = N₀ · aᵗ, deixe o quarto campo vazio e a calculadora encontra o valor.</translation>
+        <translation>Boas-vindas ao “§appname”! Digite no teclado três dos quatro valores de N(t) = N₀ · aᵗ, deixe o quarto campo vazio e a calculadora encontra o valor.</translation>
     </message>
     <message id="onboardingB">
         <source>onboardingB</source>
         <extracomment>onboardingB</extracomment>
-        <translation>Escolha como o crescimento é dado: como fator a, como taxa r (a = 1 + r) ou como porcentagem p (a = 1 + p/100). Frações como 3/4, parênteses, π e e podem ser usados em qualquer campo.</translation>
+        <translation>Escolha como o crescimento é dado: como fator a, como taxa r (a = 1 + r) ou como porcentagem p (a = 1 + p/100). Frações como 3/4, parênteses, π e o número e podem ser usados em qualquer campo.</translation>
     </message>
     <message id="onboardingC">
         <source>onboardingC</source>
@@ -376,7 +376,7 @@
     <message id="onboardingYoutube1">
         <source>onboardingYoutube1</source>
         <extracomment>onboardingYoutube1</extracomment>
-        <translation>Abaixo de uma solução, o §appname recomenda vídeos curtos de explicação. No início eles ficam cobertos: reproduzi-los conecta ao serviço de vídeo.</translation>
+        <translation>Abaixo de uma solução, o “§appname” recomenda vídeos curtos de explicação. No início eles ficam cobertos: reproduzi-los conecta ao serviço de vídeo.</translation>
     </message>
     <message id="onboardingYoutube2">
         <source>onboardingYoutube2</source>
@@ -495,7 +495,7 @@ Os vídeos de explicação só se conectam ao serviço de vídeo depois que voc�
     <message id="manualSameGrowth">
         <source>manualSameGrowth</source>
         <extracomment>Manual picture: the three examples mean the same growth</extracomment>
-        <translation>Os três significam +5 % por passo de tempo.</translation>
+        <translation>Os três significam +5 % por unidade de tempo.</translation>
     </message>
     <message id="manualDecay">
         <source>manualDecay</source>
@@ -585,7 +585,7 @@ Os vídeos de explicação só se conectam ao serviço de vídeo depois que voc�
     <message id="pasteLeftOutCharacters">
         <source>pasteLeftOutCharacters</source>
         <extracomment>Toast after pasting into a field: %0 lists the characters that no key types</extracomment>
-        <translation>Omitido o que não tem tecla: %0</translation>
+        <translation>Caracteres sem tecla correspondente foram omitidos: %0</translation>
     </message>
     <message id="historyRowDeleted">
         <source>historyRowDeleted</source>
@@ -595,7 +595,7 @@ Os vídeos de explicação só se conectam ao serviço de vídeo depois que voc�
     <message id="shortcutBack">
         <source>shortcutBack</source>
         <extracomment>Manual, keyboard shortcut: Esc goes back from the result or history to the input, closes sheets, menus and alerts</extracomment>
-        <translation>Voltar aos dados; fechar uma folha, um menu ou um aviso</translation>
+        <translation>Voltar aos dados; fechar um painel, um menu ou um aviso</translation>
     </message>
     <message id="shortcutClipboard">
         <source>shortcutClipboard</source>
@@ -619,8 +619,8 @@ Os vídeos de explicação só se conectam ao serviço de vídeo depois que voc�
     </message>
     <message id="speechEquals">
         <source>speechEquals</source>
-        <extracomment>Spoken formula for screen readers: the equals sign</extracomment>
-        <translation>igual a</translation>
+        <extracomment>Spoken formula for screen readers: an equation; %1 the left side, %2 the right side</extracomment>
+        <translation>%1 é igual a %2</translation>
     </message>
     <message id="speechPlus">
         <source>speechPlus</source>
@@ -629,7 +629,12 @@ Os vídeos de explicação só se conectam ao serviço de vídeo depois que voc�
     </message>
     <message id="speechMinus">
         <source>speechMinus</source>
-        <extracomment>Spoken formula: the minus sign</extracomment>
+        <extracomment>Spoken formula: the minus of a subtraction (5 − 2)</extracomment>
+        <translation>menos</translation>
+    </message>
+    <message id="speechNegative">
+        <source>speechNegative</source>
+        <extracomment>Spoken formula: the sign of a negative number (−0.1 in 1 + (−0.1)), not a subtraction</extracomment>
         <translation>menos</translation>
     </message>
     <message id="speechTimes">
@@ -644,23 +649,33 @@ Os vídeos de explicação só se conectam ao serviço de vídeo depois que voc�
     </message>
     <message id="speechApproximately">
         <source>speechApproximately</source>
-        <extracomment>Spoken formula: the approximately-equal sign</extracomment>
-        <translation>é aproximadamente</translation>
+        <extracomment>Spoken formula: the approximately-equal sign; %1 the left side, %2 the right side</extracomment>
+        <translation>%1 é aproximadamente %2</translation>
     </message>
     <message id="speechLessThan">
         <source>speechLessThan</source>
-        <extracomment>Spoken formula: &lt;</extracomment>
-        <translation>é menor que</translation>
+        <extracomment>Spoken formula: %1 &lt; %2, %1 being the smaller side</extracomment>
+        <translation>%1 é menor que %2</translation>
     </message>
     <message id="speechGreaterThan">
         <source>speechGreaterThan</source>
-        <extracomment>Spoken formula: &gt;</extracomment>
-        <translation>é maior que</translation>
+        <extracomment>Spoken formula: %1 &gt; %2, %1 being the greater side</extracomment>
+        <translation>%1 é maior que %2</translation>
     </message>
     <message id="speechBothSides">
         <source>speechBothSides</source>
         <extracomment>Spoken formula: the bar before the operation applied to both sides of an equation (| :100)</extracomment>
         <translation>em ambos os lados:</translation>
+    </message>
+    <message id="speechLogBothSides">
+        <source>speechLogBothSides</source>
+        <extracomment>Spoken formula: the step that takes the logarithm to the base %1 of both sides of an equation (| log₀.₉)</extracomment>
+        <translation>aplicar o logaritmo na base %1 aos dois lados</translation>
+    </message>
+    <message id="speechRootBothSides">
+        <source>speechRootBothSides</source>
+        <extracomment>Spoken formula: the step that takes the root of degree %1 of both sides of an equation (| ⁵√ )</extracomment>
+        <translation>extrair a raiz de índice %1 dos dois lados</translation>
     </message>
     <message id="speechFraction">
         <source>speechFraction</source>
@@ -785,7 +800,7 @@ Os vídeos de explicação só se conectam ao serviço de vídeo depois que voc�
     <message id="shortcutCaret">
         <source>shortcutCaret</source>
         <extracomment>Manual, keyboard shortcut: caret keys in the fields (Shift selects, Ctrl jumps a number)</extracomment>
-        <translation>Mover o cursor; com Shift selecionar, com Ctrl pular um número inteiro</translation>
+        <translation>Mover o cursor; com Shift selecionar, com Ctrl pular de número em número</translation>
     </message>
     <message id="shortcutUndo">
         <source>shortcutUndo</source>

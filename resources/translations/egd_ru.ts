@@ -81,7 +81,7 @@
     <message id="segmentRate">
         <source>segmentRate</source>
         <extracomment>Growth mode switch: growth given as a rate r</extracomment>
-        <translation>Темп r</translation>
+        <translation>Прирост r</translation>
     </message>
     <message id="segmentPercentage">
         <source>segmentPercentage</source>
@@ -96,7 +96,7 @@
     <message id="Expand">
         <source>Expand</source>
         <extracomment>Expand</extracomment>
-        <translation>Расширить дробь</translation>
+        <translation>Домножить числитель и знаменатель</translation>
     </message>
     <message id="Modified Input">
         <source>Modified Input</source>
@@ -351,12 +351,12 @@
     <message id="onboardingA">
         <source>onboardingA</source>
         <extracomment>onboardingA</extracomment>
-        <translation>Добро пожаловать в §appname! Введите на клавиатуре три из четырёх значений N(t) = N₀ · aᵗ, оставьте четвёртое поле пустым — и калькулятор найдёт его.</translation>
+        <translation>Добро пожаловать в «§appname»! Введите на клавиатуре три из четырёх значений N(t) = N₀ · aᵗ, оставьте четвёртое поле пустым — и калькулятор найдёт недостающее значение.</translation>
     </message>
     <message id="onboardingB">
         <source>onboardingB</source>
         <extracomment>onboardingB</extracomment>
-        <translation>Выберите, как задан рост: множителем a, темпом r (a = 1 + r) или процентом p (a = 1 + p/100). В любом поле можно писать дроби вроде 3/4, скобки, π и e.</translation>
+        <translation>Выберите, как задан рост: множителем a, темпом прироста r (a = 1 + r) или процентом p (a = 1 + p/100). В любом поле можно писать дроби вроде 3/4, скобки, π и e.</translation>
     </message>
     <message id="onboardingC">
         <source>onboardingC</source>
@@ -376,7 +376,7 @@
     <message id="onboardingYoutube1">
         <source>onboardingYoutube1</source>
         <extracomment>onboardingYoutube1</extracomment>
-        <translation>Под решением §appname советует короткие обучающие видео. Сначала они закрыты: при воспроизведении устанавливается связь с видеосервисом.</translation>
+        <translation>Под решением приложение «§appname» советует короткие обучающие видео. Сначала они закрыты: при воспроизведении устанавливается связь с видеосервисом.</translation>
     </message>
     <message id="onboardingYoutube2">
         <source>onboardingYoutube2</source>
@@ -440,7 +440,7 @@
     <message id="modePictureRateTitle">
         <source>modePictureRateTitle</source>
         <extracomment>Mode picture: growth given as a rate r</extracomment>
-        <translation>Рост через темп r</translation>
+        <translation>Рост через темп прироста r</translation>
     </message>
     <message id="modePictureRateNote">
         <source>modePictureRateNote</source>
@@ -485,7 +485,7 @@
     <message id="manualRate">
         <source>manualRate</source>
         <extracomment>Manual picture: label of the rate box (short)</extracomment>
-        <translation>r · темп</translation>
+        <translation>r · прирост</translation>
     </message>
     <message id="manualPercentage">
         <source>manualPercentage</source>
@@ -495,7 +495,7 @@
     <message id="manualSameGrowth">
         <source>manualSameGrowth</source>
         <extracomment>Manual picture: the three examples mean the same growth</extracomment>
-        <translation>Все три означают +5 % за шаг времени.</translation>
+        <translation>Все три означают +5 % за единицу времени.</translation>
     </message>
     <message id="manualDecay">
         <source>manualDecay</source>
@@ -580,7 +580,7 @@
     <message id="manualZoom">
         <source>manualZoom</source>
         <extracomment>Manual picture: how to zoom the picture</extracomment>
-        <translation>Для масштаба сведите пальцы или прокрутите с Ctrl.</translation>
+        <translation>Масштаб — двумя пальцами или прокруткой с Ctrl.</translation>
     </message>
     <message id="pasteLeftOutCharacters">
         <source>pasteLeftOutCharacters</source>
@@ -605,7 +605,7 @@
     <message id="shortcutCaret">
         <source>shortcutCaret</source>
         <extracomment>Manual, keyboard shortcut: caret keys in the fields (Shift selects, Ctrl jumps a number)</extracomment>
-        <translation>Перемещать курсор; с Shift — выделять, с Ctrl — перескакивать через целое число</translation>
+        <translation>Перемещать курсор; с Shift — выделять, с Ctrl — переходить от числа к числу</translation>
     </message>
     <message id="shortcutClipboard">
         <source>shortcutClipboard</source>
@@ -624,8 +624,8 @@
     </message>
     <message id="speechEquals">
         <source>speechEquals</source>
-        <extracomment>Spoken formula for screen readers: the equals sign</extracomment>
-        <translation>равно</translation>
+        <extracomment>Spoken formula for screen readers: an equation; %1 the left side, %2 the right side</extracomment>
+        <translation>%1 равно %2</translation>
     </message>
     <message id="speechPlus">
         <source>speechPlus</source>
@@ -634,7 +634,12 @@
     </message>
     <message id="speechMinus">
         <source>speechMinus</source>
-        <extracomment>Spoken formula: the minus sign</extracomment>
+        <extracomment>Spoken formula: the minus of a subtraction (5 − 2)</extracomment>
+        <translation>минус</translation>
+    </message>
+    <message id="speechNegative">
+        <source>speechNegative</source>
+        <extracomment>Spoken formula: the sign of a negative number (−0.1 in 1 + (−0.1)), not a subtraction</extracomment>
         <translation>минус</translation>
     </message>
     <message id="speechTimes">
@@ -649,23 +654,33 @@
     </message>
     <message id="speechApproximately">
         <source>speechApproximately</source>
-        <extracomment>Spoken formula: the approximately-equal sign</extracomment>
-        <translation>приблизительно равно</translation>
+        <extracomment>Spoken formula: the approximately-equal sign; %1 the left side, %2 the right side</extracomment>
+        <translation>%1 приблизительно равно %2</translation>
     </message>
     <message id="speechLessThan">
         <source>speechLessThan</source>
-        <extracomment>Spoken formula: &lt;</extracomment>
-        <translation>меньше</translation>
+        <extracomment>Spoken formula: %1 &lt; %2, %1 being the smaller side</extracomment>
+        <translation>%1 меньше %2</translation>
     </message>
     <message id="speechGreaterThan">
         <source>speechGreaterThan</source>
-        <extracomment>Spoken formula: &gt;</extracomment>
-        <translation>больше</translation>
+        <extracomment>Spoken formula: %1 &gt; %2, %1 being the greater side</extracomment>
+        <translation>%1 больше %2</translation>
     </message>
     <message id="speechBothSides">
         <source>speechBothSides</source>
         <extracomment>Spoken formula: the bar before the operation applied to both sides of an equation (| :100)</extracomment>
         <translation>в обеих частях:</translation>
+    </message>
+    <message id="speechLogBothSides">
+        <source>speechLogBothSides</source>
+        <extracomment>Spoken formula: the step that takes the logarithm to the base %1 of both sides of an equation (| log₀.₉)</extracomment>
+        <translation>логарифмируем обе части по основанию %1</translation>
+    </message>
+    <message id="speechRootBothSides">
+        <source>speechRootBothSides</source>
+        <extracomment>Spoken formula: the step that takes the root of degree %1 of both sides of an equation (| ⁵√ )</extracomment>
+        <translation>извлекаем корень степени %1 из обеих частей</translation>
     </message>
     <message id="speechFraction">
         <source>speechFraction</source>
@@ -815,7 +830,7 @@
     <message id="pictureRate">
         <source>pictureRate</source>
         <extracomment>Onboarding picture of the growth modes: the word beside the letter r (short)</extracomment>
-        <translation>темп роста</translation>
+        <translation>прирост</translation>
     </message>
     <message id="picturePercentage">
         <source>picturePercentage</source>

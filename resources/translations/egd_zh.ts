@@ -76,7 +76,7 @@
     <message id="segmentFactor">
         <source>segmentFactor</source>
         <extracomment>Growth mode switch: growth given as a factor a</extracomment>
-        <translation>因子 a</translation>
+        <translation>增长因子 a</translation>
     </message>
     <message id="segmentRate">
         <source>segmentRate</source>
@@ -351,12 +351,12 @@
     <message id="onboardingA">
         <source>onboardingA</source>
         <extracomment>onboardingA</extracomment>
-        <translation>欢迎使用 §appname！用键盘输入 N(t) = N₀ · aᵗ 四个值中的三个，第四栏留空，计算器就会求出它。</translation>
+        <translation>欢迎使用“§appname”！用键盘输入 N(t) = N₀ · aᵗ 四个值中的三个，第四栏留空，计算器就会求出缺少的值。</translation>
     </message>
     <message id="onboardingB">
         <source>onboardingB</source>
         <extracomment>onboardingB</extracomment>
-        <translation>选择增长的给出方式：因子 a、增长率 r（a = 1 + r）或百分比 p（a = 1 + p/100）。每一栏都可以使用 3/4 这样的分数、括号、π 和 e。</translation>
+        <translation>选择增长的给出方式：增长因子 a、增长率 r（a = 1 + r）或百分比 p（a = 1 + p/100）。每一栏都可以使用 3/4 这样的分数、括号、π 和 e。</translation>
     </message>
     <message id="onboardingC">
         <source>onboardingC</source>
@@ -376,7 +376,7 @@
     <message id="onboardingYoutube1">
         <source>onboardingYoutube1</source>
         <extracomment>onboardingYoutube1</extracomment>
-        <translation>在解答下方，§appname 会推荐简短的教学视频。视频起初被遮住：播放时会连接到视频服务。</translation>
+        <translation>在解答下方，“§appname”会推荐简短的教学视频。视频起初被遮住：播放时会连接到视频服务。</translation>
     </message>
     <message id="onboardingYoutube2">
         <source>onboardingYoutube2</source>
@@ -430,7 +430,7 @@
     <message id="modePictureFactorTitle">
         <source>modePictureFactorTitle</source>
         <extracomment>Mode picture: growth given as a factor a</extracomment>
-        <translation>以因子 a 表示增长</translation>
+        <translation>以增长因子 a 表示增长</translation>
     </message>
     <message id="modePictureFactorNote">
         <source>modePictureFactorNote</source>
@@ -480,7 +480,7 @@
     <message id="manualFactor">
         <source>manualFactor</source>
         <extracomment>Manual picture: label of the factor box (short)</extracomment>
-        <translation>a · 因子</translation>
+        <translation>a · 增长因子</translation>
     </message>
     <message id="manualRate">
         <source>manualRate</source>
@@ -495,7 +495,7 @@
     <message id="manualSameGrowth">
         <source>manualSameGrowth</source>
         <extracomment>Manual picture: the three examples mean the same growth</extracomment>
-        <translation>三者都表示每个时间步长增长 +5 %。</translation>
+        <translation>三者都表示每单位时间增长 +5 %。</translation>
     </message>
     <message id="manualDecay">
         <source>manualDecay</source>
@@ -704,8 +704,8 @@
     </message>
     <message id="speechEquals">
         <source>speechEquals</source>
-        <extracomment>Spoken formula for screen readers: the equals sign</extracomment>
-        <translation>等于</translation>
+        <extracomment>Spoken formula for screen readers: an equation; %1 the left side, %2 the right side</extracomment>
+        <translation>%1 等于 %2</translation>
     </message>
     <message id="speechPlus">
         <source>speechPlus</source>
@@ -714,8 +714,13 @@
     </message>
     <message id="speechMinus">
         <source>speechMinus</source>
-        <extracomment>Spoken formula: the minus sign</extracomment>
+        <extracomment>Spoken formula: the minus of a subtraction (5 − 2)</extracomment>
         <translation>减</translation>
+    </message>
+    <message id="speechNegative">
+        <source>speechNegative</source>
+        <extracomment>Spoken formula: the sign of a negative number (−0.1 in 1 + (−0.1)), not a subtraction</extracomment>
+        <translation>负</translation>
     </message>
     <message id="speechTimes">
         <source>speechTimes</source>
@@ -729,23 +734,33 @@
     </message>
     <message id="speechApproximately">
         <source>speechApproximately</source>
-        <extracomment>Spoken formula: the approximately-equal sign</extracomment>
-        <translation>约等于</translation>
+        <extracomment>Spoken formula: the approximately-equal sign; %1 the left side, %2 the right side</extracomment>
+        <translation>%1 约等于 %2</translation>
     </message>
     <message id="speechLessThan">
         <source>speechLessThan</source>
-        <extracomment>Spoken formula: &lt;</extracomment>
-        <translation>小于</translation>
+        <extracomment>Spoken formula: %1 &lt; %2, %1 being the smaller side</extracomment>
+        <translation>%1 小于 %2</translation>
     </message>
     <message id="speechGreaterThan">
         <source>speechGreaterThan</source>
-        <extracomment>Spoken formula: &gt;</extracomment>
-        <translation>大于</translation>
+        <extracomment>Spoken formula: %1 &gt; %2, %1 being the greater side</extracomment>
+        <translation>%1 大于 %2</translation>
     </message>
     <message id="speechBothSides">
         <source>speechBothSides</source>
         <extracomment>Spoken formula: the bar before the operation applied to both sides of an equation (| :100)</extracomment>
         <translation>两边同时：</translation>
+    </message>
+    <message id="speechLogBothSides">
+        <source>speechLogBothSides</source>
+        <extracomment>Spoken formula: the step that takes the logarithm to the base %1 of both sides of an equation (| log₀.₉)</extracomment>
+        <translation>两边同时取以%1为底的对数</translation>
+    </message>
+    <message id="speechRootBothSides">
+        <source>speechRootBothSides</source>
+        <extracomment>Spoken formula: the step that takes the root of degree %1 of both sides of an equation (| ⁵√ )</extracomment>
+        <translation>两边同时开%1次方</translation>
     </message>
     <message id="speechFraction">
         <source>speechFraction</source>

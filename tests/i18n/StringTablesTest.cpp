@@ -1,6 +1,8 @@
 // The string tables as written: every English id in every language, finished, with its
-// placeholders; the linked-in copies and the language choice of programs without Qt.
+// placeholders; the wording kept to each language's glossary and typography; the linked-in
+// copies and the language choice of programs without Qt.
 #include "text/StringTables.h"
+#include "speech/SpeechWords.h"
 #include "text/LanguageCodes.h"
 #include "text/TextCatalogue.h"
 #include "text/TranslationTable.h"
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -97,6 +100,143 @@ TEST_P(StringTable, CatalogueMembersAndErrorsAreTranslated) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, StringTable, ::testing::ValuesIn(otherLanguages()),
                          [](const auto& info) { return info.param; });
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    const auto last = text.find_last_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
+
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::istringstream in(text);
+    for (std::string part; std::getline(in, part, separator);)
+        parts.push_back(trimmed(part));
+    return parts;
+}
+
+// The key terms of a language beside its table: subject -> words that must not stand for it.
+struct Glossary {
+    std::map<std::string, std::string> terms;
+    std::map<std::string, std::vector<std::string>> avoided;
+};
+
+Glossary glossaryFile(const std::string& code) {
+    std::istringstream in(readFile(std::string(EGD_TRANSLATIONS_DIR) + "/glossary_" + code + ".txt"));
+    Glossary glossary;
+    for (std::string line; std::getline(in, line);) {
+        if (trimmed(line).empty() || line.front() == '#')
+            continue;
+        const std::vector<std::string> columns = split(line, '|');
+        EXPECT_GE(columns.size(), 2u) << "glossary_" << code << ".txt: \"" << line << "\"";
+        if (columns.size() < 2)
+            continue;
+        glossary.terms[columns[0]] = columns[1];
+        if (columns.size() > 2 && !columns[2].empty())
+            glossary.avoided[columns[0]] = split(columns[2], ',');
+    }
+    return glossary;
+}
+
+std::vector<std::string> allLanguages() {
+    return {LanguageCodes::supported().begin(), LanguageCodes::supported().end()};
+}
+
+class Wording : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Wording, KeepsToItsGlossary) {
+    const Glossary english = glossaryFile("en");
+    const Glossary glossary = glossaryFile(GetParam());
+    ASSERT_FALSE(english.terms.empty());
+    for (const auto& [subject, term] : english.terms) {
+        const auto found = glossary.terms.find(subject);
+        EXPECT_TRUE(found != glossary.terms.end() && !found->second.empty()) << "no term for " << subject;
+    }
+    const TranslationTable table = tableFile(GetParam());
+    for (const auto& [subject, words] : glossary.avoided)
+        for (const std::string& word : words)
+            for (const auto& [id, message] : table.messages())
+                EXPECT_EQ(message.translation.find(word), std::string::npos)
+                    << "\"" << word << "\" stands for " << subject << " in \"" << id
+                    << "\": " << message.translation;
+}
+
+// The app's name is quoted by the table, in the marks of the language; the program puts in
+// the bare name.
+TEST_P(Wording, QuotesTheAppNameInTheLanguagesMarks) {
+    static const std::map<std::string, std::pair<std::string, std::string>> marks = {
+        {"en", {"\u201c", "\u201d"}}, {"de", {"\u201e", "\u201c"}},
+        {"es", {"\u00ab", "\u00bb"}}, {"fr", {"\u00ab\u00a0", "\u00a0\u00bb"}},
+        {"hi", {"\u201c", "\u201d"}}, {"id", {"\u201c", "\u201d"}},
+        {"ja", {"\u300c", "\u300d"}}, {"ko", {"\u201c", "\u201d"}},
+        {"pt", {"\u201c", "\u201d"}}, {"ru", {"\u00ab", "\u00bb"}},
+        {"zh", {"\u201c", "\u201d"}}};
+    ASSERT_TRUE(marks.count(GetParam()));
+    const auto& [open, close] = marks.at(GetParam());
+    const std::string name = "\u00a7appname";
+    int names = 0;
+    const TranslationTable table = tableFile(GetParam());
+    for (const auto& [id, message] : table.messages()) {
+        const std::string& text = message.translation;
+        const int before = names;
+        for (auto at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+            ++names;
+            EXPECT_TRUE(at >= open.size() && text.compare(at - open.size(), open.size(), open) == 0 &&
+                        text.compare(at + name.size(), close.size(), close) == 0)
+                << id << ": " << text;
+        }
+        if (names > before) {
+            EXPECT_EQ(text.find('"'), std::string::npos) << id << ": " << text;
+        }
+    }
+    EXPECT_GE(names, 2) << "the introduction and the video manual name the app";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Wording, ::testing::ValuesIn(allLanguages()),
+                         [](const auto& info) { return info.param; });
+
+// French sets a no-break space before ":" and a narrow one before ";", "!" and "?", and
+// no-break spaces inside « ».
+// Where a French text lacks the space its punctuation needs, or empty when it has them all.
+std::string unspacedFrenchPunctuation(const std::string& text) {
+    static const std::string noBreak = "\u00a0", narrow = "\u202f", open = "\u00ab", close = "\u00bb";
+    const auto endsWith = [&text](std::size_t at, const std::string& space) {
+        return at >= space.size() && text.compare(at - space.size(), space.size(), space) == 0;
+    };
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const bool followedBySpace =
+            at + 1 == text.size() || std::isspace(static_cast<unsigned char>(text[at + 1]));
+        const char c = text[at];
+        if ((c == ':' && followedBySpace && !endsWith(at, noBreak)) ||
+            ((c == ';' || c == '!' || c == '?') && followedBySpace && !endsWith(at, narrow)) ||
+            (text.compare(at, open.size(), open) == 0 &&
+             text.compare(at + open.size(), noBreak.size(), noBreak) != 0) ||
+            (text.compare(at, close.size(), close) == 0 && !endsWith(at, noBreak)))
+            return text.substr(at >= 20 ? at - 20 : 0, 30);
+    }
+    return {};
+}
+
+TEST(Typography, FrenchPunctuationKeepsItsSpace) {
+    const TranslationTable table = tableFile("fr");
+    for (const auto& [id, message] : table.messages())
+        EXPECT_EQ(unspacedFrenchPunctuation(message.translation), "") << id;
+    EXPECT_NE(unspacedFrenchPunctuation("Merci !"), "");
+    EXPECT_NE(unspacedFrenchPunctuation("bleu : le champ"), "");
+    EXPECT_NE(unspacedFrenchPunctuation("« nom\u00a0»"), "");
+    EXPECT_EQ(unspacedFrenchPunctuation("Merci\u202f! https://x 12:30"), "");
+}
+
+// The spoken formulas' English words are the English table's, key for key.
+TEST(SpokenFormulaWords, AreTheEnglishTablesAndTranslatedEverywhere) {
+    const TranslationTable english = tableFile("en");
+    for (const auto& [key, text] : math::SpeechWords::english()) {
+        const std::string id(key);
+        EXPECT_EQ(english.text(id), text) << id;
+        for (const std::string& code : otherLanguages())
+            EXPECT_FALSE(tableFile(code).text(id).empty()) << code << ": " << id;
+    }
+}
 
 TEST(StringTables, EnglishIsTheFallbackAndKeysShowWhereNoTableHasThem) {
     const auto english = StringTables::catalogue("en");

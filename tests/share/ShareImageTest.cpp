@@ -144,7 +144,7 @@ private slots:
         QTest::newRow("de") << "de"
                             << "Wachstum & Zerfall";
         QTest::newRow("ja") << "ja"
-                            << "増加と減衰";
+                            << "増加と減少";
         QTest::newRow("hi") << "hi"
                             << "वृद्धि और क्षय";
         QTest::newRow("no table") << ""
@@ -172,7 +172,7 @@ private slots:
         QTest::newRow("--lang hi") << QStringList{"--lang", "hi"} << ""
                                    << "वृद्धि और क्षय";
         QTest::newRow("LANGUAGE=ja") << QStringList{} << "ja"
-                                     << "増加と減衰";
+                                     << "増加と減少";
         QTest::newRow("--lang en over LANGUAGE=ru") << QStringList{"--lang", "en"} << "ru"
                                                     << "Growth & Decay";
     }

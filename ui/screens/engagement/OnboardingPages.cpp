@@ -30,8 +30,7 @@ QList<OnboardingPage> youtubeOnboardingPages() {
 }
 
 QString insertAppName(QString description, const QString& displayTitle) {
-    return description.replace(QStringLiteral("§appname"),
-                               QLatin1Char('"') + displayTitle + QLatin1Char('"'));
+    return description.replace(QStringLiteral("§appname"), displayTitle);
 }
 
 } // namespace egd

@@ -18,7 +18,8 @@ QList<OnboardingPage> mainOnboardingPages();
 // The video manual, shown after the video consent and from the video row.
 QList<OnboardingPage> youtubeOnboardingPages();
 
-// Every "§appname" in `description` becomes `displayTitle` in straight double quotes.
+// Every "§appname" in `description` becomes `displayTitle`. The quotation marks around the name
+// belong to the language (“…”, „…“, « … », 「…」), so each string table writes them itself.
 QString insertAppName(QString description, const QString& displayTitle);
 
 } // namespace egd

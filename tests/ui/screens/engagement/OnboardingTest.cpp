@@ -83,14 +83,15 @@ void OnboardingTest::appNameInDescriptions_data() {
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("shown");
 
+    // The name goes in bare: the marks around it are the table's, in the language's own form.
     QTest::newRow("one") << "Welcome to §appname"
-                         << "Welcome to \"Growth\"";
+                         << "Welcome to Growth";
     QTest::newRow("two") << "§appname, §appname!"
-                         << "\"Growth\", \"Growth\"!";
+                         << "Growth, Growth!";
     QTest::newRow("none") << "Welcome"
                           << "Welcome";
     QTest::newRow("only") << "§appname"
-                          << "\"Growth\"";
+                          << "Growth";
     QTest::newRow("almost") << "§app name"
                             << "§app name";
 }
