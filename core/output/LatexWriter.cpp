@@ -117,11 +117,10 @@ std::string LatexWriter::digitLatex(const Digit& digit, const std::string& unit,
             text = "-";
         const double numerator = keepSign ? z : std::fabs(z);
         const double denominator = keepSign ? n : std::fabs(n);
-        // Both sides with the same formatter, so that a typed 1/1234567 is shown as typed. The
-        // sides of a fraction keep every digit of their whole numbers; a lone number is written
-        // as any step number, for its value may be a rounded one.
+        // Both sides with the same formatter, so that a typed 1/1234567 is shown as typed. Exact
+        // whole numbers keep every digit; an approximate value is written as any step number.
         bool asFraction = isFraction(digit) || forceFraction;
-        const auto write = asFraction ? &NumberFormatter::coefficient : &NumberFormatter::stepNumber;
+        const auto write = digit.approximate ? &NumberFormatter::stepNumber : &NumberFormatter::coefficient;
         std::string top = write(numerator, decimals);
         std::string bottom = write(denominator, decimals);
         if (n != 1.0 && !(NumberFormatter::isExactly(top, numerator) &&

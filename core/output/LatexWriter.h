@@ -15,7 +15,7 @@ public:
 
     // A Digit as LaTeX: sign, numerator and denominator with their constants, the variable,
     // optional brackets (absent: only around a leading "-") and a unit. Numbers are written by
-    // NumberFormatter::stepNumber, the sides of a fraction by NumberFormatter::coefficient; only a
+    // NumberFormatter::coefficient (NumberFormatter::stepNumber for an approximate Digit); only a
     // true 0 (sign not kept) or infinity becomes its symbol. A fraction is written only with
     // exact sides; otherwise the quotient is written instead.
     // A Digit without z is written " ? ", like an unknown in the input step.

@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"--mode", "0", "--growth", "7", "--n0", "1000", "--t", "14"},
                      "N(t)",
                      "678223072849000",
-                     "6.782230728 \\cdot 10^{14}"},
+                     "678223072849000"},
         // a fraction is shown with every digit, so what is on screen is the value
         QuantityCase{"HugeFraction",
                      {"--mode", "0", "--growth", "21/9", "--n0", "150", "--t", "15"},

@@ -186,14 +186,14 @@ private:
             return bracketed();
         if (accept("\\frac")) {
             isFraction = true;
-            // A whole number over a number in scientific notation, or the other way round, is how
-            // an exact fraction with a rounded side looks; it is read as the integers it shows.
+            // A number in scientific notation over a whole number is how an exact fraction with a
+            // rounded numerator looks; it is read as the integers it shows. (The steps' own
+            // quotients may divide by a rounded value, never the other way round.)
             skipBlanks();
             const std::string_view top = groupText(m_pos);
             const std::string_view bottom = groupText(m_pos + top.size() + 2);
             const bool saved = m_wholeMantissas;
-            m_wholeMantissas =
-                (isWhole(top) && isScientific(bottom)) || (isScientific(top) && isWhole(bottom));
+            m_wholeMantissas = isScientific(top) && isWhole(bottom);
             const ValueRange numerator = group();
             const ValueRange denominator = group();
             m_wholeMantissas = saved;

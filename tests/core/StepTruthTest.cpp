@@ -70,23 +70,23 @@ INSTANTIATE_TEST_SUITE_P(
                      kFactor,
                      {"7", "1000", "", "14"},
                      {7, 1000, kMissing, 14},
-                     "N(14) = 6.782230728 \\cdot 10^{14}"},
+                     "N(14) = 678223072849000"},
         TrueStepCase{"PowerInDivision",
                      kFactor,
                      {"1000", "", "0.00067", "5"},
                      {1000, kMissing, 0.00067, 5},
-                     "0.00067 = N_0 \\cdot 1 \\cdot 10^{15} \\quad| :1 \\cdot 10^{15}"},
+                     "0.00067 = N_0 \\cdot 1000000000000000 \\quad| :1000000000000000"},
         TrueStepCase{
             "TypedNumeratorReduced",
             kFactor,
             {"2", "1400000000000000/14", "", "1"},
             {2, 1e14, kMissing, 1},
-            "\\frac{1400000000000000}{14}= \\frac{1400000000000000 : 14}{14 : 14} =  1 \\cdot 10^{14}"},
+            "\\frac{1400000000000000}{14}= \\frac{1400000000000000 : 14}{14 : 14} =  100000000000000"},
         TrueStepCase{"FactorFromHugeQuotient",
                      kFactor,
                      {"", "1", "417026193400000", "2"},
                      {kMissing, 1, 417026193400000, 2},
-                     "4.170261934 \\cdot 10^{14} = a^{2}"}),
+                     "417026193400000 = a^{2}"}),
     CaseName());
 
 // Nonzero values below 1e-10 were written 0, and later steps divided by that 0 or took its
