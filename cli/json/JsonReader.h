@@ -1,5 +1,6 @@
 #pragma once
 // A small strict JSON reader for one batch line. Header-only: the command links no JSON library.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -74,6 +75,56 @@ inline void appendUtf8(std::string& out, std::uint32_t cp) {
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
+}
+
+// A JSON number as the plain decimal it denotes, without an exponent: "1.5E3" is "1500", "2e-5"
+// is "0.00002", "-0.25e1" is "-2.5"; a number without an exponent is returned as written. Absent
+// when the plain form would be longer than maxLength characters ("1e999999").
+inline std::optional<std::string> plainDecimal(std::string_view number, std::size_t maxLength) {
+    const std::size_t e = number.find_first_of("eE");
+    if (e == std::string_view::npos)
+        return std::string(number);
+    std::string_view mantissa = number.substr(0, e);
+    std::string_view exponentText = number.substr(e + 1);
+    const bool negative = !mantissa.empty() && mantissa.front() == '-';
+    if (negative)
+        mantissa.remove_prefix(1);
+    const bool negativeExponent = !exponentText.empty() && exponentText.front() == '-';
+    if (!exponentText.empty() && (exponentText.front() == '-' || exponentText.front() == '+'))
+        exponentText.remove_prefix(1);
+    // The exponent's size is bounded by the length allowed, so a huge one never overflows.
+    std::size_t shift = 0;
+    for (char c : exponentText) {
+        shift = shift * 10 + static_cast<std::size_t>(c - '0');
+        if (shift > maxLength)
+            return std::nullopt;
+    }
+    const std::size_t point = mantissa.find('.');
+    std::string digits(mantissa.substr(0, point));
+    if (point != std::string_view::npos)
+        digits.append(mantissa.substr(point + 1));
+    // Where the point stands in `digits`, counted from the left; may run past either end.
+    const long long at = static_cast<long long>(point == std::string_view::npos ? mantissa.size() : point) +
+                         (negativeExponent ? -static_cast<long long>(shift) : static_cast<long long>(shift));
+    if (at > static_cast<long long>(maxLength) || -at > static_cast<long long>(maxLength))
+        return std::nullopt;
+    if (at <= 0)
+        digits.insert(0, static_cast<std::size_t>(-at) + 1, '0');
+    else if (at > static_cast<long long>(digits.size()))
+        digits.append(static_cast<std::size_t>(at) - digits.size(), '0');
+    const std::size_t wholeLength = at <= 0 ? 1 : static_cast<std::size_t>(at);
+    std::string whole = digits.substr(0, wholeLength);
+    std::string fraction = digits.substr(wholeLength);
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+    std::string out = negative ? "-" : "";
+    out += whole;
+    if (!fraction.empty())
+        out += "." + fraction;
+    if (out.size() > maxLength)
+        return std::nullopt;
+    return out;
 }
 
 class Reader {

@@ -20,6 +20,10 @@ inline constexpr std::array<const char*, 4> kFieldIds = {"arpTextField", "n0Text
 // Batch keys of the four fields, in field order.
 inline constexpr std::array<const char*, 4> kBatchKeys = {"growth", "n0", "nt", "t"};
 
+// The longest a JSON number in exponent form may become when written out without it: far beyond
+// any double's digits, short of a line that would take a noticeable time to read.
+inline constexpr std::size_t kLongestBatchNumber = 4096;
+
 // A request with the app's field identifiers and every field empty.
 inline CalculationRequest emptyRequest() {
     CalculationRequest request;
@@ -76,7 +80,18 @@ inline std::optional<CalculationRequest> readBatchLine(std::string_view line, st
                                  std::string("\"") + kBatchKeys[i] + "\" must be a string or a number");
             return std::nullopt;
         }
-        request.fields[i].text = field->text;
+        if (field->type == json::Value::Type::string) {
+            request.fields[i].text = field->text;
+            continue;
+        }
+        // A number stands for the decimal it denotes, written out as a field holds it.
+        auto decimal = json::plainDecimal(field->text, kLongestBatchNumber);
+        if (!decimal) {
+            appendBatchLineError(out, "invalidBatchLine",
+                                 std::string("\"") + kBatchKeys[i] + "\" is a number too long to write out");
+            return std::nullopt;
+        }
+        request.fields[i].text = std::move(*decimal);
     }
     return request;
 }

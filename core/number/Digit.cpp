@@ -9,6 +9,12 @@ Digit makeDigit(std::optional<double> z, double n) {
     return d;
 }
 
+Digit approximateDigit(double value) {
+    Digit d = makeDigit(value, 1.0);
+    d.approximate = true;
+    return d;
+}
+
 std::optional<double> digitValue(const Digit& digit) {
     if (!digit.z)
         return std::nullopt;

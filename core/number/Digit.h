@@ -19,7 +19,13 @@ struct Digit {
     std::string nVariable;
     double powerOfZVariable = 0.0; // 1 for a plain variable, 0 when there is none
     double powerOfNVariable = 0.0;
+    // z and n stand for a rounded value (floating-point arithmetic, or exact arithmetic that left
+    // the range of exact whole numbers): their whole-number digits are not all to be trusted.
+    bool approximate = false;
 };
+
+// A computed value over 1, marked approximate.
+Digit approximateDigit(double value);
 
 Digit makeDigit(std::optional<double> z, double n);
 

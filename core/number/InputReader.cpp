@@ -2,6 +2,7 @@
 
 #include "DigitAnalyser.h"
 #include "InputText.h"
+#include "UnicodeLetters.h"
 #include "output/FractionArithmetic.h"
 #include "output/LatexWriter.h"
 #include "output/NumberFormatter.h"
@@ -83,6 +84,7 @@ InputReadResult InputReader::readInput(const std::vector<std::string>& texts,
     m_isAnyNumberChanged = false;
     m_isWithFraction = false;
     m_inputs.clear();
+    m_typedNumbers.clear();
 
     if (auto error = checkInputCount())
         return *error;
@@ -165,13 +167,15 @@ std::optional<InputReadResult> InputReader::parseInputs() {
     for (std::size_t i = 0; i < m_fieldTexts.size(); ++i) {
         const std::vector<std::string> field{m_fieldIds[i]};
         Digit digit = makeDigit(std::nullopt, 1.0);
-        std::string text = m_fieldTexts[i];
-        const bool typed = !text.empty();
-        text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '(' || c == ')'; }),
-                   text.end());
-        // Brackets around nothing are not a number; the field was counted as filled.
-        if (typed && text.empty())
+        // Brackets only enclose: one that would glue two numbers into one ("2(3)") is refused.
+        const auto unbracketed = InputText::withoutBrackets(m_fieldTexts[i]);
+        if (!unbracketed)
             return errorResult(inputParameterError, field);
+        const std::string& text = *unbracketed;
+        // Brackets around nothing are not a number; the field was counted as filled.
+        if (!m_fieldTexts[i].empty() && text.empty())
+            return errorResult(inputParameterError, field);
+        std::pair<std::string, std::string> typedNumbers{std::string(), "1"};
 
         const bool hasSlash = text.find('/') != std::string::npos;
         if (!(m_isWithFraction && m_options.allFractionsIfAnyOccurs) && !hasSlash) {
@@ -183,6 +187,7 @@ std::optional<InputReadResult> InputReader::parseInputs() {
                 digit.zConstants = part.constants;
                 digit.zVariable = part.variable;
                 digit.powerOfZVariable = part.power;
+                typedNumbers.first = std::move(part.digits);
             }
         } else if (!text.empty()) {
             std::string numeratorText = text;
@@ -210,8 +215,10 @@ std::optional<InputReadResult> InputReader::parseInputs() {
             digit.nConstants = denominator.constants;
             digit.nVariable = denominator.variable;
             digit.powerOfNVariable = denominator.power;
+            typedNumbers = {std::move(numerator.digits), std::move(denominator.digits)};
         }
         m_inputs.push_back(std::move(digit));
+        m_typedNumbers.push_back(std::move(typedNumbers));
     }
     return std::nullopt;
 }
@@ -244,6 +251,7 @@ InputReader::NumberPart InputReader::parseNumberPart(std::string_view input) {
         part.value = *value;
     else
         part.error = inputParameterError;
+    part.digits = std::move(text);
     return part;
 }
 
@@ -273,6 +281,11 @@ std::string InputReader::findVariable(std::string_view text, std::optional<std::
     std::size_t count = 0;
     bool lastIsLetter = false;
     for (const auto& c : characters) {
+        // A combining mark belongs to the letter before it: कि is one letter with its vowel sign.
+        if (lastIsLetter && UnicodeLetters::isMark(c.codePoint)) {
+            letters.append(c.bytes);
+            continue;
+        }
         lastIsLetter = InputText::isLetter(c.codePoint);
         if (lastIsLetter) {
             ++count;
@@ -295,7 +308,11 @@ void InputReader::writeInputStep(bool keepSign) {
         return; // the catalogue-symbol form is not part of this calculator
     std::string latex = m_options.inputFormat.empty() ? std::string() : m_options.inputFormat.front();
     for (std::size_t i = 0; i < m_inputs.size(); ++i) {
-        const std::string value = inputLatex(m_inputs[i], keepSign);
+        // The first input step echoes every number with the digits that were typed.
+        const std::string value =
+            keepSign && m_inputs[i].z
+                ? LatexWriter::typedDigitLatex(m_inputs[i], m_typedNumbers[i].first, m_typedNumbers[i].second)
+                : inputLatex(m_inputs[i], keepSign);
         // A placeholder under a superscript is a power's base: 2π must read as (2π)^t.
         InputText::replaceAll(latex, placeholder(i) + "^", LatexWriter::powerBaseLatex(value) + "^");
         InputText::replaceAll(latex, placeholder(i), value);

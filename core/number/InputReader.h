@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace egd {
@@ -35,6 +36,7 @@ public:
         std::vector<NaturalConstant> constants;
         std::string variable;
         double power = 0.0;
+        std::string digits; // the number as typed, constants and variable taken out ("0.50")
         std::optional<std::string> error;
     };
 
@@ -68,6 +70,8 @@ private:
     std::vector<std::string> m_fieldTexts;
     std::vector<std::string> m_fieldIds;
     std::vector<Digit> m_inputs;
+    // The typed number texts of each input's numerator and denominator, for the echo.
+    std::vector<std::pair<std::string, std::string>> m_typedNumbers;
     bool m_isWithFraction = false;
     bool m_isAnyNumberChanged = false;
 };

@@ -1,5 +1,7 @@
 #include "InputText.h"
 
+#include "UnicodeLetters.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -51,20 +53,25 @@ std::vector<InputText::Character> InputText::characters(std::string_view text) {
 bool InputText::isLetter(char32_t c) {
     if (c < 0x80)
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    struct Range {
-        char32_t first, last;
-    };
-    static constexpr Range kLetters[] = {
-        {0xAA, 0xAA},     {0xB5, 0xB5},     {0xBA, 0xBA},     {0xC0, 0xD6},     {0xD8, 0xF6},
-        {0xF8, 0x2C1},    {0x370, 0x373},   {0x376, 0x377},   {0x37B, 0x37D},   {0x37F, 0x37F},
-        {0x386, 0x386},   {0x388, 0x3FF},   {0x400, 0x481},   {0x48A, 0x52F},   {0x531, 0x556},
-        {0x561, 0x587},   {0x5D0, 0x5EA},   {0x620, 0x64A},   {0x1E00, 0x1FBC}, {0x3041, 0x3096},
-        {0x30A1, 0x30FA}, {0x4E00, 0x9FFF}, {0xAC00, 0xD7A3},
-    };
-    for (const Range& r : kLetters)
-        if (c >= r.first && c <= r.last)
-            return true;
-    return false;
+    return UnicodeLetters::isLetter(c);
+}
+
+std::optional<std::string> InputText::withoutBrackets(std::string_view text) {
+    const auto isBracket = [](char c) { return c == '(' || c == ')'; };
+    const auto separates = [](char c) { return c == '/' || c == '+' || c == '-'; };
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (!isBracket(text[i])) {
+            result += text[i++];
+            continue;
+        }
+        while (i < text.size() && isBracket(text[i]))
+            ++i;
+        if (!result.empty() && i < text.size() && !separates(result.back()) && !separates(text[i]))
+            return std::nullopt;
+    }
+    return result;
 }
 
 std::optional<double> InputText::strictNumber(std::string_view text) {

@@ -63,6 +63,7 @@ bool fallBackToPlainValue(Digit& result, double plainValue, bool zeroIsUnderflow
     result.n = 1.0;
     result.zConstants.clear();
     result.nConstants.clear();
+    result.approximate = true;
     return true;
 }
 
@@ -130,6 +131,7 @@ std::optional<Digit> FractionArithmetic::addDigits(const Digit& a, const Digit& 
     }
     sum.z = *y.z + *x.z;
     sum.n = x.n;
+    sum.approximate = a.approximate || b.approximate;
 
     fallBackToPlainValue(sum, *digitValue(a) + *digitValue(b), false);
     if (*sum.z != 0.0 && sum.n < 0) {
@@ -145,6 +147,7 @@ std::optional<Digit> FractionArithmetic::multiplyDigits(const Digit& a, const Di
     if (!a.z || !b.z)
         return std::nullopt;
     Digit result = makeDigit(*b.z * *a.z, a.n * b.n);
+    result.approximate = a.approximate || b.approximate;
 
     auto combine = [](const std::string& nameA, double powerA, const std::string& nameB, double powerB,
                       std::string& name, double& power) {
@@ -187,6 +190,7 @@ std::optional<Digit> FractionArithmetic::divideDigits(const Digit& a, const Digi
     const double h = b.n;
 
     Digit result = makeDigit(0.0, 1.0);
+    result.approximate = a.approximate || b.approximate || mode == FractionMode::decimal;
     if (mode == FractionMode::decimal) {
         result.z = e / f;
     } else if (std::fmod(e, f) == 0.0 && std::fmod(g, h) == 0.0) {
@@ -275,6 +279,9 @@ std::optional<Digit> FractionArithmetic::powerOfDigit(const Digit& d, double p) 
     }
     result.z = std::pow(z, p);
     result.n = std::pow(n, p);
+    // Only a whole power of exact whole numbers is exact; π and e are never.
+    if (std::trunc(p) != p || !d.zConstants.empty() || !d.nConstants.empty())
+        result.approximate = true;
     fallBackToPlainValue(result, std::pow(*digitValue(d), p));
     return result;
 }

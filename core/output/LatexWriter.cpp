@@ -64,6 +64,37 @@ void applyVariable(std::string& text, const std::string& variable) {
         text += " " + variable;
 }
 
+// Joins pieces without the literal + string chains that GCC 12 misreads as overlapping copies.
+std::string concat(std::initializer_list<std::string_view> pieces) {
+    std::string out;
+    for (auto piece : pieces)
+        out += piece;
+    return out;
+}
+
+// The numerator and denominator texts with their constants, as a fraction or, when `asFraction`
+// is false, the numerator alone; then the variable.
+std::string fractionLatex(std::string numerator, std::string denominator, const Digit& digit,
+                          bool asFraction) {
+    applyConstants(numerator, digit.zConstants);
+    applyConstants(denominator, digit.nConstants);
+    return asFraction ? concat({"\\frac{", numerator, "}{", denominator, "}"}) : numerator;
+}
+
+void finishDigit(std::string& text, const Digit& digit, const std::string& unit,
+                 std::optional<bool> brackets) {
+    if (auto variable = LatexWriter::variableLatex(digit))
+        applyVariable(text, *variable);
+    if (brackets.value_or(!text.empty() && text.front() == '-'))
+        text = concat({"\\left(", text, "\\right)"});
+    if (!unit.empty())
+        text += " " + unit;
+}
+
+bool isFraction(const Digit& digit) {
+    return digit.n != 1.0 || !digit.nConstants.empty();
+}
+
 } // namespace
 
 std::string LatexWriter::digitLatex(const Digit& digit, const std::string& unit, std::optional<bool> brackets,
@@ -84,50 +115,63 @@ std::string LatexWriter::digitLatex(const Digit& digit, const std::string& unit,
     } else {
         if (!keepSign && ((z < 0 && n > 0) || (z > 0 && n < 0)))
             text = "-";
-        std::string numerator = NumberFormatter::stepNumber(keepSign ? z : std::fabs(z), decimals);
-        applyConstants(numerator, digit.zConstants);
-        // The denominator is written with the same formatter as the numerator so that a typed
-        // 1/1234567 is shown as typed, not rounded to six digits.
-        std::string denominator = NumberFormatter::stepNumber(keepSign ? n : std::fabs(n), decimals);
-        applyConstants(denominator, digit.nConstants);
-        if (n != 1.0 || !digit.nConstants.empty() || forceFraction)
-            text += "\\frac{" + numerator + "}{" + denominator + "}";
-        else
-            text += numerator;
+        const double numerator = keepSign ? z : std::fabs(z);
+        const double denominator = keepSign ? n : std::fabs(n);
+        // Both sides with the same formatter, so that a typed 1/1234567 is shown as typed. Exact
+        // whole numbers keep every digit; an approximate value is written as any step number.
+        bool asFraction = isFraction(digit) || forceFraction;
+        const auto write = digit.approximate ? &NumberFormatter::stepNumber : &NumberFormatter::coefficient;
+        std::string top = write(numerator, decimals);
+        std::string bottom = write(denominator, decimals);
+        if (n != 1.0 && !(NumberFormatter::isExactly(top, numerator) &&
+                          NumberFormatter::isExactly(bottom, denominator))) {
+            // A fraction with a rounded side is not the value it claims to be: the quotient is
+            // written instead, over the denominator's constants if it has any.
+            top = NumberFormatter::stepNumber(numerator / denominator, decimals);
+            bottom.assign(1, '1');
+            asFraction = !digit.nConstants.empty() || forceFraction;
+        }
+        text += fractionLatex(std::move(top), std::move(bottom), digit, asFraction);
     }
+    finishDigit(text, digit, unit, brackets);
+    return text;
+}
 
-    if (auto variable = variableLatex(digit))
-        applyVariable(text, *variable);
-    if (brackets.value_or(!text.empty() && text.front() == '-'))
-        text = "\\left(" + text + "\\right)";
-    if (!unit.empty())
-        text += " " + unit;
+std::string LatexWriter::typedDigitLatex(const Digit& digit, std::string_view numerator,
+                                         std::string_view denominator) {
+    if (!digit.z)
+        return kUnknown;
+    std::string text =
+        fractionLatex(std::string(numerator), std::string(denominator), digit, isFraction(digit));
+    finishDigit(text, digit, "", false);
     return text;
 }
 
 namespace {
 
-// Joins pieces without the literal + string chains that GCC 12 misreads as overlapping copies.
-std::string concat(std::initializer_list<std::string_view> pieces) {
-    std::string out;
-    for (auto piece : pieces)
-        out += piece;
-    return out;
-}
+// How the digits of a finite number are written.
+enum class Digits {
+    step,        // NumberFormatter::stepNumber
+    positional,  // all positional digits beyond 1e12, as numberLatex without allowInfinity
+    coefficient, // a side of a fraction: exact whole numbers in full
+};
 
 // The number and its constants, before the variable and unit.
-std::string numberBody(const std::vector<NaturalConstant>& constants, int decimals, bool allowInfinity,
+std::string numberBody(const std::vector<NaturalConstant>& constants, int decimals, Digits digits,
                        bool bareNegative, double x) {
     if (x == 0.0)
         return "0";
-    if (allowInfinity && std::isinf(x))
+    if (digits != Digits::positional && std::isinf(x))
         return x > 0 ? "\\infty" : "-\\infty";
     std::string c;
     applyConstants(c, constants); // from an empty start each constant is appended in order
-    // Without allowInfinity a large value keeps all its positional digits, as it always did.
-    const bool inFull = !allowInfinity && std::isfinite(x) && std::fabs(x) > 1e12;
-    const std::string f =
-        inFull ? NumberFormatter::decimal(x, decimals) : NumberFormatter::stepNumber(x, decimals);
+    std::string f;
+    if (digits == Digits::coefficient)
+        f = NumberFormatter::coefficient(x, decimals);
+    else if (digits == Digits::positional && std::isfinite(x) && std::fabs(x) > 1e12)
+        f = NumberFormatter::decimal(x, decimals);
+    else
+        f = NumberFormatter::stepNumber(x, decimals);
     if (x < 0 && !bareNegative) {
         if (c.empty())
             return concat({"(", f, ")"});
@@ -147,7 +191,9 @@ std::string numberBody(const std::vector<NaturalConstant>& constants, int decima
 std::string LatexWriter::numberLatex(const std::string& unit, const std::vector<NaturalConstant>& constants,
                                      const std::string& variable, int decimals, bool allowInfinity,
                                      bool bareNegative, double x) {
-    std::string text = numberBody(constants, decimals, allowInfinity, bareNegative, x);
+    // Without allowInfinity a large value keeps all its positional digits, as it always did.
+    std::string text =
+        numberBody(constants, decimals, allowInfinity ? Digits::step : Digits::positional, bareNegative, x);
     if (!variable.empty())
         applyVariable(text, variable);
     if (!unit.empty())
@@ -188,9 +234,10 @@ std::string LatexWriter::fractionDivisionLatex(const Digit& digit,
                                                const std::vector<NaturalConstant>& constants, double x) {
     if (!digit.z)
         return kUnknown;
-    const std::string z = numberLatex("", digit.zConstants, "", 10, true, false, *digit.z);
-    const std::string divisor = numberLatex("", constants, "", 10, true, false, x);
-    const std::string n = numberLatex("", digit.nConstants, "", 10, true, false, digit.n);
+    // The sides of a fraction keep all the digits of their whole numbers.
+    const std::string z = numberBody(digit.zConstants, 10, Digits::coefficient, false, *digit.z);
+    const std::string divisor = numberBody(constants, 10, Digits::coefficient, false, x);
+    const std::string n = numberBody(digit.nConstants, 10, Digits::coefficient, false, digit.n);
     std::string text = "\\frac{" + z + " : " + divisor + "}{" + n + " : " + divisor + "}";
     if (auto variable = variableLatex(digit))
         text += *variable;

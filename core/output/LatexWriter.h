@@ -15,10 +15,18 @@ public:
 
     // A Digit as LaTeX: sign, numerator and denominator with their constants, the variable,
     // optional brackets (absent: only around a leading "-") and a unit. Numbers are written by
-    // NumberFormatter::stepNumber; only a true 0 (sign not kept) or infinity becomes its symbol.
+    // NumberFormatter::coefficient (NumberFormatter::stepNumber for an approximate Digit); only a
+    // true 0 (sign not kept) or infinity becomes its symbol. A fraction is written only with
+    // exact sides; otherwise the quotient is written instead.
     // A Digit without z is written " ? ", like an unknown in the input step.
     static std::string digitLatex(const Digit& digit, const std::string& unit, std::optional<bool> brackets,
                                   bool forceFraction, bool keepSign, int decimals);
+
+    // A Digit as typed: `numerator` and `denominator` are the number texts of its two sides as
+    // the user typed them (constants and variable taken out), written with their signs and all
+    // their digits, without brackets: "1234567890123" stays as it is, "0.50" keeps its zero.
+    static std::string typedDigitLatex(const Digit& digit, std::string_view numerator,
+                                       std::string_view denominator);
 
     // A float with constants and a variable; a negative value is bracketed unless bareNegative.
     // With allowInfinity only a true infinity is written \infty and a finite value beyond 1e12

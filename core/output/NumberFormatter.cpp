@@ -54,6 +54,8 @@ bool roundDigits(std::string& digits, std::size_t keep) {
 constexpr double kLargestPositional = 1e12;
 constexpr int kSignificantDigits = 4;
 constexpr int kScientificDigits = 10;
+// Every whole number below this is held exactly by a double.
+constexpr double kExactIntegerLimit = 0x1.0p53;
 
 } // namespace
 
@@ -102,6 +104,31 @@ std::string NumberFormatter::stepNumber(double x, int decimals) {
     if (magnitude > kLargestPositional || magnitude < smallest)
         return scientific(x, kScientificDigits);
     return decimal(x, decimals);
+}
+
+std::string NumberFormatter::coefficient(double x, int decimals) {
+    if (std::isfinite(x) && std::trunc(x) == x && std::fabs(x) < kExactIntegerLimit)
+        return decimal(x, 0);
+    return stepNumber(x, decimals);
+}
+
+bool NumberFormatter::isExactly(std::string_view text, double x) {
+    if (!std::isfinite(x))
+        return false;
+    // "m \cdot 10^{k}" reads as the C form "mek".
+    std::string plain(text);
+    constexpr std::string_view power = " \\cdot 10^{";
+    if (const std::size_t at = plain.find(power); at != std::string::npos) {
+        if (plain.back() != '}')
+            return false;
+        plain.pop_back();
+        plain.replace(at, power.size(), "e");
+    }
+    double value = 0.0;
+    const char* first = plain.data();
+    const char* last = plain.data() + plain.size();
+    auto [end, ec] = std::from_chars(first, last, value);
+    return ec == std::errc() && end == last && value == x;
 }
 
 std::string NumberFormatter::scientific(double x, int significantDigits) {

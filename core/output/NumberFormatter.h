@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace egd {
 
@@ -17,6 +18,15 @@ public:
     // significant digits, so a step never rests on a rounded-away or collapsed value.
     // 0, NaN and the infinities as decimal() writes them.
     static std::string stepNumber(double x, int decimals);
+
+    // A numerator or denominator as a fraction writes it: whole numbers below 2^53, which a
+    // double holds exactly, with all their digits (237378075497150, not 2.373780755 \cdot
+    // 10^{14}); any other value as stepNumber() writes it.
+    static std::string coefficient(double x, int decimals);
+
+    // True when a text as stepNumber() or coefficient() writes it ("0.25", "1.2345 \cdot
+    // 10^{-10}") stands for exactly x, so a fraction built from it is not a rounded one.
+    static bool isExactly(std::string_view text, double x);
 
     // Scientific notation as LaTeX, "4.170261934 \cdot 10^{14}": the shortest round-trip digits
     // rounded half to even to at most `significantDigits`, trailing zeros dropped. Finite x only.

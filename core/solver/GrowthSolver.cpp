@@ -81,25 +81,25 @@ std::vector<ChartStep> GrowthSolver::growthChart() const {
 Digit GrowthSolver::quotientOf(const Digit& x, const Digit& y) const {
     if (auto q = FractionArithmetic::divideDigits(x, y, FractionMode::exact))
         return *q;
-    return makeDigit(digitValue(x).value_or(0.0) / digitValue(y).value_or(0.0), 1.0);
+    return approximateDigit(digitValue(x).value_or(0.0) / digitValue(y).value_or(0.0));
 }
 
 Digit GrowthSolver::productOf(const Digit& x, const Digit& y) const {
     if (auto p = FractionArithmetic::multiplyDigits(x, y))
         return *p;
-    return makeDigit(digitValue(x).value_or(0.0) * digitValue(y).value_or(0.0), 1.0);
+    return approximateDigit(digitValue(x).value_or(0.0) * digitValue(y).value_or(0.0));
 }
 
 Digit GrowthSolver::sumOf(const Digit& x, const Digit& y) const {
     if (auto s = FractionArithmetic::addDigits(x, y))
         return *s;
-    return makeDigit(digitValue(x).value_or(0.0) + digitValue(y).value_or(0.0), 1.0);
+    return approximateDigit(digitValue(x).value_or(0.0) + digitValue(y).value_or(0.0));
 }
 
 Digit GrowthSolver::powerOf(const Digit& d, double p) const {
     if (auto c = FractionArithmetic::powerOfDigit(d, p))
         return *c;
-    return makeDigit(std::pow(digitValue(d).value_or(0.0), p), 1.0);
+    return approximateDigit(std::pow(digitValue(d).value_or(0.0), p));
 }
 
 double GrowthSolver::value(int index) const {

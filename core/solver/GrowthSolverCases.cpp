@@ -64,7 +64,7 @@ double GrowthSolver::writeFactorSteps() {
     m_steps.append("", "\\sqrt[" + t + "]{" + q + "} = a");
 
     const double a = oddRoot(digitValue(quotient).value_or(0.0), value(timeIndex));
-    m_inputs[growthIndex] = makeDigit(a, 1.0);
+    m_inputs[growthIndex] = approximateDigit(a);
     return a;
 }
 
@@ -117,7 +117,7 @@ void GrowthSolver::solveForInitialValue() {
     m_steps.append("", "\\frac{" + nt + "}{" + c + "} = N_0");
 
     const double n0 = value(finalValueIndex) / digitValue(power).value_or(0.0);
-    m_inputs[initialValueIndex] = makeDigit(n0, 1.0);
+    m_inputs[initialValueIndex] = approximateDigit(n0);
     m_steps.append(m_texts.result(), numberText(n0) + " = N_0");
     m_solved = SolvedQuantity{"N0", n0, resultText(n0)};
 }
@@ -145,7 +145,7 @@ void GrowthSolver::solveForTime() {
     m_steps.append("", "log_{" + a + "}(" + q + ") = t");
 
     const double t = std::log(digitValue(quotient).value_or(0.0)) / std::log(value(growthIndex));
-    m_inputs[timeIndex] = makeDigit(t, 1.0);
+    m_inputs[timeIndex] = approximateDigit(t);
     m_steps.append(m_texts.result(), timeText(t) + " = t");
     m_solved = SolvedQuantity{"t", t, timeText(t)};
 }
@@ -176,7 +176,7 @@ void GrowthSolver::percentageToFactorDecimal() {
     const std::string p = latex(growthIndex);
     const double share = value(growthIndex) / 100;
     const double a = share + 1;
-    m_inputs[growthIndex] = makeDigit(a, 1.0);
+    m_inputs[growthIndex] = approximateDigit(a);
     m_steps.append(m_texts.chosenFormula(), "a = 1 + \\frac{p}{100}");
     m_steps.append(m_texts.division(), "a = 1 + \\frac{" + p + "}{100}");
     m_steps.append(m_texts.addition(), "a = 1 + " + numberText(share));

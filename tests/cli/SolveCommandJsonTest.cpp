@@ -96,6 +96,39 @@ INSTANTIATE_TEST_SUITE_P(
                                false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct NumberCase {
+    const char* name;
+    const char* number;
+    const char* plain; // nullptr: too long to write out
+};
+
+class JsonNumberAsDecimal : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(JsonNumberAsDecimal, WritesTheExactDecimalWithoutExponent) {
+    const auto plain = json::plainDecimal(GetParam().number, 40);
+    if (!GetParam().plain) {
+        EXPECT_FALSE(plain.has_value()) << *plain;
+        return;
+    }
+    ASSERT_TRUE(plain.has_value());
+    EXPECT_EQ(*plain, GetParam().plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, JsonNumberAsDecimal,
+    ::testing::Values(NumberCase{"Plain", "100", "100"}, NumberCase{"PlainKeepsItsDigits", "0.50", "0.50"},
+                      NumberCase{"UpperExponent", "1.5E3", "1500"},
+                      NumberCase{"NegativeExponent", "2e-5", "0.00002"},
+                      NumberCase{"PlusExponent", "7e+2", "700"}, NumberCase{"ZeroExponent", "3.25e0", "3.25"},
+                      NumberCase{"PointMovesInside", "-0.25e1", "-2.5"},
+                      NumberCase{"FractionDigitsKept", "1.23456789012345678901e5", "123456.789012345678901"},
+                      NumberCase{"JustBelowOne", "5e-1", "0.5"}, NumberCase{"Zero", "0e7", "0"},
+                      NumberCase{"TrailingZerosDropped", "1.500e1", "15"},
+                      NumberCase{"LongestAllowed", "1e39", "1000000000000000000000000000000000000000"},
+                      NumberCase{"TooLong", "1e40", nullptr}, NumberCase{"TooSmallToWrite", "1e-40", nullptr},
+                      NumberCase{"HugeExponent", "1e99999999999999999999999", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(JsonLineReading, DecodesEscapesAndKeepsLastRepeatedKey) {
     const auto result =
         json::Reader::parse(R"({"t":"\u03c0\ud83d\ude00\ud800x\"","t2":"\/","mode":0,"mode":"rate"})");

@@ -251,7 +251,13 @@ INSTANTIATE_TEST_SUITE_P(
                      {"--mode", "0", "--growth", "7", "--n0", "1000", "--t", "14"},
                      "N(t)",
                      "678223072849000",
-                     "6.782230728 \\cdot 10^{14}"},
+                     "678223072849000"},
+        // a fraction is shown with every digit, so what is on screen is the value
+        QuantityCase{"HugeFraction",
+                     {"--mode", "0", "--growth", "21/9", "--n0", "150", "--t", "15"},
+                     "N(t)",
+                     "49629858.67086949",
+                     "\\frac{237378075497150}{4782969}"},
         QuantityCase{"TinyTime",
                      {"--mode", "0", "--growth", "2", "--n0", "1", "--nt", "1.000001"},
                      "t",
@@ -322,6 +328,22 @@ TEST(SolveCommandBatch, OneObjectPerLineInOrderAndBadLinesDoNotStopTheRest) {
         }
     }
     EXPECT_EQ(parseObject(out.back()).find("result")->find("value")->text, "16");
+}
+
+TEST(SolveCommandBatch, NumbersInExponentFormAreTheDecimalsTheyDenote) {
+    const ProcessRun run = runEgd({"--batch", "-"}, R"({"mode":0,"growth":2,"n0":1.5E3,"t":2e-1})"
+                                                    "\n"
+                                                    R"({"mode":0,"growth":2,"n0":1e999999,"t":1})"
+                                                    "\n");
+    const auto out = lines(run.out);
+    ASSERT_EQ(out.size(), 2u) << run.out;
+    const json::Value solved = parseObject(out[0]);
+    EXPECT_EQ(solved.find("errorCode")->type, json::Value::Type::null) << out[0];
+    EXPECT_EQ(solved.find("result")->find("quantity")->text, "N(t)");
+    EXPECT_NE(out[0].find("1500 \\\\cdot 2^{0.2}"), std::string::npos) << out[0];
+    const json::Value refused = parseObject(out[1]);
+    EXPECT_EQ(refused.find("errorCode")->text, "invalidBatchLine");
+    EXPECT_NE(out[1].find("\\\"n0\\\""), std::string::npos) << out[1];
 }
 
 TEST(SolveCommandBatch, AllSolvedExitsZeroAndEmptyInputWritesNothing) {

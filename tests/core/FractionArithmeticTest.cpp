@@ -261,3 +261,48 @@ TEST(FractionArithmetic, OverflowingProductsAndQuotientsFallBackToTheValue) {
 }
 
 } // namespace
+
+namespace {
+
+// Whether a result still holds exact whole numbers or a value that arithmetic rounded: only the
+// latter may be written with rounded digits.
+struct ExactnessCase {
+    const char* name;
+    std::optional<Digit> result;
+    bool approximate;
+};
+
+class Exactness : public testing::TestWithParam<ExactnessCase> {};
+
+TEST_P(Exactness, MarksRoundedValuesApproximate) {
+    const ExactnessCase& c = GetParam();
+    ASSERT_TRUE(c.result.has_value());
+    EXPECT_EQ(c.result->approximate, c.approximate);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Exactness,
+    testing::Values(
+        ExactnessCase{"WholePowerOfFraction", FractionArithmetic::powerOfDigit(digit(7, 3), 15), false},
+        ExactnessCase{"PowerBeyondExactWholes", FractionArithmetic::powerOfDigit(digit(7, 3), 40), true},
+        ExactnessCase{"FractionalPower", FractionArithmetic::powerOfDigit(digit(16, 1), 0.5), true},
+        ExactnessCase{"PowerOfPi", FractionArithmetic::powerOfDigit(digit(2, 1, {pi}), 2), true},
+        ExactnessCase{"ExactProduct",
+                      FractionArithmetic::multiplyDigits(digit(150, 1), digit(4747561509943, 14348907)),
+                      false},
+        ExactnessCase{"ProductWithApproximate",
+                      FractionArithmetic::multiplyDigits(digit(2, 1), approximateDigit(523686540179147)),
+                      true},
+        ExactnessCase{"ProductBeyondExactWholes",
+                      FractionArithmetic::multiplyDigits(digit(0x1p40, 3), digit(0x1p20, 7)), true},
+        ExactnessCase{"ExactQuotient",
+                      FractionArithmetic::divideDigits(digit(1, 2), digit(3, 4), FractionMode::exact), false},
+        ExactnessCase{"DecimalQuotient",
+                      FractionArithmetic::divideDigits(digit(1, 1), digit(3, 1), FractionMode::decimal),
+                      true},
+        ExactnessCase{"SumWithApproximate",
+                      FractionArithmetic::addDigits(digit(1, 1), approximateDigit(0.05)), true},
+        ExactnessCase{"ExactSum", FractionArithmetic::addDigits(digit(1, 1), digit(1, 20)), false}),
+    CaseName());
+
+} // namespace

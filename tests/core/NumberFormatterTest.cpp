@@ -82,6 +82,38 @@ INSTANTIATE_TEST_SUITE_P(
                     StepNumberCase{"notANumber", std::nan(""), "NaN"}),
     [](const testing::TestParamInfo<StepNumberCase>& info) { return std::string(info.param.name); });
 
+struct CoefficientCase {
+    const char* name;
+    double x;
+    const char* expected;
+    bool exact; // the text stands for exactly x
+};
+
+class Coefficient : public testing::TestWithParam<CoefficientCase> {};
+
+TEST_P(Coefficient, WritesExactWholeNumbersInFull) {
+    const CoefficientCase& c = GetParam();
+    const std::string text = NumberFormatter::coefficient(c.x, 10);
+    EXPECT_EQ(text, c.expected);
+    EXPECT_EQ(NumberFormatter::isExactly(text, c.x), c.exact) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Coefficient,
+    testing::Values(CoefficientCase{"small", 7, "7", true},
+                    CoefficientCase{"beyondPositional", 237378075497150, "237378075497150", true},
+                    CoefficientCase{"negativeWhole", -4747561509943, "-4747561509943", true},
+                    CoefficientCase{"largestExactWhole", 9007199254740991, "9007199254740991", true},
+                    CoefficientCase{"beyondExactWholes", 9007199254740992, "9.007199255 \\cdot 10^{15}",
+                                    false},
+                    CoefficientCase{"shortDecimal", 2.5, "2.5", true},
+                    CoefficientCase{"roundedDecimal", 1.0 / 3, "0.3333333333", false},
+                    CoefficientCase{"tinyScientific", 1.2345e-10, "1.2345 \\cdot 10^{-10}", true},
+                    CoefficientCase{"tinyRounded", 1.0 / 3e10, "3.333333333 \\cdot 10^{-11}", false},
+                    CoefficientCase{"largeNotWhole", 417026193437842.6, "4.170261934 \\cdot 10^{14}", false},
+                    CoefficientCase{"infinity", kInf, "\\infty", false}),
+    [](const testing::TestParamInfo<CoefficientCase>& info) { return std::string(info.param.name); });
+
 TEST(NumberFormatter, DescriptionLatexWritesTheExponentAsAPowerOfTen) {
     const std::pair<double, const char*> cases[] = {
         {-3.1949631376158615e-06, "-3.1949631376158615 \\cdot 10^{-6}"},

@@ -21,10 +21,20 @@ struct Unreadable : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-ValueRange symbol(double x) {
+ValueRange symbol(double x, const std::optional<ExactRational>& exact = std::nullopt) {
+    if (exact)
+        return ValueRange::exactly(*exact);
     if (!std::isfinite(x))
         return ValueRange::point(x);
     return ValueRange::around(x, std::fabs(x) * 1e-12);
+}
+
+std::optional<ExactRational> minusOne(const std::optional<ExactRational>& a) {
+    return a ? *a + *ExactRational::of(-1) : std::nullopt;
+}
+
+std::optional<ExactRational> timesHundred(const std::optional<ExactRational>& x) {
+    return x ? *x * *ExactRational::of(100) : std::nullopt;
 }
 
 // Recursive descent over one side: sums of products of powers; a product may be implicit
@@ -139,8 +149,7 @@ private:
             return group();
         bool isFraction = false;
         if (m_pos < m_text.size() && std::isdigit(static_cast<unsigned char>(m_text[m_pos]))) {
-            const double digit = m_text[m_pos++] - '0';
-            return ValueRange::point(digit);
+            return ValueRange::exactly(*ExactRational::of(m_text[m_pos++] - '0'));
         }
         return primary(isFraction);
     }
@@ -177,8 +186,18 @@ private:
             return bracketed();
         if (accept("\\frac")) {
             isFraction = true;
+            // A number in scientific notation over a whole number is how an exact fraction with a
+            // rounded numerator looks; it is read as the integers it shows. (The steps' own
+            // quotients may divide by a rounded value, never the other way round.)
+            skipBlanks();
+            const std::string_view top = groupText(m_pos);
+            const std::string_view bottom = groupText(m_pos + top.size() + 2);
+            const bool saved = m_wholeMantissas;
+            m_wholeMantissas = isScientific(top) && isWhole(bottom);
             const ValueRange numerator = group();
-            return numerator / group();
+            const ValueRange denominator = group();
+            m_wholeMantissas = saved;
+            return numerator / denominator;
         }
         if (accept("\\sqrt")) {
             ValueRange index = ValueRange::point(2);
@@ -199,22 +218,22 @@ private:
             return ValueRange::log(bracketed()) / ValueRange::log(base);
         }
         if (accept("N_0"))
-            return symbol(m_q.n0);
+            return symbol(m_q.n0, m_q.exactN0);
         if (lookingAt("N\\left(") || lookingAt("N(")) {
             ++m_pos; // the argument only names the time
             bracketed();
-            return symbol(m_q.nt);
+            return symbol(m_q.nt, m_q.exactNt);
         }
         if (letterAt(m_pos) && !letterAt(m_pos + 1)) {
             switch (m_text[m_pos++]) {
             case 'a':
-                return symbol(m_q.a);
+                return symbol(m_q.a, m_q.exactA);
             case 'r':
-                return symbol(m_q.r);
+                return symbol(m_q.r, minusOne(m_q.exactA));
             case 'p':
-                return symbol(m_q.p);
+                return symbol(m_q.p, timesHundred(minusOne(m_q.exactA)));
             case 't':
-                return symbol(m_q.t);
+                return symbol(m_q.t, m_q.exactT);
             case 'e':
                 return ValueRange::point(std::numbers::e);
             default:
@@ -222,6 +241,46 @@ private:
             }
         }
         fail("unknown symbol");
+    }
+
+    // The text inside the braces that open at `at`; empty when there are none.
+    std::string_view groupText(std::size_t at) const {
+        if (at >= m_text.size() || m_text[at] != '{')
+            return {};
+        int depth = 0;
+        for (std::size_t i = at; i < m_text.size(); ++i) {
+            depth += m_text[i] == '{' ? 1 : m_text[i] == '}' ? -1 : 0;
+            if (depth == 0)
+                return m_text.substr(at + 1, i - at - 1);
+        }
+        return {};
+    }
+
+    static bool isWhole(std::string_view text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    }
+
+    static bool isScientific(std::string_view text) {
+        const std::size_t at = text.find(" \\cdot 10^{");
+        return at != std::string_view::npos && at > 0 &&
+               text.substr(0, at).find_first_not_of("0123456789.") == std::string_view::npos &&
+               text.back() == '}' && text.find('}') == text.size() - 1;
+    }
+
+    // The whole number that "mantissa \cdot 10^{k}" just ahead shows, when it is one below 2^53.
+    std::optional<ExactRational> wholeBelowExactLimit(std::string_view mantissa) {
+        const std::size_t at = m_pos;
+        expect("10^{");
+        const std::size_t end = m_text.find('}', m_pos);
+        int exponent = 0;
+        std::from_chars(m_text.data() + m_pos, m_text.data() + std::min(end, m_text.size()), exponent);
+        m_pos = at;
+        const auto m = ExactRational::parse(mantissa);
+        const auto scale = ExactRational::power(*ExactRational::of(10), exponent);
+        const auto value = m && scale ? *m * *scale : std::nullopt;
+        if (!value || value->den() != 1 || value->value() >= kExactIntegerLimit)
+            return std::nullopt;
+        return value;
     }
 
     ValueRange number() {
@@ -235,15 +294,32 @@ private:
             fail("bad number");
         const std::size_t after = m_pos;
         const bool mantissa = accept("\\cdot") && lookingAt("10^");
+        // A whole number in a fraction is shown with all its digits: 4.74756151 \cdot 10^{12}
+        // over 14348907 is not the fraction it claims to be.
+        // A whole number below 2^53 is an integer however it is written: 4.74756151 \cdot 10^{12}
+        // in a fraction claims to be exactly 4747561510000.
+        const std::optional<ExactRational> whole =
+            mantissa && m_wholeMantissas && !lookingAt("10^{-") ? wholeBelowExactLimit(digits) : std::nullopt;
         m_pos = after;
+        if (whole) {
+            accept("\\cdot");
+            expect("10^");
+            group();
+            return ValueRange::withExact(ValueRange::point(whole->value()), whole);
+        }
         // Ten fraction digits or fewer may be the rounding of a step number; more are a typed
         // number's own digits, as an expansion shows them.
         const std::size_t point = digits.find('.');
-        const bool mayBeRounded = point == std::string_view::npos || digits.size() - point - 1 <= 10;
+        const bool mayBeRounded = (point == std::string_view::npos || digits.size() - point - 1 <= 10) &&
+                                  !m_q.typedNumbers.contains(std::string(digits));
         if (!mantissa && x != 0 && x < kSmallestPositional && mayBeRounded)
             m_faults.push_back("a rounded tiny number: " + std::string(digits));
         if (digits.find('.') == std::string_view::npos && x >= kExactIntegerLimit)
             m_faults.push_back("digits beyond a double's exact integers: " + std::string(digits));
+        // A whole number shown with all its digits is exactly that number.
+        if (!mantissa && point == std::string_view::npos && x < kExactIntegerLimit)
+            if (const auto whole = ExactRational::parse(digits))
+                return ValueRange::exactly(*whole);
         if (x == 0)
             return ValueRange::point(0); // a shown 0 claims a true 0
         return ValueRange::around(x, mantissa ? kMantissaHalfUnit : kFractionDigitsHalfUnit);
@@ -253,6 +329,7 @@ private:
     std::size_t m_pos = 0;
     const Quantities& m_q;
     std::vector<std::string>& m_faults;
+    bool m_wholeMantissas = false; // numbers in scientific notation read as the integers they show
 };
 
 std::string_view trimmed(std::string_view text) {
@@ -275,6 +352,9 @@ std::vector<std::string_view> split(std::string_view text, std::string_view sepa
 }
 
 bool agree(ValueRange x, ValueRange y) {
+    // Whole numbers and their fractions agree only exactly, not within the digits' rounding.
+    if (x.exact && y.exact)
+        return *x.exact == *y.exact;
     if (x.isPoint() && y.isPoint() && std::isinf(x.lo) && x.lo == y.lo)
         return true;
     double largest = 0;
@@ -286,6 +366,8 @@ bool agree(ValueRange x, ValueRange y) {
 }
 
 std::string shown(ValueRange r) {
+    if (r.exact)
+        return r.exact->text();
     std::string text = "[";
     text += std::to_string(r.lo);
     text += ", ";

@@ -1,9 +1,12 @@
 #pragma once
 // Reads a solution step's LaTeX as a learner reads it and checks that it is a true statement:
-// every "=" joins two sides whose values agree within the rounding of the digits shown, and no
-// number shows more exactness than it has. Test-only; it knows just the LaTeX the steps use.
+// every "=" joins two sides whose values agree within the rounding of the digits shown, exactly
+// where both sides are whole numbers or fractions of them, and no number shows more exactness
+// than it has. Test-only; it knows just the LaTeX the steps use.
 #include "ValueRange.h"
 
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +21,12 @@ struct Quantities {
     double n0 = 0; // N_0
     double nt = 0; // N(t), whatever its argument
     double t = 0;
+    // The same, exactly, where the problem makes them fractions of whole numbers (a typed 21/20,
+    // or N(t) = N0 · a^t with a whole t); r and p follow from a.
+    std::optional<ExactRational> exactA, exactN0, exactNt, exactT;
+    // Numbers as the user typed them ("0.00000005"): the input step echoes their digits, which
+    // are then no rounding.
+    std::set<std::string> typedNumbers;
 };
 
 struct StepVerdict {

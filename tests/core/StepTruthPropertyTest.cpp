@@ -1,6 +1,7 @@
 // Every step of a few thousand random problems, read back as a learner reads it, is a true
 // statement: each mode with each missing quantity, typed fractions, π and e, tiny and huge
-// values and fractional times.
+// values and fractional times. Whole numbers and their fractions must hold exactly, not merely
+// within the rounding of the digits shown.
 #include "ProblemQuantities.h"
 #include "SolveTexts.h"
 #include "StepReader.h"
@@ -30,12 +31,13 @@ struct Typed {
     double value;
 };
 
-const std::vector<Typed> kFactors = {
-    {"2", 2},           {"1.07", 1.07},  {"0.5", 0.5},          {"3/4", 0.75},
-    {"107/100", 1.07},  {"21/20", 1.05}, {"5/3", 5.0 / 3},      {"2π", 2 * kPi},
-    {"π", kPi},         {"e", kE},       {"0.1π", 0.1 * kPi},   {"1.5e", 1.5 * kE},
-    {"π/2", kPi / 2},   {"e/3", kE / 3}, {"3π/4", 3 * kPi / 4}, {"9", 9},
-    {"1.0001", 1.0001}, {"0.98", 0.98},  {"1000", 1000},        {"1/e", 1 / kE}};
+const std::vector<Typed> kFactors = {{"2", 2},         {"1.07", 1.07},      {"0.5", 0.5},
+                                     {"3/4", 0.75},    {"107/100", 1.07},   {"21/20", 1.05},
+                                     {"5/3", 5.0 / 3}, {"2π", 2 * kPi},     {"π", kPi},
+                                     {"e", kE},        {"0.1π", 0.1 * kPi}, {"1.5e", 1.5 * kE},
+                                     {"π/2", kPi / 2}, {"e/3", kE / 3},     {"3π/4", 3 * kPi / 4},
+                                     {"9", 9},         {"1.0001", 1.0001},  {"0.98", 0.98},
+                                     {"1000", 1000},   {"1/e", 1 / kE},     {"21/9", 7.0 / 3}};
 const std::vector<Typed> kRates = {{"0.07", 0.07},   {"-0.3", -0.3},     {"1/20", 0.05},      {"0.5", 0.5},
                                    {"2", 2},         {"-1/4", -0.25},    {"0.1π", 0.1 * kPi}, {"e", kE},
                                    {"3/7", 3.0 / 7}, {"0.0001", 0.0001}, {"999", 999}};
@@ -54,7 +56,8 @@ const std::vector<Typed> kInitialValues = {{"1000", 1000},
                                            {"7/3", 7.0 / 3},
                                            {"0.00000005", 5e-8},
                                            {"18.5π", 18.5 * kPi},
-                                           {"1/3000000", 1.0 / 3000000}};
+                                           {"1/3000000", 1.0 / 3000000},
+                                           {"150", 150}};
 const std::vector<Typed> kFinalValues = {{"2000", 2000},
                                          {"0.001", 0.001},
                                          {"5", 5},
@@ -69,7 +72,7 @@ const std::vector<Typed> kFinalValues = {{"2000", 2000},
 const std::vector<Typed> kTimes = {{"5", 5},     {"12", 12},     {"2.5", 2.5},     {"1/3", 1.0 / 3},
                                    {"0.5", 0.5}, {"100", 100},   {"2π", 2 * kPi},  {"24.167", 24.167},
                                    {"-3", -3},   {"1000", 1000}, {"0.001", 0.001}, {"3/2", 1.5},
-                                   {"40", 40}};
+                                   {"40", 40},   {"15", 15}};
 
 struct Problem {
     GrowthMode mode;
@@ -90,8 +93,10 @@ Problem randomProblem(std::mt19937& random, GrowthMode mode, int missing) {
     for (int i = 0; i < 4; ++i)
         problem.texts[i] = i == missing ? "" : fields[i].text;
 
-    problem.quantities = test::quantitiesOf(
-        mode, {fields[0].value, fields[1].value, fields[2].value, fields[3].value}, missing);
+    problem.quantities = test::withExactValues(
+        test::quantitiesOf(mode, {fields[0].value, fields[1].value, fields[2].value, fields[3].value},
+                           missing),
+        mode, problem.texts, missing);
     return problem;
 }
 

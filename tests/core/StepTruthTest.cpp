@@ -47,7 +47,8 @@ TEST_P(TrueSteps, StepIsWrittenAsItIsAndEveryStepReadsTrue) {
     int missing = 0;
     while (!c.texts[missing].empty())
         ++missing;
-    const test::StepReader reader(test::quantitiesOf(c.mode, c.values, missing));
+    const test::StepReader reader(
+        test::withExactValues(test::quantitiesOf(c.mode, c.values, missing), c.mode, c.texts, missing));
 
     bool found = false;
     for (const SolutionStep& step : *outcome.solutionSteps) {
@@ -69,23 +70,23 @@ INSTANTIATE_TEST_SUITE_P(
                      kFactor,
                      {"7", "1000", "", "14"},
                      {7, 1000, kMissing, 14},
-                     "N(14) = 6.782230728 \\cdot 10^{14}"},
+                     "N(14) = 678223072849000"},
         TrueStepCase{"PowerInDivision",
                      kFactor,
                      {"1000", "", "0.00067", "5"},
                      {1000, kMissing, 0.00067, 5},
-                     "0.00067 = N_0 \\cdot 1 \\cdot 10^{15} \\quad| :1 \\cdot 10^{15}"},
+                     "0.00067 = N_0 \\cdot 1000000000000000 \\quad| :1000000000000000"},
         TrueStepCase{
             "TypedNumeratorReduced",
             kFactor,
             {"2", "1400000000000000/14", "", "1"},
             {2, 1e14, kMissing, 1},
-            "\\frac{1.4 \\cdot 10^{15}}{14}= \\frac{1.4 \\cdot 10^{15} : 14}{14 : 14} =  1 \\cdot 10^{14}"},
+            "\\frac{1400000000000000}{14}= \\frac{1400000000000000 : 14}{14 : 14} =  100000000000000"},
         TrueStepCase{"FactorFromHugeQuotient",
                      kFactor,
                      {"", "1", "417026193400000", "2"},
                      {kMissing, 1, 417026193400000, 2},
-                     "4.170261934 \\cdot 10^{14} = a^{2}"}),
+                     "417026193400000 = a^{2}"}),
     CaseName());
 
 // Nonzero values below 1e-10 were written 0, and later steps divided by that 0 or took its
@@ -182,6 +183,27 @@ INSTANTIATE_TEST_SUITE_P(InexactFractions, TrueSteps,
                                                         "1 = N_0 \\cdot \\frac{1225043}{1000000}"}),
                          CaseName());
 
+// Whole numbers above 10^12 in a fraction were written in scientific notation, so the fraction
+// on screen was not the value: 150 · (7/3)^15 showed \frac{2.373780755 \cdot 10^{14}}{4782969}.
+INSTANTIATE_TEST_SUITE_P(RoundedFractionSides, TrueSteps,
+                         ::testing::Values(TrueStepCase{"PowerOfAFraction",
+                                                        kFactor,
+                                                        {"21/9", "150", "", "15"},
+                                                        {7.0 / 3, 150, kMissing, 15},
+                                                        "N(15) = 150 \\cdot \\frac{4747561509943}{14348907}"},
+                                           TrueStepCase{"ProductOfAFraction",
+                                                        kFactor,
+                                                        {"21/9", "150", "", "15"},
+                                                        {7.0 / 3, 150, kMissing, 15},
+                                                        "N(15) = \\frac{237378075497150}{4782969}"},
+                                           TrueStepCase{
+                                               "TwentiethsOverTenPeriods",
+                                               kFactor,
+                                               {"21/20", "", "1000", "10"},
+                                               {1.05, kMissing, 1000, 10},
+                                               "1000 = N_0 \\cdot \\frac{16679880978201}{10240000000000}"}),
+                         CaseName());
+
 // A rounded tiny value was put into a denominator: \frac{1}{0.0000000001} is 33 % off.
 INSTANTIATE_TEST_SUITE_P(
     RoundedDivisors, TrueSteps,
@@ -195,8 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
                           kFactor,
                           {"", "0.00000000012345/3", "1", "2"},
                           {kMissing, 1.2345e-10 / 3, 1, 2},
-                          "\\frac{12345}{3 \\cdot 10^{14}}= \\frac{12345 : 15}{3 \\cdot 10^{14} : 15} =  "
-                          "\\frac{823}{2 \\cdot 10^{13}}"}),
+                          "\\frac{12345}{300000000000000}= \\frac{12345 : 15}{300000000000000 : 15} =  "
+                          "\\frac{823}{20000000000000}"}),
     CaseName());
 
 } // namespace

@@ -1,19 +1,30 @@
 #pragma once
 // A closed range of reals for re-reading a step: each number a step shows stands for every value
 // that its displayed digits round from. Bounds are not rounded outwards; callers compare with a
-// small relative slack. A NaN bound means the expression is undefined.
+// small relative slack. A NaN bound means the expression is undefined. A range may also carry the
+// exact fraction it stands for, when it was built from whole numbers alone.
+#include "ExactRational.h"
+
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 
 namespace egd::test {
 
 struct ValueRange {
     double lo = 0.0;
     double hi = 0.0;
+    std::optional<ExactRational> exact = std::nullopt; // set only for whole numbers and their fractions
 
     static ValueRange point(double x) { return {x, x}; }
+    static ValueRange exactly(ExactRational r) { return {r.value(), r.value(), r}; }
+    // `range` with the exact value of an operation on two exact operands, when there is one.
+    static ValueRange withExact(ValueRange range, const std::optional<ExactRational>& exact) {
+        range.exact = exact;
+        return range;
+    }
     static ValueRange around(double x, double halfWidth) { return {x - halfWidth, x + halfWidth}; }
     static ValueRange undefined() {
         const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -36,11 +47,15 @@ struct ValueRange {
         return r;
     }
 
-    friend ValueRange operator+(ValueRange a, ValueRange b) { return hull({a.lo + b.lo, a.hi + b.hi}); }
-    friend ValueRange operator-(ValueRange a) { return {-a.hi, -a.lo}; }
+    friend ValueRange operator+(ValueRange a, ValueRange b) {
+        return withExact(hull({a.lo + b.lo, a.hi + b.hi}),
+                         a.exact && b.exact ? *a.exact + *b.exact : std::nullopt);
+    }
+    friend ValueRange operator-(ValueRange a) { return {-a.hi, -a.lo, a.exact ? -*a.exact : std::nullopt}; }
     friend ValueRange operator-(ValueRange a, ValueRange b) { return a + -b; }
     friend ValueRange operator*(ValueRange a, ValueRange b) {
-        return hull({a.lo * b.lo, a.lo * b.hi, a.hi * b.lo, a.hi * b.hi});
+        return withExact(hull({a.lo * b.lo, a.lo * b.hi, a.hi * b.lo, a.hi * b.hi}),
+                         a.exact && b.exact ? *a.exact * *b.exact : std::nullopt);
     }
     friend ValueRange operator/(ValueRange a, ValueRange b) {
         if (a.isUndefined() || b.isUndefined())
@@ -55,7 +70,8 @@ struct ValueRange {
         }
         if (b.contains(0.0))
             return {-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
-        return hull({a.lo / b.lo, a.lo / b.hi, a.hi / b.lo, a.hi / b.hi});
+        return withExact(hull({a.lo / b.lo, a.lo / b.hi, a.hi / b.lo, a.hi / b.hi}),
+                         a.exact && b.exact ? *a.exact / *b.exact : std::nullopt);
     }
 
     static ValueRange log(ValueRange x) {
@@ -76,6 +92,18 @@ struct ValueRange {
     static ValueRange pow(ValueRange x, ValueRange y) {
         if (x.isUndefined() || y.isUndefined())
             return undefined();
+        if (x.exact && y.exact && y.exact->den() == 1 && y.exact->num() >= -kLargestExactPower &&
+            y.exact->num() <= kLargestExactPower) {
+            if (auto p = ExactRational::power(*x.exact, static_cast<long long>(y.exact->num())))
+                return withExact(powRange(x, y), p);
+        }
+        return powRange(x, y);
+    }
+
+    // Beyond this a whole power would leave the exact range anyway.
+    static constexpr int kLargestExactPower = 256;
+
+    static ValueRange powRange(ValueRange x, ValueRange y) {
         if (x.lo > 0)
             return exp(log(x) * y);
         if (const double whole = y.wholeNumber(); !std::isnan(whole))
