@@ -5,8 +5,8 @@ namespace egd::cli {
 
 inline constexpr const char* kRenderUsage =
     "usage: egd render --latex TEXT [--size PX] [--color C] [--background C] [--metrics] [--speech]\n"
-    "                  [-o FILE]\n"
-    "       egd render --batch FILE|-\n"
+    "                  [--lenient] [-o FILE]\n"
+    "       egd render --batch FILE|- [--lenient]\n"
     "\n"
     "Typesets TEXT and writes it to FILE; the ending (.png, .svg, .pdf) picks the format.\n"
     "  --latex TEXT        the formula, without math delimiters\n"
@@ -14,12 +14,18 @@ inline constexpr const char* kRenderUsage =
     "  --color C           text colour (default #000000)\n"
     "  --background C      background colour or 'transparent' (default transparent)\n"
     "  -o, --output FILE   the file to write\n"
-    "  --metrics           print {\"width\", \"height\", \"depth\", \"unknown\"} as JSON: the formula's box "
-    "in\n"
-    "                      pixels (no margin) and the input shown as red literal text\n"
+    "  --metrics           print {\"width\", \"height\", \"depth\", \"unknown\", \"errors\"} as JSON: the\n"
+    "                      formula's box in pixels (no margin), the commands and characters that\n"
+    "                      could not be read, and what was repaired (\"missing }\")\n"
+    "  --lenient           draw a formula that was not read in full, unknown parts in red, and\n"
+    "                      exit 0\n"
     "  --speech            print the formula as a screen reader speaks it (English)\n"
     "  --batch FILE|-      one JSON object a line, {\"latex\", \"output\", \"size\", \"color\", "
     "\"background\"};\n"
-    "                      prints one result line each, with the metrics\n";
+    "                      prints one result line each, with the metrics\n"
+    "\n"
+    "Exit status: 0 done; 2 bad input or a file not written; 3 the formula was not read in full\n"
+    "(unknown commands or environments, unbalanced braces, a missing argument, \\right or \\end):\n"
+    "no file is written unless --lenient; 64 usage error.\n";
 
 } // namespace egd::cli
