@@ -26,6 +26,17 @@ inline constexpr const char* kRenderUsage =
     "\n"
     "Exit status: 0 done; 2 bad input or a file not written; 3 the formula was not read in full\n"
     "(unknown commands or environments, unbalanced braces, a missing argument, \\right or \\end):\n"
-    "no file is written unless --lenient; 64 usage error.\n";
+    "no file is written unless --lenient; 64 usage error.\n"
+    "\n"
+    "TEXT is TeX math as amsmath, amssymb and mathtools give it for display math: symbols and\n"
+    "operators; \\frac \\dfrac \\tfrac \\cfrac \\binom \\genfrac \\over \\atop \\choose; \\sqrt[n];\n"
+    "scripts, primes, \\limits; \\sum \\int ... \\iiiint \\oiint; \\lim \\limsup \\operatorname*;\n"
+    "\\left \\middle \\right, \\big ... \\Bigg(l|r|m); accents, \\overline \\underline \\overbrace\n"
+    "\\underbrace \\overset \\underset \\stackrel \\boxed \\not; \\mathrm \\mathbf \\boldsymbol \\mathsf\n"
+    "\\mathtt \\mathcal \\mathscr \\mathfrak \\mathbb, \\rm \\bf \\it \\sf \\tt; \\text \\textbf \\textit\n"
+    "\\textsf \\texttt \\mbox with $...$, accents, ligatures; \\, \\: \\; \\! \\quad \\hspace \\kern\n"
+    "\\mkern (em ex mu pt pc in cm mm bp dd sp); \\phantom \\hphantom \\vphantom \\smash \\llap \\rlap\n"
+    "\\clap; \\bmod \\pmod; \\color \\textcolor; matrix pmatrix bmatrix Bmatrix vmatrix Vmatrix\n"
+    "smallmatrix cases aligned gathered split.\n";
 
 } // namespace egd::cli

@@ -112,7 +112,16 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadingCase{"\\begin{pmatrix} a & b \\\\ c & d \\end{pmatrix}", "", ""},
                       ReadingCase{"\\text{if } x > 0", "", ""}, ReadingCase{"\\frac12 + x^2_i", "", ""},
                       ReadingCase{"\\text{a \\textbf{b} $x^2$ ``c'' --- \\'e \\i}", "", ""},
-                      ReadingCase{"{\\rm d}x + {\\bf v}", "", ""}),
+                      ReadingCase{"{\\rm d}x + {\\bf v}", "", ""},
+                      ReadingCase{"{a \\over b} + {n \\choose k} + {a \\atop b}", "", ""},
+                      ReadingCase{"\\genfrac{(}{)}{0pt}{1}{n}{k}", "", ""},
+                      ReadingCase{"a \\hspace{1em} b \\kern 3pt c \\mkern18mu d \\hskip 2em plus 1fil e", "",
+                                  ""},
+                      ReadingCase{"\\hphantom{x} \\vphantom{y} \\smash[b]{z} \\mathstrut", "", ""},
+                      ReadingCase{"\\mathrlap{x} \\llap{y} \\mathclap{\\sum}", "", ""},
+                      ReadingCase{"\\iiint \\oiint \\limsup_{n} \\big\\uparrow \\Bigl\\langle", "", ""},
+                      ReadingCase{"\\text{\\textsf{a} \\texttt{b} \\c{c} \\v{s}}", "", ""},
+                      ReadingCase{"x'^2 + \\circledcirc", "", ""}),
     LatexCaseName());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -131,7 +140,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"\\begin{matrix} a & b", "", "missing \\end{matrix}"},
         ReadingCase{"\\begin{matrix} a \\end{pmatrix}", "", "\\end{pmatrix} ends \\begin{matrix}"},
         ReadingCase{"\\begin{foo} a \\end{foo}", "\\begin{foo} | \\end{foo}", ""},
-        ReadingCase{"\\text{$x}", "", "missing $"}, ReadingCase{"a}b", "}", ""}),
+        ReadingCase{"\\text{$x}", "", "missing $"}, ReadingCase{"a}b", "}", ""},
+        ReadingCase{"a \\hspace{wide} b", "\\hspace | }", ""},
+        ReadingCase{"\\genfrac{(}{)}{}{}{n}", "", "missing argument of \\genfrac"},
+        ReadingCase{"\\smash[x]{a}", "\\smash[x]", ""}),
     LatexCaseName());
 
 int depthOf(const MathList& list) {
