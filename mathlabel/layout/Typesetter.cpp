@@ -288,6 +288,12 @@ Box Typesetter::layoutAtom(const Atom& atom, MathStyle style) const {
     case AtomKind::Table:
         nucleus = table(atom, style);
         break;
+    case AtomKind::Rule: // in em of the base size, whatever the style, as TeX's \rule and \strut
+        nucleus.kind = atom.space > 0 ? BoxKind::Rule : BoxKind::Space;
+        nucleus.width = atom.space * m_font.unitsPerEm();
+        nucleus.height = atom.ruleHeight * m_font.unitsPerEm();
+        nucleus.depth = atom.ruleDepth * m_font.unitsPerEm();
+        break;
     case AtomKind::Space:
     case AtomKind::Style:
     case AtomKind::LineBreak:

@@ -30,6 +30,7 @@ enum class AtomKind : uint8_t {
     BigDelimiter, // codePoint at `space` times the \big size; 0: the size of the enclosing \left
     Table,        // cells, `columns` a row, aligned by `text` (one of l c r per column, repeating)
     Boxed,        // body in a frame
+    Rule,         // a filled box `space` em wide, ruleHeight above and ruleDepth below the baseline (em)
 };
 
 enum class Limits : uint8_t { Auto, Above, Beside };
@@ -64,6 +65,8 @@ struct Atom {
     char32_t rightDelimiter = 0;
     uint32_t color = 0; // 0xAARRGGBB
     double space = 0;
+    double ruleHeight = 0;
+    double ruleDepth = 0;
     std::u32string text;
     MathList body;
     MathList denominator; // also the radical's degree

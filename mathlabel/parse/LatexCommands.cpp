@@ -205,6 +205,26 @@ LatexParser::Stop LatexParser::fraction(const Call& call) {
         frac.hasStyle = true;
         frac.styleLevel = (call.value & kDisplayStyle) ? 0 : 1;
     }
+    if (call.name == "cfrac") {
+        // amsmath: {\displaystyle\frac{\strut #2}{#3}}\kern-\nulldelimiterspace; [l] and [r] only
+        // move a numerator narrower than its denominator and are read but not followed.
+        skipSpaces();
+        if (!atEnd() && m_src[m_pos] == '[')
+            while (!atEnd() && m_src[m_pos++] != ']') {
+            }
+        frac.hasStyle = true;
+        frac.styleLevel = 0;
+        Atom strut = makeAtom(AtomKind::Rule);
+        strut.ruleHeight = 0.84;
+        strut.ruleDepth = 0.36;
+        frac.body.push_back(strut);
+        for (Atom& a : parseArgument(call.depth + 1))
+            frac.body.push_back(std::move(a));
+        frac.denominator = parseArgument(call.depth + 1);
+        call.out.push_back(std::move(frac));
+        call.out.push_back(spaceAtom(-0.12, false));
+        return Stop::End;
+    }
     frac.body = parseArgument(call.depth + 1);
     frac.denominator = parseArgument(call.depth + 1);
     if (call.value & kBinomial) {

@@ -221,6 +221,15 @@ LatexParser::Stop LatexParser::parseCommand(MathList& out, Stop until, int depth
         atom.codePoint = symbol->codePoint;
         if (name == "dots" && dotsBeforeOperator())
             atom.codePoint = 0x22EF; // amsmath: \dots before + or = is \cdots
+        if (name == "colon") {       // amsmath: \mskip2mu\mathpunct{}\mkern-\thinmuskip{:}\mskip6mu
+            out.push_back(spaceAtom(2, true));
+            out.push_back(makeAtom(AtomKind::Group, AtomClass::Punct));
+            out.push_back(spaceAtom(-3, true));
+            atom.cls = AtomClass::Ord;
+            out.push_back(std::move(atom));
+            out.push_back(spaceAtom(6, true));
+            return Stop::End;
+        }
         if (name == "iff" || name == "implies" || name == "impliedby") { // \; on each side, as amsmath's
             out.push_back(spaceAtom(5, true));
             out.push_back(std::move(atom));
