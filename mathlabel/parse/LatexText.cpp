@@ -3,10 +3,13 @@
 #include "parse/AtomFactory.h"
 #include "parse/LatexParser.h"
 
+#include <string_view>
 #include <unordered_map>
 
 namespace egd::math {
 namespace {
+
+constexpr double kExtraSpace = 0.111; // em
 
 bool isLetter(char32_t c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -189,6 +192,10 @@ void LatexParser::flushText(MathList& out, FontFace face, std::u32string& run) {
 void LatexParser::readTextGroup(MathList& out, FontFace& face, std::u32string& run, int depth) {
     const FontFace outerFace = face;
     const auto flush = [&] { flushText(out, face, run); };
+    const auto add = [&](Atom atom) {
+        flush();
+        out.push_back(std::move(atom));
+    };
     bool closed = false;
     while (!atEnd()) {
         const char32_t c = m_src[m_pos];
@@ -230,8 +237,16 @@ void LatexParser::readTextGroup(MathList& out, FontFace& face, std::u32string& r
         if (c == '\t' || c == '\n' || c == '\r' || c == ' ') {
             ++m_pos;
             // Blanks in a row are one space, as in TeX.
-            if (run.empty() || run.back() != ' ')
-                run.push_back(' ');
+            if (!run.empty() && run.back() == ' ')
+                continue;
+            // TeX's space after a sentence's end or a colon gets the font's extra space (1.11pt in
+            // Latin Modern at 10pt), unless a capital stands before the mark (an abbreviation).
+            const bool sentenceEnd =
+                run.size() >= 1 && std::u32string_view(U".?!:").find(run.back()) != std::u32string_view::npos;
+            const bool capital = run.size() >= 2 && run[run.size() - 2] >= 'A' && run[run.size() - 2] <= 'Z';
+            run.push_back(' ');
+            if (sentenceEnd && !capital && face != FontFace::Mono)
+                add(spaceAtom(kExtraSpace, false));
             continue;
         }
         char32_t character = 0;
