@@ -127,10 +127,10 @@ Box Typesetter::brace(const Atom& atom, MathStyle style) const {
         mark.shift = -(base.height + c.overbarVerticalGap * s + mark.depth);
     else
         mark.shift = base.depth + c.underbarVerticalGap * s + mark.height;
+    // The box is as wide as the base, as TeX's: a brace wider than a short base sticks out.
     Box group;
-    group.width = std::max(base.width, mark.width);
-    base.x = (group.width - base.width) / 2;
-    mark.x = (group.width - mark.width) / 2;
+    group.width = base.width;
+    mark.x = (base.width - mark.width) / 2;
     group.children.push_back(std::move(base));
     group.children.push_back(std::move(mark));
     fitToChildren(group);
