@@ -8,6 +8,7 @@ namespace egd::cli {
 // Exit codes shared by every sub-command.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitInputError = 2;
+inline constexpr int kExitIncomplete = 3; // egd render: part of the formula could not be read
 inline constexpr int kExitUsage = 64;
 
 using CommandFn = int (*)(int argc, char** argv); // argv[0] is the sub-command's name

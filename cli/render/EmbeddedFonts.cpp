@@ -16,6 +16,8 @@ EGD_EMBED(egd_font_roman7, "lmroman7-regular.otf")
 EGD_EMBED(egd_font_roman5, "lmroman5-regular.otf")
 EGD_EMBED(egd_font_bold, "lmroman10-bold.otf")
 EGD_EMBED(egd_font_italic, "lmroman10-italic.otf")
+EGD_EMBED(egd_font_sans, "lmsans10-regular.otf")
+EGD_EMBED(egd_font_mono, "lmmono10-regular.otf")
 
 namespace egd::cli {
 
@@ -36,6 +38,10 @@ std::string_view embeddedFont(math::FontFace face) {
         return bytes(egd_font_bold, egd_font_bold_end);
     case math::FontFace::Italic:
         return bytes(egd_font_italic, egd_font_italic_end);
+    case math::FontFace::Sans:
+        return bytes(egd_font_sans, egd_font_sans_end);
+    case math::FontFace::Mono:
+        return bytes(egd_font_mono, egd_font_mono_end);
     }
     return {};
 }

@@ -22,7 +22,8 @@ OutlineRenderer& renderer() {
 
 // A file type this program does not write (PDF), by egd-qt in a process of its own.
 bool writeWithQtTool(const RenderJob& job, std::string& error) {
-    std::vector<std::string> args = {"render", "--latex", job.latex, "-o", job.output};
+    // Whether an incomplete formula may be drawn was decided here, before the file was asked for.
+    std::vector<std::string> args = {"render", "--lenient", "--latex", job.latex, "-o", job.output};
     for (const auto& [option, text] :
          {std::pair{"--size", &job.sizeText}, std::pair{"--color", &job.colorText},
           std::pair{"--background", &job.backgroundText}})
@@ -53,9 +54,13 @@ bool write(RenderJob& job, std::string& error) {
 }
 
 void appendJobMetrics(std::string& out, const RenderJob& job) {
+    appendMetrics(out,
+                  formulaMetrics(*renderer().layout(job.latex), job.size, OutlineRenderer::margin(job.size)));
+}
+
+std::string jobIncompleteness(const RenderJob& job) {
     const auto formula = renderer().layout(job.latex);
-    const auto m = OutlineRenderer::metrics(*formula, job.size);
-    appendMetrics(out, m.width, m.ascent, m.descent, formula->unknown);
+    return incompleteness(formula->unknown, formula->problems);
 }
 
 int runRender(int argc, char** argv) {
@@ -67,7 +72,7 @@ int runRender(int argc, char** argv) {
     // gets them whole.
     if (request.batch.empty() && fileSuffix(request.job.output) == "pdf")
         return execSibling(kQtTool, argv - 1);
-    return runRenderRequest(request, {write, appendJobMetrics});
+    return runRenderRequest(request, {write, appendJobMetrics, jobIncompleteness});
 }
 
 const CommandRegistration registration("render", "typeset a LaTeX formula into PNG, SVG or PDF", runRender);

@@ -25,11 +25,11 @@ double sanitizedSize(double fontSize) {
     return std::isfinite(fontSize) ? std::clamp(fontSize, 1.0, 2048.0) : 16;
 }
 
-double margin(double fontSize) {
-    return std::ceil(0.1 * fontSize) + 1;
-}
-
 } // namespace
+
+double OutlineRenderer::margin(double fontSize) {
+    return std::ceil(0.1 * sanitizedSize(fontSize)) + 1;
+}
 
 std::string fileSuffix(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -56,11 +56,8 @@ std::shared_ptr<const math::Formula> OutlineRenderer::layout(const std::string& 
     if (auto cached = m_cache.find(latex))
         return cached;
     auto formula = std::make_shared<math::Formula>();
-    if (m_font) {
-        const math::MathList atoms = math::LatexParser().parse(latex);
-        *formula = math::Typesetter(*m_font, &m_faces).typeset(atoms);
-        formula->unknown = math::LatexParser::unreadInput(atoms);
-    }
+    if (m_font)
+        *formula = math::typesetLatex(*m_font, &m_faces, latex);
     m_cache.insert(latex, formula);
     return formula;
 }
@@ -95,27 +92,26 @@ bool OutlineRenderer::writeFile(const std::string& path, const std::string& late
     }
     fontSize = sanitizedSize(fontSize);
     const auto formula = layout(latex);
-    const Metrics m = metrics(*formula, fontSize);
-    const double pad = margin(fontSize);
+    const auto frame = formula->imageFrame(fontSize, margin(fontSize));
     GlyphSource glyphs(*m_font, m_faces);
     std::string bytes;
     if (suffix == "png") {
         const auto side = [](double extent) {
             return std::clamp(static_cast<int>(std::ceil(extent)), 1, kMaxImageSide);
         };
-        RasterCanvas canvas(side(m.width + 2 * pad), side(m.ascent + m.descent + 2 * pad), background);
+        RasterCanvas canvas(side(frame.width), side(frame.height), background);
         RasterMathPainter painter(canvas, glyphs);
-        math::BoxPainter::paint(*formula, painter, pad, pad, fontSize, color);
+        math::BoxPainter::paint(*formula, painter, frame.left, frame.top, fontSize, color);
         if (canvas.isNull() || !encodePng(canvas, bytes, error)) {
             close(file);
             error = "cannot write " + path + ": " + (canvas.isNull() ? "the image is too large" : error);
             return false;
         }
     } else {
-        const double width = std::min<double>(m.width + 2 * pad, kMaxImageSide);
-        const double height = std::min<double>(m.ascent + m.descent + 2 * pad, kMaxImageSide);
+        const double width = std::min<double>(frame.width, kMaxImageSide);
+        const double height = std::min<double>(frame.height, kMaxImageSide);
         SvgMathPainter painter(glyphs, width, height, background);
-        math::BoxPainter::paint(*formula, painter, pad, pad, fontSize, color);
+        math::BoxPainter::paint(*formula, painter, frame.left, frame.top, fontSize, color);
         bytes = painter.document();
     }
     std::size_t written = 0;

@@ -26,6 +26,8 @@ public:
     bool isValid() const { return m_font != nullptr; }
     std::shared_ptr<const math::Formula> layout(const std::string& latex);
     static Metrics metrics(const math::Formula& formula, double fontSize);
+    // Pixels of blank around a written image's ink, the same as the Qt renderer's.
+    static double margin(double fontSize);
     // Whether writeFile() handles the path's type (PNG, SVG); others go to the Qt tool.
     static bool writesType(const std::string& path);
     // Writes PNG or SVG by the file's ending; colours are 0xAARRGGBB. False with a message.

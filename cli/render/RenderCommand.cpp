@@ -53,9 +53,13 @@ bool write(RenderJob& job, std::string& error) {
 }
 
 void appendJobMetrics(std::string& out, const RenderJob& job) {
+    appendMetrics(out, formulaMetrics(*egd::MathRenderer::shared().layout(QString::fromStdString(job.latex)),
+                                      job.size, egd::MathRenderer::margin(job.size)));
+}
+
+std::string jobIncompleteness(const RenderJob& job) {
     const auto formula = egd::MathRenderer::shared().layout(QString::fromStdString(job.latex));
-    const auto m = egd::MathRenderer::metrics(*formula, job.size);
-    appendMetrics(out, m.width, m.ascent, m.descent, formula->unknown);
+    return incompleteness(formula->unknown, formula->problems);
 }
 
 int runRender(int argc, char** argv) {
@@ -63,7 +67,7 @@ int runRender(int argc, char** argv) {
     int exitCode = kExitOk;
     if (!parseRenderArguments(argc, argv, request, exitCode))
         return exitCode;
-    return runRenderRequest(request, {write, appendJobMetrics});
+    return runRenderRequest(request, {write, appendJobMetrics, jobIncompleteness});
 }
 
 const CommandRegistration registration("render", "typeset a LaTeX formula into PNG, SVG or PDF", runRender);

@@ -31,12 +31,33 @@ std::string batchFailure(const std::string& message) {
     return out + "}";
 }
 
-// {"ok":true, …metrics, "output"} or {"ok":false,"error"}.
-std::string runBatchLine(const std::string& line, bool& ok, const RenderBackend& backend) {
+std::string utf8(const std::u32string& text) {
+    std::string out;
+    for (char32_t c : text)
+        json::appendUtf8(out, c);
+    return out;
+}
+
+// {"ok":true, …metrics, "output"}, {"ok":false,"error", …metrics} for a formula not read in full,
+// or {"ok":false,"error"}. `exitCode` is raised to the line's.
+std::string runBatchLine(const std::string& line, int& exitCode, bool lenient, const RenderBackend& backend) {
     RenderJob job;
     std::string error;
-    if (!parseRenderBatchLine(line, job, error) || (!job.output.empty() && !backend.write(job, error))) {
-        ok = false;
+    if (!parseRenderBatchLine(line, job, error)) {
+        exitCode = kExitInputError;
+        return batchFailure(error);
+    }
+    const std::string missing = lenient ? std::string() : backend.incompleteness(job);
+    if (!missing.empty()) {
+        if (exitCode == kExitOk)
+            exitCode = kExitIncomplete;
+        std::string out = batchFailure(missing);
+        out.back() = ',';
+        backend.appendMetrics(out, job);
+        return out + "}";
+    }
+    if (!job.output.empty() && !backend.write(job, error)) {
+        exitCode = kExitInputError;
         return batchFailure(error);
     }
     std::string out = "{";
@@ -77,6 +98,10 @@ bool parseRenderArguments(int argc, char** argv, RenderRequest& request, int& ex
         }
         if (arg == "--speech") {
             request.printSpeech = true;
+            continue;
+        }
+        if (arg == "--lenient") {
+            request.lenient = true;
             continue;
         }
         if (i + 1 >= argc)
@@ -158,33 +183,75 @@ bool parseRenderBatchLine(const std::string& line, RenderJob& job, std::string& 
     return true;
 }
 
-void appendMetrics(std::string& out, double width, double height, double depth,
-                   const std::vector<std::u32string>& unknown) {
-    const auto rounded = [](double x) { return std::round(x * 1000) / 1000; };
-    json::appendKey(out, "width");
-    json::appendNumber(out, rounded(width));
-    out += ',';
-    json::appendKey(out, "height");
-    json::appendNumber(out, rounded(height));
-    out += ',';
-    json::appendKey(out, "depth");
-    json::appendNumber(out, rounded(depth));
-    out += ',';
-    json::appendKey(out, "unknown");
-    out += '[';
-    for (std::size_t i = 0; i < unknown.size(); ++i) {
-        if (i)
-            out += ',';
-        std::string text;
-        for (char32_t c : unknown[i])
-            json::appendUtf8(text, c);
-        json::appendString(out, text);
-    }
-    out += ']';
+FormulaMetrics formulaMetrics(const math::Formula& formula, double size, double margin) {
+    const double unit = formula.pixelsPerUnit(size);
+    FormulaMetrics m{formula.box.width * unit, formula.box.height * unit, formula.box.depth * unit, {},
+                     formula.unknown,          formula.problems};
+    const auto frame = formula.imageFrame(size, margin);
+    m.margin[0] = frame.top;
+    m.margin[1] = frame.width - frame.left - m.width;
+    m.margin[2] = frame.height - frame.top - m.height - m.depth;
+    m.margin[3] = frame.left;
+    return m;
 }
 
-int runRenderJob(RenderJob job, bool printMetrics, const RenderBackend& backend) {
+void appendMetrics(std::string& out, const FormulaMetrics& m) {
+    const auto rounded = [](double x) { return std::round(x * 1000) / 1000; };
+    json::appendKey(out, "width");
+    json::appendNumber(out, rounded(m.width));
+    out += ',';
+    json::appendKey(out, "height");
+    json::appendNumber(out, rounded(m.height));
+    out += ',';
+    json::appendKey(out, "depth");
+    json::appendNumber(out, rounded(m.depth));
+    out += ',';
+    json::appendKey(out, "margin");
+    out += '[';
+    for (int side = 0; side < 4; ++side) {
+        if (side)
+            out += ',';
+        json::appendNumber(out, rounded(m.margin[side]));
+    }
+    out += "],";
+    for (const auto& [key, list] : {std::pair{"unknown", &m.unknown}, std::pair{"errors", &m.errors}}) {
+        if (*key == 'e')
+            out += ',';
+        json::appendKey(out, key);
+        out += '[';
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            if (i)
+                out += ',';
+            json::appendString(out, utf8((*list)[i]));
+        }
+        out += ']';
+    }
+}
+
+std::string incompleteness(const std::vector<std::u32string>& unknown,
+                           const std::vector<std::u32string>& errors) {
+    std::string out;
+    for (const std::u32string& text : unknown)
+        out += (out.empty() ? "unknown " : ", ") + utf8(text);
+    for (const std::u32string& text : errors)
+        out += (out.empty() ? "" : "; ") + utf8(text);
+    return out;
+}
+
+int runRenderJob(RenderJob job, bool printMetrics, bool lenient, const RenderBackend& backend) {
     std::string error;
+    const std::string missing = lenient ? std::string() : backend.incompleteness(job);
+    if (!missing.empty()) {
+        // Nothing is drawn from a formula that was not read in full: the file would look like success.
+        if (printMetrics) {
+            std::string out = "{";
+            backend.appendMetrics(out, job);
+            std::cout << out << "}\n";
+        }
+        std::cerr << "egd render: cannot typeset the formula: " << missing
+                  << " (--lenient draws what can be read)\n";
+        return kExitIncomplete;
+    }
     if (!job.output.empty() && !backend.write(job, error)) {
         std::cerr << "egd render: " << error << "\n";
         return kExitInputError;
@@ -197,7 +264,7 @@ int runRenderJob(RenderJob job, bool printMetrics, const RenderBackend& backend)
     return kExitOk;
 }
 
-int runRenderBatch(const std::string& source, const RenderBackend& backend) {
+int runRenderBatch(const std::string& source, bool lenient, const RenderBackend& backend) {
     std::ifstream file;
     if (source != "-") {
         file.open(source);
@@ -205,25 +272,25 @@ int runRenderBatch(const std::string& source, const RenderBackend& backend) {
             return renderUsageError("cannot read " + source);
     }
     std::istream& in = source == "-" ? std::cin : file;
-    bool allOk = true;
+    int exitCode = kExitOk;
     std::string line;
     while (std::getline(in, line)) {
         if (line.find_first_not_of(" \t\r") == std::string::npos)
             continue;
-        std::cout << runBatchLine(line, allOk, backend) << "\n" << std::flush;
+        std::cout << runBatchLine(line, exitCode, lenient, backend) << "\n" << std::flush;
     }
-    return allOk ? kExitOk : kExitInputError;
+    return exitCode;
 }
 
 int runRenderRequest(const RenderRequest& request, const RenderBackend& backend) {
     if (!request.batch.empty())
-        return runRenderBatch(request.batch, backend);
+        return runRenderBatch(request.batch, request.lenient, backend);
     if (request.printSpeech) {
         std::cout << math::spokenLatex(request.job.latex) << "\n";
         if (request.job.output.empty() && !request.printMetrics)
             return kExitOk;
     }
-    return runRenderJob(request.job, request.printMetrics, backend);
+    return runRenderJob(request.job, request.printMetrics, request.lenient, backend);
 }
 
 } // namespace egd::cli

@@ -2,6 +2,8 @@
 // What `egd render` is asked to do, read from the command line or a batch line, and the command's
 // flow around drawing and measuring. Qt-free, so egd-render and egd-qt read and answer alike; each
 // program supplies only how it draws and measures.
+#include "layout/Formula.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -25,6 +27,7 @@ struct RenderRequest {
     std::string batch; // FILE or "-"; empty: the one job
     bool printMetrics = false;
     bool printSpeech = false; // the formula's spoken form on standard output
+    bool lenient = false;     // draw what can be read of a formula and succeed
 };
 
 // How a program draws and measures a job.
@@ -33,6 +36,8 @@ struct RenderBackend {
     std::function<bool(RenderJob& job, std::string& error)> write;
     // The metrics object's members for the job, without braces (see appendMetrics()).
     std::function<void(std::string& out, const RenderJob& job)> appendMetrics;
+    // What keeps the formula from being read in full (see incompleteness()); empty when nothing.
+    std::function<std::string(const RenderJob& job)> incompleteness;
 };
 
 // Prints the message and the usage to stderr; returns the usage exit code.
@@ -45,16 +50,30 @@ bool parseRenderArguments(int argc, char** argv, RenderRequest& request, int& ex
 // Reads one batch line, a JSON object; false with the message for the result line when it is not one.
 bool parseRenderBatchLine(const std::string& line, RenderJob& job, std::string& error);
 
-// The metrics object's members, without braces, so a batch result can add its own. Lengths are in
-// pixels; `unknown` is the input shown as literal text.
-void appendMetrics(std::string& out, double width, double height, double depth,
-                   const std::vector<std::u32string>& unknown);
+// What --metrics tells of a formula. Lengths are in pixels.
+struct FormulaMetrics {
+    double width = 0, height = 0, depth = 0; // the box
+    double margin[4] = {};                   // around the box in a written image: top, right, bottom, left
+    std::vector<std::u32string> unknown;     // the input shown as literal text
+    std::vector<std::u32string> errors;      // what the reader had to repair
+};
 
-// Writes the job's file, if any, and prints its metrics if asked; returns the exit code.
-int runRenderJob(RenderJob job, bool printMetrics, const RenderBackend& backend);
+// The metrics of a formula at `size` pixels per em, in an image with `margin` pixels around its ink.
+FormulaMetrics formulaMetrics(const math::Formula& formula, double size, double margin);
+
+// The metrics object's members, without braces, so a batch result can add its own.
+void appendMetrics(std::string& out, const FormulaMetrics& metrics);
+
+// One line saying what was not read ("unknown \\foo; missing }"), empty when nothing was left out.
+std::string incompleteness(const std::vector<std::u32string>& unknown,
+                           const std::vector<std::u32string>& errors);
+
+// Writes the job's file, if any, and prints its metrics if asked; returns the exit code. Unless
+// `lenient`, a formula that was not read in full writes no file and gives kExitIncomplete.
+int runRenderJob(RenderJob job, bool printMetrics, bool lenient, const RenderBackend& backend);
 
 // One JSON line in, one result line out, for every non-blank line of FILE or "-" (stdin).
-int runRenderBatch(const std::string& source, const RenderBackend& backend);
+int runRenderBatch(const std::string& source, bool lenient, const RenderBackend& backend);
 
 // The batch or the one job the request asks for; returns the exit code.
 int runRenderRequest(const RenderRequest& request, const RenderBackend& backend);

@@ -1,13 +1,14 @@
 #pragma once
 // The faces a glyph box can come from: the math font, or one of the text faces that \text,
-// \textbf and \textit are set in. Roman has its own optical sizes for scripts, as in TeX.
+// \textbf, \textit, \textsf and \texttt are set in. Roman has its own optical sizes for scripts,
+// as in TeX.
 #include <cstdint>
 
 namespace egd::math {
 
-enum class FontFace : uint8_t { Math, Roman, Roman7, Roman5, Bold, Italic };
+enum class FontFace : uint8_t { Math, Roman, Roman7, Roman5, Bold, Italic, Sans, Mono };
 
-inline constexpr int kFontFaceCount = 6;
+inline constexpr int kFontFaceCount = 8;
 
 // The bundled file of each face, in FontFace order (empty for the math font).
 inline constexpr const char* kTextFaceFiles[kFontFaceCount] = {
@@ -17,6 +18,8 @@ inline constexpr const char* kTextFaceFiles[kFontFaceCount] = {
     "lmroman5-regular.otf",
     "lmroman10-bold.otf",
     "lmroman10-italic.otf",
+    "lmsans10-regular.otf",
+    "lmmono10-regular.otf",
 };
 
 } // namespace egd::math

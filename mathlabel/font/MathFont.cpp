@@ -163,6 +163,8 @@ GlyphMetrics glyphBoxMetrics(hb_font_t* font, uint32_t glyph) {
     if (hb_font_get_glyph_extents(font, glyph, &extents)) {
         m.height = std::max<double>(0, extents.y_bearing);
         m.depth = std::max<double>(0, -(extents.y_bearing + extents.height));
+        m.inkLeft = extents.x_bearing;
+        m.inkRight = extents.x_bearing + extents.width;
     }
     return m;
 }

@@ -21,6 +21,8 @@ struct GlyphMetrics {
     double height = 0; // ink above the baseline (never negative)
     double depth = 0;  // ink below the baseline (never negative)
     double italicCorrection = 0;
+    double inkLeft = 0;  // left edge of the ink from the origin (negative: left of it)
+    double inkRight = 0; // right edge of the ink from the origin
 };
 
 // Advance, height and depth of a glyph of any HarfBuzz font (no italic correction).

@@ -2,6 +2,8 @@
 // scripts are in TypesetterConstructs.cpp.
 #include "layout/Typesetter.h"
 
+#include "parse/LatexParser.h"
+
 #include <algorithm>
 
 namespace egd::math {
@@ -83,6 +85,20 @@ Formula Typesetter::typeset(const MathList& list, MathStyle style) const {
     Formula formula;
     formula.unitsPerEm = m_font.unitsPerEm();
     formula.box = lines.size() == 1 ? std::move(lines.front()) : stackLines(std::move(lines));
+    formula.unknown = std::move(m_missing);
+    m_missing.clear();
+    formula.overhang = overhang(formula.box);
+    return formula;
+}
+
+Formula typesetLatex(const MathFont& font, const TextFaces* faces, std::string_view latex, MathStyle style) {
+    LatexParser parser;
+    const MathList atoms = parser.parse(latex);
+    Formula formula = Typesetter(font, faces).typeset(atoms, style);
+    std::vector<std::u32string> unknown = LatexParser::unreadInput(atoms);
+    unknown.insert(unknown.end(), formula.unknown.begin(), formula.unknown.end());
+    formula.unknown = std::move(unknown);
+    formula.problems = parser.problems();
     return formula;
 }
 
@@ -207,6 +223,7 @@ Box Typesetter::layoutAtom(const Atom& atom, MathStyle style) const {
     case AtomKind::Symbol:
         baseGlyph = m_font.glyph(atom.codePoint, style.scriptLevel());
         if (baseGlyph == 0) { // a character the font lacks shows as an error
+            missing(atom.codePoint);
             nucleus = textBox(U"?", style);
             nucleus.role = BoxRole::Error;
             nucleus.hasColor = true;
@@ -228,6 +245,17 @@ Box Typesetter::layoutAtom(const Atom& atom, MathStyle style) const {
         break;
     }
     case AtomKind::Group:
+        // TeX makes a group of one plain character that character, so scripts sit on it as on a
+        // letter (\mathbf{A}^{-1}); to its left neighbour it stays a group.
+        if ((atom.hasSup || atom.hasSub) && atom.body.size() == 1 && atom.body[0].kind == AtomKind::Symbol &&
+            !atom.body[0].hasSup && !atom.body[0].hasSub && !atom.body[0].hasColor) {
+            baseGlyph = m_font.glyph(atom.body[0].codePoint, style.scriptLevel());
+            if (baseGlyph != 0) {
+                nucleus = glyphBox(baseGlyph, scale(style));
+                italicCorrection = m_font.metrics(baseGlyph).italicCorrection * scale(style);
+                break;
+            }
+        }
         nucleus = layoutList(atom.body, style);
         break;
     case AtomKind::Fraction:
@@ -260,6 +288,12 @@ Box Typesetter::layoutAtom(const Atom& atom, MathStyle style) const {
     case AtomKind::Table:
         nucleus = table(atom, style);
         break;
+    case AtomKind::Rule: // in em of the base size, whatever the style, as TeX's \rule and \strut
+        nucleus.kind = atom.space > 0 ? BoxKind::Rule : BoxKind::Space;
+        nucleus.width = atom.space * m_font.unitsPerEm();
+        nucleus.height = atom.ruleHeight * m_font.unitsPerEm();
+        nucleus.depth = atom.ruleDepth * m_font.unitsPerEm();
+        break;
     case AtomKind::Space:
     case AtomKind::Style:
     case AtomKind::LineBreak:
@@ -268,6 +302,16 @@ Box Typesetter::layoutAtom(const Atom& atom, MathStyle style) const {
     if (atom.phantom) {
         nucleus.kind = BoxKind::Space;
         nucleus.children.clear();
+    }
+    if (atom.squeeze || atom.lap) {
+        Box inner = std::move(nucleus);
+        nucleus = Box{};
+        nucleus.width = (atom.squeeze & 1) || atom.lap ? 0 : inner.width;
+        nucleus.height = atom.squeeze & 2 ? 0 : inner.height;
+        nucleus.depth = atom.squeeze & 4 ? 0 : inner.depth;
+        inner.x = atom.lap == 1 ? -inner.width : atom.lap == 3 ? -inner.width / 2 : 0;
+        if (inner.kind != BoxKind::Space)
+            nucleus.children.push_back(std::move(inner));
     }
     if (atom.hasColor) {
         nucleus.hasColor = true;

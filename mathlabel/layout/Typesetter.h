@@ -7,6 +7,8 @@
 #include "layout/MathStyle.h"
 #include "parse/Atom.h"
 
+#include <string_view>
+
 namespace egd::math {
 
 class Typesetter {
@@ -16,6 +18,7 @@ public:
         : m_font(font), m_faces(faces) {}
 
     // The whole formula; \\ at the outermost level starts a new line (lines left-aligned).
+    // `unknown` lists the characters the fonts lack; the overhang is measured.
     Formula typeset(const MathList& list, MathStyle style = {}) const;
 
 private:
@@ -47,6 +50,8 @@ private:
                 uint32_t baseGlyph) const;
     // A delimiter of at least `size` (height + depth) centred on the axis; 0 is the null delimiter.
     Box delimiter(char32_t codePoint, double size, MathStyle style) const;
+    // The size a delimiter must reach around content `half` above and below the axis.
+    double delimiterSize(double half) const;
     Box stretchVertical(uint32_t glyph, double size, double scale) const;
     // TypesetterDecorations.cpp
     Box accent(const Atom& atom, MathStyle style) const;
@@ -56,6 +61,12 @@ private:
     Box boxed(const Atom& atom, MathStyle style) const;
     Box table(const Atom& atom, MathStyle style) const;
 
+    // TypesetterInk.cpp
+    InkOverhang overhang(const Box& root) const;
+    // Widens the bounds (left, top, right, bottom from the root's origin, y down) by the box's ink.
+    void extendByInk(const Box& box, double x, double baseline, InkOverhang& bounds) const;
+    void missing(char32_t c) const;
+
     double scale(MathStyle style) const;
     double em(MathStyle style) const { return m_font.unitsPerEm() * scale(style); }
 
@@ -63,7 +74,13 @@ private:
     const TextFaces* m_faces;
     // The size of a \middle delimiter: that of the \left … \right being set.
     mutable double m_middleSize = 0;
+    mutable std::vector<std::u32string> m_missing;
 };
+
+// LaTeX read and typeset: the formula with what could not be read (Error atoms, characters the
+// fonts lack) in `unknown` and what the reader repaired in `problems`.
+Formula typesetLatex(const MathFont& font, const TextFaces* faces, std::string_view latex,
+                     MathStyle style = {});
 
 // Sets width-independent extents of a group from its children: height and depth.
 void fitToChildren(Box& group);

@@ -150,17 +150,12 @@ Box Typesetter::delimited(const Atom& atom, MathStyle style) const {
         return a.kind == AtomKind::BigDelimiter && a.space == 0;
     });
     if (hasMiddle) { // \middle takes the size of the delimiters around it: set the body again
-        const double half = std::max(body.height - axis, body.depth + axis);
         const double saved = m_middleSize;
-        m_middleSize =
-            std::max(2 * half * kDelimiterFactor, 2 * half - kDelimiterShortfall * m_font.unitsPerEm());
+        m_middleSize = delimiterSize(std::max(body.height - axis, body.depth + axis));
         body = layoutList(atom.body, style);
         m_middleSize = saved;
     }
-    const double half = std::max(body.height - axis, body.depth + axis);
-    // TeX's rule 19: the delimiters may fall short of the content by a tenth, or by 5pt.
-    const double size =
-        std::max(2 * half * kDelimiterFactor, 2 * half - kDelimiterShortfall * m_font.unitsPerEm());
+    const double size = delimiterSize(std::max(body.height - axis, body.depth + axis));
     Box left = delimiter(atom.leftDelimiter, size, style);
     Box right = delimiter(atom.rightDelimiter, size, style);
     left.role = BoxRole::LeftDelimiter;
@@ -174,6 +169,11 @@ Box Typesetter::delimited(const Atom& atom, MathStyle style) const {
     group.children.push_back(std::move(right));
     fitToChildren(group);
     return group;
+}
+
+// TeX's rule 19: the delimiters may fall short of the content by a tenth, or by 5pt.
+double Typesetter::delimiterSize(double half) const {
+    return std::max(2 * half * kDelimiterFactor, 2 * half - kDelimiterShortfall * m_font.unitsPerEm());
 }
 
 Box Typesetter::delimiter(char32_t codePoint, double size, MathStyle style) const {

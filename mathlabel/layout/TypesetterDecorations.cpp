@@ -15,6 +15,27 @@ constexpr double kStrutHeight = 0.84;
 constexpr double kStrutDepth = 0.36;
 constexpr double kJot = 0.3;
 constexpr double kAlignPairGap = 2.0; // em between the column pairs of aligned
+constexpr double kCasesStretch = 1.2; // amsmath's \arraystretch in cases
+
+// From one row's baseline to the next, TeX's interline rule: the baseline skip, unless the rows
+// would come closer than the limit, then depth + height + \lineskip. An array's rows touch;
+// aligned adds \jot (3pt) to all three (\openup); smallmatrix has 6, 1.5 and 1.5 of amsmath's
+// \ex@ (a fifth of an ex... about 0.086 em).
+double rowDistance(TableRows rows, double depth, double height, double em) {
+    double skip = 0, lineskip = 0, limit = 0;
+    if (rows == TableRows::Aligned) {
+        skip = (kStrutHeight + kStrutDepth + kJot) * em;
+        lineskip = (0.1 + kJot) * em;
+        limit = kJot * em;
+    } else if (rows == TableRows::Small) {
+        const double exAt = 0.0861 * em;
+        skip = 6 * exAt;
+        lineskip = limit = 1.5 * exAt;
+    } else {
+        return depth + height;
+    }
+    return depth + height <= skip - limit ? skip : depth + height + lineskip;
+}
 
 // A rule whose bottom edge is `bottom` above the baseline.
 Box rule(double x, double bottom, double width, double thickness) {
@@ -84,9 +105,11 @@ Box Typesetter::overline(const Atom& atom, MathStyle style) const {
         group.children.push_back(rule(0, top - thickness, base.width, thickness));
         group.depth = -top + thickness + c.underbarExtraDescender * s;
     }
+    const double height = group.height;
     const double depth = group.depth;
     group.children.push_back(std::move(base));
     fitToChildren(group);
+    group.height = std::max(group.height, height);
     group.depth = std::max(group.depth, depth);
     return group;
 }
@@ -104,19 +127,33 @@ Box Typesetter::brace(const Atom& atom, MathStyle style) const {
         mark.shift = -(base.height + c.overbarVerticalGap * s + mark.depth);
     else
         mark.shift = base.depth + c.underbarVerticalGap * s + mark.height;
+    // The box is as wide as the base, as TeX's: a brace wider than a short base sticks out.
     Box group;
-    group.width = std::max(base.width, mark.width);
-    base.x = (group.width - base.width) / 2;
-    mark.x = (group.width - mark.width) / 2;
+    group.width = base.width;
+    mark.x = (base.width - mark.width) / 2;
     group.children.push_back(std::move(base));
     group.children.push_back(std::move(mark));
     fitToChildren(group);
     return group;
 }
 
+// amsmath's \big: \left…\right. around an empty \vcenter of `space` times 1.2 × the height plus
+// depth of "(", with no null delimiter space; the box keeps the \vcenter's height and depth.
 Box Typesetter::bigDelimiter(const Atom& atom, MathStyle style) const {
-    const double size = atom.space > 0 ? atom.space * em(style) : m_middleSize;
-    return delimiter(atom.codePoint, size, style);
+    if (atom.space == 0)
+        return delimiter(atom.codePoint, m_middleSize, style);
+    const GlyphMetrics& paren = m_font.metrics(m_font.glyph('('));
+    const double half = atom.space * 1.2 * (paren.height + paren.depth) / 2;
+    const double axis = m_font.constants().axisHeight * scale(style);
+    Box group;
+    if (atom.codePoint != 0) {
+        group.children.push_back(delimiter(atom.codePoint, delimiterSize(half), style));
+        group.width = group.children.back().width;
+    }
+    fitToChildren(group);
+    group.height = std::max(group.height, axis + half);
+    group.depth = std::max(group.depth, half - axis);
+    return group;
 }
 
 Box Typesetter::boxed(const Atom& atom, MathStyle) const {
@@ -146,7 +183,7 @@ Box Typesetter::table(const Atom& atom, MathStyle style) const {
     const std::size_t rows = atom.cells.size() / columns;
     const MathStyle cellStyle{std::max<int>(atom.styleLevel, style.level == 3 ? 3 : 0), false};
     const double em = m_font.unitsPerEm();
-    const bool aligned = atom.styleLevel == 0;
+    const bool aligned = atom.rows == TableRows::Aligned;
     std::vector<Box> cells;
     cells.reserve(atom.cells.size());
     std::vector<double> widths(columns, 0);
@@ -167,14 +204,19 @@ Box Typesetter::table(const Atom& atom, MathStyle style) const {
     group.width = x;
     double y = 0; // baseline of the current row, down from the table's top
     double previousDepth = 0;
+    const double strut = atom.rows == TableRows::Small   ? 0
+                         : atom.rows == TableRows::Cases ? kCasesStretch
+                                                         : 1;
     for (std::size_t row = 0; row < rows; ++row) {
-        double height = kStrutHeight * em;
-        double depth = kStrutDepth * em;
+        double height = strut * kStrutHeight * em;
+        double depth = strut * kStrutDepth * em;
         for (std::size_t col = 0; col < columns; ++col) {
             height = std::max(height, cells[row * columns + col].height);
             depth = std::max(depth, cells[row * columns + col].depth);
         }
-        y += (row == 0 ? 0 : previousDepth + (aligned ? kJot * em : 0)) + height;
+        if (row > 0)
+            y += rowDistance(atom.rows, previousDepth, height, em) - height;
+        y += height;
         for (std::size_t col = 0; col < columns; ++col) {
             Box& cell = cells[row * columns + col];
             const char32_t how = align[col % align.size()];

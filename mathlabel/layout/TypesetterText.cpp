@@ -13,9 +13,15 @@ Box Typesetter::textBox(const std::u32string& text, MathStyle style) const {
             x += m_font.unitsPerEm() * s / 3.0; // an interword space
             continue;
         }
+        if (c == 0x2006) { // the thin space inside \limsup and its kin
+            x += m_font.unitsPerEm() * s / 6.0;
+            continue;
+        }
         uint32_t id = m_font.glyph(c, 0);
-        if (id == 0)
+        if (id == 0) {
+            missing(c);
             id = m_font.glyph('?', 0);
+        }
         Box glyph = glyphBox(id, s);
         glyph.x = x;
         x += glyph.width;
@@ -48,9 +54,12 @@ Box Typesetter::faceTextBox(const TextFont& font, FontFace face, const std::u32s
     // Characters the face lacks (Greek, say) come from the math font, run by run.
     Box group;
     double x = 0;
+    // A combining accent stays with its letter: HarfBuzz composes the pair or places the mark.
+    const auto isMark = [](char32_t c) { return c >= 0x300 && c <= 0x36F; };
     for (std::size_t start = 0, end = 0; start < text.size(); start = end) {
         const bool inFace = font.hasCharacter(text[start]);
-        for (end = start + 1; end < text.size() && font.hasCharacter(text[end]) == inFace;)
+        for (end = start + 1;
+             end < text.size() && (font.hasCharacter(text[end]) == inFace || (inFace && isMark(text[end])));)
             ++end;
         const std::u32string run = text.substr(start, end - start);
         Box part = inFace ? shapedRun(font, face, run, style) : textBox(run, style);

@@ -27,12 +27,17 @@ enum class AtomKind : uint8_t {
     Accent,       // codePoint over body (\hat, \widehat: stretchy)
     Overline,     // a rule over body (\overline); with stretchy false under it (\underline)
     Brace,        // a horizontal brace codePoint over or under body (\overbrace, \underbrace)
-    BigDelimiter, // codePoint at a fixed size of `space` em; 0 em: the size of the enclosing \left
+    BigDelimiter, // codePoint at `space` times the \big size; 0: the size of the enclosing \left
     Table,        // cells, `columns` a row, aligned by `text` (one of l c r per column, repeating)
     Boxed,        // body in a frame
+    Rule,         // a filled box `space` em wide, ruleHeight above and ruleDepth below the baseline (em)
 };
 
 enum class Limits : uint8_t { Auto, Above, Beside };
+
+// How a table's rows are stacked: an array's rows touch, with struts (cases: stretched by 1.2);
+// aligned rows are a baseline skip plus \jot apart; smallmatrix has its own small skips.
+enum class TableRows : uint8_t { Array, Aligned, Small, Cases };
 
 struct Atom;
 using MathList = std::vector<Atom>;
@@ -47,7 +52,10 @@ struct Atom {
     bool hasSup = false;
     bool hasSub = false;
     bool stretchy = false;
-    bool phantom = false;  // takes room, draws nothing
+    bool phantom = false; // takes room, draws nothing
+    uint8_t squeeze = 0;  // dimensions counted as zero: 1 width, 2 height, 4 depth (\hphantom, \smash)
+    uint8_t lap = 0;      // width zero, the content sticking out: 1 left, 2 right, 3 both halves
+    TableRows rows = TableRows::Array; // a table's row spacing
     bool hasStyle = false; // a fraction set in styleLevel (\dfrac, \tfrac) whatever the list's style
     uint8_t styleLevel = 0;
     FontFace face = FontFace::Math; // a Text atom's face: Roman, Bold or Italic for \text…
@@ -57,6 +65,8 @@ struct Atom {
     char32_t rightDelimiter = 0;
     uint32_t color = 0; // 0xAARRGGBB
     double space = 0;
+    double ruleHeight = 0;
+    double ruleDepth = 0;
     std::u32string text;
     MathList body;
     MathList denominator; // also the radical's degree

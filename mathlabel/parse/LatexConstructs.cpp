@@ -3,13 +3,14 @@
 #include "parse/AtomFactory.h"
 #include "parse/LatexParser.h"
 
+#include <string_view>
 #include <unordered_map>
 
 namespace egd::math {
 namespace {
 
-// \big … \Bigg: TeX's 8.5, 11.5, 14.5 and 17.5 pt at 10 pt.
-constexpr double kBigSizes[] = {0, 0.85, 1.15, 1.45, 1.75};
+// \big … \Bigg: amsmath's multiples of its \big size (see Typesetter::bigDelimiter()).
+constexpr double kBigSizes[] = {0, 1, 1.5, 2, 2.5};
 constexpr AtomClass kBigClasses[] = {AtomClass::Ord, AtomClass::Open, AtomClass::Close, AtomClass::Rel};
 
 struct Environment {
@@ -18,23 +19,24 @@ struct Environment {
     const char32_t* align = U"c";
     double columnGap = 1.0; // em between columns
     uint8_t cellStyle = 1;  // text style, as in an array
+    TableRows rows = TableRows::Array;
 };
 
 const Environment* findEnvironment(const std::u32string& name) {
     static const std::unordered_map<std::u32string, Environment> table = {
         {U"matrix", {}},
-        {U"smallmatrix", {0, 0, U"c", 0.333, 2}},
+        {U"smallmatrix", {0, 0, U"c", 5.0 / 18, 2, TableRows::Small}},
         {U"pmatrix", {'(', ')'}},
         {U"bmatrix", {'[', ']'}},
         {U"Bmatrix", {'{', '}'}},
         {U"vmatrix", {'|', '|'}},
         {U"Vmatrix", {0x2016, 0x2016}},
-        {U"cases", {'{', 0, U"l", 1.0}},
-        {U"aligned", {0, 0, U"rl", 0, 0}},
-        {U"align", {0, 0, U"rl", 0, 0}},
-        {U"align*", {0, 0, U"rl", 0, 0}},
-        {U"gathered", {0, 0, U"c", 0, 0}},
-        {U"split", {0, 0, U"rl", 0, 0}},
+        {U"cases", {'{', 0, U"l", 1.0, 1, TableRows::Cases}},
+        {U"aligned", {0, 0, U"rl", 0, 0, TableRows::Aligned}},
+        {U"align", {0, 0, U"rl", 0, 0, TableRows::Aligned}},
+        {U"align*", {0, 0, U"rl", 0, 0, TableRows::Aligned}},
+        {U"gathered", {0, 0, U"c", 0, 0, TableRows::Aligned}},
+        {U"split", {0, 0, U"rl", 0, 0, TableRows::Aligned}},
     };
     const auto it = table.find(name);
     return it == table.end() ? nullptr : &it->second;
@@ -98,7 +100,13 @@ LatexParser::Stop LatexParser::stack(const Call& call) {
         atom.sup = std::move(script);
         atom.hasSup = true;
     }
-    call.out.push_back(std::move(atom));
+    // amsmath braces the construction unless it is a relation or binary operator, so a script after
+    // it is an ordinary script of the whole, not another limit.
+    Atom whole =
+        makeAtom(AtomKind::Group,
+                 atom.cls == AtomClass::Rel || atom.cls == AtomClass::Bin ? atom.cls : AtomClass::Ord);
+    whole.body.push_back(std::move(atom));
+    call.out.push_back(std::move(whole));
     return Stop::End;
 }
 
@@ -109,7 +117,9 @@ LatexParser::Stop LatexParser::bigDelimiter(const Call& call) {
         call.out.push_back(errorAtom(commandText(call.name) + token));
         return Stop::End;
     }
-    Atom atom = makeAtom(AtomKind::BigDelimiter, kBigClasses[call.value & 3]);
+    // \middle spaces like an opening delimiter: no space on either side of ordinary atoms.
+    Atom atom = makeAtom(AtomKind::BigDelimiter,
+                         call.name == "middle" ? AtomClass::Open : kBigClasses[call.value & 3]);
     atom.codePoint = *delimiter;
     atom.space = kBigSizes[(call.value >> 4) & 7]; // 0 for \middle: sized by its \left … \right
     call.out.push_back(std::move(atom));
@@ -128,12 +138,13 @@ LatexParser::Stop LatexParser::negation(const Call& call) {
             return Stop::End;
         }
     }
-    // Otherwise a slash struck through what follows: the combining solidus has no advance.
+    // Otherwise a slash struck through what follows: the combining solidus has no advance and its
+    // ink lies left of its origin, so it goes after the symbol it strikes.
     Atom slash = makeAtom(AtomKind::Symbol, next.empty() ? AtomClass::Ord : next[0].cls);
     slash.codePoint = 0x338;
-    call.out.push_back(slash);
     for (Atom& a : next)
         call.out.push_back(std::move(a));
+    call.out.push_back(slash);
     return Stop::End;
 }
 
@@ -153,7 +164,8 @@ LatexParser::Stop LatexParser::modulo(const Call& call) {
     open.codePoint = '(';
     Atom close = makeAtom(AtomKind::Symbol, AtomClass::Close);
     close.codePoint = ')';
-    call.out.push_back(spaceAtom(18, true));
+    // amsmath's 8mu in a formula set in display style within a line, as the reference is
+    call.out.push_back(spaceAtom(8, true));
     call.out.push_back(open);
     call.out.push_back(std::move(mod));
     call.out.push_back(spaceAtom(6, true));
@@ -169,10 +181,49 @@ LatexParser::Stop LatexParser::classed(const Call& call) {
     return Stop::End;
 }
 
+// \phantom (0), \hphantom (1), \vphantom (2), \smash (3), \mathstrut (4).
 LatexParser::Stop LatexParser::phantom(const Call& call) {
+    static constexpr uint8_t kSqueeze[] = {0, 6, 1, 6, 1};
     Atom atom = makeAtom(AtomKind::Group);
-    atom.phantom = true;
-    atom.body = parseArgument(call.depth + 1);
+    atom.phantom = call.value != 3;
+    atom.squeeze = kSqueeze[call.value];
+    if (call.value == 3) { // \smash[t] keeps the depth, \smash[b] the height
+        skipSpaces();
+        if (!atEnd() && m_src[m_pos] == '[') {
+            std::u32string which;
+            for (++m_pos; !atEnd() && m_src[m_pos] != ']';)
+                which.push_back(m_src[m_pos++]);
+            if (atEnd())
+                problem(U"missing ]");
+            else
+                ++m_pos;
+            if (which == U"t")
+                atom.squeeze = 2;
+            else if (which == U"b")
+                atom.squeeze = 4;
+            else if (which != U"tb")
+                call.out.push_back(errorAtom(U"\\smash[" + which + U"]"));
+        }
+    }
+    if (call.value == 4) {
+        Atom paren = makeAtom(AtomKind::Symbol);
+        paren.codePoint = '(';
+        atom.body.push_back(paren);
+    } else {
+        atom.body = parseArgument(call.depth + 1);
+    }
+    call.out.push_back(std::move(atom));
+    return Stop::End;
+}
+
+// \llap, \rlap, \clap (text) and \mathllap, \mathrlap, \mathclap: value 1, 2, 3, plus 4 for math.
+LatexParser::Stop LatexParser::lap(const Call& call) {
+    Atom atom = makeAtom(AtomKind::Group);
+    atom.lap = static_cast<uint8_t>(call.value & 3);
+    if (call.value & 4)
+        atom.body = parseArgument(call.depth + 1);
+    else
+        readText(atom.body, FontFace::Roman, call.depth + 1);
     call.out.push_back(std::move(atom));
     return Stop::End;
 }
@@ -195,10 +246,17 @@ LatexParser::Stop LatexParser::beginEnvironment(const Call& call) {
     table.text = environment->align;
     table.space = environment->columnGap;
     table.styleLevel = environment->cellStyle;
+    table.rows = environment->rows;
     std::vector<std::vector<MathList>> rows(1);
     Stop stop = Stop::End;
+    m_environments.push_back(name);
+    // amsmath sets the right-hand cells of aligned after an empty {}, so that "= b" keeps its
+    // thick space and "+ c" stays a binary operator.
+    const bool pairs = std::u32string_view(environment->align) == U"rl";
     for (;;) {
         MathList cell;
+        if (pairs && rows.back().size() % 2 == 1)
+            cell.push_back(makeAtom(AtomKind::Group));
         stop = parseList(cell, Stop::Cell, call.depth + 1);
         rows.back().push_back(std::move(cell));
         if (stop == Stop::Row)
@@ -206,6 +264,9 @@ LatexParser::Stop LatexParser::beginEnvironment(const Call& call) {
         else if (stop != Stop::Cell)
             break;
     }
+    m_environments.pop_back();
+    if (stop != Stop::Environment)
+        problem(U"missing \\end{" + name + U"}");
     // A \\ before \end makes no empty last row.
     if (rows.size() > 1 && rows.back().size() == 1 && rows.back()[0].empty())
         rows.pop_back();
@@ -222,6 +283,12 @@ LatexParser::Stop LatexParser::beginEnvironment(const Call& call) {
         fence.rightDelimiter = environment->right;
         fence.body.push_back(std::move(table));
         call.out.push_back(std::move(fence));
+    } else if (environment->rows == TableRows::Small) { // amsmath: \null\,\vcenter{…}\,
+        Atom whole = makeAtom(AtomKind::Group, AtomClass::Inner);
+        whole.body.push_back(spaceAtom(3, true));
+        whole.body.push_back(std::move(table));
+        whole.body.push_back(spaceAtom(3, true));
+        call.out.push_back(std::move(whole));
     } else {
         call.out.push_back(std::move(table));
     }
@@ -230,8 +297,11 @@ LatexParser::Stop LatexParser::beginEnvironment(const Call& call) {
 
 LatexParser::Stop LatexParser::endEnvironment(const Call& call) {
     const std::u32string name = readRawArgument();
-    if (call.until == Stop::Cell)
+    if (call.until == Stop::Cell) {
+        if (!m_environments.empty() && name != m_environments.back())
+            problem(U"\\end{" + name + U"} ends \\begin{" + m_environments.back() + U"}");
         return Stop::Environment;
+    }
     call.out.push_back(errorAtom(U"\\end{" + name + U"}"));
     return Stop::End;
 }

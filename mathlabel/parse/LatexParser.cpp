@@ -3,6 +3,8 @@
 #include "parse/AtomFactory.h"
 #include "parse/Utf8.h"
 
+#include <algorithm>
+
 namespace egd::math {
 namespace {
 
@@ -20,6 +22,9 @@ MathList LatexParser::parse(std::string_view utf8) {
     m_pos = 0;
     m_alphabet = Alphabet::Italic;
     m_flattenedBraces = m_openBraces = m_openLefts = 0;
+    m_reading.clear();
+    m_environments.clear();
+    m_problems.clear();
     MathList result;
     // Stray closers at the outermost level are turned into Error atoms, so one pass reads all.
     while (parseList(result, Stop::End, 0) != Stop::End) {
@@ -40,11 +45,32 @@ std::vector<std::u32string> LatexParser::unreadInput(const MathList& list) {
         const Atom& atom = (*current)[next++];
         if (atom.kind == AtomKind::Error)
             found.push_back(atom.text);
+        // Pushed in reverse, so the body (and the first cell) is read before what follows it.
+        for (auto cell = atom.cells.rbegin(); cell != atom.cells.rend(); ++cell)
+            if (!cell->empty())
+                stack.emplace_back(&*cell, 0);
         for (const MathList* child : {&atom.sub, &atom.sup, &atom.denominator, &atom.body})
             if (!child->empty())
                 stack.emplace_back(child, 0);
     }
     return found;
+}
+
+void LatexParser::problem(std::u32string message) {
+    // One bad paste can miss hundreds of braces: a few messages tell as much.
+    if (m_problems.size() < 16)
+        m_problems.push_back(std::move(message));
+}
+
+LatexParser::Stop LatexParser::parseBraced(MathList& out, int depth) {
+    const Alphabet saved = m_alphabet; // \rm, \bf … last to the end of the group
+    ++m_openBraces;
+    const Stop stop = parseList(out, Stop::Brace, depth);
+    --m_openBraces;
+    m_alphabet = saved;
+    if (stop != Stop::Brace)
+        problem(U"missing }");
+    return stop;
 }
 
 LatexParser::Stop LatexParser::parseList(MathList& out, Stop until, int depth) {
@@ -76,9 +102,7 @@ LatexParser::Stop LatexParser::parseToken(MathList& out, Stop until, int depth) 
         }
         Atom group;
         group.kind = AtomKind::Group;
-        ++m_openBraces;
-        parseList(group.body, Stop::Brace, depth + 1);
-        --m_openBraces;
+        parseBraced(group.body, depth + 1);
         out.push_back(std::move(group));
         return Stop::End;
     }
@@ -136,7 +160,7 @@ LatexParser::Stop LatexParser::parseToken(MathList& out, Stop until, int depth) 
         return Stop::End;
     case '$':
         ++m_pos;
-        return Stop::End;
+        return until == Stop::Dollar ? Stop::Dollar : Stop::End;
     case '&':
         if (until == Stop::Cell) {
             ++m_pos;
@@ -166,12 +190,18 @@ LatexParser::Stop LatexParser::parseCommand(MathList& out, Stop until, int depth
         out.push_back(errorAtom(U"\\"));
         return Stop::End;
     }
-    if (const CommandRow* row = findCommand(name))
-        return (this->*row->handler)(Call{name, row->value, start, out, until, depth});
+    if (const CommandRow* row = findCommand(name)) {
+        const std::u32string outer = std::move(m_reading);
+        m_reading = commandText(name);
+        const Stop stop = (this->*row->handler)(Call{name, row->value, start, out, until, depth});
+        m_reading = outer;
+        return stop;
+    }
     if (auto op = largeOperatorCommand(name)) {
         Atom atom = makeAtom(AtomKind::LargeOp, AtomClass::Op);
         atom.codePoint = *op;
-        atom.limits = *op >= 0x222B && *op <= 0x2233 ? Limits::Beside : Limits::Auto; // integrals
+        const bool integral = (*op >= 0x222B && *op <= 0x2233) || *op == 0x2A0C;
+        atom.limits = integral ? Limits::Beside : Limits::Auto;
         out.push_back(std::move(atom));
         return Stop::End;
     }
@@ -189,6 +219,23 @@ LatexParser::Stop LatexParser::parseCommand(MathList& out, Stop until, int depth
     if (auto symbol = symbolCommand(name)) {
         Atom atom = makeAtom(AtomKind::Symbol, symbol->cls);
         atom.codePoint = symbol->codePoint;
+        if (name == "dots" && dotsBeforeOperator())
+            atom.codePoint = 0x22EF; // amsmath: \dots before + or = is \cdots
+        if (name == "colon") {       // amsmath: \mskip2mu\mathpunct{}\mkern-\thinmuskip{:}\mskip6mu
+            out.push_back(spaceAtom(2, true));
+            out.push_back(makeAtom(AtomKind::Group, AtomClass::Punct));
+            out.push_back(spaceAtom(-3, true));
+            atom.cls = AtomClass::Ord;
+            out.push_back(std::move(atom));
+            out.push_back(spaceAtom(6, true));
+            return Stop::End;
+        }
+        if (name == "iff" || name == "implies" || name == "impliedby") { // \; on each side, as amsmath's
+            out.push_back(spaceAtom(5, true));
+            out.push_back(std::move(atom));
+            out.push_back(spaceAtom(5, true));
+            return Stop::End;
+        }
         out.push_back(std::move(atom));
         return Stop::End;
     }
@@ -196,13 +243,53 @@ LatexParser::Stop LatexParser::parseCommand(MathList& out, Stop until, int depth
     return Stop::End;
 }
 
+bool LatexParser::dotsBeforeOperator() {
+    const std::size_t saved = m_pos;
+    skipSpaces();
+    bool binary = false;
+    if (!atEnd()) {
+        if (m_src[m_pos] == '\\') {
+            const std::string next = readCommandName();
+            const auto symbol = symbolCommand(next);
+            binary = symbol && (symbol->cls == AtomClass::Bin || symbol->cls == AtomClass::Rel);
+        } else {
+            const AtomClass cls = characterSymbol(m_src[m_pos], Alphabet::Italic).cls;
+            binary = cls == AtomClass::Bin || cls == AtomClass::Rel;
+        }
+    }
+    m_pos = saved;
+    return binary;
+}
+
 void LatexParser::attachScript(MathList& out, bool superscript, int depth) {
+    // x'^2 and x'_3^2: TeX's primes are a superscript that a following one joins.
+    const bool afterPrimes =
+        superscript && !out.empty() && out.back().hasSup && !out.back().sup.empty() &&
+        std::all_of(out.back().sup.begin(), out.back().sup.end(), [](const Atom& a) {
+            return a.kind == AtomKind::Symbol &&
+                   ((a.codePoint >= 0x2032 && a.codePoint <= 0x2034) || a.codePoint == 0x2057);
+        });
+    if (afterPrimes) {
+        const std::u32string outer = std::move(m_reading);
+        m_reading = U"^";
+        Atom joined = makeAtom(AtomKind::Group);
+        joined.body = parseArgument(depth + 1);
+        m_reading = outer;
+        out.back().sup.push_back(std::move(joined));
+        return;
+    }
+    const bool twice = !out.empty() && (superscript ? out.back().hasSup : out.back().hasSub);
+    if (twice)
+        problem(superscript ? U"double superscript" : U"double subscript");
     const bool needsBase = out.empty() || out.back().kind == AtomKind::Space ||
                            out.back().kind == AtomKind::Style || out.back().kind == AtomKind::LineBreak ||
-                           (superscript ? out.back().hasSup : out.back().hasSub);
+                           twice;
     if (needsBase)
         out.push_back(makeAtom(AtomKind::Group));
+    const std::u32string outer = std::move(m_reading);
+    m_reading = superscript ? U"^" : U"_";
     MathList script = parseArgument(depth + 1);
+    m_reading = outer;
     Atom& base = out.back();
     (superscript ? base.sup : base.sub) = std::move(script);
     (superscript ? base.hasSup : base.hasSub) = true;
@@ -211,35 +298,39 @@ void LatexParser::attachScript(MathList& out, bool superscript, int depth) {
 MathList LatexParser::parseArgument(int depth) {
     MathList list;
     skipSpaces();
-    if (atEnd() || m_src[m_pos] == '}')
-        return list; // a missing argument is empty
+    const auto missing = [&] {
+        problem(U"missing argument of " + m_reading);
+        return std::move(list); // a missing argument is empty
+    };
+    if (atEnd() || m_src[m_pos] == '}' || m_src[m_pos] == '&')
+        return missing();
     if (depth > kMaxDepth) {
         list.push_back(errorAtom(readRawArgument()));
         return list;
     }
     if (m_src[m_pos] == '{') {
         ++m_pos;
-        ++m_openBraces;
-        parseList(list, Stop::Brace, depth);
-        --m_openBraces;
+        parseBraced(list, depth);
         return list;
     }
-    parseToken(list, Stop::End, depth); // a single token: x^2, \frac12, \sqrt\pi
+    // A single token: x^2, \frac12, \sqrt\pi. A \right or \\ that ends the list gives none.
+    if (parseToken(list, Stop::End, depth) != Stop::End && list.empty())
+        return missing();
     return list;
 }
 
 std::u32string LatexParser::readRawArgument() {
     skipSpaces();
     std::u32string raw;
-    if (atEnd())
+    if (atEnd() || m_src[m_pos] == '}') {
+        problem(U"missing argument of " + m_reading);
         return raw;
+    }
     if (m_src[m_pos] != '{') {
         if (m_src[m_pos] == '\\') {
             const std::string name = readCommandName();
             return commandText(name);
         }
-        if (m_src[m_pos] == '}')
-            return raw;
         raw.push_back(m_src[m_pos++]);
         return raw;
     }
@@ -257,6 +348,8 @@ std::u32string LatexParser::readRawArgument() {
             break;
         raw.push_back(c);
     }
+    if (level > 0)
+        problem(U"missing }");
     return raw;
 }
 

@@ -127,6 +127,7 @@ const std::unordered_map<std::string_view, SymbolInfo>& symbols() {
         {"Leftrightarrow", {0x21D4, C::Rel}},
         {"iff", {0x27FA, C::Rel}},
         {"implies", {0x27F9, C::Rel}},
+        {"impliedby", {0x27F8, C::Rel}},
         {"mapsto", {0x21A6, C::Rel}},
         {"mid", {0x2223, C::Rel}},
         {"parallel", {0x2225, C::Rel}},
@@ -233,6 +234,21 @@ const std::unordered_map<std::string_view, SymbolInfo>& symbols() {
         {"boxplus", {0x229E, C::Bin}},
         {"boxtimes", {0x22A0, C::Bin}},
         {"intercal", {0x22BA, C::Bin}},
+        {"circledcirc", {0x229A, C::Bin}},
+        {"circledast", {0x229B, C::Bin}},
+        {"circleddash", {0x229D, C::Bin}},
+        {"boxminus", {0x229F, C::Bin}},
+        {"boxdot", {0x22A1, C::Bin}},
+        {"divideontimes", {0x22C7, C::Bin}},
+        {"leftthreetimes", {0x22CB, C::Bin}},
+        {"rightthreetimes", {0x22CC, C::Bin}},
+        {"curlyvee", {0x22CE, C::Bin}},
+        {"curlywedge", {0x22CF, C::Bin}},
+        {"Cap", {0x22D2, C::Bin}},
+        {"Cup", {0x22D3, C::Bin}},
+        {"barwedge", {0x22BC, C::Bin}},
+        {"veebar", {0x22BB, C::Bin}},
+        {"doublebarwedge", {0x2A5E, C::Bin}},
         // More relations and arrows.
         {"therefore", {0x2234, C::Rel}},
         {"because", {0x2235, C::Rel}},
@@ -390,6 +406,11 @@ SymbolInfo characterSymbol(char32_t c, Alphabet alphabet) {
                 if (info.cls == C::Bin || info.cls == C::Rel)
                     byCode.emplace(info.codePoint, info.cls);
             byCode[0x2212] = C::Bin;
+            // Binary operators of Unicode's math classes that have no command here.
+            for (char32_t op : {0x229A, 0x229B, 0x229C, 0x229D, 0x229E, 0x229F, 0x22A0, 0x22A1, 0x22BA,
+                                0x22BB, 0x22BC, 0x22BD, 0x22C7, 0x22CE, 0x22CF, 0x22D2, 0x22D3, 0x2A30,
+                                0x2A31, 0x2A32, 0x2A33, 0x2A34, 0x2A35, 0x2A36, 0x2A37, 0x2A38, 0x2A39})
+                byCode.emplace(op, C::Bin);
             return byCode;
         }();
         if (auto it = classes.find(c); it != classes.end())
@@ -432,8 +453,12 @@ std::optional<SymbolInfo> symbolCommand(std::string_view name) {
 
 std::optional<char32_t> largeOperatorCommand(std::string_view name) {
     static const std::unordered_map<std::string_view, char32_t> table = {
-        {"sum", 0x2211},  {"prod", 0x220F},   {"coprod", 0x2210}, {"int", 0x222B},      {"iint", 0x222C},
-        {"oint", 0x222E}, {"bigcup", 0x22C3}, {"bigcap", 0x22C2}, {"bigoplus", 0x2A01}, {"bigotimes", 0x2A02},
+        {"sum", 0x2211},      {"prod", 0x220F},      {"coprod", 0x2210}, {"int", 0x222B},
+        {"iint", 0x222C},     {"oint", 0x222E},      {"bigcup", 0x22C3}, {"bigcap", 0x22C2},
+        {"bigoplus", 0x2A01}, {"bigotimes", 0x2A02}, {"iiint", 0x222D},  {"iiiint", 0x2A0C},
+        {"oiint", 0x222F},    {"oiiint", 0x2230},    {"intop", 0x222B},  {"bigodot", 0x2A00},
+        {"biguplus", 0x2A04}, {"bigsqcup", 0x2A06},  {"bigvee", 0x22C1}, {"bigwedge", 0x22C0},
+        {"ointop", 0x222E},
     };
     if (auto it = table.find(name); it != table.end())
         return it->second;
@@ -442,13 +467,40 @@ std::optional<char32_t> largeOperatorCommand(std::string_view name) {
 
 std::optional<NamedOperator> namedOperatorCommand(std::string_view name) {
     static const std::unordered_map<std::string_view, NamedOperator> table = {
-        {"ln", {U"ln"}},         {"log", {U"log"}},       {"lg", {U"lg"}},         {"exp", {U"exp"}},
-        {"sin", {U"sin"}},       {"cos", {U"cos"}},       {"tan", {U"tan"}},       {"cot", {U"cot"}},
-        {"sec", {U"sec"}},       {"csc", {U"csc"}},       {"arcsin", {U"arcsin"}}, {"arccos", {U"arccos"}},
-        {"arctan", {U"arctan"}}, {"sinh", {U"sinh"}},     {"cosh", {U"cosh"}},     {"tanh", {U"tanh"}},
-        {"arg", {U"arg"}},       {"deg", {U"deg"}},       {"dim", {U"dim"}},       {"ker", {U"ker"}},
-        {"lim", {U"lim", true}}, {"max", {U"max", true}}, {"min", {U"min", true}}, {"sup", {U"sup", true}},
-        {"inf", {U"inf", true}}, {"det", {U"det", true}}, {"gcd", {U"gcd", true}},
+        {"ln", {U"ln"}},
+        {"log", {U"log"}},
+        {"lg", {U"lg"}},
+        {"exp", {U"exp"}},
+        {"sin", {U"sin"}},
+        {"cos", {U"cos"}},
+        {"tan", {U"tan"}},
+        {"cot", {U"cot"}},
+        {"sec", {U"sec"}},
+        {"csc", {U"csc"}},
+        {"arcsin", {U"arcsin"}},
+        {"arccos", {U"arccos"}},
+        {"arctan", {U"arctan"}},
+        {"sinh", {U"sinh"}},
+        {"cosh", {U"cosh"}},
+        {"tanh", {U"tanh"}},
+        {"arg", {U"arg"}},
+        {"deg", {U"deg"}},
+        {"dim", {U"dim"}},
+        {"ker", {U"ker"}},
+        {"lim", {U"lim", true}},
+        {"max", {U"max", true}},
+        {"min", {U"min", true}},
+        {"sup", {U"sup", true}},
+        {"inf", {U"inf", true}},
+        {"det", {U"det", true}},
+        {"gcd", {U"gcd", true}},
+        {"limsup", {U"lim\u2006sup", true}},
+        {"liminf", {U"lim\u2006inf", true}},
+        {"Pr", {U"Pr", true}},
+        {"hom", {U"hom"}},
+        {"coth", {U"coth"}},
+        {"injlim", {U"inj\u2006lim", true}},
+        {"projlim", {U"proj\u2006lim", true}},
     };
     if (auto it = table.find(name); it != table.end())
         return it->second;
@@ -470,6 +522,8 @@ std::optional<std::pair<double, bool>> spaceCommand(std::string_view name) {
         {"thinspace", {3.0, true}},
         {"!", {-3.0, true}},
         {"negthinspace", {-3.0, true}},
+        {"negmedspace", {-4.0, true}},
+        {"negthickspace", {-5.0, true}},
     };
     if (auto it = table.find(name); it != table.end())
         return it->second;
@@ -493,11 +547,44 @@ std::optional<char32_t> delimiterToken(std::string_view token) {
         }
     }
     static const std::unordered_map<std::string_view, char32_t> table = {
-        {"\\{", 0x7B},        {"\\}", 0x7D},        {"\\lbrace", 0x7B},   {"\\rbrace", 0x7D},
-        {"\\langle", 0x27E8}, {"\\rangle", 0x27E9}, {"\\|", 0x2016},      {"\\Vert", 0x2016},
-        {"\\vert", 0x7C},     {"\\lvert", 0x7C},    {"\\rvert", 0x7C},    {"\\lVert", 0x2016},
-        {"\\rVert", 0x2016},  {"\\lfloor", 0x230A}, {"\\rfloor", 0x230B}, {"\\lceil", 0x2308},
-        {"\\rceil", 0x2309},  {"\\lbrack", 0x5B},   {"\\rbrack", 0x5D},
+        {"\\{", 0x7B},
+        {"\\}", 0x7D},
+        {"\\lbrace", 0x7B},
+        {"\\rbrace", 0x7D},
+        {"\\langle", 0x27E8},
+        {"\\rangle", 0x27E9},
+        {"\\|", 0x2016},
+        {"\\Vert", 0x2016},
+        {"\\vert", 0x7C},
+        {"\\lvert", 0x7C},
+        {"\\rvert", 0x7C},
+        {"\\lVert", 0x2016},
+        {"\\rVert", 0x2016},
+        {"\\lfloor", 0x230A},
+        {"\\rfloor", 0x230B},
+        {"\\lceil", 0x2308},
+        {"\\rceil", 0x2309},
+        {"\\lbrack", 0x5B},
+        {"\\rbrack", 0x5D},
+        {"\\backslash", 0x5C},
+        {"\\uparrow", 0x2191},
+        {"\\downarrow", 0x2193},
+        {"\\updownarrow", 0x2195},
+        {"\\Uparrow", 0x21D1},
+        {"\\Downarrow", 0x21D3},
+        {"\\Updownarrow", 0x21D5},
+        {"\\lgroup", 0x27EE},
+        {"\\rgroup", 0x27EF},
+        {"\\lmoustache", 0x23B0},
+        {"\\rmoustache", 0x23B1},
+        {"\\llbracket", 0x27E6},
+        {"\\rrbracket", 0x27E7},
+        {"\\ulcorner", 0x231C},
+        {"\\urcorner", 0x231D},
+        {"\\llcorner", 0x231E},
+        {"\\lrcorner", 0x231F},
+        {"<", 0x27E8},
+        {">", 0x27E9},
     };
     if (auto it = table.find(token); it != table.end())
         return it->second;

@@ -78,11 +78,8 @@ std::shared_ptr<const math::Formula> MathRenderer::layout(const QString& latex) 
     if (auto cached = m_cache->find(key))
         return cached;
     auto formula = std::make_shared<math::Formula>();
-    if (m_font) {
-        const math::MathList atoms = math::LatexParser().parse(key);
-        *formula = math::Typesetter(*m_font, m_faces.get()).typeset(atoms);
-        formula->unknown = math::LatexParser::unreadInput(atoms);
-    }
+    if (m_font)
+        *formula = math::typesetLatex(*m_font, m_faces.get(), key);
     m_cache->insert(key, formula);
     return formula;
 }
@@ -132,13 +129,9 @@ QImage MathRenderer::paintImage(const math::Formula& formula, qreal fontSize, co
                                 const QColor& background, qreal devicePixelRatio, bool outlines) {
     fontSize = sanitizedSize(fontSize);
     const qreal ratio = std::isfinite(devicePixelRatio) ? std::clamp<qreal>(devicePixelRatio, 0.25, 8) : 1;
-    const Metrics m = metrics(formula, fontSize);
-    const QSizeF size(m.width, m.ascent + m.descent);
-    const qreal pad = margin(fontSize);
-    const int width =
-        std::clamp(static_cast<int>(std::ceil((size.width() + 2 * pad) * ratio)), 1, kMaxImageSide);
-    const int height =
-        std::clamp(static_cast<int>(std::ceil((size.height() + 2 * pad) * ratio)), 1, kMaxImageSide);
+    const auto frame = formula.imageFrame(fontSize, margin(fontSize));
+    const int width = std::clamp(static_cast<int>(std::ceil(frame.width * ratio)), 1, kMaxImageSide);
+    const int height = std::clamp(static_cast<int>(std::ceil(frame.height * ratio)), 1, kMaxImageSide);
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return image;
@@ -147,13 +140,13 @@ QImage MathRenderer::paintImage(const math::Formula& formula, qreal fontSize, co
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     if (!outlines) {
-        paint(&painter, QPointF(pad, pad), formula, fontSize, color);
+        paint(&painter, QPointF(frame.left, frame.top), formula, fontSize, color);
         return image;
     }
     if (m_font) {
         math::QtMathPainter backend(&painter, m_fontData, math::QtMathPainter::GlyphMode::Outlines,
                                     m_font.get(), m_faces.get());
-        math::BoxPainter::paint(formula, backend, pad, pad, fontSize, color.rgba());
+        math::BoxPainter::paint(formula, backend, frame.left, frame.top, fontSize, color.rgba());
     }
     return image;
 }
@@ -182,17 +175,16 @@ bool MathRenderer::writeFile(const QString& path, const QString& latex, qreal fo
         if (!ok)
             return fail(QStringLiteral("cannot write %1: %2").arg(path, writer.errorString()));
     } else {
-        const QSizeF size = measure(latex, fontSize);
-        const qreal pad = margin(fontSize);
-        const QSizeF page(std::min<qreal>(size.width() + 2 * pad, kMaxImageSide),
-                          std::min<qreal>(size.height() + 2 * pad, kMaxImageSide));
+        const auto formula = layout(latex);
+        const auto frame = formula->imageFrame(fontSize, margin(fontSize));
+        const QSizeF page(std::min<qreal>(frame.width, kMaxImageSide),
+                          std::min<qreal>(frame.height, kMaxImageSide));
         const auto draw = [&](QPainter& painter) {
             if (background.alpha() > 0)
                 painter.fillRect(QRectF(QPointF(0, 0), page), background);
-            const auto formula = layout(latex);
             math::QtMathPainter backend(&painter, m_fontData, math::QtMathPainter::GlyphMode::Outlines,
                                         m_font.get(), m_faces.get());
-            math::BoxPainter::paint(*formula, backend, pad, pad, fontSize, color.rgba());
+            math::BoxPainter::paint(*formula, backend, frame.left, frame.top, fontSize, color.rgba());
         };
         if (suffix == QLatin1String("svg")) {
             QSvgGenerator svg;

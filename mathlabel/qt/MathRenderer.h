@@ -56,8 +56,8 @@ public:
     // Paints a formula from layout(), for holders of texts too long to be cached.
     void paint(QPainter* painter, QPointF topLeft, const math::Formula& formula, qreal fontSize,
                const QColor& color);
-    // The formula on `background`, with a margin of about a tenth of the size for glyph ink that
-    // reaches past the boxes. Very large formulas are cut at kMaxImageSide pixels.
+    // The formula on `background`, with a margin of about a tenth of the size around the box and
+    // all glyph ink that reaches past it. Very large formulas are cut at kMaxImageSide pixels.
     QImage renderImage(const QString& latex, qreal fontSize, const QColor& color,
                        const QColor& background = Qt::transparent, qreal devicePixelRatio = 1.0);
     // Writes PNG, SVG or PDF by the file's ending. On failure returns false with a message.
@@ -69,9 +69,10 @@ public:
     std::shared_ptr<const math::Formula> layout(const QString& latex);
 
     static constexpr int kMaxImageSide = 16384;
+    // Pixels of blank around a written image's ink.
+    static qreal margin(qreal fontSize);
 
 private:
-    static qreal margin(qreal fontSize);
     // outlines: glyphs filled from the font's outlines, which needs no QGuiApplication.
     QImage paintImage(const math::Formula& formula, qreal fontSize, const QColor& color,
                       const QColor& background, qreal devicePixelRatio, bool outlines);

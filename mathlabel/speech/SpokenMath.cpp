@@ -395,6 +395,7 @@ private:
         case AtomKind::Style:
         case AtomKind::LineBreak:
         case AtomKind::BigDelimiter:
+        case AtomKind::Rule:
             return "";
         case AtomKind::Group:
         case AtomKind::Accent:

@@ -125,7 +125,9 @@ private slots:
                               << QStringList{"--size", "24.5"} << format;
             row("rules and matrix") << "\\overline{AB} \\begin{pmatrix} 1 & 0 \\\\ 0 & 1 \\end{pmatrix}"
                                     << QStringList{} << format;
-            row("unknown input") << "x + \\foo{y}" << QStringList{} << format;
+            row("unknown input, lenient") << "x + \\foo{y}" << QStringList{"--lenient"} << format;
+            row("limits and a struck-through letter reaching past the box")
+                << "\\int\\limits^x_{y+4-a} f \\not x" << QStringList{"--size", "40"} << format;
         }
     }
     void imagesMatchTheQtTool() {
@@ -166,6 +168,12 @@ private slots:
                                  << QByteArray();
         QTest::newRow("metrics with unknown")
             << QStringList{"render", "--latex", "x + \\foo{y} & z", "--metrics"} << QByteArray();
+        QTest::newRow("metrics with unknown, lenient")
+            << QStringList{"render", "--latex", "x + \\foo{y} & z", "--metrics", "--lenient"} << QByteArray();
+        QTest::newRow("metrics of a repaired formula")
+            << QStringList{"render", "--latex", "\\frac{1}{2", "--metrics"} << QByteArray();
+        QTest::newRow("unknown inside text, file asked for")
+            << QStringList{"render", "--latex", "\\text{if \\foo}", "-o", out} << QByteArray();
         QTest::newRow("metrics and file")
             << QStringList{"render", "--latex", "x^2", "--metrics", "-o", out} << QByteArray();
         QTest::newRow("help") << QStringList{"render", "--help"} << QByteArray();
@@ -199,10 +207,19 @@ private slots:
                            "{\"latex\":\"y\",\"output\":\"%2\"}\n"
                            "{\"latex\":\"z\",\"output\":\"%3\",\"background\":\"#ffffff\"}\n"
                            "{\"latex\":\"z\",\"output\":\"/nonexistent-folder/z.pdf\"}\n"
-                           "not json\n")
+                           "not json\n"
+                           "{\"latex\":\"\\\\begin{matrix} \\\\qux \\\\end{matrix}\",\"output\":\"%1\"}\n")
                 .arg(m_dir.filePath("b.png"), m_dir.filePath("b.gif"), m_dir.filePath("b.pdf"))
                 .toUtf8();
         QTest::newRow("batch") << QStringList{"render", "--batch", "-"} << batch;
+        const QByteArray incomplete = QStringLiteral("{\"latex\":\"x\"}\n"
+                                                     "{\"latex\":\"\\\\sqrt\",\"output\":\"%1\"}\n")
+                                          .arg(m_dir.filePath("c.png"))
+                                          .toUtf8();
+        QTest::newRow("batch with an incomplete formula")
+            << QStringList{"render", "--batch", "-"} << incomplete;
+        QTest::newRow("batch with an incomplete formula, lenient")
+            << QStringList{"render", "--batch", "-", "--lenient"} << incomplete;
     }
     void answersMatchTheQtTool() {
         QFETCH(QStringList, arguments);
@@ -212,6 +229,76 @@ private slots:
         QCOMPARE(lean.exitCode, qt.exitCode);
         QCOMPARE(QString::fromUtf8(lean.out), QString::fromUtf8(qt.out));
         QCOMPARE(QString::fromUtf8(lean.err), QString::fromUtf8(qt.err));
+    }
+
+    // A formula that was not read in full is an error with its own exit code and no file, unless
+    // --lenient asks for what can be drawn.
+    void incompleteFormulaFailsUnlessLenient_data() {
+        QTest::addColumn<QString>("latex");
+        QTest::addColumn<bool>("lenient");
+        QTest::addColumn<int>("exitCode");
+        struct Row {
+            const char* name;
+            const char* latex;
+            bool lenient;
+            int exitCode;
+        };
+        for (const Row& r :
+             {Row{"complete", "\\frac{1}{2}", false, 0}, Row{"unknown command", "x + \\foo", false, 3},
+              Row{"unknown command, lenient", "x + \\foo", true, 0},
+              Row{"unknown in a cell", "\\begin{pmatrix} a & \\foo \\end{pmatrix}", false, 3},
+              Row{"unknown in text", "\\text{a \\foo}", false, 3},
+              Row{"unbalanced brace", "\\frac{1}{2", false, 3},
+              Row{"missing argument", "\\frac{1}", false, 3},
+              Row{"unknown environment", "\\begin{foo}x\\end{foo}", false, 3},
+              Row{"mismatched end", "\\begin{matrix}x\\end{bmatrix}", false, 3},
+              Row{"mismatched end, lenient", "\\begin{matrix}x\\end{bmatrix}", true, 0}})
+            QTest::newRow(r.name) << QString::fromUtf8(r.latex) << r.lenient << r.exitCode;
+    }
+    void incompleteFormulaFailsUnlessLenient() {
+        QFETCH(QString, latex);
+        QFETCH(bool, lenient);
+        QFETCH(int, exitCode);
+        for (const QString& program : {m_lean, m_qt}) {
+            const QString path = m_dir.filePath(QStringLiteral("strict.png"));
+            QFile::remove(path);
+            QStringList arguments{"render", "--latex", latex, "-o", path};
+            if (lenient)
+                arguments << "--lenient";
+            const Run r = run(program, arguments);
+            QCOMPARE(r.exitCode, exitCode);
+            QCOMPARE(QFile::exists(path), exitCode == 0);
+            QCOMPARE(r.err.isEmpty(), exitCode == 0);
+        }
+    }
+
+    // Every glyph's ink lies inside the image, clear of its edges: limits wider than their
+    // operator, an integral's slant, a slash struck through a letter.
+    void inkIsNeverCut_data() {
+        QTest::addColumn<QString>("latex");
+        QTest::addColumn<QString>("format");
+        for (const QString format : {"png", "svg"})
+            for (const char* latex : {"\\int\\limits^x_{y+4-a}", "\\not x", "\\int_0^1 f", "f",
+                                      "\\sum\\limits_{i=1}^{n} i", "\\text{\\textit{f}}"})
+                QTest::addRow("%s %s", latex, qPrintable(format)) << QString::fromUtf8(latex) << format;
+    }
+    void inkIsNeverCut() {
+        QFETCH(QString, latex);
+        QFETCH(QString, format);
+        for (const QString& program : {m_lean, m_qt}) {
+            const QString path = m_dir.filePath("ink." + format);
+            const Run r = run(program, {"render", "--latex", latex, "--size", "40", "-o", path});
+            QCOMPARE(r.exitCode, 0);
+            const QImage image = format == "svg" ? drawSvg(path) : QImage(path);
+            QVERIFY(!image.isNull());
+            int inkOnEdge = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if ((x == 0 || y == 0 || x == image.width() - 1 || y == image.height() - 1) &&
+                        qAlpha(image.pixel(x, y)) > 0)
+                        ++inkOnEdge;
+            QCOMPARE(inkOnEdge, 0);
+        }
     }
 
     // A file written over is replaced whole, however long it was, and can be read back.

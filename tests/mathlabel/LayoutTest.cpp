@@ -260,5 +260,40 @@ TEST_F(FontFixture, ColourSwitchReachesToTheEndOfTheGroup) {
     EXPECT_FALSE(top[2].hasColor);
 }
 
+struct SameWidthCase {
+    const char* latex;
+    const char* base; // what the construction is as wide as
+};
+
+std::ostream& operator<<(std::ostream& out, const SameWidthCase& c) {
+    return out << c.latex;
+}
+
+class SameWidth : public FontFixture, public ::testing::WithParamInterface<SameWidthCase> {};
+
+// Constructions whose box is as wide as their base, as TeX's, whatever sticks out of it: the
+// ink is drawn all the same (images grow by it).
+TEST_P(SameWidth, BoxAsWideAsTheBase) {
+    const Formula f = typeset(GetParam().latex);
+    EXPECT_NEAR(f.box.width, typeset(GetParam().base).box.width, 1e-6);
+    EXPECT_GE(f.overhang.left + f.overhang.right, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SameWidth,
+    ::testing::Values(SameWidthCase{"\\underbrace{x}", "x"}, SameWidthCase{"\\overbrace{ab}", "ab"},
+                      SameWidthCase{"\\mathrlap{xyz}", ""}, SameWidthCase{"\\hphantom{xyz}", "xyz"},
+                      SameWidthCase{"\\smash{\\frac{a}{b}}", "\\frac{a}{b}"}, SameWidthCase{"\\bigl.", ""}),
+    LatexCaseName());
+
+// Ink past the box is measured, so images can hold it: a brace wider than its base, limits
+// wider than their operator, a struck-through letter.
+TEST_F(FontFixture, InkPastTheBoxIsMeasured) {
+    EXPECT_GT(typeset("\\underbrace{x}").overhang.left, 0);
+    EXPECT_GT(typeset("\\underbrace{x}").overhang.right, 0);
+    EXPECT_GT(typeset("\\int\\limits^x_{y+4-a}").overhang.left, 0);
+    EXPECT_EQ(typeset("x").overhang.left, 0);
+}
+
 } // namespace
 } // namespace egd::math::test

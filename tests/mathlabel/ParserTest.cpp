@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     BadInput, Parse,
     ::testing::Values(ParseCase{"\\foo{x}", "ERR group"},       // unknown command: literal, argument kept
-                      ParseCase{"\\frac{1}{2", "frac"},         // missing brace closes at the end
+                      ParseCase{"\\frac{1}{2", "frac"},         // missing brace closes at the end (reported)
                       ParseCase{"a}b", "sym ERR sym"},          // stray brace
                       ParseCase{"a \\right) b", "sym ERR sym"}, // \right without \left
                       ParseCase{"\\left( a", "delim"},          // \left without \right
@@ -73,6 +73,78 @@ TEST(ParseText, UnknownCommandKeepsItsNameForDisplay) {
     EXPECT_EQ(list[0].text, U"\\unknowncmd");
     EXPECT_TRUE(list[0].hasColor);
 }
+
+std::string joined(const std::vector<std::u32string>& texts) {
+    std::string out;
+    for (const std::u32string& text : texts) {
+        if (!out.empty())
+            out += " | ";
+        for (char32_t c : text)
+            out += c < 0x80 ? static_cast<char>(c) : '?';
+    }
+    return out;
+}
+
+struct ReadingCase {
+    const char* latex;
+    const char* unknown;  // the Error atoms' texts, " | " between them
+    const char* problems; // what the reader repaired
+};
+
+std::ostream& operator<<(std::ostream& out, const ReadingCase& c) {
+    return out << c.latex;
+}
+
+class Reading : public ::testing::TestWithParam<ReadingCase> {};
+
+// Whatever the parser could not read or had to repair is reported, wherever it sits: nothing
+// may be drawn as if it were the formula asked for.
+TEST_P(Reading, ReportsWhatWasNotRead) {
+    LatexParser parser;
+    const MathList atoms = parser.parse(GetParam().latex);
+    EXPECT_EQ(joined(LatexParser::unreadInput(atoms)), GetParam().unknown);
+    EXPECT_EQ(joined(parser.problems()), GetParam().problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Complete, Reading,
+    ::testing::Values(ReadingCase{"\\frac{1}{2} + \\sqrt[3]{x}", "", ""},
+                      ReadingCase{"\\begin{pmatrix} a & b \\\\ c & d \\end{pmatrix}", "", ""},
+                      ReadingCase{"\\text{if } x > 0", "", ""}, ReadingCase{"\\frac12 + x^2_i", "", ""},
+                      ReadingCase{"\\text{a \\textbf{b} $x^2$ ``c'' --- \\'e \\i}", "", ""},
+                      ReadingCase{"{\\rm d}x + {\\bf v}", "", ""},
+                      ReadingCase{"{a \\over b} + {n \\choose k} + {a \\atop b}", "", ""},
+                      ReadingCase{"\\genfrac{(}{)}{0pt}{1}{n}{k}", "", ""},
+                      ReadingCase{"a \\hspace{1em} b \\kern 3pt c \\mkern18mu d \\hskip 2em plus 1fil e", "",
+                                  ""},
+                      ReadingCase{"\\hphantom{x} \\vphantom{y} \\smash[b]{z} \\mathstrut", "", ""},
+                      ReadingCase{"\\mathrlap{x} \\llap{y} \\mathclap{\\sum}", "", ""},
+                      ReadingCase{"\\iiint \\oiint \\limsup_{n} \\big\\uparrow \\Bigl\\langle", "", ""},
+                      ReadingCase{"\\text{\\textsf{a} \\texttt{b} \\c{c} \\v{s}}", "", ""},
+                      ReadingCase{"x'^2 + \\circledcirc", "", ""}),
+    LatexCaseName());
+
+INSTANTIATE_TEST_SUITE_P(
+    Incomplete, Reading,
+    ::testing::Values(
+        ReadingCase{"\\begin{matrix} \\foo & b \\end{matrix}", "\\foo", ""}, // inside a cell
+        ReadingCase{"\\begin{cases} a & \\text{if } \\bar{x} \\\\ b & \\qux \\end{cases}", "\\qux", ""},
+        ReadingCase{"\\text{if \\foo then}", "\\foo", ""}, // inside text
+        ReadingCase{"\\frac{\\foo}{2}", "\\foo", ""},      // inside an argument
+        ReadingCase{"\\frac{1}{2", "", "missing }"}, ReadingCase{"{x", "", "missing }"},
+        ReadingCase{"\\text{abc", "", "missing }"},
+        ReadingCase{"\\frac{1}", "", "missing argument of \\frac"},
+        ReadingCase{"\\sqrt", "", "missing argument of \\sqrt"},
+        ReadingCase{"x^", "", "missing argument of ^"}, ReadingCase{"{x_}", "", "missing argument of _"},
+        ReadingCase{"x^2^3", "", "double superscript"}, ReadingCase{"\\left( a", "", "missing \\right"},
+        ReadingCase{"\\begin{matrix} a & b", "", "missing \\end{matrix}"},
+        ReadingCase{"\\begin{matrix} a \\end{pmatrix}", "", "\\end{pmatrix} ends \\begin{matrix}"},
+        ReadingCase{"\\begin{foo} a \\end{foo}", "\\begin{foo} | \\end{foo}", ""},
+        ReadingCase{"\\text{$x}", "", "missing $"}, ReadingCase{"a}b", "}", ""},
+        ReadingCase{"a \\hspace{wide} b", "\\hspace | }", ""},
+        ReadingCase{"\\genfrac{(}{)}{}{}{n}", "", "missing argument of \\genfrac"},
+        ReadingCase{"\\smash[x]{a}", "\\smash[x]", ""}),
+    LatexCaseName());
 
 int depthOf(const MathList& list) {
     int deepest = 0;

@@ -1,5 +1,6 @@
 // The typesetter against TeX: each row of the reference corpus gives the width, height and depth
-// TeX sets the formula to (display style, Latin Modern Math), in em.
+// TeX sets the formula to (display style, Latin Modern Math), in em. Rows are measured with
+// LuaLaTeX by scripts/measure-tex.py; scripts/compare-tex.py gives the same figures for egd-render.
 #include "FontFixture.h"
 
 #include <cmath>
@@ -41,14 +42,15 @@ TEST_F(TexParity, CorpusWithinTolerance) {
     ASSERT_GT(corpus.size(), 100u) << "corpus not found at " << EGD_TEX_REFERENCE;
     int within = 0;
     for (const Reference& r : corpus) {
-        const Formula f = typeset(r.latex);
+        // Read in full, or the boxes would be those of something else than TeX set.
+        const Formula f = typesetLatex(*m_font, m_faces, r.latex);
         const double w = f.box.width / em(), h = f.box.height / em(), d = f.box.depth / em();
-        const bool ok = std::abs(w - r.width) <= kTolerance && std::abs(h - r.height) <= kTolerance &&
-                        std::abs(d - r.depth) <= kTolerance;
+        const bool ok = f.isComplete() && std::abs(w - r.width) <= kTolerance &&
+                        std::abs(h - r.height) <= kTolerance && std::abs(d - r.depth) <= kTolerance;
         within += ok;
         if (!ok)
-            std::printf("OFF %+.3f %+.3f %+.3f  %s\n", w - r.width, h - r.height, d - r.depth,
-                        r.latex.c_str());
+            std::printf("OFF %+.3f %+.3f %+.3f %s %s\n", w - r.width, h - r.height, d - r.depth,
+                        f.isComplete() ? "" : "(not read in full)", r.latex.c_str());
     }
     std::printf("%d of %zu within %.2f em\n", within, corpus.size(), kTolerance);
     // Every row holds since text has its own faces; a row that drifts off is a regression.
