@@ -1,7 +1,6 @@
 #include "CalculationHistory.h"
 
 #include "KeyValueStore.h"
-#include "PropertyListWriter.h"
 #include "output/LatexWriter.h"
 
 #include <QDebug>
@@ -93,19 +92,31 @@ void CalculationHistory::persist(const char* name) {
 }
 
 void CalculationHistory::persistListChanges(const QList<StoreChange>& changes) {
-    if (m_unsaved.isEmpty()) {
-        switch (m_store.apply(changes)) {
-        case KeyValueStore::Outcome::Written:
-            return;
-        case KeyValueStore::Outcome::Failed:
-            m_unsaved.append(key(calculationsKey));
-            emit saveFailed();
-            return;
-        case KeyValueStore::Outcome::Refused:
-            break;
-        }
+    if (!m_unsaved.isEmpty()) {
+        persist(calculationsKey);
+        return;
     }
-    persist(calculationsKey);
+    const quint64 outsideChanges = m_store.outsideChangeCount();
+    switch (m_store.apply(changes)) {
+    case KeyValueStore::Outcome::Written:
+        // The store put the change onto the list as another process left it: show that list.
+        if (m_store.outsideChangeCount() != outsideChanges)
+            reloadCalculations();
+        return;
+    case KeyValueStore::Outcome::Failed:
+        m_unsaved.append(key(calculationsKey));
+        emit saveFailed();
+        return;
+    case KeyValueStore::Outcome::Refused:
+        // Another process changed the list so that this change no longer applies (the store said
+        // which); its records stay, and this history shows them instead of overwriting them.
+        reloadCalculations();
+        return;
+    }
+}
+
+void CalculationHistory::reloadCalculations() {
+    m_calculations = loadCalculations();
 }
 
 bool CalculationHistory::flush() {
@@ -117,7 +128,7 @@ bool CalculationHistory::flush() {
         const bool written = value ? m_store.setValue(name, *value) : m_store.remove(name);
         // A value the property list cannot hold will never be written; retrying it would only
         // hold up the keys behind it.
-        if (!written && (!value || PropertyListWriter::isRepresentable(*value)))
+        if (!written && (!value || KeyValueStore::isStorable(*value)))
             return false;
         m_unsaved.removeFirst();
     }

@@ -388,14 +388,26 @@ void CalculationHistoryTest::changesOnAListAnotherProcessChangedHitTheRightRecor
     App second(dir.path());
     second.history.addCalculation(record(QStringLiteral("w")), true);
 
+    // The stale history deletes "x": the other process's "w" stays, and this history shows it.
+    QSignalSpy changed(&first.history, &CalculationHistory::calculationsChanged);
     first.history.deleteCalculation(0);
-    first.history.moveCalculation(0, 1);
-    const QStringList expected{QStringLiteral("z"), QStringLiteral("y"), example};
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(summaries(first.history),
+             (QStringList{QStringLiteral("w"), QStringLiteral("y"), QStringLiteral("z"), example}));
+    first.history.moveCalculation(1, 2);
+    const QStringList expected{QStringLiteral("w"), QStringLiteral("z"), QStringLiteral("y"), example};
     QCOMPARE(summaries(first.history), expected);
     QVERIFY(!first.history.hasUnsavedChanges());
     App reopened(dir.path());
-    QCOMPARE(summaries(reopened.history).mid(summaries(reopened.history).size() - 3), expected);
-    QVERIFY(!summaries(reopened.history).contains(QStringLiteral("x")));
+    QCOMPARE(summaries(reopened.history), expected);
+
+    // The other process, stale in turn, deletes "x" too (gone already) and moves "y" first.
+    second.history.deleteCalculation(1);
+    QCOMPARE(summaries(second.history), expected);
+    second.history.moveCalculation(2, 0);
+    const QStringList moved{QStringLiteral("y"), QStringLiteral("w"), QStringLiteral("z"), example};
+    QCOMPARE(summaries(second.history), moved);
+    QCOMPARE(summaries(App(dir.path()).history), moved);
 }
 
 QTEST_GUILESS_MAIN(CalculationHistoryTest)
