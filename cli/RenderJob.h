@@ -2,6 +2,7 @@
 // What `egd render` is asked to do, read from the command line or a batch line, and the command's
 // flow around drawing and measuring. Qt-free, so egd-render and egd-qt read and answer alike; each
 // program supplies only how it draws and measures.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -34,6 +35,19 @@ struct RenderBackend {
     // The metrics object's members for the job, without braces (see appendMetrics()).
     std::function<void(std::string& out, const RenderJob& job)> appendMetrics;
 };
+
+// The longest formula typeset: a longer one would take seconds and gigabytes, and no image could
+// hold it. It also fits one argument of a program that the tool hands a formula to.
+inline constexpr std::size_t kMaxFormulaBytes = 64 * 1024;
+
+// The most pixels of one image: its canvas takes four bytes each.
+inline constexpr long long kMaxImagePixels = 1LL << 26;
+
+// Empty when `latex` is short enough, else the message.
+std::string formulaTooLong(const std::string& latex);
+// Empty when an image of width x height pixels fits `maxSide` and kMaxImagePixels, else the
+// message: a formula is never written cut off.
+std::string imageTooLarge(double width, double height, int maxSide);
 
 // Prints the message and the usage to stderr; returns the usage exit code.
 int renderUsageError(const std::string& message);

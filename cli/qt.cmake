@@ -2,7 +2,7 @@
 # `render` typesets LaTeX into PNG, SVG or PDF; `solve --image` draws the app's share image and
 # `solve --pdf` its printed solution.
 add_executable(egd-qt main.cpp SolveCommand.cpp RenderCommand.cpp RenderJob.h RenderJob.cpp ColorText.h
-  ColorText.cpp HeadlessApp.h HeadlessApp.cpp SolveImageWriter.cpp SolvePdfWriter.cpp)
+  ColorText.cpp HeadlessApp.h HeadlessApp.cpp SolveImageWriter.cpp SolvePdfWriter.cpp OutputFile.h OutputFile.cpp)
 target_compile_definitions(egd-qt PRIVATE EGD_VERSION="${PROJECT_VERSION}" EGD_QT_TOOL)
 target_include_directories(egd-qt PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(egd-qt PRIVATE egd_core egd_string_tables egd_mathlabel egd_share Qt6::Gui Qt6::Widgets)

@@ -5,7 +5,8 @@ find_package(PNG REQUIRED)
 add_executable(egd-render main.cpp OutlineRenderCommand.cpp OutlineRenderer.h OutlineRenderer.cpp
   RasterCanvas.h RasterCanvas.cpp RasterMathPainter.h RasterMathPainter.cpp SvgMathPainter.h
   SvgMathPainter.cpp GlyphSource.h GlyphSource.cpp PngFile.h PngFile.cpp ColorText.h ColorText.cpp
-  EmbeddedFonts.h EmbeddedFonts.cpp SiblingTool.h SiblingTool.cpp RenderUsage.h RenderJob.h RenderJob.cpp)
+  EmbeddedFonts.h EmbeddedFonts.cpp SiblingTool.h SiblingTool.cpp RenderUsage.h RenderJob.h RenderJob.cpp
+  OutputFile.h OutputFile.cpp)
 target_compile_definitions(egd-render PRIVATE EGD_VERSION="${PROJECT_VERSION}"
   EGD_FONT_DIR="${EGD_TEXT_FONT_DIR}")
 target_include_directories(egd-render PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
