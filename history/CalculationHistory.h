@@ -20,8 +20,8 @@ class KeyValueStore;
 // when another process changed the stored list, the record is found there by its identity, and a
 // change that no longer applies is refused and the stored list shown, never overwritten with this
 // history's older view. A change that cannot be written (the store is locked by another process,
-// the disk is full) stays in memory and is written again, whole, with the next change and by
-// flush(), which the app calls when it quits.
+// the disk is full) stays in memory and is written again, as the same item changes, with the
+// next change and by flush(), which the app calls when it quits.
 class CalculationHistory : public QObject {
     Q_OBJECT
 public:
@@ -59,7 +59,7 @@ public:
 
     // Writes every change still waiting for the disk; true when none is left.
     bool flush();
-    bool hasUnsavedChanges() const { return !m_unsaved.isEmpty(); }
+    bool hasUnsavedChanges() const { return !m_unsaved.isEmpty() || !m_pendingList.isEmpty(); }
 
     // Puts `calculation` first. An existing record with the same summary is left alone when
     // !replaceExisting (nothing changes) and removed first when replaceExisting.
@@ -90,6 +90,8 @@ private:
     void persistListChanges(const QList<StoreChange>& changes);
     // Reads the list anew from the store, after another process changed it.
     void reloadCalculations();
+    // Writes the list changes that wait for the disk; false when the store failed.
+    bool flushListChanges();
     // The in-memory value of a stored key; none for a key to be removed.
     std::optional<QVariant> valueToStore(const QString& key) const;
     void ensureLoaded() const;
@@ -105,6 +107,8 @@ private:
     std::optional<Calculation> m_selected;
     // Keys whose in-memory value is not on disk yet.
     QStringList m_unsaved;
+    // Changes of list items not on disk yet (the store was locked or the disk full).
+    QList<StoreChange> m_pendingList;
 };
 
 } // namespace egd

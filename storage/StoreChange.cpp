@@ -23,6 +23,10 @@ StoreChange StoreChange::set(const QString& key, const QVariant& value) {
     return {Kind::Set, key, value, 0, 0, {}};
 }
 
+StoreChange StoreChange::setIfUnchanged(const QString& key, const QVariant& value, const QVariant& expected) {
+    return {Kind::Set, key, value, 0, 0, expected, true};
+}
+
 StoreChange StoreChange::remove(const QString& key) {
     return {Kind::Remove, key, {}, 0, 0, {}};
 }
@@ -67,6 +71,8 @@ std::optional<StoreChange> StoreChange::locatedIn(const QVariantMap& values) con
 bool StoreChange::applyTo(QVariantMap& values) const {
     switch (kind) {
     case Kind::Set:
+        if (guarded && values.value(key) != expected)
+            return false;
         values.insert(key, value);
         return true;
     case Kind::Remove:

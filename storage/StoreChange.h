@@ -25,8 +25,13 @@ struct StoreChange {
     // A writer whose view of the list is older than another process's change is refused instead
     // of removing or moving the wrong item. Checked before writing; not recorded.
     QVariant expected;
+    // Set: the change applies only while the key still holds `expected` (is absent, when that
+    // is invalid), so that a value written from an older view never replaces another process's
+    // newer one. Checked before writing; not recorded.
+    bool guarded = false;
 
     static StoreChange set(const QString& key, const QVariant& value);
+    static StoreChange setIfUnchanged(const QString& key, const QVariant& value, const QVariant& expected);
     static StoreChange remove(const QString& key);
     static StoreChange insertItem(const QString& key, qint64 index, const QVariant& item);
     static StoreChange removeItem(const QString& key, qint64 index, const QVariant& expected = {});

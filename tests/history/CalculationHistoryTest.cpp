@@ -72,6 +72,8 @@ private slots:
     void unsavedChangesAreKeptReportedAndWrittenLater_data();
     void unsavedChangesAreKeptReportedAndWrittenLater();
     void changesOnAListAnotherProcessChangedHitTheRightRecords();
+    void recordsOfAnotherProcessSurviveThisHistorysWrites_data();
+    void recordsOfAnotherProcessSurviveThisHistorysWrites();
 };
 
 void CalculationHistoryTest::firstStartHoldsOnlyTheExample() {
@@ -408,6 +410,41 @@ void CalculationHistoryTest::changesOnAListAnotherProcessChangedHitTheRightRecor
     const QStringList moved{QStringLiteral("y"), QStringLiteral("w"), QStringLiteral("z"), example};
     QCOMPARE(summaries(second.history), moved);
     QCOMPARE(summaries(App(dir.path()).history), moved);
+}
+
+void CalculationHistoryTest::recordsOfAnotherProcessSurviveThisHistorysWrites_data() {
+    QTest::addColumn<bool>("failedFirst"); // this history's change failed and is written later
+    QTest::newRow("first look at a history opened empty") << false;
+    QTest::newRow("change written after a failed write") << true;
+}
+
+void CalculationHistoryTest::recordsOfAnotherProcessSurviveThisHistorysWrites() {
+    QFETCH(bool, failedFirst);
+    QTemporaryDir dir;
+    App stale(dir.path()); // opened while the store is empty
+    App other(dir.path());
+    other.history.addCalculation(record(QStringLiteral("other 1")), true);
+    if (failedFirst) {
+        stale.history.addCalculation(record(QStringLiteral("mine")), true);
+        stale.store.setLockWait(200);
+        HeldStoreLock held;
+        QVERIFY(held.take(stale.store.filePath()));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not write")));
+        stale.history.addCalculation(record(QStringLiteral("mine later")), true);
+        QVERIFY(stale.history.hasUnsavedChanges());
+        held.release();
+        other.history.addCalculation(record(QStringLiteral("other 2")), true);
+        QVERIFY(stale.history.flush());
+    } else {
+        // Its first look finds the other process's records instead of writing back an empty list.
+        QCOMPARE(summaries(stale.history), QStringList{QStringLiteral("other 1")});
+        other.history.addCalculation(record(QStringLiteral("other 2")), true);
+    }
+    const QStringList onDisk = summaries(App(dir.path()).history);
+    QVERIFY2(onDisk.contains(QStringLiteral("other 1")) && onDisk.contains(QStringLiteral("other 2")),
+             qPrintable(onDisk.join(QStringLiteral(", "))));
+    if (failedFirst)
+        QCOMPARE(onDisk.mid(0, 2), (QStringList{QStringLiteral("mine later"), QStringLiteral("other 2")}));
 }
 
 QTEST_GUILESS_MAIN(CalculationHistoryTest)
