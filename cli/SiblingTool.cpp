@@ -61,7 +61,7 @@ int runSibling(const char* name, const std::vector<std::string>& arguments, std:
         return kExitUnavailable;
     }
     // A child that exits before reading all input must not end this process by SIGPIPE.
-    std::signal(SIGPIPE, SIG_IGN);
+    const auto pipeHandler = std::signal(SIGPIPE, SIG_IGN);
     // The input goes in while the error output comes out, so neither pipe can fill up and stall both.
     std::size_t given = 0;
     int toChild = inputEnds[1];
@@ -98,6 +98,7 @@ int runSibling(const char* name, const std::vector<std::string>& arguments, std:
     if (toChild >= 0)
         close(toChild);
     close(pipeEnds[0]);
+    std::signal(SIGPIPE, pipeHandler);
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
