@@ -1,7 +1,7 @@
 # `egd-qt`: the same sub-commands as `egd` plus those that need Qt. `egd` hands calls to it.
 # `render` typesets LaTeX into PNG, SVG or PDF; `solve --image` draws the app's share image and
 # `solve --pdf` its printed solution.
-add_executable(egd-qt dispatch/QtToolMain.cpp ${EGD_CLI_DISPATCH} solve/SolveCommand.cpp
+add_executable(egd-qt dispatch/QtToolMain.cpp ${EGD_CLI_DISPATCH} ${EGD_CLI_IO} solve/SolveCommand.cpp
   solve/SolveImage.h solve/SolveImageWriter.cpp solve/SolvePdfWriter.cpp render/RenderCommand.cpp
   render/RenderJob.h render/RenderJob.cpp render/ColorText.h render/ColorText.cpp render/HeadlessApp.h
   render/HeadlessApp.cpp)

@@ -2,11 +2,11 @@
 # with the fonts assembled into the program, so a one-shot render starts in a few milliseconds;
 # it hands PDF to egd-qt.
 find_package(PNG REQUIRED)
-add_executable(egd-render dispatch/RenderToolMain.cpp ${EGD_CLI_DISPATCH} render/OutlineRenderCommand.cpp
-  render/OutlineRenderer.h render/OutlineRenderer.cpp render/RasterCanvas.h render/RasterCanvas.cpp
-  render/RasterMathPainter.h render/RasterMathPainter.cpp render/SvgMathPainter.h
-  render/SvgMathPainter.cpp render/GlyphSource.h render/GlyphSource.cpp render/PngFile.h
-  render/PngFile.cpp render/ColorText.h render/ColorText.cpp render/EmbeddedFonts.h
+add_executable(egd-render dispatch/RenderToolMain.cpp ${EGD_CLI_DISPATCH} ${EGD_CLI_IO}
+  render/OutlineRenderCommand.cpp render/OutlineRenderer.h render/OutlineRenderer.cpp
+  render/RasterCanvas.h render/RasterCanvas.cpp render/RasterMathPainter.h render/RasterMathPainter.cpp
+  render/SvgMathPainter.h render/SvgMathPainter.cpp render/GlyphSource.h render/GlyphSource.cpp
+  render/PngFile.h render/PngFile.cpp render/ColorText.h render/ColorText.cpp render/EmbeddedFonts.h
   render/EmbeddedFonts.cpp render/RenderUsage.h render/RenderJob.h render/RenderJob.cpp)
 target_compile_definitions(egd-render PRIVATE EGD_FONT_DIR="${EGD_TEXT_FONT_DIR}")
 target_include_directories(egd-render PRIVATE ${EGD_CLI_INCLUDES})

@@ -1,7 +1,6 @@
 #include "CalculationHistory.h"
 
 #include "KeyValueStore.h"
-#include "PropertyListWriter.h"
 #include "output/LatexWriter.h"
 
 #include <QDebug>
@@ -85,39 +84,67 @@ std::optional<QVariant> CalculationHistory::valueToStore(const QString& name) co
 }
 
 void CalculationHistory::persist(const char* name) {
+    const bool wasSaved = !hasUnsavedChanges();
+    if (QLatin1String(name) == QLatin1String(calculationsKey))
+        m_pendingList.clear(); // the whole list goes, with every change of it
     if (!m_unsaved.contains(key(name)))
         m_unsaved.append(key(name));
-    const bool wasSaved = m_unsaved.size() == 1;
     if (!flush() && wasSaved)
         emit saveFailed();
 }
 
 void CalculationHistory::persistListChanges(const QList<StoreChange>& changes) {
-    if (m_unsaved.isEmpty()) {
-        switch (m_store.apply(changes)) {
-        case KeyValueStore::Outcome::Written:
-            return;
-        case KeyValueStore::Outcome::Failed:
-            m_unsaved.append(key(calculationsKey));
-            emit saveFailed();
-            return;
-        case KeyValueStore::Outcome::Refused:
-            break;
-        }
+    const bool wasSaved = !hasUnsavedChanges();
+    if (m_unsaved.contains(key(calculationsKey))) {
+        persist(calculationsKey); // the whole list waits for the disk already
+        return;
     }
-    persist(calculationsKey);
+    m_pendingList += changes;
+    if (!flush() && wasSaved)
+        emit saveFailed();
+}
+
+bool CalculationHistory::flushListChanges() {
+    if (m_pendingList.isEmpty())
+        return true;
+    const quint64 outsideChanges = m_store.outsideChangeCount();
+    switch (m_store.apply(m_pendingList)) {
+    case KeyValueStore::Outcome::Written:
+        m_pendingList.clear();
+        // The store put the changes onto the list as another process left it: show that list.
+        if (m_store.outsideChangeCount() != outsideChanges)
+            reloadCalculations();
+        return true;
+    case KeyValueStore::Outcome::Failed:
+        return false;
+    case KeyValueStore::Outcome::Refused:
+        // Another process changed the list so that these changes no longer apply (the store said
+        // which); its records stay, and this history shows them instead of overwriting them.
+        m_pendingList.clear();
+        reloadCalculations();
+        return true;
+    }
+    return false;
+}
+
+void CalculationHistory::reloadCalculations() {
+    QList<Calculation> list = loadCalculations();
+    m_calculations = std::move(list);
 }
 
 bool CalculationHistory::flush() {
     // In the order of the changes; the first that fails stops the rest, which would wait for
-    // the same lock or the same full disk.
+    // the same lock or the same full disk. Changes of list items go as such, found in the list
+    // as it is on disk, so that they never replace another process's records.
+    if (!flushListChanges())
+        return false;
     while (!m_unsaved.isEmpty()) {
         const QString name = m_unsaved.constFirst();
         const std::optional<QVariant> value = valueToStore(name);
         const bool written = value ? m_store.setValue(name, *value) : m_store.remove(name);
         // A value the property list cannot hold will never be written; retrying it would only
         // hold up the keys behind it.
-        if (!written && (!value || PropertyListWriter::isRepresentable(*value)))
+        if (!written && (!value || KeyValueStore::isStorable(*value)))
             return false;
         m_unsaved.removeFirst();
     }
@@ -148,8 +175,13 @@ QList<Calculation> CalculationHistory::loadCalculations() {
     } else if (stored.isValid()) {
         qWarning().noquote() << "Stored history is not an array; starting with an empty one";
     }
-    if (list.isEmpty())
-        persist(calculationsKey);
+    // Written back as the empty array only while the stored value is still the one read: another
+    // process may have stored its records since.
+    const bool storedEmpty = stored.metaType().id() == QMetaType::QVariantList && stored.toList().isEmpty();
+    if (list.isEmpty() && !storedEmpty && !hasUnsavedChanges() &&
+        m_store.apply({StoreChange::setIfUnchanged(key(calculationsKey), QVariantList(), stored)}) ==
+            KeyValueStore::Outcome::Refused)
+        return loadCalculations(); // the store holds the other process's list now
     return list;
 }
 

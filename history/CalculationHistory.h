@@ -16,11 +16,12 @@ class KeyValueStore;
 // The calculation history, newest first, persisted in the key-value store after every change,
 // and the two records that hand a calculation from one screen to the next. All calls belong to
 // the UI thread. An added, deleted or moved record goes to the store as a change of one list item
-// (a small journal record however long the history is); when the stored list is no longer the
-// one this history knows (another process changed it), the whole list is written instead, as
-// it is after clearing. A change that cannot be written (the store is locked by another process,
-// the disk is full) stays in memory and is written again, whole, with the next change and by
-// flush(), which the app calls when it quits.
+// (a small journal record however long the history is), applied to the list as it is on disk:
+// when another process changed the stored list, the record is found there by its identity, and a
+// change that no longer applies is refused and the stored list shown, never overwritten with this
+// history's older view. A change that cannot be written (the store is locked by another process,
+// the disk is full) stays in memory and is written again, as the same item changes, with the
+// next change and by flush(), which the app calls when it quits.
 class CalculationHistory : public QObject {
     Q_OBJECT
 public:
@@ -58,7 +59,7 @@ public:
 
     // Writes every change still waiting for the disk; true when none is left.
     bool flush();
-    bool hasUnsavedChanges() const { return !m_unsaved.isEmpty(); }
+    bool hasUnsavedChanges() const { return !m_unsaved.isEmpty() || !m_pendingList.isEmpty(); }
 
     // Puts `calculation` first. An existing record with the same summary is left alone when
     // !replaceExisting (nothing changes) and removed first when replaceExisting.
@@ -84,9 +85,13 @@ signals:
 private:
     // Marks `key` as changed and writes it with every other unsaved key.
     void persist(const char* key);
-    // Writes a change of the list as item changes; the whole list when that is refused or when
-    // earlier changes still wait for the disk.
+    // Writes a change of the list as item changes; the whole list when earlier changes still wait
+    // for the disk.
     void persistListChanges(const QList<StoreChange>& changes);
+    // Reads the list anew from the store, after another process changed it.
+    void reloadCalculations();
+    // Writes the list changes that wait for the disk; false when the store failed.
+    bool flushListChanges();
     // The in-memory value of a stored key; none for a key to be removed.
     std::optional<QVariant> valueToStore(const QString& key) const;
     void ensureLoaded() const;
@@ -102,6 +107,8 @@ private:
     std::optional<Calculation> m_selected;
     // Keys whose in-memory value is not on disk yet.
     QStringList m_unsaved;
+    // Changes of list items not on disk yet (the store was locked or the disk full).
+    QList<StoreChange> m_pendingList;
 };
 
 } // namespace egd

@@ -220,20 +220,32 @@ bool SolutionDocument::writePdf(const QString& path, const QLocale& locale, QStr
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
-    {
-        QPdfWriter writer(&file);
-        writer.setTitle(m_texts.title);
-        writer.setCreator(m_texts.appName);
-        writer.setPageLayout(QPageLayout(QPageSize(pageSizeFor(locale)), QPageLayout::Portrait,
-                                         QMarginsF(marginPoints, marginPoints, marginPoints, marginPoints),
-                                         QPageLayout::Point));
-        if (!print(writer)) {
-            file.cancelWriting();
-            return fail(QStringLiteral("the document could not be drawn"));
-        }
+    if (!writePdf(file, locale, error)) {
+        file.cancelWriting();
+        return false;
     }
     if (!file.commit())
         return fail(file.errorString());
+    return true;
+}
+
+bool SolutionDocument::writePdf(QIODevice& device, const QLocale& locale, QString* error) const {
+    if (isEmpty() || !device.isWritable()) {
+        if (error)
+            *error = isEmpty() ? QStringLiteral("there is no solution to write") : device.errorString();
+        return false;
+    }
+    QPdfWriter writer(&device);
+    writer.setTitle(m_texts.title);
+    writer.setCreator(m_texts.appName);
+    writer.setPageLayout(QPageLayout(QPageSize(pageSizeFor(locale)), QPageLayout::Portrait,
+                                     QMarginsF(marginPoints, marginPoints, marginPoints, marginPoints),
+                                     QPageLayout::Point));
+    if (!print(writer)) {
+        if (error)
+            *error = QStringLiteral("the document could not be drawn");
+        return false;
+    }
     return true;
 }
 

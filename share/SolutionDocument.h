@@ -9,6 +9,7 @@
 #include "chart/ChartData.h"
 #include "output/SolutionStep.h"
 
+#include <QIODevice>
 #include <QLocale>
 #include <QPageSize>
 #include <QRectF>
@@ -55,6 +56,8 @@ public:
     // A PDF of the page size the locale uses, with title and creator set. False with a message
     // when the file cannot be written.
     bool writePdf(const QString& path, const QLocale& locale, QString* error = nullptr) const;
+    // The same into an open device, for a caller that places the bytes itself.
+    bool writePdf(QIODevice& device, const QLocale& locale, QString* error = nullptr) const;
 
     // Letter where the locale's region uses it (the Americas' letter countries, the Philippines),
     // A4 elsewhere.

@@ -45,8 +45,13 @@ public:
     static constexpr const char* defaultFileName = "settings.plist";
 
     QString filePath() const { return m_path; }
-    // Where an unreadable file found at opening was moved, or empty when there was none.
+    // Where a file found at opening was moved when parts of it or all of it could not be read
+    // (what could be read is kept), or empty when there was none.
     QString movedAsidePath() const { return m_movedAside; }
+
+    // Whether setValue would take `value`: whether it reads back unchanged wherever the store puts
+    // it (under a key, as an item of a stored list, in a journal record). Fills `reason` otherwise.
+    static bool isStorable(const QVariant& value, QString* reason = nullptr);
 
     // How long a write waits for another writer's lock before it fails.
     void setLockWait(int milliseconds) { m_lockWaitMs = milliseconds; }
@@ -85,6 +90,9 @@ public:
 
     // Every stored value.
     QVariantMap values() const;
+    // Counts the writes that took in changes of another process first; a holder of its own copy
+    // of stored values reads them anew when it has changed.
+    quint64 outsideChangeCount() const;
 
 private:
     // Writes `changes` (none: only folds the journal in) on disk, then in memory; whole when
@@ -109,6 +117,11 @@ private:
     // How far the journal has been applied to m_values; 0 when no journal is applied.
     qint64 m_journalEnd = 0;
     qint64 m_journalLimit = 0;
+    // Where the journal damage last reported ends the journal, so that it is told once.
+    qint64 m_journalDamageReported = -1;
+    // The file was moved aside as unreadable: what was kept is written whole at the first chance.
+    bool m_mustWriteWhole = false;
+    quint64 m_outsideChanges = 0;
 };
 
 } // namespace egd

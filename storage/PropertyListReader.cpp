@@ -7,6 +7,7 @@
 #include <limits>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace egd {
 namespace {
@@ -15,10 +16,15 @@ namespace {
 // <plist>), character and entity references, CDATA, comments, the XML declaration and a
 // DOCTYPE without internal subset (so no entity can expand). It is several times faster than a
 // general XML reader on the large history documents and rejects anything else as malformed.
+//
+// Recovering, a value that cannot be read is left out of its container and the reading goes on
+// after its end tag; damage to the structure (a document cut short, a tag out of place) ends the
+// reading there, and every open container keeps what it read before.
 class Parser {
 public:
-    explicit Parser(const QByteArray& xml)
-        : m_begin(xml.constData()), m_p(xml.constData()), m_end(xml.constData() + xml.size()) {}
+    explicit Parser(const QByteArray& xml, bool recover = false)
+        : m_begin(xml.constData()), m_p(xml.constData()), m_end(xml.constData() + xml.size()),
+          m_recover(recover) {}
 
     std::optional<QVariant> document() {
         if (m_end - m_p >= 3 && std::memcmp(m_p, "\xEF\xBB\xBF", 3) == 0)
@@ -32,16 +38,26 @@ public:
         if (!skipMisc(false) || !openTag(tag))
             return fail("the property list holds no value");
         std::optional<QVariant> value = this->value(tag, 1);
-        if (!value)
+        if (!value) {
+            if (!m_recover || !m_broken)
+                return std::nullopt;
+            // The root value itself was unreadable: nothing is left of it.
+            m_dropped.append(m_error);
             return std::nullopt;
+        }
+        if (m_broken) {
+            m_dropped.append(QStringLiteral("the rest of the document: %1").arg(m_error));
+            return value;
+        }
         if (!skipMisc(false) || !closeTag("plist"))
-            return fail("more than one value in <plist>");
+            return trailing(value, "more than one value in <plist>");
         if (!skipMisc(false) || m_p != m_end)
-            return fail("content after </plist>");
+            return trailing(value, "content after </plist>");
         return value;
     }
 
     QString error() const { return m_error; }
+    QStringList dropped() const { return m_dropped; }
 
 private:
     struct Tag {
@@ -58,6 +74,107 @@ private:
     bool failed(const char* why) {
         fail(why);
         return false;
+    }
+
+    // Damage to the structure: nothing after it can be placed.
+    std::optional<QVariant> broken(const char* why) {
+        m_broken = true;
+        return fail(why);
+    }
+
+    bool brokenAt(const char* why) {
+        broken(why);
+        return false;
+    }
+
+    // After the one value of a recovered document: whatever follows is ignored.
+    std::optional<QVariant> trailing(std::optional<QVariant> value, const char* why) {
+        fail(why);
+        if (!m_recover)
+            return std::nullopt;
+        m_dropped.append(QStringLiteral("what follows the value: %1").arg(m_error));
+        return value;
+    }
+
+    // The path of the value being read, for naming what is left out.
+    QString currentPath() const {
+        QString path;
+        for (const PathPart& part : m_path) {
+            if (part.index >= 0)
+                path += QStringLiteral("[%1]").arg(part.index);
+            else
+                path += path.isEmpty() ? part.key : QLatin1Char('.') + part.key;
+        }
+        return path.isEmpty() ? QStringLiteral("the root value") : path;
+    }
+
+    // The path is kept only when recovering, where it names what is left out.
+    void enter(const QString& key, qsizetype index = -1) {
+        if (m_recover)
+            m_path.push_back({key, index});
+    }
+    void leave() {
+        if (m_recover)
+            m_path.pop_back();
+    }
+
+    // After a value of a container failed to read: in recovery, notes it as left out and moves
+    // past its end tag. False when reading cannot go on (not recovering, or the structure is
+    // damaged), and the container ends with what it has.
+    bool dropValue(bool silently = false) {
+        if (!m_recover || m_broken)
+            return false;
+        if (!silently)
+            m_dropped.append(QStringLiteral("%1: %2").arg(currentPath(), m_error));
+        m_error.clear();
+        return m_consumed || skipRestOfElement();
+    }
+
+    // From inside an element to past its end tag, whatever it holds.
+    bool skipRestOfElement() {
+        int open = 1;
+        while (m_p < m_end) {
+            const void* found = std::memchr(m_p, '<', size_t(m_end - m_p));
+            if (!found)
+                break;
+            m_p = static_cast<const char*>(found);
+            if (startsWith("<!--")) {
+                if (!skipPast("-->"))
+                    break;
+            } else if (startsWith("<![CDATA[")) {
+                if (!skipPast("]]>"))
+                    break;
+            } else if (startsWith("<?")) {
+                if (!skipPast("?>"))
+                    break;
+            } else if (startsWith("</")) {
+                if (!skipPast(">"))
+                    break;
+                if (--open == 0) {
+                    m_consumed = true;
+                    return true;
+                }
+            } else {
+                Tag tag;
+                if (!openTag(tag))
+                    return false;
+                open += tag.closed ? 0 : 1;
+            }
+        }
+        return brokenAt("the document ends inside an element");
+    }
+
+    // What a container returns when it cannot go on: in recovery what it has read so far. A list
+    // keeps the items before the damage; a dictionary inside the document is one record, which
+    // is left out whole rather than kept with some of its keys.
+    std::optional<QVariant> partial(QVariant value, int depth) {
+        if (!m_recover || !m_broken)
+            return std::nullopt;
+        if (depth > 1 && value.metaType().id() == QMetaType::QVariantMap) {
+            m_dropped.append(QStringLiteral("%1: cut short").arg(currentPath()));
+            return std::nullopt;
+        }
+        return value;
     }
 
     bool startsWith(const char* text) const {
@@ -86,14 +203,14 @@ private:
                 ++m_p;
             if (startsWith("<!--")) {
                 if (!skipPast("-->"))
-                    return failed("unterminated comment");
+                    return brokenAt("unterminated comment");
             } else if (prolog && startsWith("<?")) {
                 if (!skipPast("?>"))
-                    return failed("unterminated declaration");
+                    return brokenAt("unterminated declaration");
             } else if (prolog && startsWith("<!DOCTYPE")) {
                 const char* start = m_p;
                 if (!skipPast(">"))
-                    return failed("unterminated DOCTYPE");
+                    return brokenAt("unterminated DOCTYPE");
                 if (std::memchr(start, '[', size_t(m_p - start)))
                     return failed("DOCTYPE with an internal subset");
             } else {
@@ -104,14 +221,14 @@ private:
 
     bool openTag(Tag& tag) {
         if (m_p >= m_end || *m_p != '<' || m_end - m_p < 2 || m_p[1] == '/')
-            return failed("expected a start tag");
+            return brokenAt("expected a start tag");
         ++m_p;
         const char* name = m_p;
         while (m_p < m_end && !isSpace(*m_p) && *m_p != '>' && *m_p != '/')
             ++m_p;
         tag.name = QByteArrayView(name, m_p - name);
         if (tag.name.isEmpty())
-            return failed("a tag without a name");
+            return brokenAt("a tag without a name");
         // Attributes are skipped; a quoted value may hold '>' or '/'.
         char quote = 0;
         for (; m_p < m_end; ++m_p) {
@@ -127,21 +244,21 @@ private:
                 return true;
             }
         }
-        return failed("unterminated start tag");
+        return brokenAt("unterminated start tag");
     }
 
     bool closeTag(QByteArrayView name) {
         if (!startsWith("</"))
-            return failed("expected an end tag");
+            return brokenAt("expected an end tag");
         m_p += 2;
         if (size_t(m_end - m_p) < size_t(name.size()) ||
             std::memcmp(m_p, name.constData(), size_t(name.size())) != 0)
-            return failed("mismatched end tag");
+            return brokenAt("mismatched end tag");
         m_p += name.size();
         while (m_p < m_end && isSpace(*m_p))
             ++m_p;
         if (m_p >= m_end || *m_p != '>')
-            return failed("malformed end tag");
+            return brokenAt("malformed end tag");
         ++m_p;
         return true;
     }
@@ -188,7 +305,7 @@ private:
                 m_p += 9;
                 const char* data = m_p;
                 if (!skipPast("]]>"))
-                    return failed("unterminated CDATA");
+                    return brokenAt("unterminated CDATA");
                 if (!appendUtf8(out, data, m_p - 3))
                     return false;
                 run = m_p;
@@ -289,6 +406,8 @@ private:
     }
 
     std::optional<QVariant> value(const Tag& tag, int depth) {
+        // Whether the element was read to its end tag, so that a value left out is not skipped twice.
+        m_consumed = tag.closed;
         if (depth > PropertyListReader::maximumDepth)
             return fail("values nested too deeply");
         if (tag.name == "dict")
@@ -297,13 +416,20 @@ private:
             return array(tag, depth);
         if (tag.name == "true" || tag.name == "false") {
             const std::optional<QString> body = simpleBody(tag);
-            if (!body || !body->trimmed().isEmpty())
+            if (!body)
+                return std::nullopt;
+            m_consumed = true;
+            if (!body->trimmed().isEmpty())
                 return fail("a boolean element with content");
             return QVariant(tag.name == "true");
         }
+        if (tag.name != "string" && tag.name != "integer" && tag.name != "real" && tag.name != "date" &&
+            tag.name != "data")
+            return fail("an unknown element");
         const std::optional<QString> body = simpleBody(tag);
         if (!body)
             return std::nullopt;
+        m_consumed = true;
         if (tag.name == "string")
             return QVariant(*body);
         if (tag.name == "integer") {
@@ -362,22 +488,40 @@ private:
         for (;;) {
             bool end = false;
             if (!atEndOf(tag.name, end))
-                return std::nullopt;
+                return partial(map, depth);
             if (end)
                 return QVariant(map);
             Tag keyTag;
-            if (!openTag(keyTag) || keyTag.name != "key")
-                return fail("a dictionary entry without <key>");
+            if (!openTag(keyTag))
+                return partial(map, depth);
+            if (keyTag.name != "key") {
+                broken("a dictionary entry without <key>");
+                return partial(map, depth);
+            }
+            m_consumed = keyTag.closed;
             std::optional<QString> key = simpleBody(keyTag);
-            if (!key)
-                return std::nullopt;
+            if (!key) {
+                enter(QStringLiteral("(an unreadable key)"));
+                const bool skipped = dropValue();
+                leave();
+                if (!skipped)
+                    return partial(map, depth);
+            }
             Tag valueTag;
-            if (!skipMisc(false) || !openTag(valueTag))
-                return fail("a key without a value");
+            if (!skipMisc(false) || !openTag(valueTag)) {
+                broken("a key without a value");
+                return partial(map, depth);
+            }
+            enter(key ? *key : QString());
             std::optional<QVariant> item = value(valueTag, depth + 1);
-            if (!item)
-                return std::nullopt;
-            map.insert(*key, std::move(*item));
+            const bool kept = item && key;
+            if (kept)
+                map.insert(*key, std::move(*item));
+            // The value of an unreadable key is skipped without a second line.
+            const bool goOn = item ? !m_broken : dropValue(!key);
+            leave();
+            if (!goOn)
+                return partial(map, depth);
         }
     }
 
@@ -385,19 +529,23 @@ private:
         QVariantList list;
         if (tag.closed)
             return QVariant(list);
-        for (;;) {
+        for (qsizetype index = 0;; ++index) {
             bool end = false;
             if (!atEndOf(tag.name, end))
-                return std::nullopt;
+                return partial(list, depth);
             if (end)
                 return QVariant(list);
             Tag itemTag;
             if (!openTag(itemTag))
-                return std::nullopt;
+                return partial(list, depth);
+            enter(QString(), index);
             std::optional<QVariant> item = value(itemTag, depth + 1);
-            if (!item)
-                return std::nullopt;
-            list.append(std::move(*item));
+            if (item)
+                list.append(std::move(*item));
+            const bool goOn = item ? !m_broken : dropValue();
+            leave();
+            if (!goOn)
+                return partial(list, depth);
         }
     }
 
@@ -406,6 +554,16 @@ private:
     const char* m_end;
     QString m_error;
     std::unordered_map<std::string_view, QString> m_interned;
+    const bool m_recover;
+    // The structure is damaged: reading ends, keeping what was read.
+    bool m_broken = false;
+    bool m_consumed = false;
+    struct PathPart {
+        QString key;
+        qsizetype index = -1; // an item of a list
+    };
+    std::vector<PathPart> m_path;
+    QStringList m_dropped;
 };
 
 } // namespace
@@ -416,6 +574,16 @@ std::optional<QVariant> PropertyListReader::read(const QByteArray& xml, QString*
     if (!root && error)
         *error = parser.error();
     return root;
+}
+
+PropertyListReader::Recovered PropertyListReader::readRecovering(const QByteArray& xml) {
+    Parser parser(xml, true);
+    Recovered recovered;
+    recovered.value = parser.document();
+    recovered.dropped = parser.dropped();
+    if (!recovered.value && recovered.dropped.isEmpty())
+        recovered.dropped.append(parser.error());
+    return recovered;
 }
 
 } // namespace egd

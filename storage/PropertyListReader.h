@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <optional>
@@ -14,6 +15,17 @@ namespace egd {
 class PropertyListReader {
 public:
     static std::optional<QVariant> read(const QByteArray& xml, QString* error = nullptr);
+
+    // What a damaged document still holds, so that one bad value costs only itself.
+    struct Recovered {
+        // The document without its unreadable parts; none when nothing can be read (no <plist>
+        // with a value).
+        std::optional<QVariant> value;
+        // One line per part left out, naming it by its path ("Calculations[3].title") and why.
+        // A document cut short or broken in its structure keeps what precedes the damage.
+        QStringList dropped;
+    };
+    static Recovered readRecovering(const QByteArray& xml);
 
     // Nesting deeper than this is refused so a hostile file cannot exhaust the stack.
     static constexpr int maximumDepth = 128;

@@ -160,19 +160,22 @@ void appendValue(QByteArray& out, const QVariant& value) {
 
 } // namespace
 
-bool PropertyListWriter::isRepresentable(const QVariant& value, QString* reason) {
+bool PropertyListWriter::isRepresentable(const QVariant& value, QString* reason, int levels) {
     auto fail = [reason](const QString& why) {
         if (reason)
             *reason = why;
         return false;
     };
+    if (levels < 1)
+        return fail(QStringLiteral("values nested more than %1 levels deep").arg(maximumLevels));
+    const int inner = levels - 1;
     switch (value.metaType().id()) {
     case QMetaType::QVariantMap: {
         const QVariantMap map = value.toMap();
         for (auto it = map.cbegin(); it != map.cend(); ++it) {
             if (!isXmlText(it.key()))
                 return fail(QStringLiteral("a dictionary key holds a character XML cannot carry"));
-            if (!isRepresentable(it.value(), reason))
+            if (!isRepresentable(it.value(), reason, inner))
                 return false;
         }
         return true;
@@ -182,7 +185,7 @@ bool PropertyListWriter::isRepresentable(const QVariant& value, QString* reason)
         for (auto it = hash.cbegin(); it != hash.cend(); ++it) {
             if (!isXmlText(it.key()))
                 return fail(QStringLiteral("a dictionary key holds a character XML cannot carry"));
-            if (!isRepresentable(it.value(), reason))
+            if (!isRepresentable(it.value(), reason, inner))
                 return false;
         }
         return true;
@@ -190,11 +193,13 @@ bool PropertyListWriter::isRepresentable(const QVariant& value, QString* reason)
     case QMetaType::QVariantList: {
         const QVariantList list = value.toList();
         for (const QVariant& item : list)
-            if (!isRepresentable(item, reason))
+            if (!isRepresentable(item, reason, inner))
                 return false;
         return true;
     }
     case QMetaType::QStringList: {
+        if (inner < 1 && !value.toStringList().isEmpty())
+            return fail(QStringLiteral("values nested more than %1 levels deep").arg(maximumLevels));
         const QStringList list = value.toStringList();
         for (const QString& item : list)
             if (!isXmlText(item))
@@ -207,8 +212,17 @@ bool PropertyListWriter::isRepresentable(const QVariant& value, QString* reason)
     case QMetaType::ULongLong:
         return value.toULongLong() <= quint64(std::numeric_limits<qint64>::max()) ||
                fail(QStringLiteral("an integer does not fit 64 signed bits"));
-    case QMetaType::QDateTime:
-        return value.toDateTime().isValid() || fail(QStringLiteral("an invalid date"));
+    case QMetaType::QDateTime: {
+        // Only what the reader takes back: four-digit years of the common era.
+        const QDateTime date = value.toDateTime();
+        if (!date.isValid())
+            return fail(QStringLiteral("an invalid date"));
+        const QDateTime utc = date.toUTC();
+        const bool readable =
+            utc.date().year() >= 1 && utc.date().year() <= 9999 &&
+            QDateTime::fromString(utc.toString(Qt::ISODateWithMs), Qt::ISODateWithMs) == date;
+        return readable || fail(QStringLiteral("a date outside the years 1 to 9999"));
+    }
     case QMetaType::Bool:
     case QMetaType::Int:
     case QMetaType::UInt:

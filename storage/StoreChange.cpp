@@ -23,6 +23,10 @@ StoreChange StoreChange::set(const QString& key, const QVariant& value) {
     return {Kind::Set, key, value, 0, 0, {}};
 }
 
+StoreChange StoreChange::setIfUnchanged(const QString& key, const QVariant& value, const QVariant& expected) {
+    return {Kind::Set, key, value, 0, 0, expected, true};
+}
+
 StoreChange StoreChange::remove(const QString& key) {
     return {Kind::Remove, key, {}, 0, 0, {}};
 }
@@ -39,9 +43,36 @@ StoreChange StoreChange::moveItem(const QString& key, qint64 from, qint64 to, co
     return {Kind::MoveItem, key, {}, from, to, expected};
 }
 
+std::optional<StoreChange> StoreChange::locatedIn(const QVariantMap& values) const {
+    if ((kind != Kind::RemoveItem && kind != Kind::MoveItem) || !expected.isValid())
+        return *this;
+    const auto stored = values.constFind(key);
+    if (stored == values.cend() || stored->metaType().id() != QMetaType::QVariantList)
+        return *this; // refused when applied
+    const QVariantList list = stored->toList();
+    const qint64 size = list.size();
+    if (index >= 0 && index < size && list.at(index) == expected)
+        return *this;
+    // Outward from the old position, so that of equal items the one the writer meant is likeliest.
+    const qint64 reach = (index < 0 ? -index : index) + size;
+    for (qint64 distance = 1; distance <= reach; ++distance) {
+        for (const qint64 at : {index - distance, index + distance}) {
+            if (at >= 0 && at < size && list.at(at) == expected) {
+                StoreChange located = *this;
+                located.index = at;
+                located.to = std::clamp<qint64>(to, 0, size - 1);
+                return located;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 bool StoreChange::applyTo(QVariantMap& values) const {
     switch (kind) {
     case Kind::Set:
+        if (guarded && values.value(key) != expected)
+            return false;
         values.insert(key, value);
         return true;
     case Kind::Remove:

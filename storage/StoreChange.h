@@ -25,12 +25,24 @@ struct StoreChange {
     // A writer whose view of the list is older than another process's change is refused instead
     // of removing or moving the wrong item. Checked before writing; not recorded.
     QVariant expected;
+    // Set: the change applies only while the key still holds `expected` (is absent, when that
+    // is invalid), so that a value written from an older view never replaces another process's
+    // newer one. Checked before writing; not recorded.
+    bool guarded = false;
 
     static StoreChange set(const QString& key, const QVariant& value);
+    static StoreChange setIfUnchanged(const QString& key, const QVariant& value, const QVariant& expected);
     static StoreChange remove(const QString& key);
     static StoreChange insertItem(const QString& key, qint64 index, const QVariant& item);
     static StoreChange removeItem(const QString& key, qint64 index, const QVariant& expected = {});
     static StoreChange moveItem(const QString& key, qint64 from, qint64 to, const QVariant& expected = {});
+
+    // The change fitted to `values` as they are now, for a writer whose view of the list is older
+    // (another process inserted or removed items since): a removal or move with an expected item
+    // goes to where that item is now, the nearest to `index` when it is there more than once
+    // (a move's target is kept inside the list). None when the item is no longer in the list.
+    // Other changes come back as they are.
+    std::optional<StoreChange> locatedIn(const QVariantMap& values) const;
 
     // Applies the change to `values`. False, leaving `values` as it was, when it does not fit:
     // a list change on a key that holds no list, a position outside the list, or another item

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace egd {
@@ -21,6 +22,8 @@ constexpr qint64 magicSize = sizeof(magic) - 1;
 constexpr qint64 hashSize = 40; // hex SHA-1
 constexpr qint64 lengthSize = 4;
 constexpr qint64 checksumSize = 8;
+// A record longer than this is not one a store wrote (a long change is written to the file whole).
+constexpr qint64 maximumRecordLength = qint64(1) << 30;
 
 QByteArray checksum(const char* data, qint64 size) {
     return QCryptographicHash::hash(QByteArrayView(data, size), QCryptographicHash::Sha1).left(checksumSize);
@@ -79,23 +82,40 @@ StoreJournal::Contents StoreJournal::parse(const QByteArray& bytes, qint64 from)
     qint64 at = 0;
     if (from == 0) {
         if (bytes.size() < headerSize() || !bytes.startsWith(QByteArrayView(magic, magicSize)) ||
-            bytes.at(headerSize() - 1) != '\n')
+            bytes.at(headerSize() - 1) != '\n') {
+            if (!bytes.isEmpty())
+                contents.damage = QStringLiteral("it does not start with a journal header");
             return contents;
+        }
         contents.hasHeader = true;
         contents.base = bytes.mid(magicSize, hashSize);
         at = headerSize();
         contents.start = at;
         contents.validEnd = at;
     }
-    while (bytes.size() - at >= lengthSize + checksumSize) {
+    const auto damaged = [&](const char* why) {
+        contents.damage = QStringLiteral("the record at byte %1 %2").arg(from + at).arg(QLatin1String(why));
+    };
+    while (at < bytes.size()) {
+        if (bytes.size() - at < lengthSize + checksumSize)
+            break; // cut short
         const qint64 length = qFromBigEndian<quint32>(bytes.constData() + at);
         const qint64 start = at + lengthSize + checksumSize;
-        if (length > bytes.size() - start ||
-            checksum(bytes.constData() + start, length) != bytes.mid(at + lengthSize, checksumSize))
+        if (length == 0 || length > maximumRecordLength) {
+            damaged("has an impossible length");
             break;
+        }
+        if (length > bytes.size() - start)
+            break; // cut short
+        if (checksum(bytes.constData() + start, length) != bytes.mid(at + lengthSize, checksumSize)) {
+            damaged("has a wrong checksum");
+            break;
+        }
         std::optional<QList<StoreChange>> changes = decodeChanges(bytes.mid(start, length));
-        if (!changes)
+        if (!changes) {
+            damaged("holds no readable changes");
             break;
+        }
         at = start + length;
         contents.entries.append({std::move(*changes), from + at});
         contents.validEnd = from + at;
@@ -104,16 +124,37 @@ StoreJournal::Contents StoreJournal::parse(const QByteArray& bytes, qint64 from)
 }
 
 std::optional<StoreJournal::Contents> StoreJournal::readFile(const QString& path, qint64 from) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() < from || !file.seek(from))
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        Contents contents;
+        contents.damage = QStringLiteral("it is not a regular file");
+        return contents;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    if (file.size() < from || !file.seek(from))
         return std::nullopt;
     return parse(file.readAll(), from);
 }
 
 bool StoreJournal::append(const QString& path, qint64 at, const QByteArray& record, QString* error) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
+    // Not blocking: a FIFO put in the journal's place must not hang the writer.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         *error = systemError();
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        *error = QStringLiteral("%1 is not a regular file").arg(path);
         return false;
     }
     bool written = ::ftruncate(fd, at) == 0;

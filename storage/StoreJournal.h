@@ -33,6 +33,9 @@ public:
         qint64 validEnd = 0;
         // The end of the bytes read: the file's size.
         qint64 size = 0;
+        // Why the records end before `size`, when they do: a damaged record or header. Empty
+        // for a last record cut short, as a writer killed in the middle of it leaves it.
+        QString damage;
     };
 
     // The identity of a property list's bytes, as headers name it.

@@ -12,7 +12,9 @@ std::string siblingPath(const char* name);
 // Replaces this process by the sibling with these arguments; returns only when that fails,
 // with kExitUnavailable after one line on standard error.
 int execSibling(const char* name, char** argv);
-// Runs the sibling to its end; returns its exit code and what it wrote on standard error.
-int runSibling(const char* name, const std::vector<std::string>& arguments, std::string& errorText);
+// Runs the sibling to its end with `input` on its standard input; returns its exit code and what
+// it wrote on standard error.
+int runSibling(const char* name, const std::vector<std::string>& arguments, std::string& errorText,
+               const std::string& input = {});
 
 } // namespace egd::cli

@@ -23,7 +23,8 @@ OutlineRenderer& renderer() {
 // A file type this program does not write (PDF), by egd-qt in a process of its own.
 bool writeWithQtTool(const RenderJob& job, std::string& error) {
     // Whether an incomplete formula may be drawn was decided here, before the file was asked for.
-    std::vector<std::string> args = {"render", "--lenient", "--latex", job.latex, "-o", job.output};
+    // The formula goes by standard input: it may be longer than one argument can be.
+    std::vector<std::string> args = {"render", "--lenient", "--latex-file", "-", "-o", job.output};
     for (const auto& [option, text] :
          {std::pair{"--size", &job.sizeText}, std::pair{"--color", &job.colorText},
           std::pair{"--background", &job.backgroundText}})
@@ -32,8 +33,13 @@ bool writeWithQtTool(const RenderJob& job, std::string& error) {
             args.push_back(*text);
         }
     std::string errorText;
-    if (runSibling(kQtTool, args, errorText) == kExitOk)
+    const int exitCode = runSibling(kQtTool, args, errorText, job.latex);
+    if (exitCode == kExitOk)
         return true;
+    if (exitCode == kExitUnavailable && errorText.starts_with("cannot start ")) {
+        error = "cannot write " + job.output + ": " + errorText;
+        return false;
+    }
     // Its message is the line it prefixes; Qt may add warnings of its own around it.
     for (const std::string prefix : {"\negd render: ", "\negd: "}) {
         const std::size_t at = ("\n" + errorText).find(prefix);

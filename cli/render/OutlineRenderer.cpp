@@ -2,20 +2,17 @@
 
 #include "EmbeddedFonts.h"
 #include "GlyphSource.h"
+#include "OutputFile.h"
 #include "PngFile.h"
 #include "RasterMathPainter.h"
+#include "RenderJob.h"
 #include "SvgMathPainter.h"
 #include "layout/Typesetter.h"
 #include "paint/BoxPainter.h"
 #include "parse/LatexParser.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace egd::cli {
 namespace {
@@ -83,16 +80,14 @@ bool OutlineRenderer::writeFile(const std::string& path, const std::string& late
         error = "the math font could not be loaded";
         return false;
     }
-    // Not truncated on opening but cut to the new length after writing: on ext4, closing a file
-    // that was truncated to nothing forces it to disk, which costs more than the whole render.
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (file < 0) {
-        error = "cannot write " + path + ": " + std::strerror(errno);
-        return false;
-    }
     fontSize = sanitizedSize(fontSize);
     const auto formula = layout(latex);
     const auto frame = formula->imageFrame(fontSize, margin(fontSize));
+    if (const std::string tooLarge = imageTooLarge(frame.width, frame.height, kMaxImageSide);
+        !tooLarge.empty()) {
+        error = "cannot write " + path + ": " + tooLarge;
+        return false;
+    }
     GlyphSource glyphs(*m_font, m_faces);
     std::string bytes;
     if (suffix == "png") {
@@ -103,7 +98,6 @@ bool OutlineRenderer::writeFile(const std::string& path, const std::string& late
         RasterMathPainter painter(canvas, glyphs);
         math::BoxPainter::paint(*formula, painter, frame.left, frame.top, fontSize, color);
         if (canvas.isNull() || !encodePng(canvas, bytes, error)) {
-            close(file);
             error = "cannot write " + path + ": " + (canvas.isNull() ? "the image is too large" : error);
             return false;
         }
@@ -114,25 +108,7 @@ bool OutlineRenderer::writeFile(const std::string& path, const std::string& late
         math::BoxPainter::paint(*formula, painter, frame.left, frame.top, fontSize, color);
         bytes = painter.document();
     }
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = write(file, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        written += static_cast<std::size_t>(n);
-    }
-    struct stat status {};
-    const bool regular = fstat(file, &status) == 0 && S_ISREG(status.st_mode); // not a pipe or device
-    const bool ok =
-        written == bytes.size() && (!regular || ftruncate(file, static_cast<off_t>(bytes.size())) == 0);
-    const int writeErrno = errno;
-    if (close(file) != 0 || !ok) {
-        error = "cannot write " + path + ": " + std::strerror(ok ? errno : writeErrno);
-        return false;
-    }
-    return true;
+    return writeOutputFile(path, bytes, error);
 }
 
 } // namespace egd::cli

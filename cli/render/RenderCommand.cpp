@@ -1,12 +1,16 @@
 // egd render: typesets LaTeX formulas into PNG, SVG or PDF files, or measures them.
 #include "Command.h"
+#include "OutputFile.h"
 #include "RenderJob.h"
 
 #include "layout/Formula.h"
 #include "qt/MathRenderer.h"
 
+#include <QBuffer>
 #include <QColor>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QSizeF>
 #include <QString>
 
 #include <string>
@@ -42,14 +46,27 @@ bool write(RenderJob& job, std::string& error) {
     const QString output = QString::fromStdString(job.output);
     // The path as Qt decoded it is the one written, so that is the one a batch reports.
     job.output = output.toStdString();
+    egd::MathRenderer& renderer = egd::MathRenderer::shared();
+    const QString latex = QString::fromStdString(job.latex);
+    const QSizeF size = renderer.imageSize(latex, job.size);
+    if (const std::string tooLarge =
+            imageTooLarge(size.width(), size.height(), egd::MathRenderer::kMaxImageSide);
+        !tooLarge.empty()) {
+        error = "cannot write " + job.output + ": " + tooLarge;
+        return false;
+    }
     ensureApplicationFor(output);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     QString message;
-    const bool ok = egd::MathRenderer::shared().writeFile(
-        output, QString::fromStdString(job.latex), job.size, qtColor(job.colorText, Qt::black),
-        qtColor(job.backgroundText, Qt::transparent), &message);
-    if (!ok)
+    if (!renderer.write(buffer, QFileInfo(output).suffix().toLower(), output, latex, job.size,
+                        qtColor(job.colorText, Qt::black), qtColor(job.backgroundText, Qt::transparent),
+                        &message)) {
         error = message.toStdString();
-    return ok;
+        return false;
+    }
+    return writeOutputFile(job.output, std::string_view(bytes.constData(), std::size_t(bytes.size())), error);
 }
 
 void appendJobMetrics(std::string& out, const RenderJob& job) {

@@ -1,5 +1,6 @@
 #include "RenderJob.h"
 
+#include "BoundedLines.h"
 #include "ColorText.h"
 #include "Command.h"
 #include "JsonReader.h"
@@ -7,9 +8,11 @@
 #include "RenderUsage.h"
 #include "speech/SpokenMath.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <tuple>
@@ -74,6 +77,49 @@ std::string runBatchLine(const std::string& line, int& exitCode, bool lenient, c
 
 } // namespace
 
+namespace {
+
+// The formula from a file or "-" (standard input), at most one read past the bound, so that a
+// longer one is refused as such.
+bool readFormula(const std::string& source, std::string& latex, std::string& error) {
+    std::FILE* in = source == "-" ? stdin : std::fopen(source.c_str(), "rb");
+    if (!in) {
+        error = "cannot read " + source + ": " + std::strerror(errno);
+        return false;
+    }
+    latex.clear();
+    char buffer[1 << 14];
+    std::size_t got;
+    while (latex.size() <= kMaxFormulaBytes && (got = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+        latex.append(buffer, got);
+    const bool failed = std::ferror(in);
+    if (in != stdin)
+        std::fclose(in);
+    if (failed)
+        error = "cannot read " + source;
+    return !failed;
+}
+
+} // namespace
+
+std::string formulaTooLong(const std::string& latex) {
+    if (latex.size() <= kMaxFormulaBytes)
+        return {};
+    return "the formula is longer than " + std::to_string(kMaxFormulaBytes) + " bytes";
+}
+
+std::string imageTooLarge(double width, double height, int maxSide) {
+    if (std::isfinite(width) && std::isfinite(height) && width <= maxSide && height <= maxSide &&
+        width * height <= double(kMaxImagePixels))
+        return {};
+    const auto pixels = [](double extent) {
+        return std::isfinite(extent) ? std::to_string(static_cast<long long>(std::ceil(extent))) : "endless";
+    };
+    return "the formula is too large for an image: " + pixels(width) + " x " + pixels(height) +
+           " pixels, at most " + std::to_string(maxSide) + " a side and " + std::to_string(kMaxImagePixels) +
+           " in all";
+}
+
 int renderUsageError(const std::string& message) {
     std::cerr << "egd render: " << message << "\n" << kRenderUsage;
     return kExitUsage;
@@ -110,6 +156,11 @@ bool parseRenderArguments(int argc, char** argv, RenderRequest& request, int& ex
         if (arg == "--latex") {
             job.latex = value;
             haveLatex = true;
+        } else if (arg == "--latex-file") {
+            std::string error;
+            if (!readFormula(value, job.latex, error))
+                return answer(renderUsageError(error));
+            haveLatex = true;
         } else if (arg == "-o" || arg == "--output") {
             job.output = value;
         } else if (arg == "--batch") {
@@ -139,6 +190,10 @@ bool parseRenderArguments(int argc, char** argv, RenderRequest& request, int& ex
     }
     if (!haveLatex)
         return answer(renderUsageError("--latex is required"));
+    if (const std::string tooLong = formulaTooLong(job.latex); !tooLong.empty()) {
+        std::cerr << "egd render: " << tooLong << "\n";
+        return answer(kExitInputError);
+    }
     if (job.output.empty() && !request.printMetrics && !request.printSpeech)
         return answer(renderUsageError("-o FILE is required (or --metrics, --speech)"));
     return true;
@@ -157,6 +212,8 @@ bool parseRenderBatchLine(const std::string& line, RenderJob& job, std::string& 
     if (!latex || latex->type != json::Value::Type::string)
         return fail("\"latex\" must be a string");
     job.latex = latex->text;
+    if (const std::string tooLong = formulaTooLong(job.latex); !tooLong.empty())
+        return fail(tooLong);
     if (const json::Value* output = v.find("output")) {
         if (output->type != json::Value::Type::string)
             return fail("\"output\" must be a string");
@@ -265,19 +322,33 @@ int runRenderJob(RenderJob job, bool printMetrics, bool lenient, const RenderBac
 }
 
 int runRenderBatch(const std::string& source, bool lenient, const RenderBackend& backend) {
-    std::ifstream file;
-    if (source != "-") {
-        file.open(source);
-        if (!file)
-            return renderUsageError("cannot read " + source);
-    }
-    std::istream& in = source == "-" ? std::cin : file;
+    std::FILE* in = source == "-" ? stdin : std::fopen(source.c_str(), "rb");
+    if (!in)
+        return renderUsageError("cannot read " + source + ": " + std::strerror(errno));
     int exitCode = kExitOk;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.find_first_not_of(" \t\r") == std::string::npos)
-            continue;
-        std::cout << runBatchLine(line, exitCode, lenient, backend) << "\n" << std::flush;
+    std::size_t lineNumber = 0;
+    const bool read = readBoundedLines(in, [&](std::string_view line, bool tooLong) {
+        ++lineNumber;
+        if (tooLong) {
+            exitCode = kExitInputError;
+            std::cout << batchFailure("line " + std::to_string(lineNumber) + " is longer than " +
+                                      std::to_string(kMaxLineBytes) + " bytes")
+                      << "
+"
+                      << std::flush;
+            return;
+        }
+        if (line.find_first_not_of(" 	") == std::string_view::npos)
+            return;
+        std::cout << runBatchLine(std::string(line), exitCode, lenient, backend) << "
+" << std::flush;
+    });
+    if (in != stdin)
+        std::fclose(in);
+    if (!read) {
+        std::cerr << "egd render: cannot read " << source << "
+";
+        return kExitInputError;
     }
     return exitCode;
 }

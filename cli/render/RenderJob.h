@@ -4,6 +4,7 @@
 // program supplies only how it draws and measures.
 #include "layout/Formula.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -39,6 +40,19 @@ struct RenderBackend {
     // What keeps the formula from being read in full (see incompleteness()); empty when nothing.
     std::function<std::string(const RenderJob& job)> incompleteness;
 };
+
+// The longest formula typeset: a longer one would take seconds and gigabytes, and no image could
+// hold it. It also fits one argument of a program that the tool hands a formula to.
+inline constexpr std::size_t kMaxFormulaBytes = 64 * 1024;
+
+// The most pixels of one image: its canvas takes four bytes each.
+inline constexpr long long kMaxImagePixels = 1LL << 26;
+
+// Empty when `latex` is short enough, else the message.
+std::string formulaTooLong(const std::string& latex);
+// Empty when an image of width x height pixels fits `maxSide` and kMaxImagePixels, else the
+// message: a formula is never written cut off.
+std::string imageTooLarge(double width, double height, int maxSide);
 
 // Prints the message and the usage to stderr; returns the usage exit code.
 int renderUsageError(const std::string& message);

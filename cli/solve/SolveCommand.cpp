@@ -1,5 +1,6 @@
 // `egd solve`: one calculation from options, or many from JSON Lines.
 #include "BatchLine.h"
+#include "BoundedLines.h"
 #include "Command.h"
 #include "SolveImage.h"
 #include "SolveOutput.h"
@@ -20,9 +21,6 @@
 
 namespace egd::cli {
 namespace {
-
-// A batch line longer than this is refused unread, so one endless line cannot exhaust memory.
-constexpr std::size_t kMaxLineBytes = 1 << 20;
 
 constexpr const char* kUsage =
     "usage: egd solve --mode factor|rate|percentage|0|1|2 [--growth TEXT] [--n0 TEXT]\n"
@@ -52,7 +50,9 @@ constexpr const char* kUsage =
     "  --batch FILE    JSON Lines in ({\"mode\", \"growth\", \"n0\", \"nt\", \"t\"}), JSON Lines out;\n"
     "                  '-' reads standard input\n"
     "\n"
-    "exit codes: 0 solved, 2 input error (reported in the output), 64 usage error\n";
+    "exit codes: 0 solved, 2 input error (reported in the output) or --image or --pdf could not\n"
+    "be written (the reason on standard error), 64 usage error, 69 the program that draws\n"
+    "--image and --pdf (egd-qt) could not be started\n";
 
 enum class Format { text, latex, json };
 
@@ -87,13 +87,9 @@ int runBatch(const std::string& path, const std::shared_ptr<const TextCatalogue>
 
     bool allSolved = true;
     std::string out;
-    std::string line;
-    bool lineTooLong = false;
     std::size_t lineNumber = 0;
-    const auto finishLine = [&] {
+    const auto finishLine = [&](std::string_view line, bool lineTooLong) {
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
         if (lineTooLong) {
             appendBatchLineError(out, "invalidBatchLine",
                                  "line " + std::to_string(lineNumber) + " is longer than " +
@@ -111,36 +107,12 @@ int runBatch(const std::string& path, const std::shared_ptr<const TextCatalogue>
             }
             out += '\n';
         }
-        line.clear();
-        lineTooLong = false;
         if (out.size() >= (1 << 16)) {
             writeAll(stdout, out);
             out.clear();
         }
     };
-
-    char buffer[1 << 16];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
-        std::string_view chunk(buffer, got);
-        while (!chunk.empty()) {
-            const std::size_t end = chunk.find('\n');
-            const std::string_view piece = chunk.substr(0, end);
-            if (!lineTooLong && line.size() + piece.size() <= kMaxLineBytes)
-                line.append(piece);
-            else {
-                lineTooLong = true;
-                line.clear();
-            }
-            if (end == std::string_view::npos)
-                break;
-            finishLine();
-            chunk.remove_prefix(end + 1);
-        }
-    }
-    if (!line.empty() || lineTooLong)
-        finishLine();
-    const bool readFailed = std::ferror(in);
+    const bool readFailed = !readBoundedLines(in, finishLine);
     if (in != stdin)
         std::fclose(in);
     writeAll(stdout, out);

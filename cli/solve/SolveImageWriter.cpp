@@ -1,11 +1,13 @@
 // The writer behind `egd solve --image`: the same share image as the app's, without a window.
 #include "Command.h"
 #include "HeadlessApp.h"
+#include "OutputFile.h"
 #include "SolveImage.h"
 
 #include "ShareImageRenderer.h"
 #include "ShareImageTexts.h"
 
+#include <QBuffer>
 #include <QImageWriter>
 #include <QString>
 
@@ -22,15 +24,19 @@ int drawSolveImage(const CalculationOutcome& outcome, const std::string& path, b
         renderer.render(*outcome.solutionSteps, outcome.chartSteps.value_or(std::vector<ChartStep>{}), words);
     // The header doubles as the picture's title for viewers that show one.
     image.setText(QStringLiteral("Title"), words.header);
-    const QString file = QString::fromStdString(path);
-    QImageWriter writer(file, "png");
-    if (image.isNull() || !writer.write(image)) {
-        std::fprintf(stderr, "egd solve: cannot write the image to '%s': %s\n", path.c_str(),
-                     image.isNull() ? "the image could not be drawn"
-                                    : writer.errorString().toUtf8().constData());
-        return kExitInputError;
-    }
-    return kExitOk;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    std::string error;
+    if (image.isNull())
+        error = "cannot write " + path + ": the image could not be drawn";
+    else if (!writer.write(image))
+        error = "cannot write " + path + ": " + writer.errorString().toStdString();
+    else if (writeOutputFile(path, std::string_view(bytes.constData(), std::size_t(bytes.size())), error))
+        return kExitOk;
+    std::fprintf(stderr, "egd solve: %s\n", error.c_str());
+    return kExitInputError;
 }
 
 int writeSolveImage(const CalculationOutcome& outcome, const std::string& path, bool dark,

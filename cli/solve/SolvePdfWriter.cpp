@@ -1,12 +1,14 @@
 // The writer behind `egd solve --pdf`: the app's printed solution, without a window.
 #include "Command.h"
 #include "HeadlessApp.h"
+#include "OutputFile.h"
 #include "SolveImage.h"
 
 #include "SolutionClipboard.h"
 #include "SolutionDocument.h"
 #include "text/StringTables.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QLocale>
 #include <QString>
@@ -35,13 +37,17 @@ int drawSolvePdf(const CalculationOutcome& outcome, const std::string& path, con
     const SolutionDocument document(
         *outcome.solutionSteps, outcome.chartSteps.value_or(std::vector<ChartStep>{}),
         outcome.solved ? SolutionClipboard::resultText(*outcome.solved) : QString(), texts);
-    QString error;
-    if (!document.writePdf(QString::fromStdString(path), paperLocale(), &error)) {
-        std::fprintf(stderr, "egd solve: cannot write the PDF to '%s': %s\n", path.c_str(),
-                     error.toUtf8().constData());
-        return kExitInputError;
-    }
-    return kExitOk;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QString drawError;
+    std::string error;
+    if (!document.writePdf(buffer, paperLocale(), &drawError))
+        error = "cannot write " + path + ": " + drawError.toStdString();
+    else if (writeOutputFile(path, std::string_view(bytes.constData(), std::size_t(bytes.size())), error))
+        return kExitOk;
+    std::fprintf(stderr, "egd solve: %s\n", error.c_str());
+    return kExitInputError;
 }
 
 int writeSolvePdf(const CalculationOutcome& outcome, const std::string& path, const std::string& language) {

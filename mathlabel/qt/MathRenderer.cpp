@@ -116,6 +116,11 @@ void MathRenderer::paint(QPainter* painter, QPointF topLeft, const math::Formula
     painter->restore();
 }
 
+QSizeF MathRenderer::imageSize(const QString& latex, qreal fontSize) {
+    const qreal pad = margin(sanitizedSize(fontSize));
+    return measure(latex, fontSize) + QSizeF(2 * pad, 2 * pad);
+}
+
 qreal MathRenderer::margin(qreal fontSize) {
     return std::ceil(0.1 * fontSize) + 1;
 }
@@ -151,6 +156,14 @@ QImage MathRenderer::paintImage(const math::Formula& formula, qreal fontSize, co
     return image;
 }
 
+QString MathRenderer::unwritable(const QString& suffix) const {
+    if (suffix != QLatin1String("png") && suffix != QLatin1String("svg") && suffix != QLatin1String("pdf"))
+        return QStringLiteral("unsupported file type '%1' (use .png, .svg or .pdf)").arg(suffix);
+    if (!m_font)
+        return QStringLiteral("the math font could not be loaded");
+    return {};
+}
+
 bool MathRenderer::writeFile(const QString& path, const QString& latex, qreal fontSize, const QColor& color,
                              const QColor& background, QString* error) {
     const auto fail = [&](const QString& message) {
@@ -159,14 +172,27 @@ bool MathRenderer::writeFile(const QString& path, const QString& latex, qreal fo
         return false;
     };
     const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix != QLatin1String("png") && suffix != QLatin1String("svg") && suffix != QLatin1String("pdf"))
-        return fail(QStringLiteral("unsupported file type '%1' (use .png, .svg or .pdf)").arg(suffix));
-    if (!m_font)
-        return fail(QStringLiteral("the math font could not be loaded"));
+    if (const QString why = unwritable(suffix); !why.isEmpty())
+        return fail(why);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    const bool ok = write(file, suffix, path, latex, fontSize, color, background, error);
+    file.close();
+    if (ok && file.error() != QFileDevice::NoError)
+        return fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    return ok;
+}
 
+bool MathRenderer::write(QIODevice& file, const QString& suffix, const QString& path, const QString& latex,
+                         qreal fontSize, const QColor& color, const QColor& background, QString* error) {
+    const auto fail = [&](const QString& message) {
+        if (error)
+            *error = message;
+        return false;
+    };
+    if (const QString why = unwritable(suffix); !why.isEmpty())
+        return fail(why);
     fontSize = sanitizedSize(fontSize);
     bool ok = true;
     if (suffix == QLatin1String("png")) {
@@ -206,8 +232,7 @@ bool MathRenderer::writeFile(const QString& path, const QString& latex, qreal fo
             ok = painter.end();
         }
     }
-    file.close();
-    if (!ok || file.error() != QFileDevice::NoError)
+    if (!ok)
         return fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
     return true;
 }

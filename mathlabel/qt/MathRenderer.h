@@ -11,6 +11,7 @@
 // text typesets it once. All members may be called from any thread.
 #include <QByteArray>
 #include <QColor>
+#include <QIODevice>
 #include <QImage>
 #include <QMutex>
 #include <QPointF>
@@ -52,6 +53,8 @@ public:
     Metrics metrics(const QString& latex, qreal fontSize);
     static Metrics metrics(const math::Formula& formula, qreal fontSize);
     QSizeF measure(const QString& latex, qreal fontSize);
+    // The formula's image size with its margin, before any cut at kMaxImageSide.
+    QSizeF imageSize(const QString& latex, qreal fontSize);
     void paint(QPainter* painter, QPointF topLeft, const QString& latex, qreal fontSize, const QColor& color);
     // Paints a formula from layout(), for holders of texts too long to be cached.
     void paint(QPainter* painter, QPointF topLeft, const math::Formula& formula, qreal fontSize,
@@ -64,6 +67,10 @@ public:
     // Glyphs are drawn from the font's outlines, so this works without a QGuiApplication.
     bool writeFile(const QString& path, const QString& latex, qreal fontSize, const QColor& color,
                    const QColor& background, QString* error = nullptr);
+    // The same into `device`, in the format of `suffix` ("png", "svg" or "pdf"); the message
+    // names `name`.
+    bool write(QIODevice& device, const QString& suffix, const QString& name, const QString& latex,
+               qreal fontSize, const QColor& color, const QColor& background, QString* error = nullptr);
 
     // The typeset formula (cached).
     std::shared_ptr<const math::Formula> layout(const QString& latex);
@@ -73,6 +80,8 @@ public:
     static qreal margin(qreal fontSize);
 
 private:
+    // Why a file of this type cannot be written, or empty.
+    QString unwritable(const QString& suffix) const;
     // outlines: glyphs filled from the font's outlines, which needs no QGuiApplication.
     QImage paintImage(const math::Formula& formula, qreal fontSize, const QColor& color,
                       const QColor& background, qreal devicePixelRatio, bool outlines);

@@ -72,6 +72,8 @@ private slots:
     void unsavedChangesAreKeptReportedAndWrittenLater_data();
     void unsavedChangesAreKeptReportedAndWrittenLater();
     void changesOnAListAnotherProcessChangedHitTheRightRecords();
+    void recordsOfAnotherProcessSurviveThisHistorysWrites_data();
+    void recordsOfAnotherProcessSurviveThisHistorysWrites();
 };
 
 void CalculationHistoryTest::firstStartHoldsOnlyTheExample() {
@@ -388,14 +390,61 @@ void CalculationHistoryTest::changesOnAListAnotherProcessChangedHitTheRightRecor
     App second(dir.path());
     second.history.addCalculation(record(QStringLiteral("w")), true);
 
+    // The stale history deletes "x": the other process's "w" stays, and this history shows it.
+    QSignalSpy changed(&first.history, &CalculationHistory::calculationsChanged);
     first.history.deleteCalculation(0);
-    first.history.moveCalculation(0, 1);
-    const QStringList expected{QStringLiteral("z"), QStringLiteral("y"), example};
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(summaries(first.history),
+             (QStringList{QStringLiteral("w"), QStringLiteral("y"), QStringLiteral("z"), example}));
+    first.history.moveCalculation(1, 2);
+    const QStringList expected{QStringLiteral("w"), QStringLiteral("z"), QStringLiteral("y"), example};
     QCOMPARE(summaries(first.history), expected);
     QVERIFY(!first.history.hasUnsavedChanges());
     App reopened(dir.path());
-    QCOMPARE(summaries(reopened.history).mid(summaries(reopened.history).size() - 3), expected);
-    QVERIFY(!summaries(reopened.history).contains(QStringLiteral("x")));
+    QCOMPARE(summaries(reopened.history), expected);
+
+    // The other process, stale in turn, deletes "x" too (gone already) and moves "y" first.
+    second.history.deleteCalculation(1);
+    QCOMPARE(summaries(second.history), expected);
+    second.history.moveCalculation(2, 0);
+    const QStringList moved{QStringLiteral("y"), QStringLiteral("w"), QStringLiteral("z"), example};
+    QCOMPARE(summaries(second.history), moved);
+    QCOMPARE(summaries(App(dir.path()).history), moved);
+}
+
+void CalculationHistoryTest::recordsOfAnotherProcessSurviveThisHistorysWrites_data() {
+    QTest::addColumn<bool>("failedFirst"); // this history's change failed and is written later
+    QTest::newRow("first look at a history opened empty") << false;
+    QTest::newRow("change written after a failed write") << true;
+}
+
+void CalculationHistoryTest::recordsOfAnotherProcessSurviveThisHistorysWrites() {
+    QFETCH(bool, failedFirst);
+    QTemporaryDir dir;
+    App stale(dir.path()); // opened while the store is empty
+    App other(dir.path());
+    other.history.addCalculation(record(QStringLiteral("other 1")), true);
+    if (failedFirst) {
+        stale.history.addCalculation(record(QStringLiteral("mine")), true);
+        stale.store.setLockWait(200);
+        HeldStoreLock held;
+        QVERIFY(held.take(stale.store.filePath()));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not write")));
+        stale.history.addCalculation(record(QStringLiteral("mine later")), true);
+        QVERIFY(stale.history.hasUnsavedChanges());
+        held.release();
+        other.history.addCalculation(record(QStringLiteral("other 2")), true);
+        QVERIFY(stale.history.flush());
+    } else {
+        // Its first look finds the other process's records instead of writing back an empty list.
+        QCOMPARE(summaries(stale.history), QStringList{QStringLiteral("other 1")});
+        other.history.addCalculation(record(QStringLiteral("other 2")), true);
+    }
+    const QStringList onDisk = summaries(App(dir.path()).history);
+    QVERIFY2(onDisk.contains(QStringLiteral("other 1")) && onDisk.contains(QStringLiteral("other 2")),
+             qPrintable(onDisk.join(QStringLiteral(", "))));
+    if (failedFirst)
+        QCOMPARE(onDisk.mid(0, 2), (QStringList{QStringLiteral("mine later"), QStringLiteral("other 2")}));
 }
 
 QTEST_GUILESS_MAIN(CalculationHistoryTest)

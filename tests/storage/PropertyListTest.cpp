@@ -20,6 +20,11 @@ private slots:
     void foreignButValidDocumentsAreRead();
     void unrepresentableValuesAreRefused_data();
     void unrepresentableValuesAreRefused();
+    void damagedDocumentsKeepWhatCanBeRead_data();
+    void damagedDocumentsKeepWhatCanBeRead();
+    void documentsWithNothingReadableGiveNone_data();
+    void documentsWithNothingReadableGiveNone();
+    void nestingIsRefusedWhereTheReaderStops();
 };
 
 void PropertyListTest::roundTripKeepsValueAndType_data() {
@@ -139,6 +144,10 @@ void PropertyListTest::unrepresentableValuesAreRefused_data() {
     QTest::newRow("in a key") << QVariant(QVariantMap{{QStringLiteral("\x03"), true}});
     QTest::newRow("invalid date") << QVariant(QDateTime());
     QTest::newRow("huge unsigned") << QVariant(quint64(1) << 63);
+    QTest::newRow("year 10000") << QVariant(QDateTime(QDate(10000, 1, 1), QTime(0, 0), Qt::UTC));
+    QTest::newRow("year -1") << QVariant(QDateTime(QDate(-1, 6, 1), QTime(0, 0), Qt::UTC));
+    QTest::newRow("date in a list") << QVariant(
+        QVariantList{QDateTime(QDate(12345, 1, 1), QTime(0, 0), Qt::UTC)});
 }
 
 void PropertyListTest::unrepresentableValuesAreRefused() {
@@ -146,6 +155,153 @@ void PropertyListTest::unrepresentableValuesAreRefused() {
     QString reason;
     QVERIFY(!PropertyListWriter::isRepresentable(value, &reason));
     QVERIFY(!reason.isEmpty());
+}
+
+namespace {
+
+// A store document: "a" and "z" around `middle`.
+QByteArray storeDocument(const QByteArray& middle) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+           "<key>a</key>\n<string>kept</string>\n" +
+           middle + "<key>z</key>\n<integer>26</integer>\n</dict>\n</plist>\n";
+}
+
+QVariantMap history(const QVariantList& records) {
+    return {{QStringLiteral("Calculations"), records},
+            {QStringLiteral("a"), QStringLiteral("kept")},
+            {QStringLiteral("z"), qint64(26)}};
+}
+
+QVariantMap historyRecord(const QString& summary) {
+    return {{QStringLiteral("_latexString"), summary}, {QStringLiteral("mode"), qint64(2)}};
+}
+
+} // namespace
+
+void PropertyListTest::damagedDocumentsKeepWhatCanBeRead_data() {
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QVariantMap>("kept");
+    QTest::addColumn<QString>("named"); // what the first line about a dropped part names
+
+    const QVariantMap aroundOnly{{QStringLiteral("a"), QStringLiteral("kept")},
+                                 {QStringLiteral("z"), qint64(26)}};
+    const auto entry = [](const char* value) { return QByteArray("<key>bad</key>\n") + value + "\n"; };
+    const struct {
+        const char* name;
+        const char* value;
+    } badValues[] = {
+        {"date with blanks and offset", "<date>2024-01-01 00:00:00 +0000</date>"},
+        {"30 February", "<date>2024-02-30T00:00:00Z</date>"},
+        {"year 10000", "<date>10000-01-01T00:00:00Z</date>"},
+        {"year -1", "<date>-0001-01-01T00:00:00Z</date>"},
+        {"empty date", "<date></date>"},
+        {"integer beyond 64 bits", "<integer>18446744073709551616</integer>"},
+        {"hexadecimal integer", "<integer>0x1F</integer>"},
+        {"real beyond double", "<real>1e999</real>"},
+        {"uid", "<uid>7</uid>"},
+        {"uid holding elements", "<uid><integer>7</integer></uid>"},
+        {"invalid UTF-8 byte", "<string>caf\xe9</string>"},
+        {"reference to NUL", "<string>a&#0;b</string>"},
+        {"unknown entity", "<string>&bomb;</string>"},
+        {"raw control character", "<string>a\x01</string>"},
+        {"bad base64", "<data>@@@</data>"},
+        {"boolean with content", "<true>yes</true>"},
+    };
+    for (const auto& bad : badValues)
+        QTest::addRow("%s", bad.name)
+            << storeDocument(entry(bad.value)) << aroundOnly << QStringLiteral("bad");
+    // Only the part beyond the reader's depth is left out.
+    QVariant deepest = QVariantList();
+    for (int level = 3; level < PropertyListReader::maximumDepth + 1; ++level)
+        deepest = QVariantList{deepest};
+    QVariantMap withDeepest = aroundOnly;
+    withDeepest.insert(QStringLiteral("bad"), deepest);
+    QTest::newRow("list nested too deeply")
+        << storeDocument(entry(
+               (QByteArray("<array>").repeated(200) + QByteArray("</array>").repeated(200)).constData()))
+        << withDeepest << QStringLiteral("bad[0][0]");
+    QTest::newRow("unreadable key") << storeDocument("<key>b\xff</key>\n<string>x</string>\n") << aroundOnly
+                                    << QStringLiteral("unreadable key");
+
+    const QByteArray records =
+        "<dict><key>_latexString</key><string>one</string>"
+        "<key>mode</key><integer>2</integer></dict>\n"
+        "<dict><key>_latexString</key><string>two</string>"
+        "<key>mode</key><integer>2</integer><key>when</key><date>2024-02-30T00:00:00Z</date></dict>\n"
+        "<dict><key>_latexString</key><string>three</string>"
+        "<key>mode</key><integer>2</integer></dict>\n";
+    QVariantMap two = historyRecord(QStringLiteral("two"));
+    QTest::newRow("bad value inside one history record")
+        << storeDocument("<key>Calculations</key>\n<array>\n" + records + "</array>\n")
+        << history({historyRecord(QStringLiteral("one")), two, historyRecord(QStringLiteral("three"))})
+        << QStringLiteral("Calculations[1].when");
+
+    // Cut inside the third record: the records before it and the keys before the list stay.
+    const QByteArray whole = storeDocument("<key>Calculations</key>\n<array>\n" + records + "</array>\n");
+    const QByteArray cut = whole.left(whole.indexOf("three") + 2);
+    QVariantMap beforeList = history({historyRecord(QStringLiteral("one")), two});
+    beforeList.remove(QStringLiteral("z"));
+    QTest::newRow("cut short in the third record")
+        << cut << beforeList << QStringLiteral("Calculations[1].when");
+    QTest::newRow("cut short between records")
+        << whole.left(whole.indexOf("<dict><key>_latexString</key><string>three")) << beforeList
+        << QStringLiteral("Calculations[1].when");
+    QTest::newRow("garbage after a record")
+        << whole.left(whole.indexOf("<dict><key>_latexString</key><string>three")) + "\x89PNG garbage"
+        << beforeList << QStringLiteral("Calculations[1].when");
+    QTest::newRow("content after the document")
+        << storeDocument("") + "<plist/>" << aroundOnly << QStringLiteral("what follows the value");
+}
+
+void PropertyListTest::damagedDocumentsKeepWhatCanBeRead() {
+    QFETCH(QByteArray, xml);
+    QFETCH(QVariantMap, kept);
+    QFETCH(QString, named);
+    // The strict reader refuses the document; the recovering one keeps the rest.
+    QVERIFY(!PropertyListReader::read(xml));
+    const PropertyListReader::Recovered recovered = PropertyListReader::readRecovering(xml);
+    QVERIFY(recovered.value.has_value());
+    QCOMPARE(recovered.value->toMap(), kept);
+    QVERIFY(!recovered.dropped.isEmpty());
+    QVERIFY2(recovered.dropped.first().startsWith(named) || recovered.dropped.first().contains(named),
+             qPrintable(recovered.dropped.join(QLatin1Char('\n'))));
+}
+
+void PropertyListTest::documentsWithNothingReadableGiveNone_data() {
+    QTest::addColumn<QByteArray>("xml");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n garbage");
+    QTest::newRow("other root") << QByteArray("<html><string>a</string></html>");
+    QTest::newRow("no value") << QByteArray("<plist></plist>");
+    QTest::newRow("unreadable root value") << QByteArray("<plist><date>yesterday</date></plist>");
+}
+
+void PropertyListTest::documentsWithNothingReadableGiveNone() {
+    QFETCH(QByteArray, xml);
+    const PropertyListReader::Recovered recovered = PropertyListReader::readRecovering(xml);
+    QVERIFY(!recovered.value.has_value());
+    QVERIFY(!recovered.dropped.isEmpty());
+}
+
+void PropertyListTest::nestingIsRefusedWhereTheReaderStops() {
+    // A value nested as deep as the writer takes reads back; one level more is refused.
+    const auto nested = [](int levels) {
+        QVariant value = qint64(1);
+        for (int i = 1; i < levels; ++i)
+            value = QVariantList{value};
+        return value;
+    };
+    const QVariant deepest = nested(PropertyListWriter::maximumLevels);
+    QVERIFY(PropertyListWriter::isRepresentable(deepest));
+    QString error;
+    const auto back = PropertyListReader::read(PropertyListWriter::document(deepest), &error);
+    QVERIFY2(back.has_value(), qPrintable(error));
+    QCOMPARE(*back, deepest);
+    QString reason;
+    QVERIFY(!PropertyListWriter::isRepresentable(nested(PropertyListWriter::maximumLevels + 1), &reason));
+    QVERIFY(reason.contains(QStringLiteral("nested")));
+    QVERIFY(!PropertyListReader::read(
+        PropertyListWriter::document(nested(PropertyListWriter::maximumLevels + 1))));
 }
 
 QTEST_GUILESS_MAIN(PropertyListTest)

@@ -3,8 +3,10 @@
 #include "PropertyListReader.h"
 #include "StoreChange.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,6 +70,8 @@ private slots:
     void replayEqualsWholeFileWrites();
     void damagedTailIsIgnoredAndCutOffByTheNextWrite_data();
     void damagedTailIsIgnoredAndCutOffByTheNextWrite();
+    void damagedRecordsAreReportedAndKeptAside_data();
+    void damagedRecordsAreReportedAndKeptAside();
     void journalOfAnEarlierFileIsNotReplayed();
     void twoStoresOnOneFileSeeEachOthersChanges();
     void listChangeOnAStaleViewIsRefused();
@@ -185,6 +189,67 @@ void StoreJournalTest::damagedTailIsIgnoredAndCutOffByTheNextWrite() {
     QCOMPARE(KeyValueStore(afterWrite.path()).values(), withAfter);
 }
 
+void StoreJournalTest::damagedRecordsAreReportedAndKeptAside_data() {
+    QTest::addColumn<QByteArray>("damage"); // what becomes of the second record
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QVariantList>("expected");
+    const QByteArray garbage = "not a property list";
+    const QByteArray garbageRecord = QByteArray("\0\0\0", 3) + char(garbage.size()) +
+                                     QCryptographicHash::hash(garbage, QCryptographicHash::Sha1).left(8) +
+                                     garbage;
+    QTest::newRow("wrong checksum") << QByteArray("checksum") << QStringLiteral("wrong checksum")
+                                    << numbers({0, 1, 2});
+    QTest::newRow("length 0") << QByteArray("\0\0\0\0", 4) << QStringLiteral("impossible length")
+                              << numbers({0, 1, 2});
+    QTest::newRow("length 0xFFFFFFFF")
+        << QByteArray("\xff\xff\xff\xff") << QStringLiteral("impossible length") << numbers({0, 1, 2});
+    QTest::newRow("payload not a property list")
+        << garbageRecord << QStringLiteral("no readable changes") << numbers({0, 1, 2});
+    QTest::newRow("garbage header") << QByteArray("header") << QStringLiteral("journal header")
+                                    << numbers({1, 2});
+}
+
+void StoreJournalTest::damagedRecordsAreReportedAndKeptAside() {
+    QFETCH(QByteArray, damage);
+    QFETCH(QString, said);
+    QFETCH(QVariantList, expected);
+    QTemporaryDir dir;
+    const QString journal = QDir(dir.path()).filePath(journalName);
+    qint64 firstRecordEnd = 0;
+    {
+        KeyValueStore writer(dir.path());
+        QVERIFY(writer.setValue(list, numbers({1, 2})));
+        QCOMPARE(writer.apply({StoreChange::insertItem(list, 0, qint64(0))}),
+                 KeyValueStore::Outcome::Written);
+        firstRecordEnd = QFileInfo(journal).size();
+        QCOMPARE(writer.apply({StoreChange::insertItem(list, 3, qint64(3))}),
+                 KeyValueStore::Outcome::Written);
+        QCOMPARE(writer.apply({StoreChange::insertItem(list, 4, qint64(4))}),
+                 KeyValueStore::Outcome::Written);
+    }
+    QByteArray bytes = contents(journal);
+    if (damage == "checksum")
+        bytes[firstRecordEnd + 4] = char(bytes.at(firstRecordEnd + 4) ^ 0x55);
+    else if (damage == "header")
+        bytes.replace(0, 8, "garbage!");
+    else
+        bytes.replace(firstRecordEnd, damage.size() == 4 ? 4 : bytes.size() - firstRecordEnd, damage);
+    store(journal, bytes);
+
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression(QStringLiteral("journal .* is damaged: .*%1.* dropped.*kept as").arg(said)));
+    const KeyValueStore reopened(dir.path());
+    QCOMPARE(reopened.values(), (QVariantMap{{list, expected}}));
+    const QStringList aside =
+        QDir(dir.path()).entryList({journalName + QStringLiteral(".damaged-*")}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(contents(QDir(dir.path()).filePath(aside.first())), bytes);
+    // Told once: the journal is folded in without the damage.
+    QCOMPARE(KeyValueStore(dir.path()).values(), (QVariantMap{{list, expected}}));
+    QCOMPARE(QDir(dir.path()).entryList({journalName + QStringLiteral(".damaged-*")}, QDir::Files).size(), 1);
+}
+
 void StoreJournalTest::journalOfAnEarlierFileIsNotReplayed() {
     // A process killed after writing the file whole but before removing the journal: the
     // journal's records are in the file already and must not be applied twice.
@@ -234,8 +299,9 @@ void StoreJournalTest::listChangeOnAStaleViewIsRefused() {
     KeyValueStore second(dir.path());
     QVERIFY(first.setValue(list, numbers({10, 11, 12})));
     QCOMPARE(second.apply({StoreChange::removeItem(list, 0, qint64(10))}), KeyValueStore::Outcome::Written);
-    // `first` still sees 10 at position 0; removing or moving "the item at 0" would hit 11.
-    QCOMPARE(first.apply({StoreChange::removeItem(list, 0, qint64(10))}), KeyValueStore::Outcome::Refused);
+    // `first` still sees 10 at position 0; removing or moving "the item at 0" would hit 11. The
+    // removal is done already; the move has no item left to move.
+    QCOMPARE(first.apply({StoreChange::removeItem(list, 0, qint64(10))}), KeyValueStore::Outcome::Written);
     QCOMPARE(first.apply({StoreChange::moveItem(list, 0, 1, qint64(10))}), KeyValueStore::Outcome::Refused);
     QCOMPARE(first.apply({StoreChange::insertItem(list, 5, qint64(1))}), KeyValueStore::Outcome::Refused);
     QCOMPARE(first.apply({StoreChange::insertItem(QStringLiteral("no list"), 0, qint64(1))}),
