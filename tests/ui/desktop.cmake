@@ -14,3 +14,6 @@ endif()
 
 # The start-up's font reader.
 egd_add_ui_test(egd_ui_font_reader_test FontReaderTest.cpp)
+
+# Cards, sheets, alerts and pickers over the window hold the keyboard and give it back.
+egd_add_ui_test(egd_ui_modal_layers_e2e_test ModalLayersEndToEndTest.cpp)
