@@ -115,6 +115,16 @@ void RemoteConfigManagerTest::firstLaunchUsesBuiltInCatalogue() {
     QVERIFY(config->findCurrentApp()->appIdentifiers.contains(self));
     QCOMPARE(config->multiApps().size(), 1);
     QCOMPARE(config->singleApps().size(), 3);
+    // Every app is named in every language of the app, not in English for some.
+    for (const AppMetaData& app : config->apps()) {
+        for (const QString& code : RemoteConfigManager::supportedLanguageCodes()) {
+            const QString name = app.appName.value(code);
+            QVERIFY2(!name.trimmed().isEmpty(), qPrintable(app.appName.value("en") + " in " + code));
+            if (code != "en")
+                QVERIFY2(name != app.appName.value("en"),
+                         qPrintable(app.appName.value("en") + " in " + code));
+        }
+    }
 }
 
 void RemoteConfigManagerTest::remoteCatalogueIsListedWithoutTheRunningApp() {

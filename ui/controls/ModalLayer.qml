@@ -31,6 +31,7 @@ FocusScope {
             return
         if (!previousFocus)
             previousFocus = Window.activeFocusItem
+        OverlayController.modalOpened(modal, Window.activeFocusItem)
         visible = true
         phase = "open"
         if (animated)
@@ -47,8 +48,10 @@ FocusScope {
         visible = false
         phase = "closed"
         modal.closed()
-        if (previousFocus)
+        if (previousFocus && previousFocus.visible)
             previousFocus.forceActiveFocus()
+        // The last layer to close also gives the keyboard back to where it was before the first.
+        OverlayController.modalClosed(modal)
         modal.destroy()
     }
     function insideLayer(item) {
@@ -67,7 +70,7 @@ FocusScope {
         interval: 0
         onTriggered: {
             const item = modal.Window.activeFocusItem
-            if (modal.opened && item && !modal.insideLayer(item))
+            if (modal.opened && (!item || !modal.insideLayer(item)) && OverlayController.isTopModal(modal))
                 modal.forceActiveFocus()
         }
     }

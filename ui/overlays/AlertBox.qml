@@ -109,15 +109,16 @@ ModalLayer {
                         color: AppPalette.secondaryGray
                         opacity: 0.35
                     }
-                    // The button that Enter and Space choose.
+                    // The button that Enter and Space choose, also when it is the only one.
                     Rectangle {
+                        objectName: "alertFocusRing"
                         anchors.fill: parent
                         anchors.margins: 3
                         radius: 8
                         color: AppPalette.transparent
                         border.width: 2
                         border.color: AppPalette.dark ? AppPalette.accentLight : AppPalette.accentDark
-                        visible: button.activeFocus && alertBox.actionList.length > 1
+                        visible: button.activeFocus
                     }
                 }
                 Text {

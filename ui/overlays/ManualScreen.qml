@@ -5,49 +5,60 @@ import QtQuick.Controls.Material
 import Egd.Ui 1.0
 
 // The manual as a sheet over the app: heading, close button and the zoomable picture.
-Popup {
+ModalPopup {
     id: sheet
+    objectName: "manualSheet"
     property alias imageName: manual.imageName
 
-    parent: Overlay.overlay
     x: 0
     y: Math.round(parent.height * 0.04)
     width: parent.width
     height: parent.height - y
-    modal: true
-    focus: true
     padding: 0
     closePolicy: Popup.CloseOnEscape
     Material.theme: AppPalette.dark ? Material.Dark : Material.Light
     // The colours chosen at start-up are set for the whole process: follow a later change.
     Material.foreground: AppPalette.label
     Material.background: AppPalette.background
-    // Where the keyboard was (the field being edited): it goes back there on closing.
-    property Item previousFocus: null
-    // Made for being shown: open as soon as built.
-    Component.onCompleted: {
-        previousFocus = parent ? parent.Window.activeFocusItem : null
-        open()
-    }
-    onClosed: {
-        if (previousFocus && previousFocus.visible)
-            previousFocus.forceActiveFocus()
-        destroy()
-    }
+    // Made for being shown: open as soon as built. The keyboard goes back to where it was (the
+    // field being edited) on closing.
+    Component.onCompleted: open()
+    onOpened: body.forceActiveFocus()
+    onClosed: destroy()
 
     ManualController {
         id: manual
         onCloseRequested: sheet.close()
     }
 
-    Overlay.modal: Rectangle { color: AppPalette.dialogDim }
     background: Rectangle {
         color: AppPalette.background
         radius: 12
     }
 
+    // The keyboard scrolls the sheet: arrows by a line, Page Up and Page Down by a screen,
+    // Home and End to either end.
     Item {
+        id: body
         anchors.fill: parent
+        focus: true
+        Keys.onPressed: (event) => {
+            const line = 40
+            const page = Math.max(line, flick.height - line)
+            let target = flick.contentY
+            switch (event.key) {
+            case Qt.Key_Up: target -= line; break
+            case Qt.Key_Down: target += line; break
+            case Qt.Key_PageUp: target -= page; break
+            case Qt.Key_PageDown:
+            case Qt.Key_Space: target += page; break
+            case Qt.Key_Home: target = 0; break
+            case Qt.Key_End: target = flick.contentHeight; break
+            default: return
+            }
+            flick.scrollTo(flick.contentX, target)
+            event.accepted = true
+        }
 
         Label {
             id: heading
@@ -81,6 +92,11 @@ Popup {
             contentHeight: Math.max(height, picture.height + shortcutList.height + 24)
             boundsBehavior: Flickable.StopAtBounds
 
+            // Scrolls to a point, kept inside the content.
+            function scrollTo(x, y) {
+                contentX = Math.max(0, Math.min(contentWidth - width, x))
+                contentY = Math.max(0, Math.min(contentHeight - height, y))
+            }
             // Keeps the point under the fingers or the pointer in place while zooming.
             function zoomAround(factor, point) {
                 const before = manual.zoomScale

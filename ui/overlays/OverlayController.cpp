@@ -1,8 +1,10 @@
 #include "OverlayController.h"
 
-#include <algorithm>
-
 #include "WindowHelper.h"
+
+#include <QQuickItem>
+
+#include <algorithm>
 
 namespace egd {
 
@@ -52,6 +54,45 @@ void OverlayController::setToastClearance(qreal clearance) {
         return;
     m_toastClearance = clearance;
     emit toastClearanceChanged();
+}
+
+void OverlayController::modalOpened(QObject* layer, QQuickItem* focusItem) {
+    if (!layer || m_modals.contains(layer))
+        return;
+    const bool first = m_modals.isEmpty();
+    if (first)
+        m_focusBeforeModals = focusItem;
+    m_modals.append(layer);
+    connect(layer, &QObject::destroyed, this, [this, layer] { modalClosed(layer); });
+    if (first)
+        emit modalOpenChanged();
+}
+
+void OverlayController::modalClosed(QObject* layer) {
+    // Also drops the entries of layers already destroyed.
+    const qsizetype before = m_modals.size();
+    m_modals.removeIf([layer](const QPointer<QObject>& open) { return !open || open == layer; });
+    if (layer)
+        disconnect(layer, &QObject::destroyed, this, nullptr);
+    if (before == 0 || !m_modals.isEmpty())
+        return;
+    emit modalOpenChanged();
+    QQuickItem* previous = m_focusBeforeModals;
+    m_focusBeforeModals = nullptr;
+    if (previous && previous->isVisible() && previous->window()) {
+        previous->forceActiveFocus(Qt::PopupFocusReason);
+        if (previous->hasActiveFocus())
+            return;
+    }
+    emit focusReturnFailed();
+}
+
+bool OverlayController::isTopModal(QObject* layer) const {
+    for (auto it = m_modals.crbegin(); it != m_modals.crend(); ++it) {
+        if (*it)
+            return *it == layer;
+    }
+    return false;
 }
 
 } // namespace egd

@@ -3,7 +3,9 @@ import QtQuick.Window
 import Egd.Ui 1.0
 
 // The window's keyboard shortcuts; the manual lists the same keys. A field takes its editing
-// keys (caret, clipboard, undo) before these, and an open sheet, menu or alert takes Escape.
+// keys (caret, clipboard, undo) before these, and an open menu takes Escape. While a card,
+// sheet, alert or picker is open over the window only Ctrl+Q works here: the layer holds the
+// keyboard and closes itself on Escape.
 Item {
     id: root
     required property Navigator navigator
@@ -23,10 +25,10 @@ Item {
     }
     // A modal layer holds the keyboard: the shortcuts wait while it is open, as they do under
     // the controls' modal pop-ups.
-    readonly property bool layerHasFocus: focusHolder === "layer"
+    readonly property bool layerHasFocus: focusHolder === "layer" || OverlayController.modalOpen
     // A sheet or alert with the keyboard focus closes itself on Escape; the shortcut must not
     // take the key from it.
-    readonly property bool popupHasFocus: focusHolder !== ""
+    readonly property bool popupHasFocus: focusHolder !== "" || OverlayController.modalOpen
     Shortcut {
         objectName: "backShortcut"
         sequence: "Esc"

@@ -53,15 +53,22 @@ Item {
     // focus where it is (on a key reached with Tab, say).
     property bool wasEditing: false
     function followEditing() {
-        if (root.field.editing && !root.wasEditing && !input.activeFocus)
+        if (root.field.editing && !root.wasEditing && !input.activeFocus && !OverlayController.modalOpen)
             input.forceActiveFocus()
         root.wasEditing = root.field.editing
     }
-    // Gives the keys to the field when it is the one being edited, unless an introduction on
-    // screen holds them.
+    // Gives the keys to the field when it is the one being edited, unless an introduction, a
+    // card, sheet, alert or picker on screen holds them.
     function takeFocusIfEditing() {
-        if (root.field.editing && !input.activeFocus && !OnboardingPresenter.showing)
+        if (root.field.editing && !input.activeFocus && !OnboardingPresenter.showing
+                && !OverlayController.modalOpen && root.visible)
             input.forceActiveFocus()
+    }
+    // The item that had the keyboard before a layer opened is gone: the field being edited
+    // takes it, so that typing works at once.
+    Connections {
+        target: OverlayController
+        function onFocusReturnFailed() { root.takeFocusIfEditing() }
     }
     Component.onCompleted: {
         syncFromField()

@@ -12,6 +12,8 @@ void InputField::setText(const QString& text) {
     if (m_text == text && m_text.isNull() == text.isNull())
         return;
     m_text = text;
+    // A mark from the last calculation is about the text it read.
+    setFieldState(Normal);
     emit textChanged();
     if (selectionEnd() > m_text.size())
         select(m_anchor, m_cursor);

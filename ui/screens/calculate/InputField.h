@@ -25,7 +25,8 @@ class InputField : public QObject {
     Q_PROPERTY(int cursorPosition READ cursorPosition NOTIFY selectionChanged)
 
 public:
-    // What the state colour says about the field's content after the last calculation.
+    // What the state colour says about the field's content after the last calculation; a mark
+    // goes when the text changes.
     enum FieldState { Normal, Missing, Wrong };
     Q_ENUM(FieldState)
 

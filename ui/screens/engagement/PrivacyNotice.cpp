@@ -22,12 +22,18 @@ void showPrivacyNotice(QObject* presenter, KeyValueStore& store, AlertPresenter&
     QMetaObject::invokeMethod(
         &alerts,
         [presenter = QPointer<QObject>(presenter), &store, &alerts] {
+            QList<AlertAction> actions{
+                {localizedText(QStringLiteral("dsgvoAccept"), QStringLiteral("Accept")),
+                 AlertActionStyle::normal,
+                 [&store] { store.setValue(QString::fromLatin1(consentAcceptedKey), true); }}};
+            // Read again from the menu once accepted: it can be closed without answering.
+            if (store.boolValue(QString::fromLatin1(consentAcceptedKey)))
+                actions.append({localizedText(QStringLiteral("Close"), QStringLiteral("Close")),
+                                AlertActionStyle::cancel,
+                                {}});
             presentAlert(localizedText(QStringLiteral("dsgvoTitlePro"), QStringLiteral("Privacy Policy")),
                          localizedText(QStringLiteral("dsgvoTextPro"), QStringLiteral("dsgvoTextPro")),
-                         {{localizedText(QStringLiteral("dsgvoAccept"), QStringLiteral("Accept")),
-                           AlertActionStyle::normal,
-                           [&store] { store.setValue(QString::fromLatin1(consentAcceptedKey), true); }}},
-                         AlertStyle::alert, presenter.data(), alerts);
+                         actions, AlertStyle::alert, presenter.data(), alerts);
         },
         Qt::QueuedConnection);
 }

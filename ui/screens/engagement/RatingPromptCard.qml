@@ -5,16 +5,13 @@ import Egd.Ui 1.0
 
 // The rating prompt: a card with the title, the stars and "Cancel" and "Send", faded in over
 // the window. Escape cancels, Enter sends, Tab goes from the stars to the buttons.
-Popup {
+ModalPopup {
     id: card
     objectName: "ratingPrompt"
 
-    parent: Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 48 : 300, 320)
     padding: 0
-    modal: true
-    focus: true
     closePolicy: Popup.NoAutoClose
     Component.onCompleted: open()
     onClosed: card.destroy()
@@ -23,7 +20,6 @@ Popup {
         function onVisibleChanged() { if (!RatingPrompt.visible) card.close() }
     }
 
-    Overlay.modal: Rectangle { color: AppPalette.dialogDim }
     enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200 } }
     exit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 200 } }
     background: Rectangle {

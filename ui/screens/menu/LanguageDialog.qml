@@ -5,17 +5,15 @@ import Egd.Ui 1.0
 
 // The language setting: "System" or one of the app's languages by its own name. The choice is
 // stored at once and shown from the next start, which the note under the list says.
-Popup {
+ModalPopup {
     id: dialog
     objectName: "languageDialog"
     property AppLanguage language: AppLanguage {}
 
-    parent: Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 48 : 300, 340)
     height: Math.min(implicitHeight, parent ? parent.height - 48 : 600)
     padding: 0
-    modal: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     background: Rectangle {

@@ -255,11 +255,9 @@ void SolutionController::presentShareSheetIfReady() {
         return;
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         clipboard->setImage(m_shareImage);
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
-    emit shareSheetRequested(QUrl::fromLocalFile(folder),
-                             QUrl::fromLocalFile(QDir(folder).filePath(QStringLiteral("solution.png"))));
+    const QUrl file =
+        SolutionPrinting::suggestedSaveFile(QStandardPaths::PicturesLocation, QStringLiteral("solution.png"));
+    emit shareSheetRequested(file.adjusted(QUrl::RemoveFilename), file);
 }
 
 bool SolutionController::saveShareImage(const QUrl& file) {
@@ -276,6 +274,7 @@ bool SolutionController::saveShareImage(const QUrl& file) {
         OverlayController::shared().showToast(qtTrId("shareImageSaveFailed"));
         return false;
     }
+    SolutionPrinting::rememberSaveFolder(path);
     //: Toast after the share image was saved; it is on the clipboard too
     OverlayController::shared().showToast(qtTrId("shareImageSaved"));
     return true;

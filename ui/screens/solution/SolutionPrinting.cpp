@@ -3,10 +3,12 @@
 #include "OverlayController.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 Q_LOGGING_CATEGORY(lcSolutionPrinting, "egd.solution.printing")
@@ -15,6 +17,11 @@ namespace egd::SolutionPrinting {
 
 namespace {
 
+QString& lastSaveFolder() {
+    static QString folder;
+    return folder;
+}
+
 void reportFailure(const QString& reason) {
     //: Toast when the solution could not be saved as PDF; %1 the reason
     OverlayController::shared().showToast(qtTrId("pdfNotSaved").arg(reason));
@@ -22,11 +29,33 @@ void reportFailure(const QString& reason) {
 
 } // namespace
 
-QUrl suggestedPdfFile() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+QUrl suggestedSaveFile(QStandardPaths::StandardLocation location, const QString& fileName) {
+    QString folder = lastSaveFolder();
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QStandardPaths::writableLocation(location);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    return QUrl::fromLocalFile(QDir(folder).filePath(QStringLiteral("solution.pdf")));
+    return QUrl::fromLocalFile(QDir(folder).filePath(fileName));
+}
+
+QUrl suggestedPdfFile() {
+    return suggestedSaveFile(QStandardPaths::DocumentsLocation, QStringLiteral("solution.pdf"));
+}
+
+void rememberSaveFolder(const QString& filePath) {
+    lastSaveFolder() = QFileInfo(filePath).absolutePath();
+}
+
+QString fileNameFromTitle(const QString& title) {
+    static const QRegularExpression refused(QStringLiteral(R"(\s*[:/\\*?"<>|][\s:/\\*?"<>|]*)"));
+    QString name = title;
+    name.replace(refused, QStringLiteral(" - "));
+    name = name.simplified();
+    while (name.startsWith(QLatin1Char('-')) || name.endsWith(QLatin1Char('-'))) {
+        name = name.startsWith(QLatin1Char('-')) ? name.mid(1) : name.chopped(1);
+        name = name.trimmed();
+    }
+    return name;
 }
 
 bool savePdf(const SolutionDocument& document, const QUrl& file) {
@@ -44,6 +73,7 @@ bool savePdf(const SolutionDocument& document, const QUrl& file) {
         reportFailure(error);
         return false;
     }
+    rememberSaveFolder(path);
     //: Toast after the solution was saved as PDF; %1 the file
     OverlayController::shared().showToast(qtTrId("pdfSaved").arg(QDir::toNativeSeparators(path)));
     return true;
@@ -53,7 +83,8 @@ bool printWithDialog(const SolutionDocument& document) {
     if (document.isEmpty())
         return false;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(document.texts().title);
+    // Also the name the dialog offers for printing to a file.
+    printer.setDocName(fileNameFromTitle(document.texts().title));
     printer.setCreator(document.texts().appName);
     const qreal margin = SolutionDocument::marginPoints;
     printer.setPageLayout(QPageLayout(QPageSize(SolutionDocument::pageSizeFor(QLocale::system())),

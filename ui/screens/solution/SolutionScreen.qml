@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Qt.labs.platform as Platform
@@ -68,6 +69,9 @@ Item {
         header: Item {
             width: list.width
             height: screen.controller && screen.controller.hasSolution ? solutionActions.implicitHeight + 4 : 0
+            // The buttons wrapping onto a second line (a narrow window, a long language) must not
+            // push the first step out of sight.
+            onHeightChanged: if (list.showsTop) toTop.restart()
             Flow {
                 id: solutionActions
                 visible: parent.height > 0
@@ -143,11 +147,17 @@ Item {
             }
         }
 
+        // A new solution is shown from its top, "Copy all steps" included, until the user
+        // scrolls: also when the header grows afterwards, as the view would otherwise keep the
+        // first step where it was.
+        property bool showsTop: true
+        onMovementStarted: showsTop = false
         Connections {
             target: screen.controller
-            // A new solution is shown from its top, "Copy all steps" included: once the header
-            // has grown, as the view would otherwise keep the first step where it was.
-            function onSolutionChanged() { toTop.restart() }
+            function onSolutionChanged() {
+                list.showsTop = true
+                toTop.restart()
+            }
         }
         Timer {
             id: toTop
@@ -247,6 +257,8 @@ Item {
             radius: 4
         }
         Overlay.modal: Rectangle { color: AppPalette.dialogDim }
+        // Holds the keyboard as the app's other layers do; the keyboard goes back afterwards.
+        onAboutToShow: OverlayController.modalOpened(qualityAlert, screen.Window.activeFocusItem)
         contentItem: Label {
             id: alertMessage
             wrapMode: Text.Wrap
@@ -257,7 +269,11 @@ Item {
             Keys.onEnterPressed: qualityAlert.accept()
         }
         // OK (or Escape) closes it; the controller waits for that before offering the image.
-        onClosed: if (screen.controller) screen.controller.shareAlertDismissed()
+        onClosed: {
+            OverlayController.modalClosed(qualityAlert)
+            if (screen.controller)
+                screen.controller.shareAlertDismissed()
+        }
     }
 
     // The platform's dialog, or the widget one where the platform has none.

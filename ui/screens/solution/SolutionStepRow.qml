@@ -4,7 +4,8 @@ import Egd.Ui 1.0
 import Egd.Math 1.0
 
 // One numbered step: the title, then the formula, which scrolls sideways when it is wider than
-// the row. The row is as high as the estimate, or higher when the typeset formula needs it.
+// the row. The row is as high as the estimate, or higher when the typeset formula needs it. A
+// step without a title has its Copy button beside the formula, which ends left of it.
 Item {
     id: row
     property int stepNumber: 0
@@ -77,7 +78,7 @@ Item {
         id: formula
         objectName: "formulaScroller"
         y: row.topSpace + row.titleHeight
-        width: row.width
+        width: row.title.length > 0 || !copyButton.visible ? row.width : copyButton.x - 2
         height: row.height - y
         clip: true
         contentWidth: mathLabel.width

@@ -624,6 +624,48 @@ private slots:
             QCOMPARE(f->fieldState(), InputField::Normal);
     }
 
+    // A field's mark goes as soon as its text changes; the other marks stay until the next
+    // calculation.
+    void markGoesWhenItsTextChanges_data() {
+        QTest::addColumn<QStringList>("texts"); // arp, n0, nT, t
+        QTest::addColumn<QString>("edited");
+        QTest::addColumn<QString>("key"); // "" deletes backward
+        QTest::addColumn<QString>("stillMarked");
+
+        QTest::newRow("missing field typed into") << QStringList{"", "100", "", "3"} << "arpTextField"
+                                                  << "2"
+                                                  << "nTTextField";
+        QTest::newRow("wrong field shortened") << QStringList{"2..", "100", "", "3"} << "arpTextField"
+                                               << ""
+                                               << "";
+        QTest::newRow("wrong field typed into") << QStringList{"2..", "100", "", "3"} << "arpTextField"
+                                                << "5"
+                                                << "";
+    }
+
+    void markGoesWhenItsTextChanges() {
+        QFETCH(QStringList, texts);
+        QFETCH(QString, edited);
+        QFETCH(QString, key);
+        QFETCH(QString, stillMarked);
+
+        const QStringList ids = CalculationRunner::identifiersInRequestOrder(screen().allFields());
+        for (int i = 0; i < 4; ++i)
+            field(ids[i])->setText(texts[i]);
+        screen().calculate();
+        QVERIFY(field(edited)->fieldState() != InputField::Normal);
+
+        QVERIFY(screen().focusField(field(edited)));
+        if (key.isEmpty())
+            screen().deleteBackward();
+        else
+            screen().insertKey(key);
+
+        QCOMPARE(field(edited)->fieldState(), InputField::Normal);
+        if (!stillMarked.isEmpty())
+            QCOMPARE(field(stillMarked)->fieldState(), InputField::Missing);
+    }
+
     void errorMessageArguments_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("expected");

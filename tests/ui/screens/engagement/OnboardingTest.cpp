@@ -27,6 +27,8 @@ private slots:
     void finishingAndClosing_data();
     void finishingAndClosing();
     void menuRowsShowIntroductionAndNotice();
+    void reopenedNoticeCanBeClosed_data();
+    void reopenedNoticeCanBeClosed();
     void videoRowAsksForTheManual();
     void alertKeyboardButtons_data();
     void alertKeyboardButtons();
@@ -177,6 +179,36 @@ void OnboardingTest::menuRowsShowIntroductionAndNotice() {
     QVERIFY(KeyValueStore::shared().boolValue(QStringLiteral("isDsgvoAccepted")));
 
     QCOMPARE(events, (QStringList{"tapped_onboarding", "tapped_privacy_policy"}));
+}
+
+// The notice asks for an answer until accepted; read again from the menu it can be closed
+// (Escape chooses Close), and closing it changes nothing.
+void OnboardingTest::reopenedNoticeCanBeClosed_data() {
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("buttons");
+    QTest::newRow("not yet accepted") << false << 1;
+    QTest::newRow("read again") << true << 2;
+}
+
+void OnboardingTest::reopenedNoticeCanBeClosed() {
+    QFETCH(bool, accepted);
+    QFETCH(int, buttons);
+    KeyValueStore::shared().setValue(QStringLiteral("isDsgvoAccepted"), accepted);
+    egd::testing::expectAlerts();
+    QSignalSpy alerts(&AlertPresenter::shared(), &AlertPresenter::alertPresented);
+    QObject presenter;
+    showPrivacyNotice(&presenter);
+    QVERIFY(alerts.wait(2000));
+    auto* notice = alerts.first().first().value<AlertController*>();
+    QCOMPARE(notice->actions().size(), buttons);
+    if (accepted) {
+        QCOMPARE(notice->cancelIndex(), 1);
+        notice->choose(notice->cancelIndex());
+    } else {
+        QCOMPARE(notice->cancelIndex(), -1);
+        notice->choose(0);
+    }
+    QVERIFY(KeyValueStore::shared().boolValue(QStringLiteral("isDsgvoAccepted")));
 }
 
 void OnboardingTest::videoRowAsksForTheManual() {

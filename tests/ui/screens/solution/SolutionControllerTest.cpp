@@ -7,11 +7,14 @@
 #include "PageContainer.h"
 #include "Palette.h"
 #include "SolutionListModel.h"
+#include "SolutionPrinting.h"
 #include "StepRowMetrics.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -344,6 +347,59 @@ private slots:
         const QString missing = folder.filePath(QStringLiteral("missing/dir/x.pdf"));
         QVERIFY(!screen.savePdf(QUrl::fromLocalFile(missing)));
         QVERIFY(!QFile::exists(missing));
+    }
+
+    // The next save dialog, PDF or picture, starts in the folder of the file saved last while
+    // that folder exists, and offers a plain name.
+    void saveDialogsRememberTheFolder() {
+        SolutionController screen;
+        screen.setSolutionSteps(someSteps(2));
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("papers")));
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("pictures")));
+        QSignalSpy pdfDialogs(&screen, &SolutionController::pdfSaveRequested);
+        QSignalSpy sheets(&screen, &SolutionController::shareSheetRequested);
+        const auto offered = [](const QSignalSpy& spy) { return spy.last().at(1).toUrl().toLocalFile(); };
+
+        QVERIFY(screen.savePdf(QUrl::fromLocalFile(folder.filePath(QStringLiteral("papers/a.pdf")))));
+        screen.exportPdf();
+        QCOMPARE(offered(pdfDialogs), folder.filePath(QStringLiteral("papers/solution.pdf")));
+        screen.shareSolution();
+        screen.shareAlertDismissed();
+        QTRY_COMPARE(sheets.count(), 1);
+        QCOMPARE(offered(sheets), folder.filePath(QStringLiteral("papers/solution.png")));
+
+        QVERIFY(
+            screen.saveShareImage(QUrl::fromLocalFile(folder.filePath(QStringLiteral("pictures/b.png")))));
+        screen.exportPdf();
+        QCOMPARE(offered(pdfDialogs), folder.filePath(QStringLiteral("pictures/solution.pdf")));
+
+        QVERIFY(QDir(folder.filePath(QStringLiteral("pictures"))).removeRecursively());
+        screen.exportPdf();
+        QVERIFY(!offered(pdfDialogs).startsWith(folder.path()));
+        QVERIFY(QFileInfo(offered(pdfDialogs)).dir().exists());
+    }
+
+    // The print job's name, which the print dialog also offers for printing to a file.
+    void fileNameFromTitle_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("colon") << "Exponential growth and decay: solution"
+                               << "Exponential growth and decay - solution";
+        QTest::newRow("slashes") << "a/b\\c"
+                                 << "a - b - c";
+        QTest::newRow("run of refused characters") << "Growth :?* decay"
+                                                   << "Growth - decay";
+        QTest::newRow("at the ends") << ": solution?"
+                                     << "solution";
+        QTest::newRow("nothing to change") << QString::fromUtf8("Exponentielles Wachstum – Lösung")
+                                           << QString::fromUtf8("Exponentielles Wachstum – Lösung");
+    }
+
+    void fileNameFromTitle() {
+        QFETCH(QString, title);
+        QFETCH(QString, name);
+        QCOMPARE(SolutionPrinting::fileNameFromTitle(title), name);
     }
 
     // A screen stack replaced while the image is drawn must not leave the overlay up.

@@ -112,6 +112,7 @@ private slots:
         QTest::newRow("rate, t missing") << QStringList{"0.05", "200", "400", ""} << 1;
         QTest::newRow("percentage from fractions") << QStringList{"", "3/4", "27/8", "5/2"} << 2;
         QTest::newRow("factor, N0 missing with π") << QStringList{"1/2", "", "2π", "3"} << 0;
+        QTest::newRow("percentage, p missing") << QStringList{"", "200", "100", "10"} << 2;
     }
 
     void rowsFitTheirContent() {
@@ -144,6 +145,11 @@ private slots:
                 const bool wide = math->implicitWidth() > formula->width();
                 QCOMPARE(formula->property("interactive").toBool(), wide);
                 QVERIFY(formula->property("contentWidth").toReal() >= math->implicitWidth());
+                // Beside a Copy button the formula ends left of it instead of running under it.
+                const auto* copy = row->findChild<QQuickItem*>(QStringLiteral("copyStepButton"));
+                if (copy && copy->isVisible() && row->property("title").toString().isEmpty())
+                    QVERIFY2(formula->x() + formula->width() <= copy->x(),
+                             qPrintable(math->property("latex").toString()));
                 wideFormulas += wide ? 1 : 0;
                 ++seen;
             }
@@ -165,6 +171,32 @@ private slots:
                 QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')) +
                 QStringLiteral(".png"));
         }
+    }
+
+    // A new solution shows its top, the row of actions included, also when that row wraps onto
+    // more lines once the page is narrower.
+    void solutionOpensAtItsTop_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("390 px") << 390;
+        QTest::newRow("one wrap") << 300;
+        QTest::newRow("two wraps") << 200;
+    }
+
+    void solutionOpensAtItsTop() {
+        QFETCH(int, width);
+        m_view->resize(600, 700);
+        m_controller->setSolutionSteps(*solved({"", "200", "100", "10"}, 2).solutionSteps);
+        QQuickItem* list = item("solutionList");
+        QQuickItem* copyAll = item("copyAllStepsButton");
+        QVERIFY(list && copyAll);
+        QTRY_VERIFY(copyAll->isVisible());
+        QTRY_VERIFY(list->property("atYBeginning").toBool());
+
+        m_view->resize(width, 700);
+        QTRY_COMPARE(m_view->rootObject()->width(), qreal(width));
+        QTRY_VERIFY(list->property("atYBeginning").toBool());
+        const QPointF top = copyAll->mapToItem(list, QPointF(0, 0));
+        QVERIFY2(top.y() >= 0, qPrintable(QString::number(top.y())));
     }
 
     // A screen reader finds each step as a list item that names its number, title and spoken
