@@ -3,6 +3,7 @@
 #include "Command.h"
 #include "SolveImage.h"
 #include "SolveOutput.h"
+#include "VersionText.h"
 #include "solver/Solve.h"
 #include "speech/SpokenMath.h"
 #include "text/LanguageCodes.h"
@@ -16,10 +17,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
-#ifndef EGD_VERSION
-#define EGD_VERSION "0.0.0"
-#endif
 
 namespace egd::cli {
 namespace {
@@ -170,7 +167,7 @@ int run(int argc, char** argv) {
             return kExitOk;
         }
         if (arg == "--version") {
-            std::puts("egd " EGD_VERSION);
+            std::fputs(kVersionText, stdout);
             return kExitOk;
         }
         std::string_view name = arg, value;

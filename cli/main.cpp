@@ -1,4 +1,5 @@
 #include "Command.h"
+#include "VersionText.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,13 +7,7 @@
 #include <string_view>
 
 #if defined(EGD_HAVE_QT_TOOL) && !defined(EGD_QT_TOOL)
-#include <cerrno>
-#include <climits>
-#include <unistd.h>
-#endif
-
-#ifndef EGD_VERSION
-#define EGD_VERSION "0.0.0"
+#include "SiblingTool.h"
 #endif
 
 namespace egd::cli {
@@ -47,17 +42,6 @@ const char* siblingFor(int argc, char** argv) {
     return nullptr;
 }
 
-// Replaces this process by the sibling from the same folder; returns only when that fails.
-int forwardTo(const char* sibling, char** argv) {
-    char self[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-    std::string path = length > 0 ? std::string(self, static_cast<size_t>(length)) : std::string();
-    const auto slash = path.rfind('/');
-    path = (slash == std::string::npos ? std::string(".") : path.substr(0, slash)) + "/" + sibling;
-    execv(path.c_str(), argv);
-    std::cerr << "egd: cannot start " << path << ": " << std::strerror(errno) << "\n";
-    return 69; // the service is unavailable
-}
 #endif
 
 void printUsage(std::ostream& out) {
@@ -86,12 +70,12 @@ int main(int argc, char** argv) {
         return kExitOk;
     }
     if (!std::strcmp(name, "--version")) {
-        std::cout << "egd " << EGD_VERSION << "\n";
+        std::cout << kVersionText;
         return kExitOk;
     }
 #if defined(EGD_HAVE_QT_TOOL) && !defined(EGD_QT_TOOL)
     if (const char* sibling = siblingFor(argc, argv))
-        return forwardTo(sibling, argv);
+        return execSibling(sibling, argv);
 #endif
     for (const auto& c : commands())
         if (c.name == name)

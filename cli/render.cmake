@@ -6,8 +6,8 @@ add_executable(egd-render main.cpp OutlineRenderCommand.cpp OutlineRenderer.h Ou
   RasterCanvas.h RasterCanvas.cpp RasterMathPainter.h RasterMathPainter.cpp SvgMathPainter.h
   SvgMathPainter.cpp GlyphSource.h GlyphSource.cpp PngFile.h PngFile.cpp ColorText.h ColorText.cpp
   EmbeddedFonts.h EmbeddedFonts.cpp SiblingTool.h SiblingTool.cpp RenderUsage.h RenderJob.h RenderJob.cpp)
-target_compile_definitions(egd-render PRIVATE EGD_VERSION="${PROJECT_VERSION}"
-  EGD_FONT_DIR="${EGD_TEXT_FONT_DIR}")
+target_compile_definitions(egd-render PRIVATE EGD_VERSION="${PROJECT_VERSION}" EGD_LICENCE="${EGD_LICENCE}"
+  EGD_FONT_DIR="${EGD_TEXT_FONT_DIR}" EGD_HELPER_DIR="${EGD_HELPER_DIR_FROM_BIN}")
 target_include_directories(egd-render PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(egd-render PRIVATE egd_mathlabel_layout PNG::PNG)
 # The assembler reads the fonts itself, so the build has to know the object depends on them, and
@@ -22,4 +22,4 @@ set_source_files_properties(EmbeddedFonts.cpp PROPERTIES OBJECT_DEPENDS "${EGD_M
   COMPILE_DEFINITIONS EGD_FONT_STAMP=${EGD_FONT_STAMP})
 # Binding every symbol at start-up costs more than this short-lived program saves by it.
 target_link_options(egd-render PRIVATE -static-libstdc++ -static-libgcc -Wl,--as-needed -Wl,-O1)
-install(TARGETS egd-render RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS egd-render RUNTIME DESTINATION ${EGD_HELPER_DIR})

@@ -115,16 +115,22 @@ Item {
         objectName: "contentScreen"
         anchors { left: parent.left; right: parent.right; top: toolbar.bottom; bottom: parent.bottom }
         active: stack.showsContent
+        readonly property string screenFile: stack.controller ? stack.controller.contentScreen : ""
         // Compiled when first shown, not at start-up.
         function load() {
-            if (active && source == "")
-                setSource("HistoryScreen.qml", {controller: Qt.binding(() => stack.controller.content)})
+            if (active && source == "" && screenFile !== "")
+                setSource(screenFile, {controller: Qt.binding(() => stack.controller.content)})
         }
         onActiveChanged: {
             if (active)
                 load()
             else
                 source = "" // reopened with its controller, not bare
+        }
+        // Another screen in place of the one shown (the licences from the history).
+        onScreenFileChanged: {
+            source = ""
+            load()
         }
         Component.onCompleted: load()
     }
