@@ -12,9 +12,8 @@ endif()
 set(CPACK_PACKAGE_CONTACT "${EGD_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${EGD_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator for exponential growth and decay")
-# The first line is the synopsis; the others, each under 80 characters, the long description.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-Type three of the four quantities of N(t) = N0 * a^t and get the missing
+# The summary is the synopsis line; these lines, each under 80 characters, follow it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Type three of the four quantities of N(t) = N0 * a^t and get the missing
 one, exact where possible, as numbered typeset steps with the growth curve
 and a history. A desktop app and the command egd.")
 set(CPACK_PACKAGE_DESCRIPTION "${CPACK_DEBIAN_PACKAGE_DESCRIPTION}")

@@ -19,7 +19,7 @@ id=$(dpkg-deb -c "$deb" | grep -o 'applications/[^ ]*\.desktop' | head -n1)
 # Debian's own checker, as a packager runs it: no errors, and every warning that remains is
 # explained in the README's packaging section.
 command -v lintian >/dev/null || fail "lintian is missing (scripts/install-deps.sh)"
-report=$(lintian --no-tag-display-limit "$deb" 2>&1) || true
+report=$(lintian --tag-display-limit 0 "$deb" 2>&1) || true
 [ -z "$report" ] || echo "$report"
 if grep -q '^E: ' <<<"$report"; then
   fail "lintian finds errors in $deb"

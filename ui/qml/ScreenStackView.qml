@@ -115,11 +115,12 @@ Item {
         objectName: "contentScreen"
         anchors { left: parent.left; right: parent.right; top: toolbar.bottom; bottom: parent.bottom }
         active: stack.showsContent
-        readonly property string screenFile: stack.controller ? stack.controller.contentScreen : ""
-        // Compiled when first shown, not at start-up.
+        readonly property QtObject content: stack.controller ? stack.controller.content : null
+        // Compiled when first shown, not at start-up. Each content gets a screen of its own, made
+        // with it: the licences after the history never reach the history's screen.
         function load() {
-            if (active && source == "" && screenFile !== "")
-                setSource(screenFile, {controller: Qt.binding(() => stack.controller.content)})
+            if (active && source == "" && content)
+                setSource(stack.controller.contentScreen, {controller: content})
         }
         onActiveChanged: {
             if (active)
@@ -127,8 +128,7 @@ Item {
             else
                 source = "" // reopened with its controller, not bare
         }
-        // Another screen in place of the one shown (the licences from the history).
-        onScreenFileChanged: {
+        onContentChanged: {
             source = ""
             load()
         }
