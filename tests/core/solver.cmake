@@ -26,4 +26,9 @@ if(TARGET egd)
   # The language of titles and messages comes from the environment unless a test sets it.
   gtest_discover_tests(test_cli_solve NO_PRETTY_VALUES PROPERTIES LABELS cli DISCOVERY_TIMEOUT 60
     ENVIRONMENT "LANGUAGE=;LC_ALL=;LC_MESSAGES=;LANG=")
+  # Where egd finds its helpers, in the build tree and installed.
+  add_executable(test_cli_sibling ${CMAKE_CURRENT_LIST_DIR}/SiblingToolTest.cpp ${PROJECT_SOURCE_DIR}/cli/SiblingTool.cpp)
+  target_include_directories(test_cli_sibling PRIVATE ${PROJECT_SOURCE_DIR}/cli)
+  target_link_libraries(test_cli_sibling PRIVATE GTest::gtest_main)
+  gtest_discover_tests(test_cli_sibling NO_PRETTY_VALUES PROPERTIES LABELS cli DISCOVERY_TIMEOUT 60)
 endif()
