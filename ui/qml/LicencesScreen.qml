@@ -36,7 +36,7 @@ FocusScope {
     }
 
     component ShowTextButton: FlatButton {
-        required property Item licenceText
+        required property LicenceText licenceText
         tint: AppPalette.dark ? AppPalette.accentDark : AppPalette.accentLight
         //: Licences: button that opens the full text of a licence
         text: licenceText.shown ? qsTrId("licencesHideText") : qsTrId("licencesShowText")
