@@ -8,6 +8,7 @@ add_executable(egd-qt dispatch/QtToolMain.cpp ${EGD_CLI_DISPATCH} ${EGD_CLI_IO} 
 target_include_directories(egd-qt PRIVATE ${EGD_CLI_INCLUDES})
 target_link_libraries(egd-qt PRIVATE egd_core egd_string_tables egd_mathlabel egd_share egd_solve_format
   egd_version Qt6::Gui Qt6::Widgets)
+target_compile_definitions(egd-qt PRIVATE EGD_HELPER_DIR="${EGD_HELPER_DIR_FROM_BIN}")
 
 add_dependencies(egd egd-qt egd-render)
-install(TARGETS egd-qt RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS egd-qt RUNTIME DESTINATION ${EGD_HELPER_DIR})

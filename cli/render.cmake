@@ -8,7 +8,8 @@ add_executable(egd-render dispatch/RenderToolMain.cpp ${EGD_CLI_DISPATCH} ${EGD_
   render/SvgMathPainter.h render/SvgMathPainter.cpp render/GlyphSource.h render/GlyphSource.cpp
   render/PngFile.h render/PngFile.cpp render/ColorText.h render/ColorText.cpp render/EmbeddedFonts.h
   render/EmbeddedFonts.cpp render/RenderUsage.h render/RenderJob.h render/RenderJob.cpp)
-target_compile_definitions(egd-render PRIVATE EGD_FONT_DIR="${EGD_TEXT_FONT_DIR}")
+target_compile_definitions(egd-render PRIVATE EGD_FONT_DIR="${EGD_TEXT_FONT_DIR}"
+  EGD_HELPER_DIR="${EGD_HELPER_DIR_FROM_BIN}")
 target_include_directories(egd-render PRIVATE ${EGD_CLI_INCLUDES})
 target_link_libraries(egd-render PRIVATE egd_mathlabel_layout egd_json egd_version PNG::PNG)
 # The assembler reads the fonts itself, so the build has to know the object depends on them, and
@@ -23,4 +24,4 @@ set_source_files_properties(render/EmbeddedFonts.cpp PROPERTIES OBJECT_DEPENDS "
   COMPILE_DEFINITIONS EGD_FONT_STAMP=${EGD_FONT_STAMP})
 # Binding every symbol at start-up costs more than this short-lived program saves by it.
 target_link_options(egd-render PRIVATE -static-libstdc++ -static-libgcc -Wl,--as-needed -Wl,-O1)
-install(TARGETS egd-render RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS egd-render RUNTIME DESTINATION ${EGD_HELPER_DIR})

@@ -18,7 +18,7 @@ packages=(
   fonts-noto-cjk fonts-noto-core
   libgtest-dev libgmock-dev googletest libbenchmark-dev poppler-utils
   python3 xdg-utils clang-format dbus-daemon xvfb
-  desktop-file-utils appstream file dpkg-dev man-db
+  desktop-file-utils appstream file dpkg-dev man-db lintian
   ccache clang-14 libclang-rt-14-dev llvm-14
 )
 

@@ -16,6 +16,18 @@ done
 id=$(dpkg-deb -c "$deb" | grep -o 'applications/[^ ]*\.desktop' | head -n1)
 [ -n "$id" ] || fail "package has no menu entry"
 
+# Debian's own checker, as a packager runs it: no errors, and every warning that remains is
+# explained in the README's packaging section.
+command -v lintian >/dev/null || fail "lintian is missing (scripts/install-deps.sh)"
+report=$(lintian --tag-display-limit 0 "$deb" 2>&1) || true
+[ -z "$report" ] || echo "$report"
+if grep -q '^E: ' <<<"$report"; then
+  fail "lintian finds errors in $deb"
+fi
+for tag in $(awk '/^W: / {print $3}' <<<"$report" | sort -u); do
+  grep -q -- "\`$tag\`" README.md || fail "lintian warning $tag is not explained in README.md"
+done
+
 if [ "$(id -u)" -ne 0 ]; then
   echo "package built: $deb (not installed: needs root)"
   exit 0
@@ -28,6 +40,11 @@ export DEBIAN_FRONTEND=noninteractive
 trap 'dpkg -r egd >/dev/null 2>&1 || true' EXIT
 apt-get install -y -qq --no-install-recommends "./$deb" >/dev/null || fail "package does not install"
 /usr/bin/egd --version | grep -q '^egd ' || fail "installed egd does not start"
+# egd reaches its helpers where the package puts them.
+scratch=$(mktemp -d)
+/usr/bin/egd render --latex 'x^2' --output "$scratch/x.png" >/dev/null && [ -s "$scratch/x.png" ] ||
+  fail "installed egd cannot reach egd-render"
+rm -rf "$scratch"
 # Start the app the way the menu does, with a throw-away home.
 home=$(mktemp -d)
 exec_line=$(sed -n 's/^Exec=//p' "/usr/share/$id")

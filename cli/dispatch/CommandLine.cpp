@@ -2,7 +2,7 @@
 
 #include "Command.h"
 #include "SiblingTool.h"
-#include "Version.h"
+#include "VersionText.h"
 
 #include <algorithm>
 #include <cstring>
@@ -54,7 +54,7 @@ int runCommandLine(int argc, char** argv, std::span<const Handover> handovers) {
         return kExitOk;
     }
     if (!std::strcmp(name, "--version")) {
-        std::cout << "egd " << EGD_VERSION << "\n";
+        std::cout << kVersionText;
         return kExitOk;
     }
     for (const auto& h : handovers)

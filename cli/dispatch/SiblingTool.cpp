@@ -13,14 +13,28 @@
 
 extern char** environ;
 
+#ifndef EGD_HELPER_DIR
+#define EGD_HELPER_DIR "../libexec/egd"
+#endif
+
 namespace egd::cli {
+
+std::string findSibling(const std::string& selfDir, const std::string& helperDir, const char* name) {
+    const std::string beside = selfDir + "/" + name;
+    if (access(beside.c_str(), X_OK) == 0 || helperDir.empty())
+        return beside;
+    const std::string helper =
+        (helperDir.front() == '/' ? helperDir : selfDir + "/" + helperDir) + "/" + name;
+    return access(helper.c_str(), X_OK) == 0 ? helper : beside;
+}
 
 std::string siblingPath(const char* name) {
     char self[PATH_MAX];
     const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
     std::string path = length > 0 ? std::string(self, static_cast<size_t>(length)) : std::string();
     const auto slash = path.rfind('/');
-    return (slash == std::string::npos ? std::string(".") : path.substr(0, slash)) + "/" + name;
+    return findSibling(slash == std::string::npos ? std::string(".") : path.substr(0, slash), EGD_HELPER_DIR,
+                       name);
 }
 
 int execSibling(const char* name, char** argv) {

@@ -1,6 +1,7 @@
 #pragma once
-// Starts a program that lives in the same folder as this one (egd hands work to egd-render,
-// egd-render hands PDF to egd-qt).
+// Starts a helper program of this one (egd hands work to egd-render, egd-render hands PDF to
+// egd-qt). In the build tree the helpers sit beside egd; installed, they live in a folder of
+// their own (EGD_HELPER_DIR, relative to egd's folder), as users do not call them directly.
 #include <string>
 #include <vector>
 
@@ -8,6 +9,10 @@ namespace egd::cli {
 
 inline constexpr int kExitUnavailable = 69; // the sibling program could not be started
 
+// The helper's path for a program in `selfDir`: beside it, else in `helperDir` (relative to
+// `selfDir` unless absolute); beside it when neither holds it, so that an error names a place.
+std::string findSibling(const std::string& selfDir, const std::string& helperDir, const char* name);
+// The same for this program, with the helper folder of the installed layout.
 std::string siblingPath(const char* name);
 // Replaces this process by the sibling with these arguments; returns only when that fails,
 // with kExitUnavailable after one line on standard error.

@@ -4,7 +4,7 @@
 #include "Command.h"
 #include "SolveImage.h"
 #include "SolveOutput.h"
-#include "Version.h"
+#include "VersionText.h"
 #include "solver/Solve.h"
 #include "speech/SpokenMath.h"
 #include "text/LanguageCodes.h"
@@ -139,7 +139,7 @@ int run(int argc, char** argv) {
             return kExitOk;
         }
         if (arg == "--version") {
-            std::puts("egd " EGD_VERSION);
+            std::fputs(kVersionText, stdout);
             return kExitOk;
         }
         std::string_view name = arg, value;

@@ -882,5 +882,35 @@ Tutorial videos contact the video service only after you have agreed to its priv
         <extracomment>Manual, keyboard shortcut: print the solution</extracomment>
         <translation>Print the solution</translation>
     </message>
+    <message id="licences">
+        <source>licences</source>
+        <extracomment>Left Menu: the app's version and the licences of the app and of the fonts it carries / Toolbar title of that screen</extracomment>
+        <translation>Licences</translation>
+    </message>
+    <message id="licencesVersion">
+        <source>licencesVersion</source>
+        <extracomment>Licences: the app's version; %1 is the version number</extracomment>
+        <translation>Version %1</translation>
+    </message>
+    <message id="licencesAppLicence">
+        <source>licencesAppLicence</source>
+        <extracomment>Licences: the app's licence; %1 is the licence's English name</extracomment>
+        <translation>This app is free software under the %1.</translation>
+    </message>
+    <message id="licencesBundled">
+        <source>licencesBundled</source>
+        <extracomment>Licences: heading above the fonts and other parts the app carries from others</extracomment>
+        <translation>Fonts and other parts by others</translation>
+    </message>
+    <message id="licencesShowText">
+        <source>licencesShowText</source>
+        <extracomment>Licences: button that opens the full text of a licence</extracomment>
+        <translation>Show licence text</translation>
+    </message>
+    <message id="licencesHideText">
+        <source>licencesHideText</source>
+        <extracomment>Licences: button that closes the full text of a licence</extracomment>
+        <translation>Hide licence text</translation>
+    </message>
 </context>
 </TS>

@@ -882,5 +882,35 @@ Les vidéos explicatives ne contactent le service vidéo qu’après que vous av
         <extracomment>Manual, keyboard shortcut: print the solution</extracomment>
         <translation>Imprimer la solution</translation>
     </message>
+    <message id="licences">
+        <source>licences</source>
+        <extracomment>Left Menu: the app's version and the licences of the app and of the fonts it carries / Toolbar title of that screen</extracomment>
+        <translation>Licences</translation>
+    </message>
+    <message id="licencesVersion">
+        <source>licencesVersion</source>
+        <extracomment>Licences: the app's version; %1 is the version number</extracomment>
+        <translation>Version %1</translation>
+    </message>
+    <message id="licencesAppLicence">
+        <source>licencesAppLicence</source>
+        <extracomment>Licences: the app's licence; %1 is the licence's English name</extracomment>
+        <translation>Cette application est un logiciel libre sous la %1.</translation>
+    </message>
+    <message id="licencesBundled">
+        <source>licencesBundled</source>
+        <extracomment>Licences: heading above the fonts and other parts the app carries from others</extracomment>
+        <translation>Polices et autres éléments de tiers</translation>
+    </message>
+    <message id="licencesShowText">
+        <source>licencesShowText</source>
+        <extracomment>Licences: button that opens the full text of a licence</extracomment>
+        <translation>Afficher le texte de la licence</translation>
+    </message>
+    <message id="licencesHideText">
+        <source>licencesHideText</source>
+        <extracomment>Licences: button that closes the full text of a licence</extracomment>
+        <translation>Masquer le texte de la licence</translation>
+    </message>
 </context>
 </TS>

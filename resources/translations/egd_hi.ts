@@ -882,5 +882,35 @@
         <extracomment>Manual, keyboard shortcut: print the solution</extracomment>
         <translation>हल प्रिंट करें</translation>
     </message>
+    <message id="licences">
+        <source>licences</source>
+        <extracomment>Left Menu: the app's version and the licences of the app and of the fonts it carries / Toolbar title of that screen</extracomment>
+        <translation>लाइसेंस</translation>
+    </message>
+    <message id="licencesVersion">
+        <source>licencesVersion</source>
+        <extracomment>Licences: the app's version; %1 is the version number</extracomment>
+        <translation>संस्करण %1</translation>
+    </message>
+    <message id="licencesAppLicence">
+        <source>licencesAppLicence</source>
+        <extracomment>Licences: the app's licence; %1 is the licence's English name</extracomment>
+        <translation>यह ऐप %1 के अंतर्गत मुक्त सॉफ़्टवेयर है।</translation>
+    </message>
+    <message id="licencesBundled">
+        <source>licencesBundled</source>
+        <extracomment>Licences: heading above the fonts and other parts the app carries from others</extracomment>
+        <translation>दूसरों के फ़ॉन्ट और अन्य भाग</translation>
+    </message>
+    <message id="licencesShowText">
+        <source>licencesShowText</source>
+        <extracomment>Licences: button that opens the full text of a licence</extracomment>
+        <translation>लाइसेंस पाठ दिखाएँ</translation>
+    </message>
+    <message id="licencesHideText">
+        <source>licencesHideText</source>
+        <extracomment>Licences: button that closes the full text of a licence</extracomment>
+        <translation>लाइसेंस पाठ छिपाएँ</translation>
+    </message>
 </context>
 </TS>

@@ -882,5 +882,35 @@ Video tutorial baru terhubung ke layanan video setelah kamu menyetujui ketentuan
         <extracomment>Manual, keyboard shortcut: print the solution</extracomment>
         <translation>Cetak penyelesaian</translation>
     </message>
+    <message id="licences">
+        <source>licences</source>
+        <extracomment>Left Menu: the app's version and the licences of the app and of the fonts it carries / Toolbar title of that screen</extracomment>
+        <translation>Lisensi</translation>
+    </message>
+    <message id="licencesVersion">
+        <source>licencesVersion</source>
+        <extracomment>Licences: the app's version; %1 is the version number</extracomment>
+        <translation>Versi %1</translation>
+    </message>
+    <message id="licencesAppLicence">
+        <source>licencesAppLicence</source>
+        <extracomment>Licences: the app's licence; %1 is the licence's English name</extracomment>
+        <translation>Aplikasi ini adalah perangkat lunak bebas di bawah %1.</translation>
+    </message>
+    <message id="licencesBundled">
+        <source>licencesBundled</source>
+        <extracomment>Licences: heading above the fonts and other parts the app carries from others</extracomment>
+        <translation>Fon dan bagian lain dari pihak lain</translation>
+    </message>
+    <message id="licencesShowText">
+        <source>licencesShowText</source>
+        <extracomment>Licences: button that opens the full text of a licence</extracomment>
+        <translation>Tampilkan teks lisensi</translation>
+    </message>
+    <message id="licencesHideText">
+        <source>licencesHideText</source>
+        <extracomment>Licences: button that closes the full text of a licence</extracomment>
+        <translation>Sembunyikan teks lisensi</translation>
+    </message>
 </context>
 </TS>

@@ -882,5 +882,35 @@
         <extracomment>Manual, keyboard shortcut: print the solution</extracomment>
         <translation>풀이 인쇄</translation>
     </message>
+    <message id="licences">
+        <source>licences</source>
+        <extracomment>Left Menu: the app's version and the licences of the app and of the fonts it carries / Toolbar title of that screen</extracomment>
+        <translation>라이선스</translation>
+    </message>
+    <message id="licencesVersion">
+        <source>licencesVersion</source>
+        <extracomment>Licences: the app's version; %1 is the version number</extracomment>
+        <translation>버전 %1</translation>
+    </message>
+    <message id="licencesAppLicence">
+        <source>licencesAppLicence</source>
+        <extracomment>Licences: the app's licence; %1 is the licence's English name</extracomment>
+        <translation>이 앱은 %1에 따른 자유 소프트웨어입니다.</translation>
+    </message>
+    <message id="licencesBundled">
+        <source>licencesBundled</source>
+        <extracomment>Licences: heading above the fonts and other parts the app carries from others</extracomment>
+        <translation>다른 사람이 만든 글꼴 및 기타 구성 요소</translation>
+    </message>
+    <message id="licencesShowText">
+        <source>licencesShowText</source>
+        <extracomment>Licences: button that opens the full text of a licence</extracomment>
+        <translation>라이선스 전문 보기</translation>
+    </message>
+    <message id="licencesHideText">
+        <source>licencesHideText</source>
+        <extracomment>Licences: button that closes the full text of a licence</extracomment>
+        <translation>라이선스 전문 숨기기</translation>
+    </message>
 </context>
 </TS>

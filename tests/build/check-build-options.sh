@@ -48,9 +48,17 @@ cmake -S "$src" -B "$scratch/only-unknown" -G Ninja -DEGD_WITH_TESTS=OFF -DEGD_W
   "-DEGD_ONLY=core;nosuchmodule" >"$scratch/only-unknown.log" 2>&1 &&
   fail "EGD_ONLY with an unknown module configures"
 
-# egd is static by default, and dynamic (or GCC refuses ASan) in a sanitizer build.
-if configure static "-DEGD_WITH_QT=OFF"; then
-  grep -q -- ' -static' <<<"$(linkCommand "$scratch/static" bin/egd)" || fail "egd is not linked -static by default"
+# egd links the system's C library by default (the C++ library linked in), fully statically with
+# EGD_STATIC_CLI, and dynamically (or GCC refuses ASan) in a sanitizer build.
+if configure default "-DEGD_WITH_QT=OFF"; then
+  link=$(linkCommand "$scratch/default" bin/egd)
+  grep -q -- ' -static ' <<<"$link" && fail "egd is linked -static by default: $link"
+  grep -q -- '-static-libstdc++' <<<"$link" || fail "egd does not link the C++ library in by default: $link"
+fi
+if configure static "-DEGD_WITH_QT=OFF" "-DEGD_STATIC_CLI=ON"; then
+  grep -q -- ' -static ' <<<"$(linkCommand "$scratch/static" bin/egd)" || fail "EGD_STATIC_CLI does not link egd -static"
+  grep -q 'statically-linked-binary' "$scratch/static/cli/lintian-overrides" ||
+    fail "a static egd comes without its lintian override"
 fi
 if configure sanitize "-DEGD_WITH_QT=OFF" "-DEGD_SANITIZE=address,undefined"; then
   link=$(linkCommand "$scratch/sanitize" bin/egd)

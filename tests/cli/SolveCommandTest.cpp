@@ -135,6 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  "error: toManyVariablesInSubstring"},
         ExitCase{"Help", {"--help"}, 0, "usage: egd solve"}, ExitCase{"Version", {"--version"}, 0, "egd "},
+        ExitCase{"VersionNamesTheLicence", {"--version"}, 0, "\nLicence: GPL-3.0-or-later. "},
         ExitCase{"MissingMode", {"--growth", "2"}, 64, ""},
         ExitCase{"UnknownMode", {"--mode", "half-life"}, 64, ""},
         ExitCase{"UnknownOption", {"--mode", "0", "--speed", "3"}, 64, ""},

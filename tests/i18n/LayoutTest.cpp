@@ -314,6 +314,13 @@ private slots:
         QMetaObject::invokeMethod(history, "confirmClearAll");
         checkAlert(QStringLiteral("alert"));
 
+        // The licences, with the app's licence text open.
+        m_navigator->showLicences();
+        QTRY_VERIFY(item(QStringLiteral("licencesScreen")));
+        QMetaObject::invokeMethod(item(QStringLiteral("licencesAppLicenceButton")), "clicked");
+        QTRY_VERIFY(item(QStringLiteral("licencesAppLicenceText")));
+        check(QStringLiteral("licences"));
+
         // Every page of the introduction and of the video manual, and the privacy notice.
         checkPages(OnboardingPresenter::shared().showMainPages(false), QStringLiteral("onboarding"));
         checkPages(OnboardingPresenter::shared().showVideoManual(), QStringLiteral("video-manual"));

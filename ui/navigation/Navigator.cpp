@@ -5,6 +5,7 @@
 #include "CalculateController.h"
 #include "CalculationInProgress.h"
 #include "HistoryListModel.h"
+#include "LicenceListModel.h"
 #include "PageContainer.h"
 #include "SolutionController.h"
 
@@ -60,7 +61,15 @@ void Navigator::showHistory() {
     with.openCalculator = [this] { openCalculator(); };
     auto* history = new HistoryListModel(with);
     history->setToolbarController(stack);
-    stack->setContent(history);
+    stack->setContent(history, QStringLiteral("HistoryScreen.qml"));
+    setDrawerOpen(false);
+}
+
+void Navigator::showLicences() {
+    ScreenStack* stack = screenStack();
+    auto* licences = new LicenceListModel();
+    licences->setToolbarController(stack);
+    stack->setContent(licences, QStringLiteral("LicencesScreen.qml"));
     setDrawerOpen(false);
 }
 

@@ -41,6 +41,8 @@ public:
     Q_INVOKABLE void openCalculator();
     // The history screen in place of the current stack's pages; the drawer then closes.
     Q_INVOKABLE void showHistory();
+    // The licences screen in the same place; the drawer then closes.
+    Q_INVOKABLE void showLicences();
 
     // The keyboard's ways around the app. Back: from the history or the result to the input;
     // false when already there.

@@ -31,11 +31,12 @@ void ScreenStack::setTrailingItems(const QVariantList& items) {
     emit toolbarChanged();
 }
 
-void ScreenStack::setContent(QObject* screen) {
+void ScreenStack::setContent(QObject* screen, const QString& screenFile) {
     if (m_content == screen)
         return;
     QObject* previous = m_content;
     m_content = screen;
+    m_contentScreen = screenFile;
     if (screen)
         screen->setParent(this);
     emit contentChanged();

@@ -22,6 +22,8 @@ class ScreenStack : public QObject {
     Q_PROPERTY(QString trailingButtonIdentifier READ trailingButtonIdentifier NOTIFY toolbarChanged)
     Q_PROPERTY(QVariantList trailingItems READ trailingItems NOTIFY toolbarChanged)
     Q_PROPERTY(QObject* content READ content NOTIFY contentChanged)
+    // The QML file (beside the others) that shows the content.
+    Q_PROPERTY(QString contentScreen READ contentScreen NOTIFY contentChanged)
 
 public:
     explicit ScreenStack(QObject* parent = nullptr);
@@ -44,10 +46,12 @@ public:
     void setTrailingItems(const QVariantList& items);
     QVariantList trailingItems() const { return m_trailingItems; }
 
-    // A screen shown in place of the tab container (the history); null shows the tabs. The
-    // container takes ownership and releases the screen it replaces.
-    void setContent(QObject* screen);
+    // A screen shown in place of the tab container (the history, the licences) by the QML file
+    // `screenFile`; null shows the tabs. The container takes ownership and releases the screen it
+    // replaces.
+    void setContent(QObject* screen, const QString& screenFile);
     QObject* content() const { return m_content; }
+    QString contentScreen() const { return m_content ? m_contentScreen : QString(); }
 
 signals:
     void toolbarChanged();
@@ -67,6 +71,7 @@ private:
     QString m_trailingButtonIdentifier;
     QVariantList m_trailingItems;
     QPointer<QObject> m_content;
+    QString m_contentScreen;
 };
 
 } // namespace egd

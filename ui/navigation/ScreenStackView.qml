@@ -115,16 +115,22 @@ Item {
         objectName: "contentScreen"
         anchors { left: parent.left; right: parent.right; top: toolbar.bottom; bottom: parent.bottom }
         active: stack.showsContent
-        // Compiled when first shown, not at start-up.
+        readonly property QtObject content: stack.controller ? stack.controller.content : null
+        // Compiled when first shown, not at start-up. Each content gets a screen of its own, made
+        // with it: the licences after the history never reach the history's screen.
         function load() {
-            if (active && source == "")
-                setSource("HistoryScreen.qml", {controller: Qt.binding(() => stack.controller.content)})
+            if (active && source == "" && content)
+                setSource(stack.controller.contentScreen, {controller: content})
         }
         onActiveChanged: {
             if (active)
                 load()
             else
                 source = "" // reopened with its controller, not bare
+        }
+        onContentChanged: {
+            source = ""
+            load()
         }
         Component.onCompleted: load()
     }

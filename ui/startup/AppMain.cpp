@@ -39,7 +39,9 @@ bool answerInformationOptions(int argc, char* argv[]) {
             return true;
         }
         if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("egd-app %s\n", EGD_VERSION);
+            std::printf("egd-app %s\nLicence: %s. This is free software: you may change and share it under "
+                        "that licence.\nThere is no warranty, to the extent permitted by law.\n",
+                        EGD_VERSION, EGD_LICENCE);
             return true;
         }
     }

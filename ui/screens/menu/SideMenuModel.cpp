@@ -5,6 +5,7 @@
 #include "ConnectivityProbe.h"
 #include "InternetCheck.h"
 #include "KeyValueStore.h"
+#include "LicenceListModel.h"
 #include "LinkOpener.h"
 #include "Navigator.h"
 #include "NotificationCenter.h"
@@ -39,6 +40,8 @@ constexpr RowText mainRows[] = {
     {"History", "Left Menu: navigate to history", AnalyticsEvent::tappedMenuHistory},
     {"introduction", "Left Menu: Introduction", AnalyticsEvent::tappedOnboarding},
     {"privacyPolicy", "Left Menu: Privacy Policy", AnalyticsEvent::tappedPrivacyPolicy},
+    // Read on the device only: no event.
+    {"licences", LicenceListModel::titleComment, nullptr},
 };
 constexpr RowText contactRows[] = {
     {"Discord", "Discord", AnalyticsEvent::tappedDiscord},
@@ -93,6 +96,13 @@ SideMenuModel::SideMenuModel(Collaborators collaborators, QObject* parent)
         m_with.showHistory = [this] {
             if (m_navigator)
                 m_navigator->showHistory();
+        };
+    }
+
+    if (!m_with.showLicences) {
+        m_with.showLicences = [this] {
+            if (m_navigator)
+                m_navigator->showLicences();
         };
     }
 
@@ -231,7 +241,8 @@ void SideMenuModel::selectRow(int section, int row) {
         return;
     if (section == mainSection || section == contactSection) {
         const RowText& rowText = section == mainSection ? mainRows[row] : contactRows[row];
-        logEvent(rowText.event);
+        if (rowText.event)
+            logEvent(rowText.event);
     }
     QPointer<SideMenuModel> self(this);
     switch (section) {
@@ -246,8 +257,11 @@ void SideMenuModel::selectRow(int section, int row) {
         case 2:
             m_with.showIntroduction();
             break;
-        default:
+        case 3:
             m_with.showPrivacyNotice();
+            break;
+        default:
+            m_with.showLicences();
             break;
         }
         break;

@@ -45,6 +45,8 @@ public:
         std::function<QString()> communityChatInviteLink;
         std::function<void()> openCalculator;
         std::function<void()> showHistory;
+        // The app's version and the licences of what it carries.
+        std::function<void()> showLicences;
         // The introduction pages (animated) and the privacy notice, shown from the menu.
         std::function<void()> showIntroduction;
         std::function<void()> showPrivacyNotice;

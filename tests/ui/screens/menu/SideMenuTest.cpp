@@ -123,6 +123,7 @@ private:
         with.showHistory = [this] { navigation.append(QStringLiteral("history")); };
         with.showIntroduction = [this] { navigation.append(QStringLiteral("introduction")); };
         with.showPrivacyNotice = [this] { navigation.append(QStringLiteral("privacy")); };
+        with.showLicences = [this] { navigation.append(QStringLiteral("licences")); };
         menu = std::make_unique<SideMenuModel>(with);
         tester = std::make_unique<QAbstractItemModelTester>(
             menu.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -207,20 +208,20 @@ void SideMenuTest::sectionsFollowTheCatalogue() {
 
     makeMenu(apps);
     QCOMPARE(menu->numberOfSections(), sections);
-    QCOMPARE(rowTitles(SideMenuModel::mainSection).size(), 4);
+    QCOMPARE(rowTitles(SideMenuModel::mainSection).size(), 5);
     QCOMPARE(rowTitles(SideMenuModel::contactSection).size(), 2);
     QCOMPARE(rowTitles(SideMenuModel::multiAppsSection), multiRows);
     QCOMPARE(rowTitles(SideMenuModel::singleAppsSection), singleRows);
-    QCOMPARE(menu->rowCount(), 6 + multiRows.size() + singleRows.size());
+    QCOMPARE(menu->rowCount(), 7 + multiRows.size() + singleRows.size());
 
     // The list model carries the same rows with their sections and headers.
     const QModelIndex last = menu->index(menu->rowCount() - 1, 0);
     QCOMPARE(last.data(SideMenuModel::SectionRole).toString(), QString::number(sections - 1));
     QCOMPARE(menu->index(0, 0).data(SideMenuModel::SectionHeaderRole).toString(), QString());
-    QCOMPARE(menu->index(4, 0).data(SideMenuModel::SectionHeaderRole).toString(),
+    QCOMPARE(menu->index(5, 0).data(SideMenuModel::SectionHeaderRole).toString(),
              QStringLiteral(" Visit us:"));
     if (sections == 4) {
-        QCOMPARE(menu->index(6, 0).data(SideMenuModel::SectionHeaderRole).toString(),
+        QCOMPARE(menu->index(7, 0).data(SideMenuModel::SectionHeaderRole).toString(),
                  QStringLiteral(" All in one:"));
         QCOMPARE(last.data(SideMenuModel::SectionHeaderRole).toString(), QStringLiteral(" Other apps:"));
     }
@@ -233,11 +234,11 @@ void SideMenuTest::rowTitlesByLanguage_data() {
     QTest::addColumn<QString>("contactHeader");
 
     QTest::newRow("English string table")
-        << "en" << QStringList{"Growth & Decay", "History", "Introduction", "Privacy Policy"}
+        << "en" << QStringList{"Growth & Decay", "History", "Introduction", "Privacy Policy", "Licences"}
         << QStringList{"Community chat", "Rate this App"} << " Visit us:";
     QTest::newRow("German lookup") << "de"
                                    << QStringList{"Wachstum & Zerfall", "Verlauf", "Einführung",
-                                                  "Datenschutz"}
+                                                  "Datenschutz", "Lizenzen"}
                                    << QStringList{"Community-Chat", "App bewerten"} << " Besuche uns:";
 }
 
@@ -259,6 +260,7 @@ void SideMenuTest::rowTitlesByLanguage() {
                                                                   {"History", "Verlauf"},
                                                                   {"introduction", "Einführung"},
                                                                   {"privacyPolicy", "Datenschutz"},
+                                                                  {"licences", "Lizenzen"},
                                                                   {"Discord", "Community-Chat"},
                                                                   {"Rate this App", "App bewerten"},
                                                                   {"Visit us:", "Besuche uns:"}};
@@ -367,6 +369,9 @@ void SideMenuTest::navigationRowsLogThenAct_data() {
                                   << "introduction";
     QTest::newRow("privacy notice") << 3 << "tapped_privacy_policy"
                                     << "privacy";
+    // What the app carries is read on the device: nothing is logged.
+    QTest::newRow("licences") << 4 << ""
+                              << "licences";
 }
 
 void SideMenuTest::navigationRowsLogThenAct() {
@@ -378,9 +383,11 @@ void SideMenuTest::navigationRowsLogThenAct() {
     QStringList order;
     menu->selectIndex(row);
 
-    QCOMPARE(events.size(), 1);
-    QCOMPARE(events.first().name, event);
-    QVERIFY(events.first().parameters.isEmpty());
+    QCOMPARE(events.size(), event.isEmpty() ? 0 : 1);
+    if (!event.isEmpty()) {
+        QCOMPARE(events.first().name, event);
+        QVERIFY(events.first().parameters.isEmpty());
+    }
     QCOMPARE(navigation, QStringList{action});
 }
 
