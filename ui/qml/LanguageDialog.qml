@@ -26,6 +26,7 @@ Popup {
     contentItem: ColumnLayout {
         spacing: 0
         Label {
+            textFormat: Text.PlainText
             objectName: "languageDialogTitle"
             Layout.fillWidth: true
             Layout.topMargin: 18
@@ -40,6 +41,7 @@ Popup {
             wrapMode: Text.Wrap
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "languageDialogNote"
             Layout.fillWidth: true
             Layout.topMargin: 4

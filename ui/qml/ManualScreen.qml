@@ -50,6 +50,7 @@ Popup {
         anchors.fill: parent
 
         Label {
+            textFormat: Text.PlainText
             id: heading
             objectName: "manualHeading"
             anchors { left: parent.left; right: closeButton.left; top: parent.top; margins: 16 }
@@ -116,6 +117,7 @@ Popup {
                 width: flick.width - 32
                 spacing: 6
                 Label {
+                    textFormat: Text.PlainText
                     text: manual.shortcutsHeading
                     color: AppPalette.label
                     font.weight: Font.Bold
@@ -128,6 +130,7 @@ Popup {
                         width: shortcutList.width
                         spacing: 12
                         Label {
+                            textFormat: Text.PlainText
                             width: Math.min(180, shortcutList.width * 0.4)
                             text: parent.modelData.keys
                             color: AppPalette.label
@@ -137,6 +140,7 @@ Popup {
                             wrapMode: Text.Wrap
                         }
                         Label {
+                            textFormat: Text.PlainText
                             width: parent.width - 12 - Math.min(180, shortcutList.width * 0.4)
                             text: parent.modelData.action
                             color: AppPalette.label

@@ -35,6 +35,7 @@ Item {
         height: visible ? 44 : 0
         color: AppPalette.tabOrange
         Label {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: screen.headerTitle
             color: AppPalette.onBrandText
@@ -169,6 +170,7 @@ Item {
     }
 
     Label {
+        textFormat: Text.PlainText
         anchors.centerIn: list
         width: list.width - 48
         visible: list.count === 0
@@ -248,6 +250,7 @@ Item {
         }
         Overlay.modal: Rectangle { color: AppPalette.dialogDim }
         contentItem: Label {
+            textFormat: Text.PlainText
             id: alertMessage
             wrapMode: Text.Wrap
             color: AppPalette.label

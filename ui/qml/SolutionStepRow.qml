@@ -45,6 +45,7 @@ Item {
     }
 
     Label {
+        textFormat: Text.PlainText
         id: numberLabel
         objectName: "stepNumber"
         x: 14
@@ -59,6 +60,7 @@ Item {
     }
 
     Label {
+        textFormat: Text.PlainText
         id: titleLabel
         objectName: "stepTitle"
         x: 50
