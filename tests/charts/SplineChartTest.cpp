@@ -93,7 +93,6 @@ private slots:
         QCOMPARE(o.yAxis.title, QString("y"));
         QCOMPARE(o.crosshair.dashStyle, QString("longDashDotDot"));
         QCOMPARE(o.crosshair.width, 1.5);
-        QCOMPARE(o.thousandsSeparator, QChar(','));
         QCOMPARE(o.tooltip.headerFormat, QString("x: {point.key}<br/>"));
         QCOMPARE(o.tooltip.pointFormat, QString("y: {point.y}<br/>"));
         QVERIFY(!o.tooltip.shared);

@@ -177,6 +177,11 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"TwoSlashes", {"2", "1/2/3", "", "3"}, "inputParameterError", {"n0TextField"}},
         ErrorCase{"Blanks", {"2", " ", "", "3"}, "inputParameterError", {"n0TextField"}},
         ErrorCase{"ZeroDenominator", {"2", "100", "", "5/0"}, "inputZeroInDenominator", {"tTextField"}},
+        // With t = 0 every growth (or none) fits: no answer, and t is what to change.
+        ErrorCase{"GrowthAtTimeZero", {"", "100", "200", "0"}, "growthUndeterminedAtTimeZero", {"tTextField"}},
+        ErrorCase{"GrowthAtTimeZeroSameValues", {"", "100", "100", "0"}, "growthUndeterminedAtTimeZero", {"tTextField"}},
+        ErrorCase{"GrowthAtTimeZeroAsFraction", {"", "100", "200", "0/7"}, "growthUndeterminedAtTimeZero", {"tTextField"}},
+        ErrorCase{"GrowthAtTimeNegativeZero", {"", "100", "200", "-0.0"}, "growthUndeterminedAtTimeZero", {"tTextField"}},
         ErrorCase{"ConstantFirst",
                   {"π2", "100", "", "3"},
                   "naturalConstantInWrongPositionOfSubstring",

@@ -91,7 +91,8 @@ TEST_P(StringTable, CatalogueMembersAndErrorsAreTranslated) {
     EXPECT_EQ(texts->chosenFormula(), table.text("Choosen Formula"));
     for (const char* error : {"notEnoughInputValues", "inputParameterError", "fractionIncomplete",
                               "inputZeroInDenominator", "toManyNaturalConstantsInSubstring",
-                              "naturalConstantInWrongPositionOfSubstring", "toManyVariablesInSubstring"})
+                              "naturalConstantInWrongPositionOfSubstring", "toManyVariablesInSubstring",
+                              "growthUndeterminedAtTimeZero"})
         EXPECT_EQ(texts->localized(error, error), table.text(error)) << error;
 }
 
