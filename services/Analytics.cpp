@@ -94,7 +94,8 @@ const QStringList& Analytics::calculationEvents() {
 
 void Analytics::forgetCalculations() {
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, [this] { forgetCalculations(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { forgetCalculations(); }, Qt::QueuedConnection);
         return;
     }
     m_log.removeEvents(calculationEvents());

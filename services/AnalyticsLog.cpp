@@ -58,7 +58,8 @@ bool AnalyticsLog::removeEvents(const QStringList& events) {
                 kept += line + '\n';
         }
         QSaveFile rewritten(path);
-        if (!rewritten.open(QIODevice::WriteOnly) || rewritten.write(kept) != kept.size() || !rewritten.commit()) {
+        if (!rewritten.open(QIODevice::WriteOnly) || rewritten.write(kept) != kept.size() ||
+            !rewritten.commit()) {
             qWarning().noquote() << "Analytics log:" << rewritten.errorString();
             done = false;
         }

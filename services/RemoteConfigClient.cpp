@@ -195,7 +195,8 @@ void RemoteConfigClient::activate(ActivateCompletion completion) {
     const QVariant fetchedFrom = m_store.value(key(fetchedFromKey));
     const QVariant activatedFrom = m_store.value(key(activatedFromKey));
     bool changed = false;
-    if (fetched.metaType().id() == QMetaType::QVariantMap && (fetched != activated || fetchedFrom != activatedFrom)) {
+    if (fetched.metaType().id() == QMetaType::QVariantMap &&
+        (fetched != activated || fetchedFrom != activatedFrom)) {
         changed = m_store.setValue(key(activatedKey), fetched);
         if (fetchedFrom.isValid())
             m_store.setValue(key(activatedFromKey), fetchedFrom);

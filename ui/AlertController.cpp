@@ -35,8 +35,8 @@ QVariantList AlertController::actionList() const {
 }
 
 int AlertController::defaultIndex() const {
-    const bool weighty =
-        std::any_of(m_actions.cbegin(), m_actions.cend(), [](const AlertAction& action) { return action.deliberate; });
+    const bool weighty = std::any_of(m_actions.cbegin(), m_actions.cend(),
+                                     [](const AlertAction& action) { return action.deliberate; });
     if (weighty)
         return cancelIndex();
     for (int i = 0; i < m_actions.size(); ++i) {

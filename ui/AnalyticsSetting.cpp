@@ -22,9 +22,9 @@ void AnalyticsSetting::setEnabled(bool enabled) {
 }
 
 QString AnalyticsSetting::title() const {
-    const QString state = isEnabled()
-                              ? localizedText(QStringLiteral("analyticsOn"), QStringLiteral("Analytics switch: on"))
-                              : localizedText(QStringLiteral("analyticsOff"), QStringLiteral("Analytics switch: off"));
+    const QString state =
+        isEnabled() ? localizedText(QStringLiteral("analyticsOn"), QStringLiteral("Analytics switch: on"))
+                    : localizedText(QStringLiteral("analyticsOff"), QStringLiteral("Analytics switch: off"));
     return localizedText(QStringLiteral("analyticsSetting"), QStringLiteral("Left Menu: usage analytics")) +
            QStringLiteral("  ·  ") + state;
 }

@@ -54,8 +54,8 @@ bool LinkOpener::isReachableWebLink(const QString& text) {
     const QUrl url = parse(text);
     if (!isWebLink(url))
         return false;
-    static const QStringList reserved{QStringLiteral("example"), QStringLiteral("invalid"), QStringLiteral("test"),
-                                      QStringLiteral("localhost")};
+    static const QStringList reserved{QStringLiteral("example"), QStringLiteral("invalid"),
+                                      QStringLiteral("test"), QStringLiteral("localhost")};
     const QString host = url.host().toLower();
     return !reserved.contains(host.section(QLatin1Char('.'), -1));
 }

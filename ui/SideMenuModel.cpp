@@ -114,7 +114,8 @@ SideMenuModel::SideMenuModel(Collaborators collaborators, QObject* parent)
 
 void SideMenuModel::updateOfferedRows() {
     const auto withStorePage = [](QList<AppMetaData> apps) {
-        apps.removeIf([](const AppMetaData& app) { return !LinkOpener::isReachableWebLink(app.storeURLPro); });
+        apps.removeIf(
+            [](const AppMetaData& app) { return !LinkOpener::isReachableWebLink(app.storeURLPro); });
         return apps;
     };
     m_multiApps = withStorePage(m_with.remoteConfig->multiApps());

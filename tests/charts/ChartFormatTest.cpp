@@ -66,8 +66,8 @@ private slots:
         QTest::addColumn<QString>("tooltip");
         QTest::newRow("German") << "de" << QPointF(4.5, 2443.3636) << "x: 4,5\ny: 2443,36";
         QTest::newRow("English") << "en" << QPointF(4.5, 2443.3636) << "x: 4.5\ny: 2443.36";
-        QTest::newRow("French millions") << "fr" << QPointF(0.30000000000000004, 1234567.891)
-                                         << "x: 0,3\ny: 1234567,89";
+        QTest::newRow("French millions")
+            << "fr" << QPointF(0.30000000000000004, 1234567.891) << "x: 0,3\ny: 1234567,89";
         QTest::newRow("negative") << "en" << QPointF(-2, -2500000.0) << "x: -2\ny: -2500000";
         QTest::newRow("huge") << "de" << QPointF(1, 1.5849e300) << "x: 1\ny: 1,5849e+300";
     }
@@ -77,7 +77,8 @@ private slots:
         QFETCH(QString, tooltip);
         const QLocale before;
         QLocale::setDefault(QLocale(locale));
-        const SplineChartOptions options = SplineChartOptions::make({}, QStringLiteral("y"), QString(), {}, {});
+        const SplineChartOptions options =
+            SplineChartOptions::make({}, QStringLiteral("y"), QString(), {}, {});
         const QString text = options.tooltipText(point);
         const QString yLabel = options.yAxis.labelFormatter(point.y());
         QLocale::setDefault(before);

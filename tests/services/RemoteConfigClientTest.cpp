@@ -168,15 +168,15 @@ void RemoteConfigClientTest::freshFetchIsServedFromCache() {
 }
 
 void RemoteConfigClientTest::addressChangeTakesEffectAtTheNextStart_data() {
-    QTest::addColumn<QString>("next"); // the address at the next start: "same", "other" or ""
+    QTest::addColumn<QString>("next");             // the address at the next start: "same", "other" or ""
     QTest::addColumn<QByteArray>("servedAtStart"); // what the cache serves before any fetch
     QTest::addColumn<int>("requests");             // to either address, within the six hours
     QTest::addColumn<QByteArray>("afterFetch");
 
-    QTest::newRow("unchanged: the cache serves") << "same" << QByteArray(R"({"old":[]})") << 1
-                                                 << QByteArray(R"({"old":[]})");
-    QTest::newRow("changed: fetched from the new address") << "other" << QByteArray() << 2
-                                                           << QByteArray(R"({"new":[]})");
+    QTest::newRow("unchanged: the cache serves")
+        << "same" << QByteArray(R"({"old":[]})") << 1 << QByteArray(R"({"old":[]})");
+    QTest::newRow("changed: fetched from the new address")
+        << "other" << QByteArray() << 2 << QByteArray(R"({"new":[]})");
     QTest::newRow("removed: nothing serves") << "" << QByteArray() << 1 << QByteArray();
 }
 

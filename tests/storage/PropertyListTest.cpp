@@ -105,8 +105,10 @@ void PropertyListTest::standardReaderLoadsTheDocument() {
         QSKIP("python3 is not installed");
     const QVariantMap settings{
         {QStringLiteral("firstAppStart"), QDateTime::currentDateTimeUtc()},
-        {QStringLiteral("remoteConfigLastFetchAt"), QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5, 999), Qt::UTC)},
-        {QStringLiteral("Calculations"), QVariantList{QVariantMap{{QStringLiteral("_latexString"), QStringLiteral("a < b")}}}},
+        {QStringLiteral("remoteConfigLastFetchAt"),
+         QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5, 999), Qt::UTC)},
+        {QStringLiteral("Calculations"),
+         QVariantList{QVariantMap{{QStringLiteral("_latexString"), QStringLiteral("a < b")}}}},
         {QStringLiteral("counterForRating"), qint64(4)},
         {QStringLiteral("isDsgvoAccepted"), true}};
     QProcess reader;

@@ -771,9 +771,11 @@ private slots:
     void storedModeNamingNoModeKeepsTheDefault() {
         QFETCH(int, stored);
         QFETCH(int, mode);
-        history().setCurrentCalculation(Calculation{
-            QString(), {{"arpTextField", "2"}, {"n0TextField", "100"}, {"tTextField", "3"}},
-            {{"inputCalculationSelection", stored}}, {}});
+        history().setCurrentCalculation(
+            Calculation{QString(),
+                        {{"arpTextField", "2"}, {"n0TextField", "100"}, {"tTextField", "3"}},
+                        {{"inputCalculationSelection", stored}},
+                        {}});
 
         restart();
 
@@ -782,7 +784,8 @@ private slots:
         screen().calculate();
         QCOMPARE(history().count(), 1);
         QVERIFY(!history().calculations().first()._latexString.isEmpty());
-        QCOMPARE(history().calculations().first().setupParameter.value("inputCalculationSelection").toInt(), mode);
+        QCOMPARE(history().calculations().first().setupParameter.value("inputCalculationSelection").toInt(),
+                 mode);
     }
 
     void analyticsEvents() {

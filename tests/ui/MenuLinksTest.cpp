@@ -226,7 +226,8 @@ void MenuLinksTest::probe() {
         address = QStringLiteral("http://127.0.0.1:%1/").arg(trickle.serverPort());
     }
     if (address.startsWith(QLatin1String("file:")) || address.contains(QLatin1String("192.0.2.1")))
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("connectivityProbeUrl is refused")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("connectivityProbeUrl is refused")));
     ConnectivityProbe probe([address] { return address; },
                             [system]() -> std::optional<bool> {
                                 if (system < 0)

@@ -275,7 +275,8 @@ void NavigationTest::historyPickIsTheStoredInput() {
     history.addCalculation(picked, true);
 
     Navigator navigator;
-    auto* oldPage = qobject_cast<CalculateController*>(navigator.screenStack()->pageContainer()->calculateController());
+    auto* oldPage =
+        qobject_cast<CalculateController*>(navigator.screenStack()->pageContainer()->calculateController());
     QVERIFY(oldPage);
     oldPage->n0TextField()->setText(QStringLiteral("77"));
     navigator.showHistory();
@@ -284,7 +285,8 @@ void NavigationTest::historyPickIsTheStoredInput() {
 
     QVERIFY(rows->selectRow(0));
 
-    auto* newPage = qobject_cast<CalculateController*>(navigator.screenStack()->pageContainer()->calculateController());
+    auto* newPage =
+        qobject_cast<CalculateController*>(navigator.screenStack()->pageContainer()->calculateController());
     QVERIFY(newPage && newPage != oldPage);
     QCOMPARE(newPage->n0TextField()->text(), QString());
     QCOMPARE(newPage->nTTextField()->text(), QStringLiteral("640"));

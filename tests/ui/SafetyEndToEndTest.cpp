@@ -30,12 +30,13 @@ namespace {
 // One catalogue app whose every text carries markup that would load `image` if it were read as
 // styled text.
 QJsonObject markedUpApp(const QString& name, const QString& image, bool multi) {
-    const QString markup = QStringLiteral("<img src='%1'><b>%2</b><a href='https://x.example.org'>x</a>")
-                               .arg(image, name);
+    const QString markup =
+        QStringLiteral("<img src='%1'><b>%2</b><a href='https://x.example.org'>x</a>").arg(image, name);
     const QString id = QStringLiteral("org.maker.") + name.toLower();
     return QJsonObject{
         {QStringLiteral("appIdentifiers"), QJsonArray{id}},
-        {QStringLiteral("appName"), QJsonObject{{QStringLiteral("en"), markup}, {QStringLiteral("de"), markup}}},
+        {QStringLiteral("appName"),
+         QJsonObject{{QStringLiteral("en"), markup}, {QStringLiteral("de"), markup}}},
         {QStringLiteral("appURL"), name.toLower() + QStringLiteral("lite://open")},
         {QStringLiteral("appURLPro"), name.toLower() + QStringLiteral("pro://open")},
         {QStringLiteral("ratingURL"), QStringLiteral("https://store.example.org/rate/") + name},
@@ -111,10 +112,12 @@ private slots:
         const QString menuImage = server.url(QStringLiteral("/menu.png")).toString();
         const QJsonObject document{
             {QStringLiteral("apps"),
-             QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("apps"),
-                                                          QJsonArray{markedUpApp(QStringLiteral("Alpha"), menuImage, true),
-                                                                     markedUpApp(QStringLiteral("Beta"), menuImage, false)}}})
-                                   .toJson(QJsonDocument::Compact))}};
+             QString::fromUtf8(
+                 QJsonDocument(
+                     QJsonObject{{QStringLiteral("apps"),
+                                  QJsonArray{markedUpApp(QStringLiteral("Alpha"), menuImage, true),
+                                             markedUpApp(QStringLiteral("Beta"), menuImage, false)}}})
+                     .toJson(QJsonDocument::Compact))}};
         server.route("/config", {200, QJsonDocument(document).toJson()});
         server.route("/menu.png", {404, {}});
         server.route("/control.png", {404, {}});
@@ -123,8 +126,8 @@ private slots:
         start();
 
         navigator->setDrawerOpen(true);
-        QTRY_COMPARE_WITH_TIMEOUT(itemsShowing(window->contentItem(), QStringLiteral("<b>Beta</b>")).size(), 1,
-                                  15000);
+        QTRY_COMPARE_WITH_TIMEOUT(itemsShowing(window->contentItem(), QStringLiteral("<b>Beta</b>")).size(),
+                                  1, 15000);
         for (QQuickItem* label : itemsShowing(window->contentItem(), QStringLiteral("<img"))) {
             QCOMPARE(label->property("textFormat").toInt(), 0); // Text.PlainText
             QVERIFY(label->property("text").toString().startsWith(QStringLiteral("<img src=")));

@@ -311,7 +311,8 @@ void SideMenuTest::appTitleByDeviceLanguage() {
 
 // The menu names the apps in the desktop's language even when the app is shown in another.
 void SideMenuTest::appLanguageDoesNotNameTheApps() {
-    const QString device = QLocale::languageToCode(QLocale(QLocale::system().uiLanguages().value(0)).language());
+    const QString device =
+        QLocale::languageToCode(QLocale(QLocale::system().uiLanguages().value(0)).language());
     if (device == QLatin1String("de"))
         QSKIP("the desktop's language is German, the language this test shows the app in");
     QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
@@ -442,8 +443,8 @@ void SideMenuTest::contactRowsOnline_data() {
     QTest::addColumn<bool>("alert");
 
     QTest::newRow("chat opens the invite link")
-        << "" << 0 << "https://chat.example.org/invite/abc" << QStringList{"https://chat.example.org/invite/abc"}
-        << QStringList{"tapped_discord"} << false;
+        << "" << 0 << "https://chat.example.org/invite/abc"
+        << QStringList{"https://chat.example.org/invite/abc"} << QStringList{"tapped_discord"} << false;
     QTest::newRow("rating opens the running app's Pro review page")
         << "self:Self,single:Beta" << 0 << "" << QStringList{"https://store.example.org/rate-pro/Self"}
         << QStringList{"tapped_rate_app", "Tapped Rating in Menu"} << false;
@@ -461,20 +462,29 @@ void SideMenuTest::rowsWithoutAPlaceToGoAreNotOffered_data() {
     QTest::newRow("every link leads somewhere") << "self:Self,multi:Alpha,single:Beta"
                                                 << "https://chat.example.org/invite/abc"
                                                 << "store.example.org" << both << 4;
-    QTest::newRow("no chat link") << "self:Self" << "" << "store.example.org" << QStringList{"Rate this App"} << 2;
-    QTest::newRow("chat link to a local file") << "self:Self" << "file:///etc/passwd" << "store.example.org"
-                                               << QStringList{"Rate this App"} << 2;
-    QTest::newRow("chat link to an app scheme") << "self:Self" << "betapro://open" << "store.example.org"
-                                                << QStringList{"Rate this App"} << 2;
-    QTest::newRow("chat link to a placeholder page") << "self:Self" << "https://chat.egd.example/x"
-                                                     << "store.example.org" << QStringList{"Rate this App"} << 2;
-    QTest::newRow("running app not in the catalogue") << "single:Beta" << "https://chat.example.org/invite/abc"
+    QTest::newRow("no chat link") << "self:Self"
+                                  << ""
+                                  << "store.example.org" << QStringList{"Rate this App"} << 2;
+    QTest::newRow("chat link to a local file") << "self:Self"
+                                               << "file:///etc/passwd"
+                                               << "store.example.org" << QStringList{"Rate this App"} << 2;
+    QTest::newRow("chat link to an app scheme") << "self:Self"
+                                                << "betapro://open"
+                                                << "store.example.org" << QStringList{"Rate this App"} << 2;
+    QTest::newRow("chat link to a placeholder page")
+        << "self:Self"
+        << "https://chat.egd.example/x"
+        << "store.example.org" << QStringList{"Rate this App"} << 2;
+    QTest::newRow("running app not in the catalogue") << "single:Beta"
+                                                      << "https://chat.example.org/invite/abc"
                                                       << "store.example.org" << QStringList{"Discord"} << 2;
     QTest::newRow("placeholder pages, as in the built-in catalogue")
-        << "self:Self,multi:Alpha,single:Beta" << "https://chat.example.org/invite/abc" << "apps.egd.example"
-        << QStringList{"Discord"} << 2;
-    QTest::newRow("pages on a test name") << "self:Self,multi:Alpha,single:Beta" << "" << "store.test"
-                                          << QStringList{} << 2;
+        << "self:Self,multi:Alpha,single:Beta"
+        << "https://chat.example.org/invite/abc"
+        << "apps.egd.example" << QStringList{"Discord"} << 2;
+    QTest::newRow("pages on a test name") << "self:Self,multi:Alpha,single:Beta"
+                                          << ""
+                                          << "store.test" << QStringList{} << 2;
 }
 
 void SideMenuTest::rowsWithoutAPlaceToGoAreNotOffered() {
