@@ -45,6 +45,7 @@ QJsonObject markedUpApp(const QString& name, const QString& image, bool multi) {
         {QStringLiteral("storeURLPro"), QStringLiteral("https://store.example.org/app-pro/") + name},
         {QStringLiteral("shouldShow"), true},
         {QStringLiteral("isMultiApp"), multi},
+        {QStringLiteral("calculationsUntilInterstitial"), 3},
     };
 }
 
