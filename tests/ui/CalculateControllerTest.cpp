@@ -771,11 +771,10 @@ private slots:
     void storedModeNamingNoModeKeepsTheDefault() {
         QFETCH(int, stored);
         QFETCH(int, mode);
-        history().setCurrentCalculation(
-            Calculation{QString(),
-                        {{"arpTextField", "2"}, {"n0TextField", "100"}, {"tTextField", "3"}},
-                        {{"inputCalculationSelection", stored}},
-                        {}});
+        Calculation input;
+        input.inputParameters = {{"arpTextField", "2"}, {"n0TextField", "100"}, {"tTextField", "3"}};
+        input.setupParameter = {{"inputCalculationSelection", stored}};
+        history().setCurrentCalculation(input);
 
         restart();
 

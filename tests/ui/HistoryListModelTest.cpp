@@ -293,10 +293,15 @@ void HistoryListModelTest::selectionHandsTheRecordToANewCalculateScreen() {
     QCOMPARE(calculateScreen->arpTextField()->text(), QStringLiteral("1.5"));
     QCOMPARE(calculateScreen->selectedMode(),
              picked.setupParameter.value(QStringLiteral("inputCalculationSelection")).toInt());
-    // Taken over: nothing is left to hand on, and the unfinished input was dropped.
+    // Taken over: nothing is left to hand on, and the unfinished input is the picked one now.
     QVERIFY(!calculationHistory->currentSelectedCalculation());
     QVERIFY(!store->contains(QStringLiteral("CurrentSelectedCalculation")));
-    QVERIFY(!calculationHistory->currentCalculation());
+    QVERIFY(calculationHistory->currentCalculation());
+    QMap<QString, QString> typed; // the unfinished input keeps the fields that hold text
+    for (auto it = picked.inputParameters.cbegin(); it != picked.inputParameters.cend(); ++it)
+        if (!it.value().isEmpty())
+            typed.insert(it.key(), it.value());
+    QCOMPARE(calculationHistory->currentCalculation()->inputParameters, typed);
     // The tap does not move the record.
     QCOMPARE(numbers(calculationHistory->calculations()), (QList<int>{0, 1, 2, 3}));
 

@@ -274,6 +274,10 @@ void NavigationTest::historyPickIsTheStoredInput() {
     picked.setupParameter = {{"inputCalculationSelection", 0}, {"appKey", "EGD"}};
     history.addCalculation(picked, true);
 
+    // The app's own calculate page, as the window makes it.
+    const auto previousFactory = PageContainer::calculatePageFactory();
+    PageContainer::setCalculatePageFactory(
+        [](PageContainer* tabs, ScreenStack* toolbar) { return new CalculateController(tabs, toolbar); });
     Navigator navigator;
     auto* oldPage =
         qobject_cast<CalculateController*>(navigator.screenStack()->pageContainer()->calculateController());
@@ -297,6 +301,7 @@ void NavigationTest::historyPickIsTheStoredInput() {
     QVERIFY(reread.currentCalculation());
     QCOMPARE(reread.currentCalculation()->inputParameters, picked.inputParameters);
     history.clearCalculations();
+    PageContainer::setCalculatePageFactory(previousFactory);
 }
 
 void NavigationTest::tabTitles() {

@@ -119,9 +119,9 @@ private slots:
                                   QJsonArray{markedUpApp(QStringLiteral("Alpha"), menuImage, true),
                                              markedUpApp(QStringLiteral("Beta"), menuImage, false)}}})
                      .toJson(QJsonDocument::Compact))}};
-        server.route("/config", {200, QJsonDocument(document).toJson()});
-        server.route("/menu.png", {404, {}});
-        server.route("/control.png", {404, {}});
+        server.route("/config", LocalHttpServer::Response{200, QJsonDocument(document).toJson()});
+        server.route("/menu.png", LocalHttpServer::Response{404, {}});
+        server.route("/control.png", LocalHttpServer::Response{404, {}});
         KeyValueStore::shared().setValue(QString::fromLatin1(RemoteConfigClient::urlKey),
                                          server.url(QStringLiteral("/config")).toString());
         start();

@@ -111,7 +111,7 @@ private:
         desktop = std::make_unique<FakeDesktop>();
         events.clear();
         navigation.clear();
-        chatLink.clear();
+        chatLink = QStringLiteral("https://chat.example.org/invite/abc");
 
         SideMenuModel::Collaborators with;
         with.remoteConfig = manager.get();
@@ -216,10 +216,12 @@ void SideMenuTest::sectionsFollowTheCatalogue() {
     makeMenu(apps);
     QCOMPARE(menu->numberOfSections(), sections);
     QCOMPARE(rowTitles(SideMenuModel::mainSection).size(), 4);
-    QCOMPARE(rowTitles(SideMenuModel::contactSection).size(), 2);
+    // The chat row, and the rating row when the running app is in the catalogue.
+    const int contactRows = apps.contains(QLatin1String("self:")) ? 2 : 1;
+    QCOMPARE(rowTitles(SideMenuModel::contactSection).size(), contactRows);
     QCOMPARE(rowTitles(SideMenuModel::multiAppsSection), multiRows);
     QCOMPARE(rowTitles(SideMenuModel::singleAppsSection), singleRows);
-    QCOMPARE(menu->rowCount(), 6 + multiRows.size() + singleRows.size());
+    QCOMPARE(menu->rowCount(), 4 + contactRows + multiRows.size() + singleRows.size());
 
     // The list model carries the same rows with their sections and headers.
     const QModelIndex last = menu->index(menu->rowCount() - 1, 0);
@@ -228,7 +230,7 @@ void SideMenuTest::sectionsFollowTheCatalogue() {
     QCOMPARE(menu->index(4, 0).data(SideMenuModel::SectionHeaderRole).toString(),
              QStringLiteral(" Visit us:"));
     if (sections == 4) {
-        QCOMPARE(menu->index(6, 0).data(SideMenuModel::SectionHeaderRole).toString(),
+        QCOMPARE(menu->index(4 + contactRows, 0).data(SideMenuModel::SectionHeaderRole).toString(),
                  QStringLiteral(" All in one:"));
         QCOMPARE(last.data(SideMenuModel::SectionHeaderRole).toString(), QStringLiteral(" Other apps:"));
     }
@@ -275,7 +277,7 @@ void SideMenuTest::rowTitlesByLanguage() {
             return it == german.end() ? key : it->second;
         });
     }
-    makeMenu(QString());
+    makeMenu(QStringLiteral("self:Self"));
     QCoreApplication::removeTranslator(&translator);
     AppTextCatalogue::setTextLookup({});
 
@@ -620,12 +622,13 @@ void SideMenuTest::analyticsSwitch() {
     };
 
     QCOMPARE(row.isEnabled(), on);
-    QCOMPARE(row.title(), QStringLiteral("Usage analytics  ·  ") + (on ? "On" : "Off"));
+    // Without string tables the texts are their keys.
+    QCOMPARE(row.title(), QStringLiteral("analyticsSetting  ·  ") + (on ? "analyticsOn" : "analyticsOff"));
     row.toggle();
     QCOMPARE(changed.count(), 1);
     QCOMPARE(row.isEnabled(), !on);
     QCOMPARE(settings.boolValue(QString::fromLatin1(Analytics::enabledKey), true), !on);
-    QCOMPARE(row.title(), QStringLiteral("Usage analytics  ·  ") + (on ? "Off" : "On"));
+    QCOMPARE(row.title(), QStringLiteral("analyticsSetting  ·  ") + (on ? "analyticsOff" : "analyticsOn"));
     analytics.logEvent(QStringLiteral("tapped_menu_button"));
     QCOMPARE(logged(), on ? 0 : 1);
 }
