@@ -75,51 +75,10 @@ QString ChartNumberFormat::axisLabel(double value, const QLocale& locale) {
     if (!std::isfinite(value))
         return plain;
     const bool negative = plain.startsWith(QLatin1Char('-'));
-    const QString unsignedText = negative ? plain.mid(1) : plain;
-    const auto ePos = unsignedText.indexOf(QLatin1Char('e'));
-    const QString mantissa = ePos < 0 ? unsignedText : unsignedText.left(ePos);
-    const QString exponent = ePos < 0 ? QString() : unsignedText.mid(ePos);
-    const auto point = mantissa.indexOf(QLatin1Char('.'));
-    QString integer = point < 0 ? mantissa : mantissa.left(point);
-    const QString fraction = point < 0 ? QString() : mantissa.mid(point + 1);
-    if (!(locale.numberOptions() & QLocale::OmitGroupSeparator) && exponent.isEmpty()) {
-        for (auto i = integer.size() - 3; i > 0; i -= 3)
-            integer.insert(i, locale.groupSeparator());
-    }
-    QString text = negative ? locale.negativeSign() : QString();
-    text += integer;
-    if (!fraction.isEmpty())
-        text += locale.decimalPoint() + fraction;
-    return text + exponent;
-}
-
-QString ChartNumberFormat::tooltipNumber(double value, QChar thousandsSeparator) {
-    if (!std::isfinite(value))
-        return shortestText(value);
-    const double magnitude = std::fabs(value);
-    if (magnitude >= 1e15 || (magnitude != 0.0 && magnitude < 1e-4)) {
-        QString text = QString::number(value, 'e', 5);
-        const auto ePos = text.indexOf(QLatin1Char('e'));
-        QString mantissa = text.left(ePos);
-        while (mantissa.endsWith(QLatin1Char('0')))
-            mantissa.chop(1);
-        if (mantissa.endsWith(QLatin1Char('.')))
-            mantissa.chop(1);
-        return mantissa + text.mid(ePos);
-    }
-
-    QString text = QString::number(magnitude, 'f', 4);
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    const auto point = text.indexOf(QLatin1Char('.'));
-    QString integer = point < 0 ? text : text.left(point);
-    const QString fraction = point < 0 ? QString() : text.mid(point);
-    for (auto i = integer.size() - 3; i > 0; i -= 3)
-        integer.insert(i, thousandsSeparator);
-    const bool negative = value < 0 && (integer != QLatin1String("0") || !fraction.isEmpty());
-    return (negative ? QStringLiteral("-") : QString()) + integer + fraction;
+    QString text = negative ? plain.mid(1) : plain;
+    // The exponent's own sign ("1.5e+21", "1.5e-7") stays as the plain label writes it.
+    text.replace(QLatin1Char('.'), locale.decimalPoint());
+    return negative ? locale.negativeSign() + text : text;
 }
 
 } // namespace egd

@@ -50,10 +50,9 @@ SplineChartOptions SplineChartOptions::make(QList<SplineChartSeries> series, con
 
 QString SplineChartOptions::tooltipText(QPointF point) const {
     QString text = tooltip.headerFormat + tooltip.pointFormat;
-    text.replace(QStringLiteral("{point.key}"),
-                 ChartNumberFormat::tooltipNumber(point.x(), thousandsSeparator));
-    text.replace(QStringLiteral("{point.y}"),
-                 ChartNumberFormat::tooltipNumber(point.y(), thousandsSeparator));
+    // Written as the axes write them, so that a value reads the same on the axis and here.
+    text.replace(QStringLiteral("{point.key}"), ChartNumberFormat::axisLabel(point.x(), QLocale()));
+    text.replace(QStringLiteral("{point.y}"), ChartNumberFormat::axisLabel(point.y(), QLocale()));
     text.replace(QStringLiteral("<br/>"), QStringLiteral("\n"));
     return text.trimmed();
 }

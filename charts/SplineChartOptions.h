@@ -63,7 +63,6 @@ struct SplineChartOptions {
     SplineChartAxisOptions xAxis;
     SplineChartAxisOptions yAxis;
     SplineChartCrosshairOptions crosshair;
-    QChar thousandsSeparator = QLatin1Char(',');
     SplineChartTooltipOptions tooltip;
     SplineChartTheme theme; // the appearance the options were made for
 

@@ -37,8 +37,12 @@ if dpkg-query -W -f='${Status}' egd 2>/dev/null | grep -q 'install ok installed'
   exit 0
 fi
 export DEBIAN_FRONTEND=noninteractive
-trap 'dpkg -r egd >/dev/null 2>&1 || true' EXIT
-apt-get install -y -qq --no-install-recommends "./$deb" >/dev/null || fail "package does not install"
+# Another installer on the machine holds the package manager's lock for a while: wait for it
+# instead of failing.
+apt_wait=(-o DPkg::Lock::Timeout=600)
+trap 'apt-get "${apt_wait[@]}" remove -y -qq egd >/dev/null 2>&1 || true' EXIT
+apt-get "${apt_wait[@]}" install -y -qq --no-install-recommends "./$deb" >/dev/null ||
+  fail "package does not install"
 /usr/bin/egd --version | grep -q '^egd ' || fail "installed egd does not start"
 # egd reaches its helpers where the package puts them.
 scratch=$(mktemp -d)

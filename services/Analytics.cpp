@@ -1,5 +1,6 @@
 #include "Analytics.h"
 
+#include "AnalyticsEvents.h"
 #include "AnalyticsUploader.h"
 #include "KeyValueStore.h"
 #include "SecureEndpoint.h"
@@ -78,6 +79,27 @@ Analytics::Analytics(KeyValueStore& settings, const QString& dataFolder, QObject
 
 bool Analytics::isEnabled() const {
     return m_settings.boolValue(QString::fromLatin1(enabledKey), true);
+}
+
+void Analytics::setEnabled(bool enabled) {
+    m_settings.setValue(QString::fromLatin1(enabledKey), enabled);
+}
+
+const QStringList& Analytics::calculationEvents() {
+    static const QStringList events{QString::fromLatin1(AnalyticsEvent::calculate),
+                                    QString::fromLatin1(AnalyticsEvent::tappedShare),
+                                    QString::fromLatin1(AnalyticsEvent::tappedHistoryItem)};
+    return events;
+}
+
+void Analytics::forgetCalculations() {
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(
+            this, [this] { forgetCalculations(); }, Qt::QueuedConnection);
+        return;
+    }
+    m_log.removeEvents(calculationEvents());
+    m_uploader->discard(calculationEvents());
 }
 
 QUrl Analytics::endpoint() const {

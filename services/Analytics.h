@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -27,6 +28,12 @@ public:
     Analytics(KeyValueStore& settings, const QString& dataFolder, QObject* parent = nullptr);
 
     bool isEnabled() const;
+    // Switches logging and sending on or off; switched off, nothing queued is sent.
+    void setEnabled(bool enabled);
+    // Removes the events that carry a calculation's inputs or steps (calculations, shares,
+    // reopened history rows) from the log and from the queue: the history is cleared.
+    void forgetCalculations();
+    static const QStringList& calculationEvents();
     // The configured address when it is a usable http(s) URL, else empty.
     QUrl endpoint() const;
 

@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
 
 namespace egd {
 
@@ -31,6 +34,37 @@ bool AnalyticsLog::append(const QByteArray& line) {
         return false;
     }
     return true;
+}
+
+bool AnalyticsLog::removeEvents(const QStringList& events) {
+    bool done = true;
+    for (const QString& path : {previousFilePath(), m_path}) {
+        QFile file(path);
+        if (!file.exists())
+            continue;
+        if (!file.open(QIODevice::ReadOnly)) {
+            qWarning().noquote() << "Analytics log:" << file.errorString();
+            done = false;
+            continue;
+        }
+        QByteArray kept;
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        file.close();
+        for (const QByteArray& line : lines) {
+            if (line.isEmpty())
+                continue;
+            const QJsonObject event = QJsonDocument::fromJson(line).object();
+            if (!events.contains(event.value(QStringLiteral("event")).toString()))
+                kept += line + '\n';
+        }
+        QSaveFile rewritten(path);
+        if (!rewritten.open(QIODevice::WriteOnly) || rewritten.write(kept) != kept.size() ||
+            !rewritten.commit()) {
+            qWarning().noquote() << "Analytics log:" << rewritten.errorString();
+            done = false;
+        }
+    }
+    return done;
 }
 
 } // namespace egd

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace egd {
 
@@ -19,6 +20,9 @@ public:
 
     // Appends `line` (without its line end); false with a diagnostic line when it cannot.
     bool append(const QByteArray& line);
+    // Rewrites both files without the lines whose "event" is one of `events` (lines that are not
+    // JSON objects stay); false with a diagnostic line when a file cannot be rewritten.
+    bool removeEvents(const QStringList& events);
 
 private:
     QString m_path;

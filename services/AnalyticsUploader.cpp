@@ -1,5 +1,7 @@
 #include "AnalyticsUploader.h"
 
+#include <algorithm>
+
 #include "ReplyDeadline.h"
 #include "SecureEndpoint.h"
 
@@ -112,6 +114,16 @@ void AnalyticsUploader::onFinished() {
                          << (timedOut ? QStringLiteral("timeout") : reply->errorString()) << "); retry in"
                          << delay << "ms";
     m_timer->start(int(delay));
+}
+
+void AnalyticsUploader::discard(const QStringList& events) {
+    // The batch in flight is the front of the queue; it stays until its answer comes.
+    const auto firstFree = m_queue.begin() + m_inFlight;
+    m_queue.erase(std::remove_if(firstFree, m_queue.end(),
+                                 [&events](const QJsonObject& event) {
+                                     return events.contains(event.value(QStringLiteral("event")).toString());
+                                 }),
+                  m_queue.end());
 }
 
 } // namespace egd

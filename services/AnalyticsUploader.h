@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
@@ -38,6 +39,8 @@ public:
 
     void enqueue(const QJsonObject& event);
     qsizetype queuedCount() const { return m_queue.size(); }
+    // Drops the queued events named in `events` that are not being sent already.
+    void discard(const QStringList& events);
 
 signals:
     void batchDelivered(int events);

@@ -48,7 +48,18 @@ RemoteConfigClient::RemoteConfigClient(KeyValueStore& settings, KeyValueStore* c
 
 RemoteConfigClient::~RemoteConfigClient() = default;
 
+QString RemoteConfigClient::configuredAddress() const {
+    return m_settings.stringValue(key(urlKey)).trimmed();
+}
+
+bool RemoteConfigClient::isFromConfiguredAddress(const char* fromKey) const {
+    const QVariant from = m_store.value(key(fromKey));
+    return !from.isValid() || from.toString() == configuredAddress();
+}
+
 QByteArray RemoteConfigClient::value(const QString& name) const {
+    if (!isFromConfiguredAddress(activatedFromKey))
+        return {};
     const QVariant text = m_store.value(key(activatedKey)).toMap().value(name);
     return text.metaType().id() == QMetaType::QString ? text.toString().toUtf8() : QByteArray();
 }
@@ -65,7 +76,8 @@ void RemoteConfigClient::fetch(qint64 expirationSeconds, FetchCompletion complet
     };
 
     const QVariant last = m_store.value(key(lastFetchKey));
-    if (last.metaType().id() == QMetaType::QDateTime && m_store.contains(key(fetchedKey))) {
+    if (last.metaType().id() == QMetaType::QDateTime && m_store.contains(key(fetchedKey)) &&
+        isFromConfiguredAddress(fetchedFromKey)) {
         const qint64 age = last.toDateTime().secsTo(QDateTime::currentDateTimeUtc());
         // A clock set back makes the age negative; that fetch is not trusted as fresh.
         if (age >= 0 && age < expirationSeconds) {
@@ -74,7 +86,7 @@ void RemoteConfigClient::fetch(qint64 expirationSeconds, FetchCompletion complet
         }
     }
 
-    const QString address = m_settings.stringValue(key(urlKey)).trimmed();
+    const QString address = configuredAddress();
     if (address.isEmpty()) {
         finishLater(FetchStatus::Failure, QStringLiteral("remoteConfigUrl is not set; nothing is fetched"));
         return;
@@ -107,11 +119,11 @@ void RemoteConfigClient::fetch(qint64 expirationSeconds, FetchCompletion complet
             m_reply->abort();
         }
     });
-    connect(m_reply, &QNetworkReply::finished, this, &RemoteConfigClient::onReplyFinished);
+    connect(m_reply, &QNetworkReply::finished, this, [this, address] { onReplyFinished(address); });
     m_deadline->start(m_reply, m_timeoutMs);
 }
 
-void RemoteConfigClient::onReplyFinished() {
+void RemoteConfigClient::onReplyFinished(const QString& address) {
     QNetworkReply* reply = m_reply;
     if (!reply)
         return;
@@ -138,12 +150,12 @@ void RemoteConfigClient::onReplyFinished() {
         const QString error =
             body.size() > maximumDocumentSize
                 ? QStringLiteral("the document is larger than %1 bytes").arg(maximumDocumentSize)
-                : storeDocument(body);
+                : storeDocument(body, address);
         finishRequest(error.isEmpty() ? FetchStatus::Success : FetchStatus::Failure, error);
     }
 }
 
-QString RemoteConfigClient::storeDocument(const QByteArray& body) {
+QString RemoteConfigClient::storeDocument(const QByteArray& body, const QString& address) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     (void)QString(utf8(body));
     if (utf8.hasError())
@@ -164,7 +176,7 @@ QString RemoteConfigClient::storeDocument(const QByteArray& body) {
             return QStringLiteral("the value of \"%1\" is not a JSON text in a string").arg(name);
         values.insert(name, text.toString());
     }
-    if (!m_store.setValue(key(fetchedKey), values) ||
+    if (!m_store.setValue(key(fetchedKey), values) || !m_store.setValue(key(fetchedFromKey), address) ||
         !m_store.setValue(key(lastFetchKey), QDateTime::currentDateTimeUtc()))
         return QStringLiteral("the fetched values could not be stored");
     return {};
@@ -180,9 +192,15 @@ void RemoteConfigClient::finishRequest(FetchStatus status, const QString& error)
 void RemoteConfigClient::activate(ActivateCompletion completion) {
     const QVariant fetched = m_store.value(key(fetchedKey));
     const QVariant activated = m_store.value(key(activatedKey));
+    const QVariant fetchedFrom = m_store.value(key(fetchedFromKey));
+    const QVariant activatedFrom = m_store.value(key(activatedFromKey));
     bool changed = false;
-    if (fetched.metaType().id() == QMetaType::QVariantMap && fetched != activated)
+    if (fetched.metaType().id() == QMetaType::QVariantMap &&
+        (fetched != activated || fetchedFrom != activatedFrom)) {
         changed = m_store.setValue(key(activatedKey), fetched);
+        if (fetchedFrom.isValid())
+            m_store.setValue(key(activatedFromKey), fetchedFrom);
+    }
     QMetaObject::invokeMethod(
         this,
         [completion = std::move(completion), changed] {

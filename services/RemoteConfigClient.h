@@ -36,6 +36,10 @@ public:
     static constexpr const char* activatedKey = "remoteConfigActivated";
     static constexpr const char* fetchedKey = "remoteConfigFetched";
     static constexpr const char* lastFetchKey = "remoteConfigLastFetchAt";
+    // The address each document came from: a document serves only while "remoteConfigUrl" still
+    // names it, so a changed or removed address takes effect at the next start, cache or not.
+    static constexpr const char* fetchedFromKey = "remoteConfigFetchedFrom";
+    static constexpr const char* activatedFromKey = "remoteConfigActivatedFrom";
     static constexpr int defaultTimeoutMs = 10'000;
     static constexpr qint64 maximumDocumentSize = 4 * 1024 * 1024;
 
@@ -54,7 +58,8 @@ public:
     // The whole request, connection to last byte, must finish within this time.
     void setTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
 
-    // The activated value of `key` as raw bytes; empty when it never was fetched.
+    // The activated value of `key` as raw bytes; empty when it never was fetched or came from
+    // another address than the one configured now.
     QByteArray value(const QString& key) const;
 
     // Fetches unless the last successful fetch is younger than `expirationSeconds`; then the
@@ -68,8 +73,13 @@ public:
 
 private:
     void finishRequest(FetchStatus status, const QString& error);
-    void onReplyFinished();
-    QString storeDocument(const QByteArray& body);
+    void onReplyFinished(const QString& address);
+    QString storeDocument(const QByteArray& body, const QString& address);
+    // The configured address as written, trimmed.
+    QString configuredAddress() const;
+    // Whether a document stored under `fromKey` came from the configured address; documents
+    // stored before the address was kept with them count as coming from it.
+    bool isFromConfiguredAddress(const char* fromKey) const;
 
     KeyValueStore& m_settings;
     KeyValueStore& m_store;

@@ -148,7 +148,9 @@ void appendValue(QByteArray& out, const QVariant& value) {
         appendSimple(out, "real", realText(value.toDouble()));
         return;
     case QMetaType::QDateTime:
-        appendSimple(out, "date", value.toDateTime().toUTC().toString(Qt::ISODateWithMs).toLatin1());
+        // The format's dates are whole seconds (YYYY-MM-DDTHH:MM:SSZ): other readers refuse a
+        // whole file over a fraction. The reader takes both.
+        appendSimple(out, "date", value.toDateTime().toUTC().toString(Qt::ISODate).toLatin1());
         return;
     case QMetaType::QByteArray:
         appendSimple(out, "data", value.toByteArray().toBase64());

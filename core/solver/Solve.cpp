@@ -67,6 +67,14 @@ CalculationOutcome solve(const CalculationRequest& request) {
         return outcome;
     }
 
+    constexpr std::size_t growthField = 0;
+    constexpr std::size_t timeField = 3;
+    if (fieldTexts[growthField].empty() && digitValue(read.inputs->at(timeField)) == 0.0) {
+        outcome.errorCode = growthUndeterminedAtTimeZero;
+        outcome.errorIds = std::vector<std::string>{ids[timeField]};
+        return outcome;
+    }
+
     GrowthSolver solver(request.mode, std::move(*read.inputs), texts, steps);
     outcome.solved = solver.solveMissingQuantity();
     outcome.chartSteps = solver.growthChart();

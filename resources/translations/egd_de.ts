@@ -406,9 +406,9 @@
     <message id="dsgvoTextPro">
         <source>dsgvoTextPro</source>
         <extracomment>dsgvoTextPro</extracomment>
-        <translation>Deine Rechnungen, dein Verlauf und deine Einstellungen werden nur auf diesem Gerät gespeichert.
+        <translation>Deine Rechnungen, dein Verlauf und deine Einstellungen werden auf diesem Gerät gespeichert.
 
-Die App führt auf diesem Gerät ein Protokoll über Nutzungsereignisse (zum Beispiel, welcher Bildschirm geöffnet wurde). Es wird nur gesendet, wenn eine Analyseadresse eingerichtet und die Analyse eingeschaltet ist (analyticsEnabled).
+Die App führt auf diesem Gerät ein Analyseprotokoll: welche Bildschirme und Schaltflächen du benutzt und zu jeder Rechnung ihre Eingaben und Lösungsschritte (auch wenn du eine Lösung teilst oder aus dem Verlauf wieder öffnest). Ist eine Analyseadresse eingerichtet, wird das Protokoll dorthin gesendet. „Verlauf löschen“ entfernt die Rechnungen auch aus diesem Protokoll. Im Seitenmenü kannst du die Analyse ausschalten; solange sie aus ist, wird nichts protokolliert oder gesendet.
 
 Erklärvideos verbinden sich erst mit dem Videodienst, nachdem du seinen Datenschutzbedingungen zugestimmt hast.</translation>
     </message>
@@ -911,6 +911,26 @@ Erklärvideos verbinden sich erst mit dem Videodienst, nachdem du seinen Datensc
         <source>licencesHideText</source>
         <extracomment>Licences: button that closes the full text of a licence</extracomment>
         <translation>Lizenztext ausblenden</translation>
+    </message>
+    <message id="analyticsSetting">
+        <source>analyticsSetting</source>
+        <extracomment>Left Menu: usage analytics</extracomment>
+        <translation>Nutzungsanalyse</translation>
+    </message>
+    <message id="analyticsOn">
+        <source>analyticsOn</source>
+        <extracomment>Analytics switch: on</extracomment>
+        <translation>Ein</translation>
+    </message>
+    <message id="analyticsOff">
+        <source>analyticsOff</source>
+        <extracomment>Analytics switch: off</extracomment>
+        <translation>Aus</translation>
+    </message>
+    <message id="growthUndeterminedAtTimeZero">
+        <source>growthUndeterminedAtTimeZero</source>
+        <extracomment>growthUndeterminedAtTimeZero</extracomment>
+        <translation>Bei t = 0 lässt sich das Wachstum nicht bestimmen: Dort ergibt jedes Wachstum N(t) = N0. Gib eine Zeit ungleich 0 ein.</translation>
     </message>
 </context>
 </TS>

@@ -406,9 +406,9 @@
     <message id="dsgvoTextPro">
         <source>dsgvoTextPro</source>
         <extracomment>dsgvoTextPro</extracomment>
-        <translation>Your calculations, your history and your settings are stored on this device only.
+        <translation>Your calculations, your history and your settings are stored on this device.
 
-The app keeps a log of usage events (for example which screen was opened) on this device. It is sent only when an analytics address is configured and analytics are switched on (analyticsEnabled).
+The app keeps an analytics log on this device: which screens and buttons you use and, for every calculation, its inputs and solution steps (also when you share a solution or reopen one from the history). When an analytics address is configured, the log is sent there. “Clear History” also removes the calculations from this log. You can switch analytics off in the side menu; while they are off, nothing is logged or sent.
 
 Tutorial videos contact the video service only after you have agreed to its privacy terms.</translation>
     </message>
@@ -911,6 +911,26 @@ Tutorial videos contact the video service only after you have agreed to its priv
         <source>licencesHideText</source>
         <extracomment>Licences: button that closes the full text of a licence</extracomment>
         <translation>Hide licence text</translation>
+    </message>
+    <message id="analyticsSetting">
+        <source>analyticsSetting</source>
+        <extracomment>Left Menu: usage analytics</extracomment>
+        <translation>Usage analytics</translation>
+    </message>
+    <message id="analyticsOn">
+        <source>analyticsOn</source>
+        <extracomment>Analytics switch: on</extracomment>
+        <translation>On</translation>
+    </message>
+    <message id="analyticsOff">
+        <source>analyticsOff</source>
+        <extracomment>Analytics switch: off</extracomment>
+        <translation>Off</translation>
+    </message>
+    <message id="growthUndeterminedAtTimeZero">
+        <source>growthUndeterminedAtTimeZero</source>
+        <extracomment>growthUndeterminedAtTimeZero</extracomment>
+        <translation>With t = 0 the growth cannot be determined: every growth gives N(t) = N0 there. Enter a time other than 0.</translation>
     </message>
 </context>
 </TS>

@@ -406,9 +406,9 @@
     <message id="dsgvoTextPro">
         <source>dsgvoTextPro</source>
         <extracomment>dsgvoTextPro</extracomment>
-        <translation>Tus cálculos, tu historial y tus ajustes se guardan solo en este dispositivo.
+        <translation>Tus cálculos, tu historial y tus ajustes se guardan en este dispositivo.
 
-La app guarda en este dispositivo un registro de eventos de uso (por ejemplo, qué pantalla se abrió). Solo se envía si hay una dirección de análisis configurada y el análisis está activado (analyticsEnabled).
+La app guarda en este dispositivo un registro de análisis: qué pantallas y botones usas y, de cada cálculo, sus datos y los pasos de la solución (también cuando compartes una solución o la vuelves a abrir desde el historial). Si hay una dirección de análisis configurada, el registro se envía allí. «Borrar el historial» también quita los cálculos de este registro. Puedes desactivar el análisis en el menú lateral; mientras está desactivado, no se registra ni se envía nada.
 
 Los vídeos tutoriales solo se conectan con el servicio de vídeo después de que aceptes sus condiciones de privacidad.</translation>
     </message>
@@ -911,6 +911,26 @@ Los vídeos tutoriales solo se conectan con el servicio de vídeo después de qu
         <source>licencesHideText</source>
         <extracomment>Licences: button that closes the full text of a licence</extracomment>
         <translation>Ocultar texto de la licencia</translation>
+    </message>
+    <message id="analyticsSetting">
+        <source>analyticsSetting</source>
+        <extracomment>Left Menu: usage analytics</extracomment>
+        <translation>Análisis de uso</translation>
+    </message>
+    <message id="analyticsOn">
+        <source>analyticsOn</source>
+        <extracomment>Analytics switch: on</extracomment>
+        <translation>Activado</translation>
+    </message>
+    <message id="analyticsOff">
+        <source>analyticsOff</source>
+        <extracomment>Analytics switch: off</extracomment>
+        <translation>Desactivado</translation>
+    </message>
+    <message id="growthUndeterminedAtTimeZero">
+        <source>growthUndeterminedAtTimeZero</source>
+        <extracomment>growthUndeterminedAtTimeZero</extracomment>
+        <translation>Con t = 0 no se puede determinar el crecimiento: ahí cualquier crecimiento da N(t) = N0. Introduce un tiempo distinto de 0.</translation>
     </message>
 </context>
 </TS>

@@ -406,9 +406,9 @@
     <message id="dsgvoTextPro">
         <source>dsgvoTextPro</source>
         <extracomment>dsgvoTextPro</extracomment>
-        <translation>Vos calculs, votre historique et vos réglages sont enregistrés uniquement sur cet appareil.
+        <translation>Vos calculs, votre historique et vos réglages sont enregistrés sur cet appareil.
 
-L’appli tient sur cet appareil un journal des événements d’utilisation (par exemple quel écran a été ouvert). Il n’est envoyé que si une adresse d’analyse est configurée et que l’analyse est activée (analyticsEnabled).
+L’appli tient sur cet appareil un journal d’analyse : les écrans et les boutons que vous utilisez et, pour chaque calcul, ses données et les étapes de la solution (aussi quand vous partagez une solution ou la rouvrez depuis l’historique). Si une adresse d’analyse est configurée, le journal y est envoyé. « Effacer l’historique » retire aussi les calculs de ce journal. Vous pouvez désactiver l’analyse dans le menu latéral ; tant qu’elle est désactivée, rien n’est enregistré ni envoyé.
 
 Les vidéos explicatives ne contactent le service vidéo qu’après que vous avez accepté ses conditions de confidentialité.</translation>
     </message>
@@ -911,6 +911,26 @@ Les vidéos explicatives ne contactent le service vidéo qu’après que vous av
         <source>licencesHideText</source>
         <extracomment>Licences: button that closes the full text of a licence</extracomment>
         <translation>Masquer le texte de la licence</translation>
+    </message>
+    <message id="analyticsSetting">
+        <source>analyticsSetting</source>
+        <extracomment>Left Menu: usage analytics</extracomment>
+        <translation>Analyse d’utilisation</translation>
+    </message>
+    <message id="analyticsOn">
+        <source>analyticsOn</source>
+        <extracomment>Analytics switch: on</extracomment>
+        <translation>Activée</translation>
+    </message>
+    <message id="analyticsOff">
+        <source>analyticsOff</source>
+        <extracomment>Analytics switch: off</extracomment>
+        <translation>Désactivée</translation>
+    </message>
+    <message id="growthUndeterminedAtTimeZero">
+        <source>growthUndeterminedAtTimeZero</source>
+        <extracomment>growthUndeterminedAtTimeZero</extracomment>
+        <translation>Avec t = 0, la croissance ne peut pas être déterminée : toute croissance y donne N(t) = N0. Saisissez un temps différent de 0.</translation>
     </message>
 </context>
 </TS>

@@ -406,9 +406,9 @@
     <message id="dsgvoTextPro">
         <source>dsgvoTextPro</source>
         <extracomment>dsgvoTextPro</extracomment>
-        <translation>आपकी गणनाएँ, इतिहास और सेटिंग केवल इसी डिवाइस पर सहेजी जाती हैं।
+        <translation>आपकी गणनाएँ, इतिहास और सेटिंग इसी डिवाइस पर सहेजी जाती हैं।
 
-ऐप इस डिवाइस पर उपयोग की घटनाओं (जैसे कौन-सी स्क्रीन खोली गई) का लॉग रखता है। यह तभी भेजा जाता है जब कोई एनालिटिक्स पता सेट हो और एनालिटिक्स चालू हो (analyticsEnabled)।
+ऐप इस डिवाइस पर एक एनालिटिक्स लॉग रखता है: आप कौन-सी स्क्रीन और बटन इस्तेमाल करते हैं, और हर गणना के इनपुट और हल के चरण (जब आप कोई हल साझा करते हैं या इतिहास से दोबारा खोलते हैं, तब भी)। अगर कोई एनालिटिक्स पता सेट हो, तो यह लॉग वहाँ भेजा जाता है। “इतिहास साफ़ करें” गणनाओं को इस लॉग से भी हटा देता है। आप साइड मेनू में एनालिटिक्स बंद कर सकते हैं; बंद रहने पर न कुछ लॉग होता है, न भेजा जाता है।
 
 ट्यूटोरियल वीडियो, वीडियो सेवा से तभी जुड़ते हैं जब आप उसकी गोपनीयता शर्तें स्वीकार कर लेते हैं।</translation>
     </message>
@@ -911,6 +911,26 @@
         <source>licencesHideText</source>
         <extracomment>Licences: button that closes the full text of a licence</extracomment>
         <translation>लाइसेंस पाठ छिपाएँ</translation>
+    </message>
+    <message id="analyticsSetting">
+        <source>analyticsSetting</source>
+        <extracomment>Left Menu: usage analytics</extracomment>
+        <translation>उपयोग एनालिटिक्स</translation>
+    </message>
+    <message id="analyticsOn">
+        <source>analyticsOn</source>
+        <extracomment>Analytics switch: on</extracomment>
+        <translation>चालू</translation>
+    </message>
+    <message id="analyticsOff">
+        <source>analyticsOff</source>
+        <extracomment>Analytics switch: off</extracomment>
+        <translation>बंद</translation>
+    </message>
+    <message id="growthUndeterminedAtTimeZero">
+        <source>growthUndeterminedAtTimeZero</source>
+        <extracomment>growthUndeterminedAtTimeZero</extracomment>
+        <translation>t = 0 पर वृद्धि तय नहीं की जा सकती: वहाँ हर वृद्धि से N(t) = N0 मिलता है। 0 के अलावा कोई समय लिखें।</translation>
     </message>
 </context>
 </TS>

@@ -406,9 +406,9 @@
     <message id="dsgvoTextPro">
         <source>dsgvoTextPro</source>
         <extracomment>dsgvoTextPro</extracomment>
-        <translation>Perhitungan, riwayat, dan pengaturanmu hanya disimpan di perangkat ini.
+        <translation>Perhitungan, riwayat, dan pengaturanmu disimpan di perangkat ini.
 
-Aplikasi mencatat peristiwa penggunaan (misalnya layar mana yang dibuka) di perangkat ini. Catatan itu hanya dikirim bila alamat analitik diatur dan analitik dinyalakan (analyticsEnabled).
+Aplikasi menyimpan log analitik di perangkat ini: layar dan tombol mana yang kamu gunakan dan, untuk setiap perhitungan, masukan serta langkah penyelesaiannya (juga saat kamu membagikan penyelesaian atau membukanya lagi dari riwayat). Bila alamat analitik diatur, log itu dikirim ke sana. “Hapus riwayat” juga menghapus perhitungan dari log ini. Kamu bisa mematikan analitik di menu samping; selama mati, tidak ada yang dicatat atau dikirim.
 
 Video tutorial baru terhubung ke layanan video setelah kamu menyetujui ketentuan privasinya.</translation>
     </message>
@@ -911,6 +911,26 @@ Video tutorial baru terhubung ke layanan video setelah kamu menyetujui ketentuan
         <source>licencesHideText</source>
         <extracomment>Licences: button that closes the full text of a licence</extracomment>
         <translation>Sembunyikan teks lisensi</translation>
+    </message>
+    <message id="analyticsSetting">
+        <source>analyticsSetting</source>
+        <extracomment>Left Menu: usage analytics</extracomment>
+        <translation>Analitik penggunaan</translation>
+    </message>
+    <message id="analyticsOn">
+        <source>analyticsOn</source>
+        <extracomment>Analytics switch: on</extracomment>
+        <translation>Aktif</translation>
+    </message>
+    <message id="analyticsOff">
+        <source>analyticsOff</source>
+        <extracomment>Analytics switch: off</extracomment>
+        <translation>Mati</translation>
+    </message>
+    <message id="growthUndeterminedAtTimeZero">
+        <source>growthUndeterminedAtTimeZero</source>
+        <extracomment>growthUndeterminedAtTimeZero</extracomment>
+        <translation>Dengan t = 0 pertumbuhan tidak dapat ditentukan: di sana setiap pertumbuhan memberi N(t) = N0. Masukkan waktu selain 0.</translation>
     </message>
 </context>
 </TS>

@@ -406,9 +406,9 @@
     <message id="dsgvoTextPro">
         <source>dsgvoTextPro</source>
         <extracomment>dsgvoTextPro</extracomment>
-        <translation>計算、履歴、設定はこの端末にだけ保存されます。
+        <translation>計算、履歴、設定はこの端末に保存されます。
 
-アプリはこの端末に利用イベント（どの画面を開いたかなど）の記録を残します。分析の送信先が設定され、分析がオン（analyticsEnabled）のときにだけ送信されます。
+アプリはこの端末に分析ログを残します。使った画面とボタン、そして計算ごとの入力と解法の手順です（解答を共有したときや履歴から開き直したときも含みます）。分析の送信先が設定されている場合、このログはそこへ送信されます。「履歴を消去」すると、このログからも計算が削除されます。分析はサイドメニューでオフにできます。オフの間は何も記録も送信もされません。
 
 解説動画は、動画サービスのプライバシー条件に同意したあとでのみ、そのサービスに接続します。</translation>
     </message>
@@ -911,6 +911,26 @@
         <source>licencesHideText</source>
         <extracomment>Licences: button that closes the full text of a licence</extracomment>
         <translation>ライセンス文を隠す</translation>
+    </message>
+    <message id="analyticsSetting">
+        <source>analyticsSetting</source>
+        <extracomment>Left Menu: usage analytics</extracomment>
+        <translation>利用状況の分析</translation>
+    </message>
+    <message id="analyticsOn">
+        <source>analyticsOn</source>
+        <extracomment>Analytics switch: on</extracomment>
+        <translation>オン</translation>
+    </message>
+    <message id="analyticsOff">
+        <source>analyticsOff</source>
+        <extracomment>Analytics switch: off</extracomment>
+        <translation>オフ</translation>
+    </message>
+    <message id="growthUndeterminedAtTimeZero">
+        <source>growthUndeterminedAtTimeZero</source>
+        <extracomment>growthUndeterminedAtTimeZero</extracomment>
+        <translation>t = 0 では成長を決められません。そこではどの成長でも N(t) = N0 になります。0 以外の時間を入力してください。</translation>
     </message>
 </context>
 </TS>

@@ -406,9 +406,9 @@
     <message id="dsgvoTextPro">
         <source>dsgvoTextPro</source>
         <extracomment>dsgvoTextPro</extracomment>
-        <translation>계산, 기록, 설정은 이 기기에만 저장됩니다.
+        <translation>계산, 기록, 설정은 이 기기에 저장됩니다.
 
-앱은 사용 이벤트(예: 어떤 화면을 열었는지)를 이 기기에 기록합니다. 분석 주소가 설정되어 있고 분석이 켜져 있을 때(analyticsEnabled)만 전송됩니다.
+앱은 이 기기에 분석 로그를 남깁니다. 사용한 화면과 버튼, 그리고 계산마다 입력값과 풀이 단계입니다(풀이를 공유하거나 기록에서 다시 열 때도 포함). 분석 주소가 설정되어 있으면 이 로그가 그곳으로 전송됩니다. ‘기록 지우기’를 하면 이 로그에서도 계산이 삭제됩니다. 사이드 메뉴에서 분석을 끌 수 있으며, 꺼져 있는 동안에는 아무것도 기록하거나 전송하지 않습니다.
 
 강의 영상은 동영상 서비스의 개인정보 조건에 동의한 뒤에만 그 서비스에 연결됩니다.</translation>
     </message>
@@ -911,6 +911,26 @@
         <source>licencesHideText</source>
         <extracomment>Licences: button that closes the full text of a licence</extracomment>
         <translation>라이선스 전문 숨기기</translation>
+    </message>
+    <message id="analyticsSetting">
+        <source>analyticsSetting</source>
+        <extracomment>Left Menu: usage analytics</extracomment>
+        <translation>사용 분석</translation>
+    </message>
+    <message id="analyticsOn">
+        <source>analyticsOn</source>
+        <extracomment>Analytics switch: on</extracomment>
+        <translation>켬</translation>
+    </message>
+    <message id="analyticsOff">
+        <source>analyticsOff</source>
+        <extracomment>Analytics switch: off</extracomment>
+        <translation>끔</translation>
+    </message>
+    <message id="growthUndeterminedAtTimeZero">
+        <source>growthUndeterminedAtTimeZero</source>
+        <extracomment>growthUndeterminedAtTimeZero</extracomment>
+        <translation>t = 0이면 성장을 정할 수 없습니다. 그때는 어떤 성장이든 N(t) = N0이 됩니다. 0이 아닌 시간을 입력하세요.</translation>
     </message>
 </context>
 </TS>

@@ -406,9 +406,9 @@
     <message id="dsgvoTextPro">
         <source>dsgvoTextPro</source>
         <extracomment>dsgvoTextPro</extracomment>
-        <translation>Seus cálculos, seu histórico e suas configurações ficam salvos somente neste dispositivo.
+        <translation>Seus cálculos, seu histórico e suas configurações ficam salvos neste dispositivo.
 
-O app mantém neste dispositivo um registro de eventos de uso (por exemplo, qual tela foi aberta). Ele só é enviado quando há um endereço de análise configurado e a análise está ativada (analyticsEnabled).
+O app mantém neste dispositivo um registro de análise: quais telas e botões você usa e, de cada cálculo, os dados digitados e os passos da solução (também quando você compartilha uma solução ou a reabre pelo histórico). Quando há um endereço de análise configurado, o registro é enviado para lá. “Limpar o histórico” também remove os cálculos deste registro. Você pode desativar a análise no menu lateral; enquanto ela estiver desativada, nada é registrado nem enviado.
 
 Os vídeos de explicação só se conectam ao serviço de vídeo depois que você aceita os termos de privacidade dele.</translation>
     </message>
@@ -911,6 +911,26 @@ Os vídeos de explicação só se conectam ao serviço de vídeo depois que voc�
         <source>licencesHideText</source>
         <extracomment>Licences: button that closes the full text of a licence</extracomment>
         <translation>Ocultar texto da licença</translation>
+    </message>
+    <message id="analyticsSetting">
+        <source>analyticsSetting</source>
+        <extracomment>Left Menu: usage analytics</extracomment>
+        <translation>Análise de uso</translation>
+    </message>
+    <message id="analyticsOn">
+        <source>analyticsOn</source>
+        <extracomment>Analytics switch: on</extracomment>
+        <translation>Ativada</translation>
+    </message>
+    <message id="analyticsOff">
+        <source>analyticsOff</source>
+        <extracomment>Analytics switch: off</extracomment>
+        <translation>Desativada</translation>
+    </message>
+    <message id="growthUndeterminedAtTimeZero">
+        <source>growthUndeterminedAtTimeZero</source>
+        <extracomment>growthUndeterminedAtTimeZero</extracomment>
+        <translation>Com t = 0 não é possível determinar o crescimento: ali qualquer crescimento dá N(t) = N0. Digite um tempo diferente de 0.</translation>
     </message>
 </context>
 </TS>

@@ -406,9 +406,9 @@
     <message id="dsgvoTextPro">
         <source>dsgvoTextPro</source>
         <extracomment>dsgvoTextPro</extracomment>
-        <translation>Ваши вычисления, история и настройки хранятся только на этом устройстве.
+        <translation>Ваши вычисления, история и настройки хранятся на этом устройстве.
 
-Приложение ведёт на этом устройстве журнал событий использования (например, какой экран был открыт). Он отправляется, только если задан адрес аналитики и аналитика включена (analyticsEnabled).
+Приложение ведёт на этом устройстве журнал аналитики: какие экраны и кнопки вы используете, а для каждого вычисления — введённые данные и шаги решения (также когда вы делитесь решением или снова открываете его из истории). Если задан адрес аналитики, журнал отправляется туда. «Очистить историю» удаляет вычисления и из этого журнала. Аналитику можно выключить в боковом меню; пока она выключена, ничего не записывается и не отправляется.
 
 Обучающие видео подключаются к видеосервису только после того, как вы примете его условия конфиденциальности.</translation>
     </message>
@@ -911,6 +911,26 @@
         <source>licencesHideText</source>
         <extracomment>Licences: button that closes the full text of a licence</extracomment>
         <translation>Скрыть текст лицензии</translation>
+    </message>
+    <message id="analyticsSetting">
+        <source>analyticsSetting</source>
+        <extracomment>Left Menu: usage analytics</extracomment>
+        <translation>Аналитика использования</translation>
+    </message>
+    <message id="analyticsOn">
+        <source>analyticsOn</source>
+        <extracomment>Analytics switch: on</extracomment>
+        <translation>Вкл.</translation>
+    </message>
+    <message id="analyticsOff">
+        <source>analyticsOff</source>
+        <extracomment>Analytics switch: off</extracomment>
+        <translation>Выкл.</translation>
+    </message>
+    <message id="growthUndeterminedAtTimeZero">
+        <source>growthUndeterminedAtTimeZero</source>
+        <extracomment>growthUndeterminedAtTimeZero</extracomment>
+        <translation>При t = 0 рост определить нельзя: там любой рост даёт N(t) = N0. Введите время, отличное от 0.</translation>
     </message>
 </context>
 </TS>

@@ -406,9 +406,9 @@
     <message id="dsgvoTextPro">
         <source>dsgvoTextPro</source>
         <extracomment>dsgvoTextPro</extracomment>
-        <translation>你的计算、历史记录和设置只保存在本设备上。
+        <translation>你的计算、历史记录和设置保存在本设备上。
 
-应用会在本设备上记录使用事件（例如打开了哪个页面）。只有在配置了分析地址并开启分析（analyticsEnabled）时，这些记录才会被发送。
+应用会在本设备上保存一份分析日志：你使用了哪些页面和按钮，以及每次计算的输入和解题步骤（分享解答或从历史记录重新打开时也会记录）。如果配置了分析地址，这份日志会被发送到该地址。“清除历史记录”也会把这些计算从日志中删除。你可以在侧边菜单中关闭分析；关闭期间不会记录或发送任何内容。
 
 只有在你同意视频服务的隐私条款之后，教学视频才会连接该服务。</translation>
     </message>
@@ -911,6 +911,26 @@
         <source>licencesHideText</source>
         <extracomment>Licences: button that closes the full text of a licence</extracomment>
         <translation>隐藏许可证全文</translation>
+    </message>
+    <message id="analyticsSetting">
+        <source>analyticsSetting</source>
+        <extracomment>Left Menu: usage analytics</extracomment>
+        <translation>使用情况分析</translation>
+    </message>
+    <message id="analyticsOn">
+        <source>analyticsOn</source>
+        <extracomment>Analytics switch: on</extracomment>
+        <translation>开</translation>
+    </message>
+    <message id="analyticsOff">
+        <source>analyticsOff</source>
+        <extracomment>Analytics switch: off</extracomment>
+        <translation>关</translation>
+    </message>
+    <message id="growthUndeterminedAtTimeZero">
+        <source>growthUndeterminedAtTimeZero</source>
+        <extracomment>growthUndeterminedAtTimeZero</extracomment>
+        <translation>t = 0 时无法确定增长：此时任何增长都得到 N(t) = N0。请输入不为 0 的时间。</translation>
     </message>
 </context>
 </TS>

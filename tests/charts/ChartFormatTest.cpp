@@ -1,6 +1,8 @@
 #include "ChartAxisScale.h"
 #include "ChartNumberFormat.h"
+#include "SplineChartOptions.h"
 
+#include <QPointF>
 #include <QTest>
 
 #include <cmath>
@@ -35,19 +37,19 @@ private slots:
         QCOMPARE(ChartNumberFormat::axisLabel(value), label);
     }
 
-    // Tick labels in a language's own marks; the steps keep the point, the chart does not.
+    // Tick labels in a language's own decimal mark, never grouped; the steps keep the point.
     void localizedAxisLabel_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("label");
         QTest::newRow("C keeps the plain label") << "C" << 1234567.5 << "1234567.5";
-        QTest::newRow("English groups") << "en" << 1234567.5 << "1,234,567.5";
-        QTest::newRow("German comma and point") << "de" << 1234.125 << "1.234,13";
-        QTest::newRow("French space and comma") << "fr" << -2500.5 << QString::fromUtf8("-2\u202f500,5");
-        QTest::newRow("Russian space") << "ru" << 0.25 << "0,25";
-        QTest::newRow("Hindi Latin digits") << "hi" << 120000.0 << "120,000";
-        QTest::newRow("exponent not grouped") << "de" << 1.5e21 << "1,5e+21";
-        QTest::newRow("small numbers ungrouped") << "de" << 999.0 << "999";
+        QTest::newRow("English not grouped") << "en" << 1234567.5 << "1234567.5";
+        QTest::newRow("German comma, not grouped") << "de" << 1234.125 << "1234,13";
+        QTest::newRow("French comma, not grouped") << "fr" << -2500.5 << "-2500,5";
+        QTest::newRow("Russian comma") << "ru" << 0.25 << "0,25";
+        QTest::newRow("Hindi Latin digits") << "hi" << 120000.0 << "120000";
+        QTest::newRow("exponent keeps its sign") << "de" << 1.5e21 << "1,5e+21";
+        QTest::newRow("small numbers") << "de" << 999.0 << "999";
     }
     void localizedAxisLabel() {
         QFETCH(QString, locale);
@@ -56,23 +58,32 @@ private slots:
         QCOMPARE(ChartNumberFormat::axisLabel(value, QLocale(locale)), label);
     }
 
-    void tooltipNumber_data() {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("thousands grouped") << 1200.0 << "1,200";
-        QTest::newRow("millions grouped") << 1234567.891 << "1,234,567.891";
-        QTest::newRow("negative grouped") << -2500000.0 << "-2,500,000";
-        QTest::newRow("sample time") << 0.30000000000000004 << "0.3";
-        QTest::newRow("four decimals at most") << 1018.4003027 << "1,018.4003";
-        QTest::newRow("small number") << 0.0000123 << "1.23e-05";
-        QTest::newRow("huge number") << 1.5849e300 << "1.5849e+300";
-        QTest::newRow("zero") << 0.0 << "0";
-        QTest::newRow("hundreds not grouped") << 999.0 << "999";
+    // The crosshair's tooltip writes a value as the axis does: the language's decimal mark, two
+    // decimals, no grouping.
+    void tooltipReadsAsTheAxis_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<QString>("tooltip");
+        QTest::newRow("German") << "de" << QPointF(4.5, 2443.3636) << "x: 4,5\ny: 2443,36";
+        QTest::newRow("English") << "en" << QPointF(4.5, 2443.3636) << "x: 4.5\ny: 2443.36";
+        QTest::newRow("French millions")
+            << "fr" << QPointF(0.30000000000000004, 1234567.891) << "x: 0,3\ny: 1234567,89";
+        QTest::newRow("negative") << "en" << QPointF(-2, -2500000.0) << "x: -2\ny: -2500000";
+        QTest::newRow("huge") << "de" << QPointF(1, 1.5849e300) << "x: 1\ny: 1,5849e+300";
     }
-    void tooltipNumber() {
-        QFETCH(double, value);
-        QFETCH(QString, text);
-        QCOMPARE(ChartNumberFormat::tooltipNumber(value), text);
+    void tooltipReadsAsTheAxis() {
+        QFETCH(QString, locale);
+        QFETCH(QPointF, point);
+        QFETCH(QString, tooltip);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const SplineChartOptions options =
+            SplineChartOptions::make({}, QStringLiteral("y"), QString(), {}, {});
+        const QString text = options.tooltipText(point);
+        const QString yLabel = options.yAxis.labelFormatter(point.y());
+        QLocale::setDefault(before);
+        QCOMPARE(text, tooltip);
+        QVERIFY(text.endsWith(yLabel));
     }
 
     void shortestTextOfNonFinite() {

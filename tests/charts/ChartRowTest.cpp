@@ -109,7 +109,7 @@ private slots:
         const QPointF atOne =
             chart->mapToPosition(QPointF(1, 1200), chart->series().front()) + QPointF(20, 20);
         QVERIFY(cell.showCrosshairAt(atOne));
-        QCOMPARE(cell.tooltipText(), QString("x: 1\ny: 1,200"));
+        QCOMPARE(cell.tooltipText(), QString("x: 1\ny: 1200"));
         cell.hideCrosshair();
         QCOMPARE(cell.tooltipText(), QString());
         QCOMPARE(changed.size(), 2);

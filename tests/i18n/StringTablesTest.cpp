@@ -92,9 +92,10 @@ TEST_P(StringTable, CatalogueMembersAndErrorsAreTranslated) {
         EXPECT_EQ(texts->localized(key, key), table.text(key)) << key;
     }
     EXPECT_EQ(texts->chosenFormula(), table.text("Choosen Formula"));
-    for (const char* error : {"notEnoughInputValues", "inputParameterError", "fractionIncomplete",
-                              "inputZeroInDenominator", "toManyNaturalConstantsInSubstring",
-                              "naturalConstantInWrongPositionOfSubstring", "toManyVariablesInSubstring"})
+    for (const char* error :
+         {"notEnoughInputValues", "inputParameterError", "fractionIncomplete", "inputZeroInDenominator",
+          "toManyNaturalConstantsInSubstring", "naturalConstantInWrongPositionOfSubstring",
+          "toManyVariablesInSubstring", "growthUndeterminedAtTimeZero"})
         EXPECT_EQ(texts->localized(error, error), table.text(error)) << error;
 }
 

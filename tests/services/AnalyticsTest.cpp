@@ -46,6 +46,8 @@ private slots:
     void eventsAreLoggedAsJsonLines();
     void disabledLogsAndSendsNothing();
     void logRotatesKeepingTwoFiles();
+    void clearedHistoryLeavesNoCalculationInTheLog();
+    void switchedOffNothingQueuedIsSent();
     void batchesArePostedWithRetryAndBackOff_data();
     void batchesArePostedWithRetryAndBackOff();
     void loggingFromAnotherThreadIsKept();
@@ -118,6 +120,56 @@ void AnalyticsTest::logRotatesKeepingTwoFiles() {
     // Every line is whole: rotation never splits one.
     QCOMPARE(lines(current.fileName()).size() + lines(previous.fileName()).size(),
              int(current.size() / (100 * 1024)) + int(previous.size() / (100 * 1024)));
+}
+
+// The events that carry a calculation's inputs go, from both log files and the queue; the others
+// and lines that are not events stay.
+void AnalyticsTest::clearedHistoryLeavesNoCalculationInTheLog() {
+    QVERIFY(m_store->setValue(Analytics::endpointKey, QStringLiteral("http://127.0.0.1:1/events")));
+    Analytics analytics(*m_store, m_dir->filePath("data"));
+    analytics.uploader().setFlushDelay(3'600'000);
+    const QVariantMap inputs{{AnalyticsParameter::latexString, "N_0 = 5"}};
+    analytics.logEvent(AnalyticsEvent::calculate, inputs);
+    analytics.logEvent(AnalyticsEvent::tappedClear);
+    QVERIFY(QFile::rename(analytics.log().filePath(), analytics.log().previousFilePath()));
+    analytics.logEvent(AnalyticsEvent::tappedShare, inputs);
+    analytics.logEvent(AnalyticsEvent::tappedHistoryItem, inputs);
+    analytics.logEvent(AnalyticsEvent::tappedHistoryClear, {{AnalyticsParameter::calcCount, 2}});
+    QFile current(analytics.log().filePath());
+    QVERIFY(current.open(QIODevice::Append));
+    current.write("not an event\n");
+    current.close();
+    QCOMPARE(analytics.uploader().queuedCount(), 5);
+
+    analytics.forgetCalculations();
+
+    QStringList kept;
+    for (const QString& path : {analytics.log().previousFilePath(), analytics.log().filePath()})
+        for (const QJsonObject& line : lines(path))
+            kept << line["event"].toString();
+    QCOMPARE(kept, (QStringList{"tapped_clear", "tapped_history_clear", ""}));
+    QCOMPARE(analytics.uploader().queuedCount(), 2);
+}
+
+void AnalyticsTest::switchedOffNothingQueuedIsSent() {
+    LocalHttpServer server;
+    QVERIFY(server.start());
+    server.route("/events", {200, "{}"});
+    QVERIFY(m_store->setValue(Analytics::endpointKey, server.url("/events").toString()));
+    Analytics analytics(*m_store, m_dir->filePath("data"));
+    analytics.uploader().setFlushDelay(50);
+    analytics.logEvent(AnalyticsEvent::tappedClear);
+    analytics.setEnabled(false);
+    QVERIFY(!analytics.isEnabled());
+    QVERIFY(!m_store->boolValue(Analytics::enabledKey, true));
+    QTRY_COMPARE(analytics.uploader().queuedCount(), 0);
+    analytics.logEvent(AnalyticsEvent::tappedMenuButton);
+    QCOMPARE(lines(analytics.log().filePath()).size(), 1);
+    QVERIFY(server.requests().isEmpty());
+
+    analytics.setEnabled(true);
+    analytics.logEvent(AnalyticsEvent::tappedMenuButton);
+    QTRY_COMPARE(sentEvents(server), QStringList{"tapped_menu_button"});
 }
 
 void AnalyticsTest::batchesArePostedWithRetryAndBackOff_data() {

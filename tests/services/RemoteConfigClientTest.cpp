@@ -60,6 +60,8 @@ private slots:
     void badAnswersKeepPreviousValues_data();
     void badAnswersKeepPreviousValues();
     void freshFetchIsServedFromCache();
+    void addressChangeTakesEffectAtTheNextStart_data();
+    void addressChangeTakesEffectAtTheNextStart();
     void withoutAddressNothingIsFetched_data();
     void withoutAddressNothingIsFetched();
     void concurrentFetchesShareOneRequest();
@@ -163,6 +165,45 @@ void RemoteConfigClientTest::freshFetchIsServedFromCache() {
     QCOMPARE(m_server->count("/config"), 2);
     activateAndWait(client);
     QCOMPARE(client.value(QStringLiteral("ads")), QByteArray(R"({"new":[]})"));
+}
+
+void RemoteConfigClientTest::addressChangeTakesEffectAtTheNextStart_data() {
+    QTest::addColumn<QString>("next");             // the address at the next start: "same", "other" or ""
+    QTest::addColumn<QByteArray>("servedAtStart"); // what the cache serves before any fetch
+    QTest::addColumn<int>("requests");             // to either address, within the six hours
+    QTest::addColumn<QByteArray>("afterFetch");
+
+    QTest::newRow("unchanged: the cache serves")
+        << "same" << QByteArray(R"({"old":[]})") << 1 << QByteArray(R"({"old":[]})");
+    QTest::newRow("changed: fetched from the new address")
+        << "other" << QByteArray() << 2 << QByteArray(R"({"new":[]})");
+    QTest::newRow("removed: nothing serves") << "" << QByteArray() << 1 << QByteArray();
+}
+
+void RemoteConfigClientTest::addressChangeTakesEffectAtTheNextStart() {
+    QFETCH(QString, next);
+    QFETCH(QByteArray, servedAtStart);
+    QFETCH(int, requests);
+    QFETCH(QByteArray, afterFetch);
+    m_server->route("/config", {200, document(QStringLiteral(R"({"old":[]})"))});
+    m_server->route("/other", {200, document(QStringLiteral(R"({"new":[]})"))});
+    {
+        RemoteConfigClient client(*m_store);
+        QCOMPARE(fetchAndWait(client, 21600).status, Status::Success);
+        activateAndWait(client);
+    }
+    const QString urlKey = QString::fromLatin1(RemoteConfigClient::urlKey);
+    if (next == QLatin1String("other"))
+        QVERIFY(m_store->setValue(urlKey, m_server->url(QStringLiteral("/other")).toString()));
+    else if (next.isEmpty())
+        QVERIFY(m_store->remove(urlKey));
+
+    RemoteConfigClient restarted(*m_store);
+    QCOMPARE(restarted.value(QStringLiteral("ads")), servedAtStart);
+    fetchAndWait(restarted, 21600);
+    activateAndWait(restarted);
+    QCOMPARE(m_server->count("/config") + m_server->count("/other"), requests);
+    QCOMPARE(restarted.value(QStringLiteral("ads")), afterFetch);
 }
 
 void RemoteConfigClientTest::withoutAddressNothingIsFetched_data() {

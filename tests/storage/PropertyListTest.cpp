@@ -2,6 +2,8 @@
 #include "PropertyListWriter.h"
 
 #include <QDateTime>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <cmath>
@@ -15,6 +17,9 @@ private slots:
     void roundTripKeepsValueAndType_data();
     void roundTripKeepsValueAndType();
     void nonFiniteRealsRoundTrip();
+    void datesAreWrittenInWholeSeconds_data();
+    void datesAreWrittenInWholeSeconds();
+    void standardReaderLoadsTheDocument();
     void malformedDocumentsAreRejected_data();
     void malformedDocumentsAreRejected();
     void foreignButValidDocumentsAreRead();
@@ -40,8 +45,7 @@ void PropertyListTest::roundTripKeepsValueAndType_data() {
     QTest::newRow("real") << QVariant(0.1);
     QTest::newRow("true") << QVariant(true);
     QTest::newRow("false") << QVariant(false);
-    QTest::newRow("date with milliseconds")
-        << QVariant(QDateTime(QDate(2026, 12, 16), QTime(12, 0, 1, 250), Qt::UTC));
+    QTest::newRow("date") << QVariant(QDateTime(QDate(2026, 12, 16), QTime(12, 0, 1), Qt::UTC));
     QTest::newRow("data") << QVariant(QByteArray("\x00\x01\xff binary", 10));
     QTest::newRow("empty containers") << QVariant(
         QVariantMap{{QStringLiteral("list"), QVariantList()}, {QStringLiteral("map"), QVariantMap()}});
@@ -74,6 +78,54 @@ void PropertyListTest::nonFiniteRealsRoundTrip() {
     QCOMPARE(list.at(0).toDouble(), qInf());
     QCOMPARE(list.at(1).toDouble(), -qInf());
     QVERIFY(std::isnan(list.at(2).toDouble()));
+}
+
+void PropertyListTest::datesAreWrittenInWholeSeconds_data() {
+    QTest::addColumn<QByteArray>("written"); // the date element as read from an older file
+    QTest::addColumn<QDateTime>("read");
+    QTest::addColumn<QByteArray>("rewritten");
+
+    const QDateTime second(QDate(2026, 12, 17), QTime(14, 52, 53), Qt::UTC);
+    QTest::newRow("whole seconds") << QByteArray("2026-12-17T14:52:53Z") << second
+                                   << QByteArray("<date>2026-12-17T14:52:53Z</date>");
+    QTest::newRow("with milliseconds, as written until now")
+        << QByteArray("2026-12-17T14:52:53.408Z") << second.addMSecs(408)
+        << QByteArray("<date>2026-12-17T14:52:53Z</date>");
+}
+
+void PropertyListTest::datesAreWrittenInWholeSeconds() {
+    QFETCH(QByteArray, written);
+    QFETCH(QDateTime, read);
+    QFETCH(QByteArray, rewritten);
+    const auto back = PropertyListReader::read("<plist version=\"1.0\"><date>" + written + "</date></plist>");
+    QVERIFY(back);
+    QCOMPARE(back->toDateTime(), read);
+    QVERIFY(PropertyListWriter::document(*back).contains(rewritten));
+}
+
+// Python's plistlib stands for the other readers of the settings file.
+void PropertyListTest::standardReaderLoadsTheDocument() {
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        QSKIP("python3 is not installed");
+    const QVariantMap settings{
+        {QStringLiteral("firstAppStart"), QDateTime::currentDateTimeUtc()},
+        {QStringLiteral("remoteConfigLastFetchAt"),
+         QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5, 999), Qt::UTC)},
+        {QStringLiteral("Calculations"),
+         QVariantList{QVariantMap{{QStringLiteral("_latexString"), QStringLiteral("a < b")}}}},
+        {QStringLiteral("counterForRating"), qint64(4)},
+        {QStringLiteral("isDsgvoAccepted"), true}};
+    QProcess reader;
+    reader.start(python, {QStringLiteral("-c"),
+                          QStringLiteral("import plistlib, sys; d = plistlib.loads(sys.stdin.buffer.read()); "
+                                         "print(d['remoteConfigLastFetchAt'].isoformat())")});
+    QVERIFY(reader.waitForStarted());
+    reader.write(PropertyListWriter::document(settings));
+    reader.closeWriteChannel();
+    QVERIFY(reader.waitForFinished());
+    QVERIFY2(reader.exitCode() == 0, reader.readAllStandardError().constData());
+    QCOMPARE(reader.readAllStandardOutput().trimmed(), QByteArray("2026-01-02T03:04:05"));
 }
 
 void PropertyListTest::malformedDocumentsAreRejected_data() {

@@ -35,6 +35,7 @@ PlainButton {
         sourceSize.height: button.iconSize
     }
     Text {
+        textFormat: Text.PlainText
         id: label
         anchors.centerIn: parent
         visible: button.text.length > 0

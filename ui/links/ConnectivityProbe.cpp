@@ -1,6 +1,7 @@
 #include "ConnectivityProbe.h"
 
 #include "KeyValueStore.h"
+#include "SecureEndpoint.h"
 
 #include <QDebug>
 #include <QNetworkAccessManager>
@@ -31,12 +32,12 @@ QUrl ConnectivityProbe::probeUrl() const {
     const QString address = m_probeAddress ? m_probeAddress().trimmed() : QString();
     if (address.isEmpty())
         return {};
-    const QUrl url(address, QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty() ||
-        (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
-        qWarning().noquote() << "connectivityProbeUrl is not an http(s) address:" << address.left(200);
-        return {};
-    }
+    // The same rule as the app's other services: an attacker on the network must not learn
+    // from a plain request when the user acts.
+    QString refusal;
+    const QUrl url = SecureEndpoint::parse(address, &refusal);
+    if (url.isEmpty())
+        qWarning().noquote() << "connectivityProbeUrl is refused (" + refusal + "):" << address.left(200);
     return url;
 }
 
@@ -90,7 +91,9 @@ void ConnectivityProbe::check(QObject* context, Completion completion) {
 
     QNetworkRequest request(url);
     request.setTransferTimeout(m_timeoutMs);
+    SecureEndpoint::prepare(request);
     QNetworkReply* reply = m_network->get(request);
+    SecureEndpoint::guardRedirects(reply);
     // The body is of no interest: the first answer decides, and the transfer stops there.
     auto decided = std::make_shared<bool>(false);
     auto decide = [reply, decided, finish](bool online) {

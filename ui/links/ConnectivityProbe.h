@@ -36,7 +36,7 @@ public:
     // The longest a check takes with a probe address, connection to first answer.
     void setTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
 
-    // The configured address when it is a usable http(s) URL, else empty.
+    // The configured address when it is https (plain http only to this machine), else empty.
     QUrl probeUrl() const;
 
     // The system's answer: QNetworkInformation's reachability (its backend loaded on first use),

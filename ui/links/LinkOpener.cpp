@@ -50,6 +50,16 @@ bool LinkOpener::isWebLink(const QUrl& url) {
     return (scheme == QLatin1String("https") || scheme == QLatin1String("http")) && !url.host().isEmpty();
 }
 
+bool LinkOpener::isReachableWebLink(const QString& text) {
+    const QUrl url = parse(text);
+    if (!isWebLink(url))
+        return false;
+    static const QStringList reserved{QStringLiteral("example"), QStringLiteral("invalid"),
+                                      QStringLiteral("test"), QStringLiteral("localhost")};
+    const QString host = url.host().toLower();
+    return !reserved.contains(host.section(QLatin1Char('.'), -1));
+}
+
 bool LinkOpener::isAllowed(const QUrl& url, const QString& text) const {
     if (!url.isValid() || url.scheme().isEmpty())
         return false;

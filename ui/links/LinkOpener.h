@@ -29,6 +29,10 @@ public:
     // The text as a URL with a scheme, or an invalid URL when it is not one.
     static QUrl parse(const QString& text);
     static bool isWebLink(const QUrl& url);
+    // A web link that can lead somewhere: not one under a name reserved for examples and tests
+    // (".example", ".invalid", ".test", ".localhost"), which the built-in catalogue holds where
+    // its real pages are not known.
+    static bool isReachableWebLink(const QString& text);
 
     const QStringList& appSchemes() const { return m_appSchemes; }
 

@@ -23,6 +23,7 @@ Rectangle {
         onHoveredChanged: if (hovered) bar.menuButtonHovered()
     }
     Text {
+        textFormat: Text.PlainText
         objectName: "toolbarTitle"
         anchors {
             left: menuButton.right; right: trailing.left; verticalCenter: parent.verticalCenter
@@ -47,6 +48,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             active: bar.controller !== null && bar.controller.detail.length > 0
             sourceComponent: Text {
+                textFormat: Text.PlainText
                 text: bar.controller.detail
                 color: AppPalette.onBrandText
                 font.family: "Lato"

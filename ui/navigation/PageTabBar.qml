@@ -23,6 +23,7 @@ Rectangle {
                 enabled: root.tabs && root.tabs.tabEnabled[index] === true
                 onClicked: root.tabs.select(index)
                 Text {
+                    textFormat: Text.PlainText
                     anchors.fill: parent
                     leftPadding: 4
                     rightPadding: 4

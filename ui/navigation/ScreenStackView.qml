@@ -65,6 +65,7 @@ Item {
             anchors.centerIn: calculatePage
             active: calculatePage.status === Loader.Error
             sourceComponent: Text {
+                textFormat: Text.PlainText
                 text: qsTrId("Calculate Title")
                 color: AppPalette.label
                 font.family: "Lato"

@@ -49,6 +49,7 @@ ModalLayer {
             height: 18
         }
         Text {
+            textFormat: Text.PlainText
             x: 16
             width: parent.width - 32
             visible: text.length > 0
@@ -66,6 +67,7 @@ ModalLayer {
             visible: alertBox.titleText.length > 0 && alertBox.messageText.length > 0
         }
         Text {
+            textFormat: Text.PlainText
             x: 16
             width: parent.width - 32
             visible: text.length > 0
@@ -122,6 +124,7 @@ ModalLayer {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.fill: parent
                     text: button.modelData.title
                     horizontalAlignment: Text.AlignHCenter

@@ -2,6 +2,7 @@
 
 #include <QVariantMap>
 
+#include <algorithm>
 #include <utility>
 
 namespace egd {
@@ -34,6 +35,10 @@ QVariantList AlertController::actionList() const {
 }
 
 int AlertController::defaultIndex() const {
+    const bool weighty = std::any_of(m_actions.cbegin(), m_actions.cend(),
+                                     [](const AlertAction& action) { return action.deliberate; });
+    if (weighty)
+        return cancelIndex();
     for (int i = 0; i < m_actions.size(); ++i) {
         if (m_actions.at(i).style != AlertActionStyle::cancel)
             return i;

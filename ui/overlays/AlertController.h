@@ -17,6 +17,9 @@ struct AlertAction {
     QString title;
     AlertActionStyle style = AlertActionStyle::normal;
     std::function<void()> handler; // may be empty: the button only closes the alert
+    // The button destroys data or gives consent: it is only chosen on purpose (a click, or Tab
+    // to it first), never by Enter alone.
+    bool deliberate = false;
 };
 
 // One alert on screen: texts and buttons for QML to show, and the handlers that run when a
@@ -31,7 +34,9 @@ class AlertController : public QObject {
     // [{title, style: "default" | "cancel" | "destructive"}], in button order.
     Q_PROPERTY(QVariantList actions READ actionList CONSTANT)
     Q_PROPERTY(bool answered READ isAnswered NOTIFY dismissed)
-    // The button that Enter chooses: the first that is not the cancel button (else the first).
+    // The button that Enter chooses: the first that is neither the cancel button nor deliberate
+    // (else the first); with a deliberate button on the alert only the cancel button, or none
+    // (-1) when there is no cancel button.
     Q_PROPERTY(int defaultIndex READ defaultIndex CONSTANT)
     // The button that Escape chooses, or -1 when there is none and Escape does nothing.
     Q_PROPERTY(int cancelIndex READ cancelIndex CONSTANT)

@@ -61,6 +61,7 @@ ModalPopup {
         }
 
         Label {
+            textFormat: Text.PlainText
             id: heading
             objectName: "manualHeading"
             anchors { left: parent.left; right: closeButton.left; top: parent.top; margins: 16 }
@@ -132,6 +133,7 @@ ModalPopup {
                 width: flick.width - 32
                 spacing: 6
                 Label {
+                    textFormat: Text.PlainText
                     text: manual.shortcutsHeading
                     color: AppPalette.label
                     font.weight: Font.Bold
@@ -144,6 +146,7 @@ ModalPopup {
                         width: shortcutList.width
                         spacing: 12
                         Label {
+                            textFormat: Text.PlainText
                             width: Math.min(180, shortcutList.width * 0.4)
                             text: parent.modelData.keys
                             color: AppPalette.label
@@ -153,6 +156,7 @@ ModalPopup {
                             wrapMode: Text.Wrap
                         }
                         Label {
+                            textFormat: Text.PlainText
                             width: parent.width - 12 - Math.min(180, shortcutList.width * 0.4)
                             text: parent.modelData.action
                             color: AppPalette.label

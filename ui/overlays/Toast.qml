@@ -29,6 +29,7 @@ Item {
             color: AppPalette.toastBackground
 
             Text {
+                textFormat: Text.PlainText
                 id: measure
                 visible: false
                 width: toast.width - 2 * toast.padding
@@ -37,6 +38,7 @@ Item {
                 wrapMode: Text.Wrap
             }
             Text {
+                textFormat: Text.PlainText
                 id: label
                 anchors.fill: parent
                 anchors.leftMargin: toast.padding

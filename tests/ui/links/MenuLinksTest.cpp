@@ -189,6 +189,8 @@ void MenuLinksTest::probe_data() {
     QTest::newRow("no setting, the system cannot tell") << "" << LocalHttpServer::Response{} << -1 << true;
     QTest::newRow("not a web address: as no setting")
         << "file:///etc/hostname" << LocalHttpServer::Response{} << 0 << false;
+    QTest::newRow("plain http to another machine: as no setting")
+        << "http://192.0.2.1/generate_204" << LocalHttpServer::Response{} << 1 << true;
 }
 
 void MenuLinksTest::probe() {
@@ -223,8 +225,9 @@ void MenuLinksTest::probe() {
         drip.start(50);
         address = QStringLiteral("http://127.0.0.1:%1/").arg(trickle.serverPort());
     }
-    if (address.startsWith(QLatin1String("file:")))
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not an http")));
+    if (address.startsWith(QLatin1String("file:")) || address.contains(QLatin1String("192.0.2.1")))
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("connectivityProbeUrl is refused")));
     ConnectivityProbe probe([address] { return address; },
                             [system]() -> std::optional<bool> {
                                 if (system < 0)

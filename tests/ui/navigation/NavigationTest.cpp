@@ -4,8 +4,11 @@
 #include "AppTestSupport.h"
 #include "AppTextCatalogue.h"
 #include "AppWindow.h"
+#include "CalculateController.h"
 #include "CalculationHistory.h"
 #include "CalculationInProgress.h"
+#include "HistoryListModel.h"
+#include "InputField.h"
 #include "KeyValueStore.h"
 #include "ManualController.h"
 #include "MenuToolbarController.h"
@@ -65,6 +68,7 @@ private slots:
     void menuButtonOpensTheDrawerUnlessCalculating();
     void openCalculatorReplacesTheStack();
     void openCalculatorKeepsTheUnfinishedInput();
+    void historyPickIsTheStoredInput();
     void tabTitles();
     void solutionTabFollowsTheSolution();
     void manualPicture_data();
@@ -258,6 +262,47 @@ void NavigationTest::openCalculatorKeepsTheUnfinishedInput() {
         QCOMPARE(newPage->restored, QStringLiteral("12"));
     }
     PageContainer::setCalculatePageFactory(realFactory);
+}
+
+// Picking a history row replaces the calculator; the page that closes stores its unfinished
+// input on the way out, and the picked calculation must still be what is stored afterwards.
+void NavigationTest::historyPickIsTheStoredInput() {
+    CalculationHistory& history = CalculationHistory::shared();
+    history.setCurrentCalculation(std::nullopt);
+    Calculation picked;
+    picked._latexString = QStringLiteral("N_0 = 40");
+    picked.inputParameters = {{"arpTextField", "2"}, {"nTTextField", "640"}, {"tTextField", "4"}};
+    picked.setupParameter = {{"inputCalculationSelection", 0}, {"appKey", "EGD"}};
+    history.addCalculation(picked, true);
+
+    // The app's own calculate page, as the window makes it.
+    const auto previousFactory = PageContainer::calculatePageFactory();
+    PageContainer::setCalculatePageFactory(
+        [](PageContainer* tabs, ScreenStack* toolbar) { return new CalculateController(tabs, toolbar); });
+    Navigator navigator;
+    auto* oldPage =
+        qobject_cast<CalculateController*>(navigator.screenStack()->pageContainer()->calculateController());
+    QVERIFY(oldPage);
+    oldPage->n0TextField()->setText(QStringLiteral("77"));
+    navigator.showHistory();
+    auto* rows = qobject_cast<HistoryListModel*>(navigator.screenStack()->content());
+    QVERIFY(rows);
+
+    QVERIFY(rows->selectRow(0));
+
+    auto* newPage =
+        qobject_cast<CalculateController*>(navigator.screenStack()->pageContainer()->calculateController());
+    QVERIFY(newPage && newPage != oldPage);
+    QCOMPARE(newPage->n0TextField()->text(), QString());
+    QCOMPARE(newPage->nTTextField()->text(), QStringLiteral("640"));
+    QVERIFY(history.currentCalculation());
+    QCOMPARE(history.currentCalculation()->inputParameters, picked.inputParameters);
+    // What the next start reads (after a crash, say).
+    CalculationHistory reread(KeyValueStore::shared());
+    QVERIFY(reread.currentCalculation());
+    QCOMPARE(reread.currentCalculation()->inputParameters, picked.inputParameters);
+    history.clearCalculations();
+    PageContainer::setCalculatePageFactory(previousFactory);
 }
 
 void NavigationTest::tabTitles() {

@@ -18,6 +18,7 @@
 #include "ScreenStack.h"
 #include "SolutionController.h"
 #include "UiText.h"
+#include "solver/GrowthMode.h"
 
 #include <QCoreApplication>
 
@@ -115,7 +116,8 @@ bool CalculateController::calculating() const {
 
 void CalculateController::restoreInput() {
     std::optional<Calculation> source = m_history->currentSelectedCalculation();
-    if (source) {
+    const bool picked = source.has_value();
+    if (picked) {
         applyStoredMode(*source);
         m_history->setCurrentSelectedCalculation(std::nullopt);
     } else {
@@ -132,13 +134,18 @@ void CalculateController::restoreInput() {
         const auto it = source->inputParameters.constFind(field->identifier());
         field->setText(it == source->inputParameters.constEnd() ? QString() : it.value());
     }
+    // The page this one replaces stored its own input on closing; from now on the picked
+    // calculation is the unfinished input (also for the next start after a crash).
+    if (picked)
+        storeCurrentInput();
 }
 
 void CalculateController::applyStoredMode(const Calculation& record) {
     const auto mode = record.setupParameter.value(modeKey);
     bool isInt = false;
     const int index = mode.toInt(&isInt);
-    if (mode.isValid() && isInt)
+    // A mode that names none (a damaged or foreign file) leaves the default.
+    if (mode.isValid() && isInt && growthModeFromNumber(index))
         setMode(index);
 }
 

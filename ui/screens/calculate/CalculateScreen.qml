@@ -46,6 +46,7 @@ FocusScope {
         height: visible ? 44 : 0
         color: AppPalette.tabOrange
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: screen.tabs ? screen.tabs.tabTitles[0] : ""
             color: AppPalette.onBrandText
@@ -82,6 +83,7 @@ FocusScope {
                 spacing: content.spacing
 
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "fillInLabel"
                     width: parent.width
                     text: screen.controller.fillInText
@@ -134,6 +136,7 @@ FocusScope {
                                             color: segment.checked ? AppPalette.accentLight : AppPalette.transparent
                                         }
                                         Text {
+                                            textFormat: Text.PlainText
                                             anchors.fill: parent
                                             leftPadding: 3
                                             rightPadding: 3

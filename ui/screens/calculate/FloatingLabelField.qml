@@ -158,6 +158,7 @@ Item {
 
         // The placeholder inside the empty field.
         Text {
+            textFormat: Text.PlainText
             anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
             visible: !root.floated
             text: root.field.placeholder
@@ -179,6 +180,7 @@ Item {
             height: floatedLabel.implicitHeight
             color: box.color
             Text {
+                textFormat: Text.PlainText
                 id: floatedLabel
                 anchors.centerIn: parent
                 text: root.field.placeholder

@@ -91,6 +91,7 @@ Item {
                 border.color: AppPalette.keyBorder
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 visible: key.kind === KeypadKey.Insert
                 // The sign key toggles the sign; its face says so.

@@ -44,6 +44,7 @@ Item {
             asynchronous: true
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             visible: text.length > 0
             text: page.title
@@ -54,6 +55,7 @@ Item {
             font.weight: Font.DemiBold
         }
         Text {
+            textFormat: Text.PlainText
             id: description
             objectName: "onboardingDescription" + page.index
             width: parent.width

@@ -156,6 +156,7 @@ ModalLayer {
                 }
                 // The light appearance's shadow under the title: grey, 0.7, one point down.
                 Text {
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     anchors.verticalCenterOffset: 1
                     visible: sheet.controller !== null && sheet.controller.advanceShadow
@@ -165,6 +166,7 @@ ModalLayer {
                     opacity: 0.7
                 }
                 Text {
+                    textFormat: Text.PlainText
                     id: label
                     anchors.centerIn: parent
                     text: advance.text

@@ -108,7 +108,8 @@ void RatingPrompt::cancel() {
 }
 
 void RatingPrompt::send(double stars) {
-    if (!m_visible)
+    // No star chosen is no answer: it must not end the prompts for good.
+    if (!m_visible || !(stars > 0))
         return;
     logEvent(AnalyticsEvent::tappedRatedApp,
              {{QString::fromLatin1(AnalyticsParameter::app), QStringLiteral("py")},

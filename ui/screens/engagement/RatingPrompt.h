@@ -57,7 +57,8 @@ public:
     QString cancelTitle() const;
     QString sendTitle() const;
 
-    // The card's buttons. `stars` is the star count, in half steps from 0 to 5.
+    // The card's buttons. `stars` is the star count, in half steps from 0 to 5; 0 (none chosen)
+    // sends nothing and leaves the card up.
     Q_INVOKABLE void cancel();
     Q_INVOKABLE void send(double stars);
     // The thank-you alert.

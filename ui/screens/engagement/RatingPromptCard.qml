@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Egd.Ui 1.0
 
 // The rating prompt: a card with the title, the stars and "Cancel" and "Send", faded in over
-// the window. Escape cancels, Enter sends, Tab goes from the stars to the buttons.
+// the window. Escape cancels, Enter sends once a star is chosen (a card nobody touched sends
+// nothing), Tab goes from the stars to the buttons.
 ModalPopup {
     id: card
     objectName: "ratingPrompt"
@@ -41,6 +42,7 @@ ModalPopup {
             Label {
                 Layout.fillWidth: true
                 Layout.topMargin: 20
+                textFormat: Text.PlainText
                 text: RatingPrompt.title
                 color: AppPalette.label
                 horizontalAlignment: Text.AlignHCenter
@@ -72,6 +74,8 @@ ModalPopup {
                         Layout.fillWidth: true
                         implicitHeight: 44
                         focusPolicy: Qt.StrongFocus
+                        enabled: modelData.name !== "ratingSend" || stars.value > 0
+                        opacity: enabled ? 1 : 0.45
                         text: modelData.title
                         Accessible.name: text
                         Keys.onReturnPressed: button.clicked()
@@ -90,6 +94,7 @@ ModalPopup {
                             }
                         }
                         contentItem: Label {
+                            textFormat: Text.PlainText
                             text: button.text
                             color: ViewStyle.buttonTint()
                             horizontalAlignment: Text.AlignHCenter

@@ -34,6 +34,8 @@ HistoryListModel::HistoryListModel(Collaborators collaborators, QObject* parent)
         m_with.calculationHistory = &CalculationHistory::shared();
     if (!m_with.logEvent)
         m_with.logEvent = analyticsEventLogger();
+    if (!m_with.forgetCalculationEvents)
+        m_with.forgetCalculationEvents = [] { Analytics::shared().forgetCalculations(); };
     connect(m_with.calculationHistory, &CalculationHistory::calculationsChanged, this,
             &HistoryListModel::storeChanged);
 }
@@ -206,7 +208,8 @@ void HistoryListModel::confirmClearAll() {
           [self] {
               if (self)
                   self->clearAll();
-          }},
+          },
+          true},
          {text("Cancel", "Alert view action -Cancel- for clearing history"), AlertActionStyle::cancel, {}}},
         AlertStyle::alert, this);
 }
@@ -220,6 +223,9 @@ void HistoryListModel::clearAll() {
     m_with.calculationHistory->clearCalculations();
     m_changing = false;
     endResetModel();
+    m_with.forgetCalculationEvents();
+    // A row deleted before the clear does not come back alone.
+    forgetDeleted();
 }
 
 void HistoryListModel::storeChanged() {

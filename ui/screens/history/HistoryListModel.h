@@ -41,6 +41,8 @@ public:
         CalculationHistory* calculationHistory = nullptr;
         EventLogger logEvent;
         std::function<void()> openCalculator;
+        // Removes the calculations from the analytics log when the history is cleared.
+        std::function<void()> forgetCalculationEvents;
     };
 
     explicit HistoryListModel(QObject* parent = nullptr);

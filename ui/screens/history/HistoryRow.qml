@@ -158,6 +158,7 @@ Item {
             anchors.right: parent.right
             color: AppPalette.destructive
             Label {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 width: parent.width - 8
                 horizontalAlignment: Text.AlignHCenter

@@ -96,6 +96,7 @@ FocusScope {
 
     // An empty history says how it fills instead of showing a blank page.
     Label {
+        textFormat: Text.PlainText
         objectName: "historyEmptyHint"
         anchors.centerIn: parent
         width: parent.width - 48
@@ -124,6 +125,7 @@ FocusScope {
             anchors.centerIn: parent
             spacing: 16
             Label {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 //: History: the bar shown after a row was deleted, with the Undo button
                 text: qsTrId("historyRowDeleted")

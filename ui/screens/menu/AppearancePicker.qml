@@ -13,6 +13,7 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10; leftMargin: 16 }
         spacing: 6
         Text {
+            textFormat: Text.PlainText
             text: AppearanceSettings.title
             color: AppPalette.onBrandText
             font.family: "Lato"
@@ -45,6 +46,7 @@ Rectangle {
                             color: choice.checked ? AppPalette.accentLight : AppPalette.transparent
                         }
                         Text {
+                            textFormat: Text.PlainText
                             anchors.fill: parent
                             text: choice.text
                             horizontalAlignment: Text.AlignHCenter

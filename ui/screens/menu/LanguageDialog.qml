@@ -24,6 +24,7 @@ ModalPopup {
     contentItem: ColumnLayout {
         spacing: 0
         Label {
+            textFormat: Text.PlainText
             objectName: "languageDialogTitle"
             Layout.fillWidth: true
             Layout.topMargin: 18
@@ -38,6 +39,7 @@ ModalPopup {
             wrapMode: Text.Wrap
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "languageDialogNote"
             Layout.fillWidth: true
             Layout.topMargin: 4

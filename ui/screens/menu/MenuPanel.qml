@@ -15,6 +15,7 @@ Rectangle {
         height: panel.toolbar ? panel.toolbar.height : 90
         color: AppPalette.accentDark
         Label {
+            textFormat: Text.PlainText
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 14; leftMargin: 8; rightMargin: 8 }
             text: panel.toolbar ? panel.toolbar.title : ""
             color: AppPalette.onAccentDarkText

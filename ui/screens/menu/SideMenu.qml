@@ -21,6 +21,9 @@ Rectangle {
     AppLanguage {
         id: languageSetting
     }
+    AnalyticsSetting {
+        id: analyticsSetting
+    }
     Component {
         id: languageDialog
         LanguageDialog {
@@ -45,13 +48,27 @@ Rectangle {
             width: rows.width
             onClicked: menuController.selectIndex(index)
         }
-        // The language setting follows every section; it opens its own dialog.
-        footer: SideMenuRow {
-            index: -1
-            objectName: "menuLanguageRow"
+        // The settings follow every section: the language opens its own dialog, the analytics
+        // row switches on and off.
+        footer: Column {
             width: rows.width
-            title: languageSetting.title + "  ·  " + languageSetting.choiceTitles[languageSetting.chosenIndex]
-            onClicked: languageDialog.createObject(menu, { language: languageSetting }).open()
+            SideMenuRow {
+                index: -1
+                objectName: "menuLanguageRow"
+                width: parent.width
+                title: languageSetting.title + "  ·  " + languageSetting.choiceTitles[languageSetting.chosenIndex]
+                onClicked: languageDialog.createObject(menu, { language: languageSetting }).open()
+            }
+            SideMenuRow {
+                index: -1
+                objectName: "menuAnalyticsRow"
+                width: parent.width
+                title: analyticsSetting.title
+                Accessible.role: Accessible.CheckBox
+                Accessible.checkable: true
+                Accessible.checked: analyticsSetting.enabled
+                onClicked: analyticsSetting.toggle()
+            }
         }
         ScrollBar.vertical: ScrollBar {}
     }

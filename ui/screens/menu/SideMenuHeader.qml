@@ -12,6 +12,7 @@ Rectangle {
     color: AppPalette.tabOrange
 
     Label {
+        textFormat: Text.PlainText
         x: 3
         width: header.width - 3
         height: header.height

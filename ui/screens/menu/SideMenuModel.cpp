@@ -22,6 +22,8 @@
 #include <QThread>
 
 #include <cstddef>
+#include <iterator>
+#include <optional>
 #include <utility>
 
 namespace egd {
@@ -114,12 +116,32 @@ SideMenuModel::SideMenuModel(Collaborators collaborators, QObject* parent)
         m_with.showPrivacyNotice = [this] { egd::showPrivacyNotice(this); };
 
     m_mainSectionRows = titles(mainRows);
-    m_contactSectionRows = titles(contactRows);
     m_headerTitles.append(QString());
     for (int section = contactSection; section <= singleAppsSection; ++section)
         m_headerTitles.append(QLatin1Char(' ') + text(headers[section]));
-    m_multiApps = m_with.remoteConfig->multiApps();
-    m_singleApps = m_with.remoteConfig->singleApps();
+    updateOfferedRows();
+}
+
+void SideMenuModel::updateOfferedRows() {
+    const auto withStorePage = [](QList<AppMetaData> apps) {
+        apps.removeIf(
+            [](const AppMetaData& app) { return !LinkOpener::isReachableWebLink(app.storeURLPro); });
+        return apps;
+    };
+    m_multiApps = withStorePage(m_with.remoteConfig->multiApps());
+    m_singleApps = withStorePage(m_with.remoteConfig->singleApps());
+
+    m_contactRowKinds.clear();
+    m_contactSectionRows.clear();
+    const std::optional<AppMetaData> current = m_with.remoteConfig->findCurrentApp();
+    const bool offered[] = {LinkOpener::isReachableWebLink(m_with.communityChatInviteLink()),
+                            current && LinkOpener::isReachableWebLink(current->ratingURLPro)};
+    for (int kind = 0; kind < int(std::size(contactRows)); ++kind) {
+        if (!offered[kind])
+            continue;
+        m_contactRowKinds.append(kind);
+        m_contactSectionRows.append(text(contactRows[kind]));
+    }
 }
 
 SideMenuModel::~SideMenuModel() {
@@ -177,7 +199,10 @@ QString SideMenuModel::appTitle(const AppMetaData& app, const QString& languageC
 }
 
 QString SideMenuModel::deviceLanguageCode() {
-    return QLocale::languageToCode(QLocale().language());
+    // The desktop's language, not the one the app is shown in (the default locale), which the
+    // language setting may have changed.
+    const QStringList languages = QLocale::system().uiLanguages();
+    return QLocale::languageToCode(QLocale(languages.value(0)).language());
 }
 
 std::pair<int, int> SideMenuModel::sectionAndRow(int index) const {
@@ -239,8 +264,9 @@ void SideMenuModel::selectIndex(int index) {
 void SideMenuModel::selectRow(int section, int row) {
     if (row < 0 || row >= numberOfRows(section))
         return;
+    const int contactKind = section == contactSection ? m_contactRowKinds.at(row) : -1;
     if (section == mainSection || section == contactSection) {
-        const RowText& rowText = section == mainSection ? mainRows[row] : contactRows[row];
+        const RowText& rowText = section == mainSection ? mainRows[row] : contactRows[contactKind];
         if (rowText.event)
             logEvent(rowText.event);
     }
@@ -266,7 +292,7 @@ void SideMenuModel::selectRow(int section, int row) {
         }
         break;
     case contactSection:
-        if (row == 0) {
+        if (contactKind == 0) {
             checkInternetConnection(
                 [self] {
                     if (self)
@@ -326,8 +352,7 @@ void SideMenuModel::reload() {
         return;
     }
     beginResetModel();
-    m_singleApps = m_with.remoteConfig->singleApps();
-    m_multiApps = m_with.remoteConfig->multiApps();
+    updateOfferedRows();
     endResetModel();
     emit menuUpdated();
 }

@@ -70,7 +70,8 @@ public:
 
     // An app's name in `languageCode`, else in English, else empty.
     static QString appTitle(const AppMetaData& app, const QString& languageCode);
-    // The language of the default locale as its code ("it", "ja"), whether or not it is supported.
+    // The desktop's language as its code ("it", "ja"), whether or not the app supports it; the
+    // app's own language setting does not change it.
     static QString deviceLanguageCode();
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -86,7 +87,7 @@ public:
     bool isActive() const { return m_menuObservation != 0; }
     void setActive(bool active);
 
-    // Re-reads both app lists and reloads the rows.
+    // Re-reads both app lists and the links and reloads the rows.
     Q_INVOKABLE void reload();
 
     // Opens the installed app (Pro, then Lite) or else its Pro store page, then logs the tap.
@@ -102,6 +103,9 @@ signals:
 private:
     std::pair<int, int> sectionAndRow(int index) const;
     const AppMetaData* appAt(int section, int row) const;
+    // The rows that have somewhere to go: the community chat with an invite link, the rating
+    // with the running app's review page, the apps with their store page.
+    void updateOfferedRows();
     void logEvent(const char* name, const QVariantMap& parameters = {});
     void stopObserving();
 
@@ -109,6 +113,7 @@ private:
     Navigator* m_navigator = nullptr;
     QStringList m_mainSectionRows;
     QStringList m_contactSectionRows;
+    QList<int> m_contactRowKinds; // per shown contact row, its index in the table of contact rows
     QStringList m_headerTitles;
     QList<AppMetaData> m_multiApps;
     QList<AppMetaData> m_singleApps;

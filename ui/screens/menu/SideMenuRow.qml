@@ -17,6 +17,7 @@ ItemDelegate {
         color: row.pressed ? AppPalette.accentLightPressed : AppPalette.accentLight
     }
     contentItem: Label {
+        textFormat: Text.PlainText
         text: row.title
         color: AppPalette.onBrandText
         font.family: "Lato"

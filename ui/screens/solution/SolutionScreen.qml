@@ -36,6 +36,7 @@ Item {
         height: visible ? 44 : 0
         color: AppPalette.tabOrange
         Label {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: screen.headerTitle
             color: AppPalette.onBrandText
@@ -179,6 +180,7 @@ Item {
     }
 
     Label {
+        textFormat: Text.PlainText
         anchors.centerIn: list
         width: list.width - 48
         visible: list.count === 0
@@ -260,6 +262,7 @@ Item {
         // Holds the keyboard as the app's other layers do; the keyboard goes back afterwards.
         onAboutToShow: OverlayController.modalOpened(qualityAlert, screen.Window.activeFocusItem)
         contentItem: Label {
+            textFormat: Text.PlainText
             id: alertMessage
             wrapMode: Text.Wrap
             color: AppPalette.label

@@ -46,6 +46,7 @@ Item {
     }
 
     Label {
+        textFormat: Text.PlainText
         id: numberLabel
         objectName: "stepNumber"
         x: 14
@@ -60,6 +61,7 @@ Item {
     }
 
     Label {
+        textFormat: Text.PlainText
         id: titleLabel
         objectName: "stepTitle"
         x: 50

@@ -35,7 +35,8 @@ void showYoutubeDsgvoAlert(QObject* presenter, std::function<void()> onAccept,
                      store.setValue(key, true);
                      if (onAccept)
                          onAccept();
-                 }},
+                 },
+                 true},
                 {localizedText(QStringLiteral("dsgvoDecline"), QStringLiteral("Decline")),
                  AlertActionStyle::normal,
                  [&store, key, onDecline] {

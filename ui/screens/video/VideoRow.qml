@@ -47,6 +47,7 @@ FocusScope {
         height: 56
 
         Label {
+            textFormat: Text.PlainText
             objectName: "videoRowTitle"
             anchors { left: parent.left; leftMargin: 16; right: buttons.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
             text: qsTrId("recommendedVideoIfUnclear")
@@ -135,6 +136,7 @@ FocusScope {
             focusPolicy: Qt.StrongFocus
             padding: 14
             contentItem: Label {
+                textFormat: Text.PlainText
                 text: unlockButton.text
                 color: AppPalette.darkText
                 font.family: "Lato"

@@ -793,6 +793,40 @@ private slots:
         QVERIFY(!field("nTTextField")->isEnabled());
         QVERIFY(!history().currentSelectedCalculation());
         QVERIFY(!m_stack->store->contains(CalculationHistory::currentSelectedCalculationKey));
+        // The picked input is the unfinished input now, not what was stored before.
+        QVERIFY(history().currentCalculation());
+        QCOMPARE(history().currentCalculation()->inputParameters, picked.inputParameters);
+    }
+
+    // A stored mode that names none (a damaged file) leaves the default: a segment stays
+    // selected and Calculate stores a record with its summary.
+    void storedModeNamingNoModeKeepsTheDefault_data() {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("mode");
+
+        QTest::newRow("percentage") << 2 << 2;
+        QTest::newRow("7") << 7 << 0;
+        QTest::newRow("3") << 3 << 0;
+        QTest::newRow("-1") << -1 << 0;
+    }
+
+    void storedModeNamingNoModeKeepsTheDefault() {
+        QFETCH(int, stored);
+        QFETCH(int, mode);
+        Calculation input;
+        input.inputParameters = {{"arpTextField", "2"}, {"n0TextField", "100"}, {"tTextField", "3"}};
+        input.setupParameter = {{"inputCalculationSelection", stored}};
+        history().setCurrentCalculation(input);
+
+        restart();
+
+        QCOMPARE(screen().selectedMode(), mode);
+        QVERIFY(!screen().modeImageName().isEmpty());
+        screen().calculate();
+        QCOMPARE(history().count(), 1);
+        QVERIFY(!history().calculations().first()._latexString.isEmpty());
+        QCOMPARE(history().calculations().first().setupParameter.value("inputCalculationSelection").toInt(),
+                 mode);
     }
 
     void analyticsEvents() {

@@ -11,10 +11,13 @@
 #include "UiModule.h"
 
 #include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace egd;
@@ -128,6 +131,22 @@ private slots:
             QTest::qWait(50);
             QCOMPARE(pages.count(), 0);
         }
+
+        // Other readers of property lists take the settings file as the app leaves it when it
+        // quits (compacted), dates included.
+        QVERIFY(store.compact());
+        QFile written(store.filePath());
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().contains("<date>"));
+        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        if (python.isEmpty())
+            QSKIP("python3 is not installed");
+        QProcess reader;
+        reader.start(python, {QStringLiteral("-c"),
+                              QStringLiteral("import plistlib, sys; plistlib.load(open(sys.argv[1], 'rb'))"),
+                              store.filePath()});
+        QVERIFY(reader.waitForFinished());
+        QVERIFY2(reader.exitCode() == 0, reader.readAllStandardError().constData());
     }
 };
 

@@ -172,7 +172,11 @@ void OnboardingTest::menuRowsShowIntroductionAndNotice() {
     QVERIFY(alerts.wait(2000));
     auto* notice = alerts.first().first().value<AlertController*>();
     QCOMPARE(notice->title(), QStringLiteral("Privacy"));
-    QVERIFY(notice->message().contains(QStringLiteral("analyticsEnabled")));
+    // It says what the log holds, what clearing the history does to it, and where to switch
+    // it off; a setting's stored name means nothing to the reader.
+    for (const char* words : {"inputs and solution steps", "\u201cClear History\u201d", "side menu"})
+        QVERIFY2(notice->message().contains(QString::fromUtf8(words)), words);
+    QVERIFY(!notice->message().contains(QStringLiteral("analyticsEnabled")));
     QCOMPARE(notice->actions().size(), 1);
     QCOMPARE(notice->cancelIndex(), -1); // no way to refuse
     notice->choose(notice->defaultIndex());

@@ -125,7 +125,7 @@ private slots:
     }
 
     void answers_data() {
-        QTest::addColumn<double>("stars"); // negative: Cancel
+        QTest::addColumn<double>("stars"); // negative: Cancel; 0: no star chosen
         QTest::addColumn<bool>("online");
         QTest::addColumn<QString>("alert");
         QTest::addColumn<bool>("done");
@@ -134,7 +134,7 @@ private slots:
 
         QTest::newRow("cancel") << -1.0 << true << "" << false << 5 << 0;
         QTest::newRow("3.5 stars") << 3.5 << true << "Thank you!" << true << 0 << 0;
-        QTest::newRow("0 stars") << 0.0 << false << "Thank you!" << true << 0 << 0;
+        QTest::newRow("no star chosen sends nothing") << 0.0 << true << "" << false << 0 << 0;
         QTest::newRow("4 stars online") << 4.0 << true << "Thank you!" << true << 0 << 1;
         QTest::newRow("5 stars online") << 5.0 << true << "Thank you!" << true << 0 << 1;
         QTest::newRow("4.5 stars offline") << 4.5 << false << "No internet connection" << false << 5 << 0;
@@ -158,7 +158,7 @@ private slots:
             prompt->cancel();
         else
             prompt->send(stars);
-        QVERIFY(!prompt->isVisible());
+        QCOMPARE(prompt->isVisible(), stars == 0);
         if (!alert.isEmpty()) {
             QTRY_COMPARE(alerts.count(), 1);
             auto* shown = alerts.first().first().value<AlertController*>();
@@ -172,7 +172,10 @@ private slots:
         QCOMPARE(store->boolValue(doneKey), done);
         QCOMPARE(store->integerValue(counterKey), counter);
         QCOMPARE(reviewPagesOpened, reviewPages);
-        if (stars < 0) {
+        if (stars == 0) {
+            QCOMPARE(events, QStringList{});
+            prompt->cancel();
+        } else if (stars < 0) {
             QCOMPARE(events, QStringList{"tapped_rated_app_cancel"});
         } else {
             QCOMPARE(events, QStringList{"tapped_rated_app"});

@@ -76,6 +76,8 @@ private:
             events.append({name, parameters});
         };
         with.openCalculator = [this] { ++openCalculatorCalls; };
+        with.forgetCalculationEvents = [this] { ++forgottenCalculationEvents; };
+        forgottenCalculationEvents = 0;
         screen = std::make_unique<HistoryListModel>(with);
         tester = std::make_unique<QAbstractItemModelTester>(
             screen.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -93,6 +95,7 @@ private:
     std::unique_ptr<QAbstractItemModelTester> tester;
     QList<Event> events;
     int openCalculatorCalls = 0;
+    int forgottenCalculationEvents = 0;
 
 private slots:
     void rowsAreTheStoreNewestFirst();
@@ -195,17 +198,26 @@ void HistoryListModelTest::moveRow() {
 void HistoryListModelTest::clearAll_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("confirm");
+    QTest::addColumn<int>("deletedBefore"); // a row deleted just before, or -1
 
-    QTest::newRow("confirmed") << 3 << true;
-    QTest::newRow("cancelled") << 3 << false;
-    QTest::newRow("confirmed on an empty history") << 0 << true;
+    QTest::newRow("confirmed") << 3 << true << -1;
+    QTest::newRow("cancelled") << 3 << false << -1;
+    QTest::newRow("confirmed on an empty history") << 0 << true << -1;
+    QTest::newRow("confirmed after a deletion") << 3 << true << 1;
+    QTest::newRow("cancelled after a deletion") << 3 << false << 1;
 }
 
 void HistoryListModelTest::clearAll() {
     QFETCH(int, count);
     QFETCH(bool, confirm);
+    QFETCH(int, deletedBefore);
 
     makeScreen(count);
+    if (deletedBefore >= 0) {
+        QVERIFY(screen->deleteRow(deletedBefore));
+        events.clear();
+        --count;
+    }
     egd::testing::expectAlerts();
     QSignalSpy presented(&AlertPresenter::shared(), &AlertPresenter::alertPresented);
     screen->confirmClearAll();
@@ -218,6 +230,8 @@ void HistoryListModelTest::clearAll() {
     QCOMPARE(alert->actions().at(0).style, AlertActionStyle::normal);
     QCOMPARE(alert->actions().at(1).title, QStringLiteral("Cancel"));
     QCOMPARE(alert->actions().at(1).style, AlertActionStyle::cancel);
+    // Enter does not wipe the history: it chooses Cancel.
+    QCOMPARE(alert->defaultIndex(), 1);
     QCOMPARE(alert->presenter(), screen.get());
     // Nothing changes before the answer.
     QCOMPARE(screen->rowCount(), count);
@@ -232,10 +246,17 @@ void HistoryListModelTest::clearAll() {
         QCOMPARE(screen->rowCount(), 0);
         QCOMPARE(storedNumbers(), QList<int>{});
         QCOMPARE(store->value(QStringLiteral("Calculations")).toList().size(), 0);
+        QCOMPARE(forgottenCalculationEvents, 1);
+        // The undo offer ends with the clear: nothing comes back.
+        QVERIFY(!screen->canUndoDelete());
+        QVERIFY(!screen->undoDelete());
+        QCOMPARE(screen->rowCount(), 0);
     } else {
         QVERIFY(events.isEmpty());
         QCOMPARE(screen->rowCount(), count);
         QCOMPARE(storedNumbers().size(), count);
+        QCOMPARE(forgottenCalculationEvents, 0);
+        QCOMPARE(screen->canUndoDelete(), deletedBefore >= 0);
     }
     // Answered once: a second tap on the closing dialog changes nothing.
     alert->choose(0);
@@ -272,10 +293,15 @@ void HistoryListModelTest::selectionHandsTheRecordToANewCalculateScreen() {
     QCOMPARE(calculateScreen->arpTextField()->text(), QStringLiteral("1.5"));
     QCOMPARE(calculateScreen->selectedMode(),
              picked.setupParameter.value(QStringLiteral("inputCalculationSelection")).toInt());
-    // Taken over: nothing is left to hand on, and the unfinished input was dropped.
+    // Taken over: nothing is left to hand on, and the unfinished input is the picked one now.
     QVERIFY(!calculationHistory->currentSelectedCalculation());
     QVERIFY(!store->contains(QStringLiteral("CurrentSelectedCalculation")));
-    QVERIFY(!calculationHistory->currentCalculation());
+    QVERIFY(calculationHistory->currentCalculation());
+    QMap<QString, QString> typed; // the unfinished input keeps the fields that hold text
+    for (auto it = picked.inputParameters.cbegin(); it != picked.inputParameters.cend(); ++it)
+        if (!it.value().isEmpty())
+            typed.insert(it.key(), it.value());
+    QCOMPARE(calculationHistory->currentCalculation()->inputParameters, typed);
     // The tap does not move the record.
     QCOMPARE(numbers(calculationHistory->calculations()), (QList<int>{0, 1, 2, 3}));
 

@@ -1,4 +1,6 @@
 #include "AlertPresenter.h"
+#include "Analytics.h"
+#include "AnalyticsSetting.h"
 #include "AppTestSupport.h"
 #include "AppTextCatalogue.h"
 #include "ConnectivityProbe.h"
@@ -11,6 +13,7 @@
 #include "SideMenuModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -43,10 +46,10 @@ QJsonObject app(const QString& name, const QString& kind) {
          QJsonObject{{QStringLiteral("en"), name}, {QStringLiteral("de"), name + QStringLiteral(" DE")}}},
         {QStringLiteral("appURL"), name.toLower() + QStringLiteral("lite://open")},
         {QStringLiteral("appURLPro"), name.toLower() + QStringLiteral("pro://open")},
-        {QStringLiteral("ratingURL"), QStringLiteral("https://store.example/rate/") + name},
-        {QStringLiteral("ratingURLPro"), QStringLiteral("https://store.example/rate-pro/") + name},
-        {QStringLiteral("storeURL"), QStringLiteral("https://store.example/app/") + name},
-        {QStringLiteral("storeURLPro"), QStringLiteral("https://store.example/app-pro/") + name},
+        {QStringLiteral("ratingURL"), QStringLiteral("https://store.example.org/rate/") + name},
+        {QStringLiteral("ratingURLPro"), QStringLiteral("https://store.example.org/rate-pro/") + name},
+        {QStringLiteral("storeURL"), QStringLiteral("https://store.example.org/app/") + name},
+        {QStringLiteral("storeURLPro"), QStringLiteral("https://store.example.org/app-pro/") + name},
         {QStringLiteral("shouldShow"), kind != QLatin1String("hidden")},
         {QStringLiteral("calculationsUntilInterstitial"), 3},
     };
@@ -108,7 +111,7 @@ private:
         desktop = std::make_unique<FakeDesktop>();
         events.clear();
         navigation.clear();
-        chatLink.clear();
+        chatLink = QStringLiteral("https://chat.example.org/invite/abc");
 
         SideMenuModel::Collaborators with;
         with.remoteConfig = manager.get();
@@ -169,6 +172,7 @@ private slots:
     void rowTitlesByLanguage();
     void appTitleByDeviceLanguage_data();
     void appTitleByDeviceLanguage();
+    void appLanguageDoesNotNameTheApps();
     void appRowTriesTheAppThenTheStore_data();
     void appRowTriesTheAppThenTheStore();
     void navigationRowsLogThenAct_data();
@@ -177,7 +181,11 @@ private slots:
     void contactRowsOffline();
     void contactRowsOnline_data();
     void contactRowsOnline();
+    void rowsWithoutAPlaceToGoAreNotOffered_data();
+    void rowsWithoutAPlaceToGoAreNotOffered();
     void newCatalogueWhileOnScreen();
+    void analyticsSwitch_data();
+    void analyticsSwitch();
 };
 
 void SideMenuTest::sectionsFollowTheCatalogue_data() {
@@ -209,10 +217,12 @@ void SideMenuTest::sectionsFollowTheCatalogue() {
     makeMenu(apps);
     QCOMPARE(menu->numberOfSections(), sections);
     QCOMPARE(rowTitles(SideMenuModel::mainSection).size(), 5);
-    QCOMPARE(rowTitles(SideMenuModel::contactSection).size(), 2);
+    // The chat row, and the rating row when the running app is in the catalogue.
+    const int contactRows = apps.contains(QLatin1String("self:")) ? 2 : 1;
+    QCOMPARE(rowTitles(SideMenuModel::contactSection).size(), contactRows);
     QCOMPARE(rowTitles(SideMenuModel::multiAppsSection), multiRows);
     QCOMPARE(rowTitles(SideMenuModel::singleAppsSection), singleRows);
-    QCOMPARE(menu->rowCount(), 7 + multiRows.size() + singleRows.size());
+    QCOMPARE(menu->rowCount(), 5 + contactRows + multiRows.size() + singleRows.size());
 
     // The list model carries the same rows with their sections and headers.
     const QModelIndex last = menu->index(menu->rowCount() - 1, 0);
@@ -221,7 +231,7 @@ void SideMenuTest::sectionsFollowTheCatalogue() {
     QCOMPARE(menu->index(5, 0).data(SideMenuModel::SectionHeaderRole).toString(),
              QStringLiteral(" Visit us:"));
     if (sections == 4) {
-        QCOMPARE(menu->index(7, 0).data(SideMenuModel::SectionHeaderRole).toString(),
+        QCOMPARE(menu->index(5 + contactRows, 0).data(SideMenuModel::SectionHeaderRole).toString(),
                  QStringLiteral(" All in one:"));
         QCOMPARE(last.data(SideMenuModel::SectionHeaderRole).toString(), QStringLiteral(" Other apps:"));
     }
@@ -269,7 +279,7 @@ void SideMenuTest::rowTitlesByLanguage() {
             return it == german.end() ? key : it->second;
         });
     }
-    makeMenu(QString());
+    makeMenu(QStringLiteral("self:Self"));
     QCoreApplication::removeTranslator(&translator);
     AppTextCatalogue::setTextLookup({});
 
@@ -298,11 +308,22 @@ void SideMenuTest::appTitleByDeviceLanguage() {
     QFETCH(QVariantMap, names);
     QFETCH(QString, title);
 
-    QLocale::setDefault(QLocale(locale));
     AppMetaData app;
     for (auto it = names.cbegin(); it != names.cend(); ++it)
         app.appName.insert(it.key(), it.value().toString());
-    QCOMPARE(SideMenuModel::appTitle(app, SideMenuModel::deviceLanguageCode()), title);
+    QCOMPARE(SideMenuModel::appTitle(app, QLocale::languageToCode(QLocale(locale).language())), title);
+}
+
+// The menu names the apps in the desktop's language even when the app is shown in another.
+void SideMenuTest::appLanguageDoesNotNameTheApps() {
+    const QString device =
+        QLocale::languageToCode(QLocale(QLocale::system().uiLanguages().value(0)).language());
+    if (device == QLatin1String("de"))
+        QSKIP("the desktop's language is German, the language this test shows the app in");
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    QCOMPARE(SideMenuModel::deviceLanguageCode(), device);
+    makeMenu(QStringLiteral("multi:Alpha,single:Beta"));
+    QCOMPARE(rowTitles(SideMenuModel::singleAppsSection), QStringList{"Beta"});
 }
 
 void SideMenuTest::appRowTriesTheAppThenTheStore_data() {
@@ -319,7 +340,7 @@ void SideMenuTest::appRowTriesTheAppThenTheStore_data() {
                                     << true;
     QTest::newRow("not installed: the Pro store page")
         << QStringList{} << QString() << QStringList{"betapro", "betalite"}
-        << QStringList{"https://store.example/app-pro/Beta"} << false;
+        << QStringList{"https://store.example.org/app-pro/Beta"} << false;
     QTest::newRow("a store link to a local file is not opened")
         << QStringList{"file"} << "file:///etc/passwd" << QStringList{"betapro", "betalite"} << QStringList{}
         << false;
@@ -405,7 +426,8 @@ void SideMenuTest::contactRowsOffline() {
 
     // No probe address and the system offline.
     makeMenu(QStringLiteral("self:Self"));
-    chatLink = QStringLiteral("https://chat.example/invite/abc");
+    chatLink = QStringLiteral("https://chat.example.org/invite/abc");
+    menu->reload();
     egd::testing::expectAlerts();
     QSignalSpy presented(&AlertPresenter::shared(), &AlertPresenter::alertPresented);
     menu->selectRow(SideMenuModel::contactSection, row);
@@ -431,19 +453,85 @@ void SideMenuTest::contactRowsOnline_data() {
     QTest::addColumn<bool>("alert");
 
     QTest::newRow("chat opens the invite link")
-        << "" << 0 << "https://chat.example/invite/abc" << QStringList{"https://chat.example/invite/abc"}
-        << QStringList{"tapped_discord"} << false;
-    QTest::newRow("chat without a link opens nothing")
-        << "" << 0 << "" << QStringList{} << QStringList{"tapped_discord"} << false;
-    QTest::newRow("chat link to a local file is refused")
-        << "" << 0 << "file:///etc/passwd" << QStringList{} << QStringList{"tapped_discord"} << false;
-    QTest::newRow("chat link to an app scheme is refused")
-        << "" << 0 << "betapro://open" << QStringList{} << QStringList{"tapped_discord"} << false;
+        << "" << 0 << "https://chat.example.org/invite/abc"
+        << QStringList{"https://chat.example.org/invite/abc"} << QStringList{"tapped_discord"} << false;
     QTest::newRow("rating opens the running app's Pro review page")
-        << "self:Self,single:Beta" << 1 << "" << QStringList{"https://store.example/rate-pro/Self"}
+        << "self:Self,single:Beta" << 0 << "" << QStringList{"https://store.example.org/rate-pro/Self"}
         << QStringList{"tapped_rate_app", "Tapped Rating in Menu"} << false;
-    QTest::newRow("rating without the running app in the catalogue")
-        << "single:Beta" << 1 << "" << QStringList{} << QStringList{"tapped_rate_app"} << true;
+}
+
+// A contact or app row is offered only where it can lead somewhere: no silent dead ends.
+void SideMenuTest::rowsWithoutAPlaceToGoAreNotOffered_data() {
+    QTest::addColumn<QString>("apps");
+    QTest::addColumn<QString>("chatLink");
+    QTest::addColumn<QString>("linkHost"); // the host of every catalogue link
+    QTest::addColumn<QStringList>("contactRows");
+    QTest::addColumn<int>("sections");
+
+    const QStringList both{"Discord", "Rate this App"};
+    QTest::newRow("every link leads somewhere") << "self:Self,multi:Alpha,single:Beta"
+                                                << "https://chat.example.org/invite/abc"
+                                                << "store.example.org" << both << 4;
+    QTest::newRow("no chat link") << "self:Self"
+                                  << ""
+                                  << "store.example.org" << QStringList{"Rate this App"} << 2;
+    QTest::newRow("chat link to a local file") << "self:Self"
+                                               << "file:///etc/passwd"
+                                               << "store.example.org" << QStringList{"Rate this App"} << 2;
+    QTest::newRow("chat link to an app scheme") << "self:Self"
+                                                << "betapro://open"
+                                                << "store.example.org" << QStringList{"Rate this App"} << 2;
+    QTest::newRow("chat link to a placeholder page")
+        << "self:Self"
+        << "https://chat.egd.example/x"
+        << "store.example.org" << QStringList{"Rate this App"} << 2;
+    QTest::newRow("running app not in the catalogue") << "single:Beta"
+                                                      << "https://chat.example.org/invite/abc"
+                                                      << "store.example.org" << QStringList{"Discord"} << 2;
+    QTest::newRow("placeholder pages, as in the built-in catalogue")
+        << "self:Self,multi:Alpha,single:Beta"
+        << "https://chat.example.org/invite/abc"
+        << "apps.egd.example" << QStringList{"Discord"} << 2;
+    QTest::newRow("pages on a test name") << "self:Self,multi:Alpha,single:Beta"
+                                          << ""
+                                          << "store.test" << QStringList{} << 2;
+}
+
+void SideMenuTest::rowsWithoutAPlaceToGoAreNotOffered() {
+    QFETCH(QString, apps);
+    QFETCH(QString, chatLink);
+    QFETCH(QString, linkHost);
+    QFETCH(QStringList, contactRows);
+    QFETCH(int, sections);
+
+    makeMenu(QString());
+    QString document = catalogue(apps);
+    document.replace(QStringLiteral("store.example.org"), linkHost);
+    store->setValue(QString::fromLatin1(RemoteConfigClient::activatedKey),
+                    QVariantMap{{QStringLiteral("apps"), document}});
+    manager->loadApps();
+    this->chatLink = chatLink;
+    menu->reload();
+
+    QCOMPARE(rowTitles(SideMenuModel::contactSection), contactRows);
+    QCOMPARE(menu->numberOfSections(), sections);
+    // What is offered acts: each contact row logs its own event and, offline, says so.
+    egd::testing::expectAlerts(int(contactRows.size()));
+    QSignalSpy presented(&AlertPresenter::shared(), &AlertPresenter::alertPresented);
+    events.clear();
+    QStringList logged;
+    for (int row = 0; row < contactRows.size(); ++row) {
+        menu->selectRow(SideMenuModel::contactSection, row);
+        logged.append(events.value(row).name);
+    }
+    QStringList expected;
+    for (const QString& title : contactRows)
+        expected.append(title == QLatin1String("Discord") ? QStringLiteral("tapped_discord")
+                                                          : QStringLiteral("tapped_rate_app"));
+    QCOMPARE(logged, expected);
+    QTRY_COMPARE(presented.size(), contactRows.size());
+    for (const QList<QVariant>& alert : std::as_const(presented))
+        alert.first().value<AlertController*>()->choose(0);
 }
 
 void SideMenuTest::contactRowsOnline() {
@@ -514,6 +602,42 @@ void SideMenuTest::newCatalogueWhileOnScreen() {
     menu->setActive(true);
     QCOMPARE(menu->numberOfSections(), 2);
     menu->setActive(false);
+}
+
+void SideMenuTest::analyticsSwitch_data() {
+    QTest::addColumn<QVariant>("stored"); // the setting before, invalid when never set
+    QTest::addColumn<bool>("on");
+
+    QTest::newRow("never set: on") << QVariant() << true;
+    QTest::newRow("switched off before") << QVariant(false) << false;
+}
+
+// The row shows the state, a tap switches it, and while off nothing reaches the log.
+void SideMenuTest::analyticsSwitch() {
+    QFETCH(QVariant, stored);
+    QFETCH(bool, on);
+    QTemporaryDir dir;
+    KeyValueStore settings(dir.filePath(QStringLiteral("config")));
+    if (stored.isValid())
+        settings.setValue(QString::fromLatin1(Analytics::enabledKey), stored);
+    Analytics analytics(settings, dir.filePath(QStringLiteral("data")));
+    AnalyticsSetting row(analytics);
+    QSignalSpy changed(&row, &AnalyticsSetting::enabledChanged);
+    const auto logged = [&] {
+        QFile log(analytics.log().filePath());
+        return log.open(QIODevice::ReadOnly) ? log.readAll().count('\n') : 0;
+    };
+
+    QCOMPARE(row.isEnabled(), on);
+    // Without string tables the texts are their keys.
+    QCOMPARE(row.title(), QStringLiteral("analyticsSetting  ·  ") + (on ? "analyticsOn" : "analyticsOff"));
+    row.toggle();
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(row.isEnabled(), !on);
+    QCOMPARE(settings.boolValue(QString::fromLatin1(Analytics::enabledKey), true), !on);
+    QCOMPARE(row.title(), QStringLiteral("analyticsSetting  ·  ") + (on ? "analyticsOff" : "analyticsOn"));
+    analytics.logEvent(QStringLiteral("tapped_menu_button"));
+    QCOMPARE(logged(), on ? 0 : 1);
 }
 
 int main(int argc, char* argv[]) {
