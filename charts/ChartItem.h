@@ -40,9 +40,6 @@ public:
 
     // Shows the step's chart; a previous chart is replaced, an empty step leaves the row empty.
     void showChartStep(const ChartStep& step, qreal referenceWidth);
-    // The display step run shortly after the row appears; spline charts have nothing to start.
-    Q_INVOKABLE void chartCellWillShow() {}
-
     const ChartStep& chartData() const { return m_step; }
     QVariant chartDataValue() const;
     void setChartDataValue(const QVariant& value);

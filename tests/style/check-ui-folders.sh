@@ -11,24 +11,18 @@ above=(screens navigation startup)
 mapfile -t upperHeaders < <(find "${above[@]/#/$ui/}" -name '*.h' -printf '%f\n' | sort -u)
 mapfile -t upperTypes < <(find "${above[@]/#/$ui/}" -name '*.qml' -printf '%f\n' | sed 's/\.qml$//' | sort -u)
 failures=0
+headerPattern="^#include \"($(IFS='|'; echo "${upperHeaders[*]//./\\.}"))\""
+typePattern="(^|[^A-Za-z0-9_.])($(IFS='|'; echo "${upperTypes[*]}"))[[:space:]]*\{"
 for folder in "${below[@]}"; do
   [ -d "$ui/$folder" ] || continue
-  while IFS= read -r file; do
-    for header in "${upperHeaders[@]}"; do
-      if grep -q "^#include \"$header\"" "$file"; then
-        echo "$file includes $header, which lives above the folders below the screens"
-        failures=$((failures + 1))
-      fi
-    done
-  done < <(find "$ui/$folder" -name '*.cpp' -o -name '*.h')
-  while IFS= read -r file; do
-    for type in "${upperTypes[@]}"; do
-      if grep -qE "(^|[^A-Za-z0-9_.])$type[[:space:]]*\{" "$file"; then
-        echo "$file uses $type, which lives above the folders below the screens"
-        failures=$((failures + 1))
-      fi
-    done
-  done < <(find "$ui/$folder" -name '*.qml')
+  while IFS= read -r hit; do
+    echo "$hit: includes a header that lives above the folders below the screens"
+    failures=$((failures + 1))
+  done < <(find "$ui/$folder" \( -name '*.cpp' -o -name '*.h' \) -exec grep -nE "$headerPattern" {} +)
+  while IFS= read -r hit; do
+    echo "$hit: uses a QML type that lives above the folders below the screens"
+    failures=$((failures + 1))
+  done < <(find "$ui/$folder" -name '*.qml' -exec grep -nE "$typePattern" {} +)
 done
 if [ "$failures" != 0 ]; then
   exit 1

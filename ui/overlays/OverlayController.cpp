@@ -1,8 +1,8 @@
 #include "OverlayController.h"
 
-#include "WindowHelper.h"
-
+#include <QGuiApplication>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include <algorithm>
 
@@ -15,8 +15,19 @@ OverlayController& OverlayController::shared() {
     return manager;
 }
 
+namespace {
+// A toast needs a window to be drawn in; before the window, or without one, it is dropped.
+bool hasQuickWindow() {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return false;
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    return std::any_of(windows.begin(), windows.end(),
+                       [](QWindow* window) { return qobject_cast<QQuickWindow*>(window) != nullptr; });
+}
+} // namespace
+
 void OverlayController::showToast(const QString& text) {
-    if (!WindowHelper::keyWindow())
+    if (!hasQuickWindow())
         return;
     emit toastRequested(text);
 }

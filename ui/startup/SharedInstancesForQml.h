@@ -2,7 +2,6 @@
 // QML's view of the process-wide instances that tests also build on their own.
 #include "AlertPresenter.h"
 #include "OverlayController.h"
-#include "WindowHelper.h"
 
 #include <QtQml/qqml.h>
 
@@ -32,16 +31,6 @@ struct OverlayControllerForQml {
 
 public:
     static OverlayController* create(QQmlEngine*, QJSEngine*);
-};
-
-struct WindowHelperForQml {
-    Q_GADGET
-    QML_FOREIGN(egd::WindowHelper)
-    QML_NAMED_ELEMENT(WindowHelper)
-    QML_SINGLETON
-
-public:
-    static WindowHelper* create(QQmlEngine*, QJSEngine*);
 };
 
 } // namespace egd

@@ -50,9 +50,6 @@ AppearanceSettings* AppearanceSettings::create(QQmlEngine*, QJSEngine*) {
 Palette* Palette::create(QQmlEngine*, QJSEngine*) {
     return sharedForQml(shared());
 }
-WindowHelper* WindowHelperForQml::create(QQmlEngine*, QJSEngine*) {
-    return sharedForQml(WindowHelper::shared());
-}
 
 QUrl uiQmlUrl(const QString& fileName) {
     return QUrl(QStringLiteral("qrc:/qt/qml/Egd/Ui/") + fileName);
@@ -71,7 +68,7 @@ void registerUiTypes(QQmlEngine& engine) {
     // Set before any engine sees them: one that met them first would take them as its own.
     for (QObject* shared :
          {static_cast<QObject*>(&Palette::shared()), static_cast<QObject*>(&ViewStyle::shared()),
-          static_cast<QObject*>(&OverlayController::shared()), static_cast<QObject*>(&WindowHelper::shared()),
+          static_cast<QObject*>(&OverlayController::shared()),
           static_cast<QObject*>(&AlertPresenter::shared()),
           static_cast<QObject*>(&OnboardingPresenter::shared()),
           static_cast<QObject*>(&RatingPrompt::shared())})

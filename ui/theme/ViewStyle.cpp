@@ -60,19 +60,4 @@ qreal ViewStyle::tagOpacity(int tag) const {
     return 1.0;
 }
 
-QVariantMap ViewStyle::cardShadow() const {
-    const bool dark = m_palette.isDark();
-    return {{QStringLiteral("color"), m_palette.label()},
-            {QStringLiteral("opacity"), 0.5},
-            {QStringLiteral("offsetY"), dark ? 0.0 : 1.5},
-            {QStringLiteral("radius"), dark ? 1.0 : 2.0}};
-}
-
-QVariantMap ViewStyle::viewShadow() const {
-    return {{QStringLiteral("color"), m_palette.shadow()},
-            {QStringLiteral("opacity"), shadowsEnabled() ? 0.7 : 0.0},
-            {QStringLiteral("offsetY"), 1.0},
-            {QStringLiteral("radius"), 1.0}};
-}
-
 } // namespace egd

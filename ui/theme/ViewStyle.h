@@ -4,7 +4,6 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class QJSEngine;
@@ -12,13 +11,12 @@ class QQmlEngine;
 
 namespace egd {
 
-// Styling rules shared by the screens: colours by view tag, shadows, colour texts.
+// Styling rules shared by the screens: colours by view tag, colour texts.
 // QML items carry their tag as a plain int property and ask for their look here.
 class ViewStyle : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(bool shadowsEnabled READ shadowsEnabled NOTIFY appearanceChanged)
 
 public:
     explicit ViewStyle(Palette& palette, QObject* parent = nullptr);
@@ -38,15 +36,9 @@ public:
     Q_INVOKABLE qreal tagOpacity(int tag) const;
     // Buttons, flat buttons and their icons.
     Q_INVOKABLE QColor buttonTint() const { return m_palette.darkText(); }
-    // Views get a small drop shadow only in light appearance.
-    bool shadowsEnabled() const { return !m_palette.isDark(); }
-    // Shadow of chart and video cards: color, opacity, offsetY, radius.
-    Q_INVOKABLE QVariantMap cardShadow() const;
-    // Shadow of plain views (light appearance only): color, opacity, offsetY, radius.
-    Q_INVOKABLE QVariantMap viewShadow() const;
 
 signals:
-    // The palette's appearance changed: shadows and tag colours with it.
+    // The palette's appearance changed: tag colours with it.
     void appearanceChanged();
 
 private:

@@ -7,7 +7,6 @@
 #include "SolutionListModel.h"
 #include "UiModule.h"
 #include "ViewStyle.h"
-#include "WindowHelper.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -52,7 +51,6 @@ private slots:
         QTest::newRow("colour manager") << "ViewStyle" << static_cast<QObject*>(&ViewStyle::shared());
         QTest::newRow("overlays") << "OverlayController"
                                   << static_cast<QObject*>(&OverlayController::shared());
-        QTest::newRow("window helper") << "WindowHelper" << static_cast<QObject*>(&WindowHelper::shared());
         QTest::newRow("alerts") << "AlertPresenter" << static_cast<QObject*>(&AlertPresenter::shared());
     }
 

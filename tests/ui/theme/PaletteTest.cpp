@@ -250,7 +250,6 @@ void PaletteTest::tagStyles() {
     ViewStyle style(palette);
     QCOMPARE(ViewStyle::hexString(style.tagBackground(tag, QColor(QStringLiteral("#123456")))), background);
     QCOMPARE(style.tagOpacity(tag), opacity);
-    QCOMPARE(style.shadowsEnabled(), !dark);
     QCOMPARE(style.buttonTint(), palette.darkText());
 }
 

@@ -3,8 +3,7 @@ import Egd.Ui 1.0
 import Egd.Charts 1.0
 
 // The chart of one chart step, width / frame ratio high; on a pane too low for that, as high as
-// the pane and narrower, centred, so that the whole chart is in view. Its display step runs half a
-// second after the row first appears.
+// the pane and narrower, centred, so that the whole chart is in view.
 ChartItem {
     id: cell
     objectName: "chartRow"
@@ -21,10 +20,4 @@ ChartItem {
     backgroundColor: ViewStyle.hexString(AppPalette.background)
     labelColor: ViewStyle.hexString(AppPalette.label)
     seriesColor: ViewStyle.hexString(AppPalette.chartSeries)
-
-    Timer {
-        interval: 500
-        running: true
-        onTriggered: cell.chartCellWillShow()
-    }
 }
