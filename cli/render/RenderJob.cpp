@@ -333,21 +333,18 @@ int runRenderBatch(const std::string& source, bool lenient, const RenderBackend&
             exitCode = kExitInputError;
             std::cout << batchFailure("line " + std::to_string(lineNumber) + " is longer than " +
                                       std::to_string(kMaxLineBytes) + " bytes")
-                      << "
-"
+                      << "\n"
                       << std::flush;
             return;
         }
-        if (line.find_first_not_of(" 	") == std::string_view::npos)
+        if (line.find_first_not_of(" \t\r") == std::string_view::npos)
             return;
-        std::cout << runBatchLine(std::string(line), exitCode, lenient, backend) << "
-" << std::flush;
+        std::cout << runBatchLine(std::string(line), exitCode, lenient, backend) << "\n" << std::flush;
     });
     if (in != stdin)
         std::fclose(in);
     if (!read) {
-        std::cerr << "egd render: cannot read " << source << "
-";
+        std::cerr << "egd render: cannot read " << source << "\n";
         return kExitInputError;
     }
     return exitCode;

@@ -3,8 +3,8 @@
 // has closed the keyboard is back in the field being edited, so typing works at once.
 #include "AlertController.h"
 #include "AlertPresenter.h"
-#include "AppStartup.h"
 #include "AppTestSupport.h"
+#include "AppWindow.h"
 #include "CalculateController.h"
 #include "InputField.h"
 #include "KeyValueStore.h"
@@ -13,7 +13,6 @@
 #include "PageContainer.h"
 #include "RatingPrompt.h"
 #include "ScreenStack.h"
-#include "registerUiTypes.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
@@ -30,10 +29,7 @@ class ModalLayersEndToEndTest : public QObject {
 
 private:
     QQuickWindow* m_window = nullptr;
-    // All outlive the engine, whose bindings read them.
-    std::unique_ptr<Navigator> m_navigator;
-    std::unique_ptr<AppStartup> m_startup;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<AppWindow> m_app;
     QObject m_presenter;
 
     QQuickItem* visibleItem(const QString& name) const {
@@ -41,7 +37,7 @@ private:
     }
     CalculateController* page() const {
         return qobject_cast<CalculateController*>(
-            m_navigator->screenStack()->pageContainer()->calculateController());
+            m_app->navigator().screenStack()->pageContainer()->calculateController());
     }
     InputField* field(const QString& identifier) const {
         for (InputField* f : page()->allFields()) {
@@ -73,10 +69,10 @@ private:
                          &m_presenter);
             QTRY_VERIFY(visibleItem(QStringLiteral("alertAction0")));
         } else if (layer == "language picker") {
-            m_navigator->setDrawerOpen(true);
+            m_app->navigator().setDrawerOpen(true);
             QTRY_VERIFY(visibleItem(QStringLiteral("menuLanguageRow")));
             // The row is the list's footer, below the fold of a short window: tapped as a click would.
-            QTRY_VERIFY(!OverlayController::shared().isModalOpen() && m_navigator->drawerOpen());
+            QTRY_VERIFY(!OverlayController::shared().isModalOpen() && m_app->navigator().drawerOpen());
             QVERIFY(QMetaObject::invokeMethod(visibleItem(QStringLiteral("menuLanguageRow")), "clicked"));
             QTRY_VERIFY(visibleItem(QStringLiteral("languageList")));
         }
@@ -87,24 +83,16 @@ private slots:
     void initTestCase() {
         KeyValueStore::shared().setValue(QStringLiteral("isOnboardingFinished"), true);
         KeyValueStore::shared().setValue(QStringLiteral("isDsgvoAccepted"), true);
-        m_navigator = std::make_unique<Navigator>();
-        m_startup = std::make_unique<AppStartup>(*m_navigator);
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        registerUiTypes(*m_engine);
-        egd::testing::failOnQmlWarnings(*m_engine);
-        QVERIFY(m_startup->start(*m_engine));
-        m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().first());
+        m_app = std::make_unique<AppWindow>();
+        egd::testing::failOnQmlWarnings(m_app->engine());
+        m_window = m_app->open();
         QVERIFY(m_window);
         m_window->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(m_window));
         QTRY_VERIFY(visibleItem(QStringLiteral("calculateScreen")));
     }
 
-    void cleanupTestCase() {
-        m_engine.reset();
-        m_startup.reset();
-        m_navigator.reset();
-    }
+    void cleanupTestCase() { m_app.reset(); }
 
     void keysStayInTheTopLayer_data() {
         QTest::addColumn<QString>("layer");
@@ -131,7 +119,7 @@ private slots:
         QFETCH(QString, closeWith);
 
         // The calculator with "12" in the field being edited.
-        m_navigator->screenStack()->pageContainer()->select(0);
+        m_app->navigator().screenStack()->pageContainer()->select(0);
         page()->clear();
         InputField* n0 = field(QStringLiteral("n0TextField"));
         n0->setText(QStringLiteral("12"));
@@ -147,8 +135,8 @@ private slots:
         QTest::keyClick(m_window, Qt::Key_Tab);
         QTest::keyClick(m_window, Qt::Key_Backspace);
         QCOMPARE(n0->text(), QStringLiteral("12"));
-        QVERIFY(!m_navigator->screenStack()->content()); // no history over the calculator
-        QCOMPARE(m_navigator->screenStack()->pageContainer()->selectedIndex(), 0);
+        QVERIFY(!m_app->navigator().screenStack()->content()); // no history over the calculator
+        QCOMPARE(m_app->navigator().screenStack()->pageContainer()->selectedIndex(), 0);
         QVERIFY(OverlayController::shared().isModalOpen());
         QVERIFY(!insideCalculator(m_window->activeFocusItem()));
 
@@ -160,11 +148,11 @@ private slots:
             QVERIFY(egd::testing::click(m_window, visibleItem(closeWith)));
         QTRY_VERIFY(!OverlayController::shared().isModalOpen());
         // Escape closed the layer only: the page behind stays.
-        QCOMPARE(m_navigator->screenStack()->pageContainer()->selectedIndex(), 0);
+        QCOMPARE(m_app->navigator().screenStack()->pageContainer()->selectedIndex(), 0);
         if (layer == "language picker") {
-            QVERIFY(m_navigator->drawerOpen());
+            QVERIFY(m_app->navigator().drawerOpen());
             QTest::keyClick(m_window, Qt::Key_Escape);
-            QTRY_VERIFY(!m_navigator->drawerOpen());
+            QTRY_VERIFY(!m_app->navigator().drawerOpen());
         }
 
         // Typing works at once, without a click into the field.

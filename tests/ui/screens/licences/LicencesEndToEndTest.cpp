@@ -1,11 +1,10 @@
 // The whole app, headless: the licences screen from the side menu, in place of the history, and
 // back to the calculator.
-#include "AppStartup.h"
 #include "AppTestSupport.h"
+#include "AppWindow.h"
 #include "KeyValueStore.h"
 #include "Navigator.h"
 #include "ScreenStack.h"
-#include "registerUiTypes.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -43,13 +42,10 @@ private slots:
         KeyValueStore::shared().setValue(QStringLiteral("isDsgvoAccepted"), true);
         QCoreApplication::setApplicationVersion(QStringLiteral("9.8.7"));
 
-        Navigator navigator; // both outlive the window bound to them
-        AppStartup startup(navigator);
-        QQmlApplicationEngine engine;
-        registerUiTypes(engine);
-        egd::testing::failOnQmlWarnings(engine);
-        QVERIFY(startup.start(engine));
-        window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+        AppWindow app;
+        Navigator& navigator = app.navigator();
+        egd::testing::failOnQmlWarnings(app.engine());
+        window = app.open();
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
 

@@ -2,6 +2,7 @@
 // gives consent.
 #include "AppStartup.h"
 #include "AppTestSupport.h"
+#include "AppWindow.h"
 #include "CalculationHistory.h"
 #include "HistoryListModel.h"
 #include "KeyValueStore.h"
@@ -9,8 +10,7 @@
 #include "Navigator.h"
 #include "RatingPrompt.h"
 #include "RemoteConfigClient.h"
-#include "registerUiTypes.h"
-#include "showYoutubeDsgvoAlert.h"
+#include "VideoConsentAlert.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -55,32 +55,24 @@ class SafetyEndToEndTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Navigator> navigator;
-    std::unique_ptr<AppStartup> startup;
-    std::unique_ptr<QQmlApplicationEngine> engine;
+    std::unique_ptr<AppWindow> app;
     QQuickWindow* window = nullptr;
 
     QQuickItem* visibleItem(const QString& name) const {
         return egd::testing::findItem(window->contentItem(), name, true);
     }
     void start() {
-        navigator = std::make_unique<Navigator>();
-        startup = std::make_unique<AppStartup>(*navigator);
-        engine = std::make_unique<QQmlApplicationEngine>();
-        registerUiTypes(*engine);
-        egd::testing::failOnQmlWarnings(*engine);
-        QVERIFY(startup->start(*engine));
-        window = qobject_cast<QQuickWindow*>(engine->rootObjects().value(0));
+        app = std::make_unique<AppWindow>();
+        egd::testing::failOnQmlWarnings(app->engine());
+        window = app->open();
         QVERIFY(window);
         window->resize(390, 844);
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTRY_VERIFY(startup->isSettled());
+        QTRY_VERIFY(app->startup().isSettled());
     }
     void stop() {
         window = nullptr;
-        engine.reset();
-        startup.reset();
-        navigator.reset();
+        app.reset();
     }
     // Every visible item under `root` whose text property holds `needle`.
     static QList<QQuickItem*> itemsShowing(QQuickItem* root, const QString& needle) {
@@ -126,7 +118,7 @@ private slots:
                                          server.url(QStringLiteral("/config")).toString());
         start();
 
-        navigator->setDrawerOpen(true);
+        app->navigator().setDrawerOpen(true);
         QTRY_COMPARE_WITH_TIMEOUT(itemsShowing(window->contentItem(), QStringLiteral("<b>Beta</b>")).size(),
                                   1, 15000);
         for (QQuickItem* label : itemsShowing(window->contentItem(), QStringLiteral("<img"))) {
@@ -135,7 +127,7 @@ private slots:
         }
         QVERIFY(!window->grabWindow().isNull());
 
-        QQmlComponent control(engine.get());
+        QQmlComponent control(&app->engine());
         control.setData(QStringLiteral("import QtQuick\nText { text: \"<img src='%1'>x\" }")
                             .arg(server.url(QStringLiteral("/control.png")).toString())
                             .toUtf8(),
