@@ -31,7 +31,7 @@ inline constexpr const char* kRenderUsage =
     "exceeds them is an error, never a cut image. A file in place of FILE is replaced whole, a\n"
     "device or FIFO written into.\n"
     "\n"
-    "Exit status: 0 done (every batch line ok); 2 bad input, a file not written or a limit\n"
+    "exit codes: 0 done (every batch line ok); 2 bad input, a file not written or a limit\n"
     "exceeded (in a batch: a line not ok, each reported on its result line); 3 the formula was\n"
     "not read in full (unknown commands or environments, unbalanced braces, a missing argument,\n"
     "\\right or \\end): no file is written unless --lenient; 64 usage error; 69 the program\n"

@@ -408,7 +408,7 @@
         <extracomment>dsgvoTextPro</extracomment>
         <translation>Vos calculs, votre historique et vos réglages sont enregistrés sur cet appareil.
 
-L’appli tient sur cet appareil un journal d’analyse : les écrans et les boutons que vous utilisez et, pour chaque calcul, ses données et les étapes de la solution (aussi quand vous partagez une solution ou la rouvrez depuis l’historique). Si une adresse d’analyse est configurée, le journal y est envoyé. « Effacer l’historique » retire aussi les calculs de ce journal. Vous pouvez désactiver l’analyse dans le menu latéral ; tant qu’elle est désactivée, rien n’est enregistré ni envoyé.
+L’appli tient sur cet appareil un journal d’analyse : les écrans et les boutons que vous utilisez et, pour chaque calcul, ses données et les étapes de la solution (aussi quand vous partagez une solution ou la rouvrez depuis l’historique). Si une adresse d’analyse est configurée, le journal y est envoyé. « Effacer l’historique » retire aussi les calculs de ce journal. Vous pouvez désactiver l’analyse dans le menu latéral ; tant qu’elle est désactivée, rien n’est enregistré ni envoyé.
 
 Les vidéos explicatives ne contactent le service vidéo qu’après que vous avez accepté ses conditions de confidentialité.</translation>
     </message>
@@ -930,7 +930,7 @@ Les vidéos explicatives ne contactent le service vidéo qu’après que vous av
     <message id="growthUndeterminedAtTimeZero">
         <source>growthUndeterminedAtTimeZero</source>
         <extracomment>growthUndeterminedAtTimeZero</extracomment>
-        <translation>Avec t = 0, la croissance ne peut pas être déterminée : toute croissance y donne N(t) = N0. Saisissez un temps différent de 0.</translation>
+        <translation>Avec t = 0, la croissance ne peut pas être déterminée : toute croissance y donne N(t) = N0. Saisissez un temps différent de 0.</translation>
     </message>
 </context>
 </TS>

@@ -37,8 +37,7 @@ void QuitSignalTest::signalQuitsThroughTheQuitPath() {
         KeyValueStore store(settingsFolder);
         QVERIFY(store.setValue(QStringLiteral("isOnboardingFinished"), true));
         QVERIFY(store.setValue(QStringLiteral("isDsgvoAccepted"), true));
-        // The calculate page takes this over into its fields; nothing stores the fields as the
-        // unfinished input until the page is left or the app quits.
+        // The calculate page takes this over into its fields.
         QVERIFY(
             store.setValue(QStringLiteral("CurrentSelectedCalculation"), picked.dictionaryRepresentation()));
     }
@@ -54,10 +53,12 @@ void QuitSignalTest::signalQuitsThroughTheQuitPath() {
     app.start(QStringLiteral(EGD_APP), {});
     QVERIFY2(app.waitForStarted(10000), qPrintable(app.errorString()));
 
-    // The page has taken the picked record over once the store no longer holds it.
+    // The page has taken the picked record over once the store no longer holds it, and stored the
+    // picked input as the unfinished one.
     QTRY_VERIFY_WITH_TIMEOUT(
         !KeyValueStore(settingsFolder).contains(QStringLiteral("CurrentSelectedCalculation")), 60000);
-    QVERIFY(!KeyValueStore(settingsFolder).contains(QStringLiteral("CurrentCalculation")));
+    QTRY_VERIFY_WITH_TIMEOUT(KeyValueStore(settingsFolder).contains(QStringLiteral("CurrentCalculation")),
+                             30000);
 
     QCOMPARE(QProcess::execute(QStringLiteral("kill"),
                                {QStringLiteral("-") + signalName, QString::number(app.processId())}),
