@@ -7,6 +7,12 @@ Item {
     id: host
     // The box is compiled on the first alert, not at start-up.
     property Component boxComponent: null
+    // Over the whole window, above the controls' pop-ups, yet only what it shows is under the
+    // pointer: otherwise the host itself would stand over an open pop-up, and the pop-up layer
+    // would take every wheel turn meant for it (the manual sheet would not scroll).
+    containmentMask: QtObject {
+        function contains(point: point): bool { return false }
+    }
 
     Connections {
         target: AlertPresenter

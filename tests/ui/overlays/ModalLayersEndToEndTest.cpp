@@ -15,10 +15,12 @@
 #include "ScreenStack.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -182,6 +184,53 @@ private slots:
 
         QTest::keyClick(m_window, Qt::Key(key));
         QTRY_VERIFY(scroller->property("contentY").toReal() > 0);
+        QVERIFY(scroller->property("contentY").toReal() <=
+                scroller->property("contentHeight").toReal() - scroller->height());
+
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY(!OverlayController::shared().isModalOpen());
+    }
+
+    // The mouse wheel scrolls the manual sheet; with Ctrl held it zooms the picture instead.
+    void manualSheetWheel_data() {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("notches"); // positive: away from the user
+        QTest::addColumn<bool>("scrolls");
+        QTest::addColumn<bool>("zooms");
+        QTest::newRow("wheel down scrolls") << int(Qt::NoModifier) << -1 << true << false;
+        QTest::newRow("three notches down scroll") << int(Qt::NoModifier) << -3 << true << false;
+        QTest::newRow("Ctrl+wheel up zooms") << int(Qt::ControlModifier) << 1 << false << true;
+    }
+
+    void manualSheetWheel() {
+        QFETCH(int, modifiers);
+        QFETCH(int, notches);
+        QFETCH(bool, scrolls);
+        QFETCH(bool, zooms);
+        m_window->resize(390, 700);
+        open(QStringLiteral("manual sheet"));
+        QQuickItem* scroller = visibleItem(QStringLiteral("manualScroll"));
+        QQuickItem* picture = visibleItem(QStringLiteral("manualImage"));
+        QVERIFY(scroller && picture);
+        QTRY_VERIFY(scroller->property("contentHeight").toReal() > scroller->height() + 100);
+        QTRY_VERIFY(scroller->isVisible() && scroller->height() > 0);
+        QCOMPARE(scroller->property("contentY").toReal(), 0.0);
+        const qreal widthBefore = picture->width();
+
+        // Over the middle of the picture, where a pointer would be.
+        const QPointF local(scroller->width() / 2, scroller->height() / 3);
+        const QPointF scene = scroller->mapToScene(local);
+        QWheelEvent wheel(scene, m_window->mapToGlobal(scene), QPoint(), QPoint(0, 120 * notches),
+                          Qt::NoButton, Qt::KeyboardModifiers(modifiers), Qt::NoScrollPhase, false);
+        QGuiApplication::sendEvent(m_window, &wheel);
+
+        if (scrolls)
+            QTRY_VERIFY(scroller->property("contentY").toReal() > 0);
+        if (zooms)
+            QTRY_VERIFY(picture->width() > widthBefore);
+        // Scrolling leaves the zoom alone.
+        if (!zooms)
+            QCOMPARE(picture->width(), widthBefore);
         QVERIFY(scroller->property("contentY").toReal() <=
                 scroller->property("contentHeight").toReal() - scroller->height());
 

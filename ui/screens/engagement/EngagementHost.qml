@@ -8,6 +8,12 @@ Item {
     objectName: "engagementHost"
     property Component sheetComponent: null
     property Component ratingComponent: null
+    // Over the whole window, above the controls' pop-ups, yet only what it shows is under the
+    // pointer: otherwise the host itself would stand over an open pop-up, and the pop-up layer
+    // would take every wheel turn meant for it (the manual sheet would not scroll).
+    containmentMask: QtObject {
+        function contains(point: point): bool { return false }
+    }
 
     Connections {
         target: OnboardingPresenter
