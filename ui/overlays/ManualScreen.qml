@@ -73,6 +73,7 @@ ModalPopup {
         }
         ToolButton {
             id: closeButton
+            background: ButtonShade { button: closeButton; radius: height / 2 }
             objectName: manual.closeButtonIdentifier
             Accessible.name: qsTrId("Close")
             ToolTip.visible: hovered

@@ -4,6 +4,7 @@
 #include "UiModule.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QQuickWindow>
 
 namespace egd {
@@ -27,7 +28,20 @@ AppWindow::~AppWindow() = default;
 QQuickWindow* AppWindow::open() {
     if (!m_startup.start(*m_engine))
         return nullptr;
-    return window();
+    QQuickWindow* opened = window();
+    if (opened) {
+        // A dialog of its own (printing, a file) or another window takes the pointer without a
+        // move over this one: what was under the pointer would stay hovered, with its tip and
+        // shade, until the pointer came by again. The window forgets the hover when it loses
+        // the focus; the next move over it finds it anew.
+        QObject::connect(opened, &QWindow::activeChanged, opened, [opened] {
+            if (!opened->isActive()) {
+                QEvent leave(QEvent::Leave);
+                QCoreApplication::sendEvent(opened, &leave);
+            }
+        });
+    }
+    return opened;
 }
 
 QQuickWindow* AppWindow::window() const {

@@ -79,7 +79,9 @@ Item {
                 anchors { left: parent.left; right: parent.right; rightMargin: 8; bottom: parent.bottom }
                 layoutDirection: Qt.RightToLeft
                 ToolButton {
+                    id: copyAllButton
                     objectName: "copyAllStepsButton"
+                    background: ButtonShade { button: copyAllButton }
                     //: Solution page: button that copies every step as one LaTeX align* block
                     text: qsTrId("copyAllSteps")
                     Accessible.name: text
@@ -89,7 +91,9 @@ Item {
                     onClicked: screen.controller.copyAllSteps()
                 }
                 ToolButton {
+                    id: exportPdfButton
                     objectName: "exportPdfButton"
+                    background: ButtonShade { button: exportPdfButton }
                     //: Solution page: button that saves the whole solution as a PDF document
                     text: qsTrId("exportPdf")
                     Accessible.name: text
@@ -99,7 +103,9 @@ Item {
                     onClicked: screen.controller.exportPdf()
                 }
                 ToolButton {
+                    id: printButton
                     objectName: "printButton"
+                    background: ButtonShade { button: printButton }
                     //: Solution page: button that prints the whole solution; also the print dialog's title
                     text: qsTrId("printSolution")
                     Accessible.name: text

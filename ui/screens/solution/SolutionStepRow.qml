@@ -113,6 +113,7 @@ Item {
     ToolButton {
         id: copyButton
         objectName: "copyStepButton"
+        background: ButtonShade { button: copyButton }
         anchors { right: parent.right; rightMargin: 4 }
         y: row.title.length > 0 ? row.topSpace - 6 : 0
         height: 32
