@@ -28,13 +28,7 @@ private:
     QQuickItem* anywhere(const QString& name) const {
         return egd::testing::findItem(window->contentItem(), name, true);
     }
-    bool tap(QQuickItem* target) {
-        if (!target || !target->isVisible())
-            return false;
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-        return true;
-    }
+    bool tap(QQuickItem* target) { return egd::testing::click(window, target); }
 
 private slots:
     void licencesFromTheMenu() {

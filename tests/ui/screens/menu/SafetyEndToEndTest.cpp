@@ -4,6 +4,7 @@
 #include "AppTestSupport.h"
 #include "AppWindow.h"
 #include "CalculationHistory.h"
+#include "CatalogueApp.h"
 #include "HistoryListModel.h"
 #include "KeyValueStore.h"
 #include "LocalHttpServer.h"
@@ -32,21 +33,11 @@ namespace {
 QJsonObject markedUpApp(const QString& name, const QString& image, bool multi) {
     const QString markup =
         QStringLiteral("<img src='%1'><b>%2</b><a href='https://x.example.org'>x</a>").arg(image, name);
-    const QString id = QStringLiteral("org.maker.") + name.toLower();
-    return QJsonObject{
-        {QStringLiteral("appIdentifiers"), QJsonArray{id}},
-        {QStringLiteral("appName"),
-         QJsonObject{{QStringLiteral("en"), markup}, {QStringLiteral("de"), markup}}},
-        {QStringLiteral("appURL"), name.toLower() + QStringLiteral("lite://open")},
-        {QStringLiteral("appURLPro"), name.toLower() + QStringLiteral("pro://open")},
-        {QStringLiteral("ratingURL"), QStringLiteral("https://store.example.org/rate/") + name},
-        {QStringLiteral("ratingURLPro"), QStringLiteral("https://store.example.org/rate-pro/") + name},
-        {QStringLiteral("storeURL"), QStringLiteral("https://store.example.org/app/") + name},
-        {QStringLiteral("storeURLPro"), QStringLiteral("https://store.example.org/app-pro/") + name},
-        {QStringLiteral("shouldShow"), true},
-        {QStringLiteral("isMultiApp"), multi},
-        {QStringLiteral("calculationsUntilInterstitial"), 3},
-    };
+    QJsonObject entry = egd::testing::catalogueApp(
+        QStringLiteral("org.maker.") + name.toLower(), name,
+        QJsonObject{{QStringLiteral("en"), markup}, {QStringLiteral("de"), markup}});
+    entry.insert(QStringLiteral("isMultiApp"), multi);
+    return entry;
 }
 
 } // namespace

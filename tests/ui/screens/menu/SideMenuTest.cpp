@@ -3,6 +3,7 @@
 #include "AnalyticsSetting.h"
 #include "AppTestSupport.h"
 #include "AppTextCatalogue.h"
+#include "CatalogueApp.h"
 #include "ConnectivityProbe.h"
 #include "KeyValueStore.h"
 #include "LinkOpener.h"
@@ -39,20 +40,10 @@ struct Event {
 
 // One catalogue entry: `kind` is "multi", "single", "hidden" (not listed) or "self" (the running app).
 QJsonObject app(const QString& name, const QString& kind) {
-    const QString id = QStringLiteral("org.maker.") + name.toLower();
-    QJsonObject entry{
-        {QStringLiteral("appIdentifiers"), QJsonArray{kind == QLatin1String("self") ? runningApp : id}},
-        {QStringLiteral("appName"),
-         QJsonObject{{QStringLiteral("en"), name}, {QStringLiteral("de"), name + QStringLiteral(" DE")}}},
-        {QStringLiteral("appURL"), name.toLower() + QStringLiteral("lite://open")},
-        {QStringLiteral("appURLPro"), name.toLower() + QStringLiteral("pro://open")},
-        {QStringLiteral("ratingURL"), QStringLiteral("https://store.example.org/rate/") + name},
-        {QStringLiteral("ratingURLPro"), QStringLiteral("https://store.example.org/rate-pro/") + name},
-        {QStringLiteral("storeURL"), QStringLiteral("https://store.example.org/app/") + name},
-        {QStringLiteral("storeURLPro"), QStringLiteral("https://store.example.org/app-pro/") + name},
-        {QStringLiteral("shouldShow"), kind != QLatin1String("hidden")},
-        {QStringLiteral("calculationsUntilInterstitial"), 3},
-    };
+    QJsonObject entry = egd::testing::catalogueApp(
+        kind == QLatin1String("self") ? runningApp : QStringLiteral("org.maker.") + name.toLower(), name,
+        QJsonObject{{QStringLiteral("en"), name}, {QStringLiteral("de"), name + QStringLiteral(" DE")}});
+    entry.insert(QStringLiteral("shouldShow"), kind != QLatin1String("hidden"));
     if (kind == QLatin1String("multi"))
         entry.insert(QStringLiteral("isMultiApp"), true);
     return entry;
